@@ -93,12 +93,15 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
             throw ManualTransferError::invalidPath(*name);
     }
     QSet<QString> usedDestinations;
+    // Kept from item to item, and dropped when one fails: the run no longer knows what that
+    // item left at the destination.
+    ManualListingCache listings;
     for (const QString& selected : selection) {
         bool announced = false;
         std::exception_ptr failure;
         try {
-            auto handling =
-                transferItem(arguments, selected, protection, usedDestinations, announced, stop);
+            auto handling = transferItem(arguments, selected, protection, usedDestinations,
+                                         listings, announced, stop);
             co_await handling;
         } catch (...) {
             failure = std::current_exception();
@@ -118,6 +121,7 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
             co_await reporting;
             continue;
         }
+        listings.clear();
         if (!announced) {
             auto reporting = arguments.report(
                 transferEvent(ManualTransferEvent::Planned{selected, selected, false, 0}));
@@ -138,6 +142,7 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
                                                       QString selected,
                                                       const ProtectionPolicy& protection,
                                                       QSet<QString>& usedDestinations,
+                                                      ManualListingCache& listingsOfRun,
                                                       bool& announced, std::stop_token stop) {
     throwIfStopRequested(stop);
     if (isInternalItem(selected))
@@ -199,12 +204,11 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
             throw ManualTransferError::unsupportedEntry(selected);
 
     if (uploads) {
-        ManualListingCache listings;
         for (KeptItem& entry : kept) {
             checkChangeable(entry.destination, protection);
             auto resolving =
                 resolveTargetPath(arguments.from, entry.destination, entry.item.kind,
-                                  arguments.localRoot, arguments.remoteAccess, listings, stop);
+                                  arguments.localRoot, arguments.remoteAccess, listingsOfRun, stop);
             entry.target = co_await resolving;
         }
     } else {
@@ -243,6 +247,7 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
 
     // Folders made sure of for this item, by their NFC form.
     QSet<QString> createdFolders;
+    ManualListingCache* const listings = uploads ? &listingsOfRun : nullptr;
     std::vector<const KeptItem*> files;
     for (const KeptItem& entry : kept) {
         if (entry.item.kind != SnapshotKind::directory) {
@@ -254,12 +259,12 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         checkChangeable(entry.target, protection);
         if (uploads) {
             // Kept order puts a folder after its parent: a parent this item made sure of is
-            // not listed again from the root.
+            // not looked at again from the root.
             const QString parent = parentOf(entry.target);
             const bool parentMadeSure = createdFolders.contains(unicode::nfc(parent));
             auto creating =
                 ensureRemoteDirectories(entry.target, protection, *arguments.remoteAccess, stop,
-                                        parentMadeSure ? parent : QString());
+                                        parentMadeSure ? parent : QString(), listings);
             co_await creating;
         } else {
             auto creating = [target = entry.target, root = arguments.localRoot, protection, stop] {
@@ -283,8 +288,8 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         if (createdFolders.contains(unicode::nfc(parent)))
             co_return;
         if (uploads) {
-            auto creating =
-                ensureRemoteDirectories(parent, protection, *arguments.remoteAccess, token);
+            auto creating = ensureRemoteDirectories(parent, protection, *arguments.remoteAccess,
+                                                    token, QString(), listings);
             co_await creating;
         } else {
             auto creating = [parent, root = arguments.localRoot, protection, token] {
@@ -300,8 +305,8 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         [&](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
         const KeptItem& file = *files[index];
         if (uploads)
-            return uploadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
-                                 progress, std::move(token));
+            return uploadOneFile(file.item, file.target, localFolders, listings,
+                                 arguments.remoteAccess, progress, std::move(token));
         return downloadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
                                progress, std::move(token));
     };
@@ -315,7 +320,8 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
 
 QCoro::Task<void> ManualTransferService::uploadOneFile(
     FileSnapshot item, QString target, std::shared_ptr<LocalFolderCache> localFolders,
-    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    ManualListingCache* listings, ManualRemoteAccess* access,
+    std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     auto examining = [item, localFolders, stop] {
         const LocalSourceFile fresh =
             examineLocalSourceFile(item.relativePath, *localFolders, stop);
@@ -325,6 +331,7 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(
     const auto [source, digest] = co_await m_pool.run(std::move(examining));
     auto uploading = access->upload(source, target, digest, fileProgress(progress, item, stop));
     co_await uploading;
+    listings->recordPlaced(target, SnapshotKind::regularFile);
     qCDebug(manualLog).noquote() << "uploaded" << item.relativePath << "to" << target;
     auto completing = progress->complete(item.relativePath, item.size);
     co_await completing;

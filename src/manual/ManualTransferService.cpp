@@ -112,11 +112,10 @@ QCoro::Task<void> ManualTransferService::createFolder(ManualPaneSide side, QStri
     co_await running;
 }
 
-QCoro::Task<void> ManualTransferService::ensureRemoteDirectories(QString path,
-                                                                 ProtectionPolicy protection,
-                                                                 ManualRemoteAccess& access,
-                                                                 std::stop_token stop,
-                                                                 QString madeSure) {
+QCoro::Task<void>
+ManualTransferService::ensureRemoteDirectories(QString path, ProtectionPolicy protection,
+                                               ManualRemoteAccess& access, std::stop_token stop,
+                                               QString madeSure, ManualListingCache* listings) {
     validateRelativePath(path, true);
     QStringList pieces = path.split(u'/', Qt::SkipEmptyParts);
     QString parent;
@@ -130,14 +129,23 @@ QCoro::Task<void> ManualTransferService::ensureRemoteDirectories(QString path,
         const QString wanted = childOf(parent, piece);
         if (isInternalItemPath(wanted))
             throw ManualTransferError::protectedPath(wanted);
-        auto listing = access.list(parent);
-        const std::vector<FileSnapshot> entries = co_await listing;
-        const FileSnapshot* match = findEntryPreferringExact(entries, wanted);
+        std::optional<ManualListingCache::Entry> match;
+        if (listings && listings->contains(parent)) {
+            match = listings->find(parent, wanted);
+        } else {
+            // Not kept: files of the item may be landing in that folder while it is listed.
+            auto listing = access.list(parent);
+            const std::vector<FileSnapshot> entries = co_await listing;
+            if (const FileSnapshot* found = findEntryPreferringExact(entries, wanted))
+                match = ManualListingCache::Entry{found->relativePath, found->kind};
+        }
         if (!match) {
             validateRelativePath(wanted);
             refuseProtected(wanted, protection);
             auto creating = access.createDirectory(wanted);
             co_await creating;
+            if (listings)
+                listings->recordPlaced(wanted, SnapshotKind::directory);
             parent = wanted;
             continue;
         }

@@ -93,11 +93,14 @@ public:
     // Creates the missing folders of a destination path one level at a time, reusing an
     // existing level whose name differs only in its Unicode form under its own spelling.
     // `madeSure`, a leading part of `path` spelled as the destination spells it, is a folder
-    // the caller has just made sure of: the levels below it are the only ones listed.
+    // the caller has just made sure of: the levels below it are the only ones looked at. A
+    // level whose folder `listings` holds is looked up there rather than listed, and every
+    // folder made is recorded in it.
     static QCoro::Task<void> ensureRemoteDirectories(QString path, ProtectionPolicy protection,
                                                      ManualRemoteAccess& access,
                                                      std::stop_token stop,
-                                                     QString madeSure = QString());
+                                                     QString madeSure = QString(),
+                                                     ManualListingCache* listings = nullptr);
 
     using FolderLister = std::function<QCoro::Task<std::vector<FileSnapshot>>(QString)>;
     // Examines everything inside a folder to be renamed under its present path and the path it
@@ -120,12 +123,14 @@ private:
                                       std::stop_token stop);
     QCoro::Task<void> transferItem(const ManualTransferArguments& arguments, QString selected,
                                    const ProtectionPolicy& protection,
-                                   QSet<QString>& usedDestinations, bool& announced,
+                                   QSet<QString>& usedDestinations,
+                                   ManualListingCache& listingsOfRun, bool& announced,
                                    std::stop_token stop);
-    // `localFolders` reaches the local side's folders for every file of the item.
+    // `localFolders` reaches the local side's folders for every file of the item; the file
+    // placed is recorded in `listings`.
     QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target,
                                     std::shared_ptr<LocalFolderCache> localFolders,
-                                    ManualRemoteAccess* access,
+                                    ManualListingCache* listings, ManualRemoteAccess* access,
                                     std::shared_ptr<ManualRowProgress> progress,
                                     std::stop_token stop);
     // `localFolders` reaches the local side's folders for every file of the item.

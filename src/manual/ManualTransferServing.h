@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "manual/ManualListingCache.h"
 #include "model/FileSnapshot.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/ManualRowProgress.h"
@@ -62,10 +63,6 @@ struct TransferItemCollection {
     int skippedCount = 0;
     bool isDirectory = false;
 };
-
-// Destination folder listings by the folder's spelling on the destination; filled by target
-// resolution and kept for one selected item.
-using ManualListingCache = QHash<QString, std::vector<FileSnapshot>>;
 
 // The single operations of the two-pane manual deployment, as its model holds them. Every
 // operation keeps nothing after it returns; the destination side is reached only through an

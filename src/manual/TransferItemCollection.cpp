@@ -167,12 +167,10 @@ QCoro::Task<QString> ManualTransferService::resolveTargetPath(
         const QString candidate = childOf(spelling, pieces[i]);
         if (!cache.contains(spelling)) {
             auto listing = access->list(spelling);
-            cache.insert(spelling, co_await listing);
+            const std::vector<FileSnapshot> listed = co_await listing;
+            cache.store(spelling, listed);
         }
-        // Found in the cached listing itself: a copy of it would end with this statement and
-        // leave the entry pointing at freed memory.
-        const std::vector<FileSnapshot>& listed = *cache.constFind(spelling);
-        const FileSnapshot* existing = findEntryPreferringExact(listed, candidate);
+        const std::optional<ManualListingCache::Entry> existing = cache.find(spelling, candidate);
         if (!existing) {
             QStringList rest;
             for (const QString& piece : pieces.mid(i))

@@ -151,6 +151,34 @@ TEST_P(ManualTransferSuite, AFileEditedAfterItsCollectionIsNotSent) {
     ASSERT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
 }
 
+// Files selected one by one are items of their own: each later one must still land under the
+// spelling the destination gives its folder, and beside what the earlier ones placed.
+TEST_P(ManualTransferSuite, ManySelectedFilesLandUnderTheFolderAsSpelledThere) {
+    destination->placeFolder(QStringLiteral("cafe\u0301"));
+    destination->placeFile(QStringLiteral("cafe\u0301/f0.txt"), "old");
+    QStringList selection;
+    for (int i = 0; i < 40; ++i) {
+        const QString folder = i % 2 == 0 ? QStringLiteral("caf\u00e9") : QStringLiteral("new");
+        selection << QStringLiteral("%1/f%2.txt").arg(folder).arg(i);
+        write(at(selection.back()), selection.back().toUtf8());
+    }
+    ASSERT_EQ(transferWith([&](ManualRemoteAccess& access) { return upload(selection, access); }),
+              nullptr);
+    EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(), std::size_t(selection.size()));
+    EXPECT_TRUE(log.all<ManualTransferEvent::Failed>().empty());
+    QStringList expected{QStringLiteral("cafe\u0301"), QStringLiteral("new")};
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("/f%1.txt").arg(i);
+        const QString folder = i % 2 == 0 ? QStringLiteral("cafe\u0301") : QStringLiteral("new");
+        expected << folder + name;
+        EXPECT_EQ(destination->file(folder + name), read(at(selection[i]))) << i;
+    }
+    QStringList placed = destination->allPaths();
+    placed.removeIf([](const QString& path) { return path.startsWith(u'.'); });
+    expected.sort();
+    EXPECT_EQ(placed, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Destinations, ManualTransferSuite,
                          ::testing::ValuesIn(localHarnessMakers()),
                          [](const auto& info) { return info.param.name; });
@@ -261,8 +289,7 @@ TEST_F(ManualTransferFakeTest, AnExistingFolderInAnotherUnicodeFormIsReusedNotTw
     EXPECT_EQ(fake.changes(), QStringList{QStringLiteral("cafe\u0301/x")});
 }
 
-// The path of an item already at the destination is read from the cached listing itself; read
-// from a copy of it, the entry found would be freed before its path is taken.
+// An item already at the destination in another Unicode form is replaced under its own spelling.
 TEST_F(ManualTransferFakeTest, AnUploadOverExistingItemsTakesTheirSpelling) {
     fake.addFolder(QStringLiteral("cafe\u0301"));
     fake.addFile(QStringLiteral("cafe\u0301/menu.txt"), "old");
@@ -406,15 +433,162 @@ TEST_F(ManualTransferFakeTest, ALocalNameThatIsNotUtf8RefusesItsItem) {
     EXPECT_EQ(fake.calls(Operation::upload), 0);
 }
 
-// Each folder of an upload is listed once below a parent the item has already made sure of,
-// not again from the root.
+// The folders of an upload are never listed from the root again below a parent the run has
+// made sure of, nor at all once the run made them.
 TEST_F(ManualTransferFakeTest, NestedFoldersAreListedOncePerLevel) {
     write(at(QStringLiteral("site/a/b/c/d/f.txt")), "deep");
     EXPECT_EQ(run(upload({QStringLiteral("site")}, access)), nullptr);
     EXPECT_EQ(fake.fileContent(QStringLiteral("site/a/b/c/d/f.txt")), QByteArray("deep"));
     EXPECT_EQ(fake.calls(Operation::createDirectory), 5);
-    // Target resolution lists the root once; then one listing per folder made.
-    EXPECT_EQ(fake.calls(Operation::list), 1 + 5);
+    // Target resolution lists the root once; a folder just made is known to be empty.
+    EXPECT_EQ(fake.calls(Operation::list), 1);
+}
+
+// A folder receiving files selected one by one is listed once for the run, not once for each
+// file, and neither are the folders above it nor those the run made.
+TEST_F(ManualTransferFakeTest, ManySelectedItemsListTheirFolderOncePerRun) {
+    struct Case {
+        const char* name;
+        bool folders;
+        bool destinationExists;
+        int listings;
+    };
+    for (const Case& item : {Case{"files into a folder", false, true, 3},
+                             Case{"files into a new folder", false, false, 2},
+                             Case{"folders into a folder", true, true, 3}}) {
+        SCOPED_TRACE(item.name);
+        FakeManualAccess destination;
+        destination.addFolder(QStringLiteral("dest"));
+        if (item.destinationExists) {
+            destination.addFolder(QStringLiteral("dest/sub"));
+            destination.addFile(QStringLiteral("dest/sub/old.txt"), "old");
+        }
+        ManualRemoteAccess lent = destination.access();
+        QDir(local()).removeRecursively();
+        QStringList selection;
+        for (int i = 0; i < 30; ++i) {
+            const QString name = QStringLiteral("s%1").arg(i, 2, 10, QChar(u'0'));
+            selection << (item.folders ? name : name + QStringLiteral(".txt"));
+            write(at(item.folders ? name + QStringLiteral("/f.txt") : selection.back()),
+                  name.toUtf8());
+        }
+        ManualTransferArguments arguments = upload(selection, lent);
+        arguments.preserveRelativePaths = false;
+        arguments.destinationDirectory = QStringLiteral("dest/sub");
+        log.events.clear();
+        EXPECT_EQ(run(arguments), nullptr);
+        EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(), 30u);
+        EXPECT_EQ(destination.calls(Operation::list), item.listings);
+        for (int i = 0; i < 30; ++i) {
+            const QString name = QStringLiteral("s%1").arg(i, 2, 10, QChar(u'0'));
+            const QString placed =
+                item.folders ? name + QStringLiteral("/f.txt") : name + QStringLiteral(".txt");
+            EXPECT_EQ(destination.fileContent(QStringLiteral("dest/sub/") + placed), name.toUtf8())
+                << i;
+        }
+    }
+}
+
+// Later items of a run resolve their targets as a fresh listing would: the same selection sent
+// as one run and as one run for each item leaves the destination spelled the same. A server that
+// shows names decomposed is listed again where it may have respelled what the run made; one that
+// showed such a name as given is trusted with the next ones.
+TEST_F(ManualTransferFakeTest, LaterItemsResolveAsAFreshListingWould) {
+    struct Case {
+        const char* name;
+        bool decomposes;
+        // Folders end with "/".
+        QStringList existing;
+        QStringList selection;
+        int listings;
+    };
+    const std::vector<Case> cases{
+        {"names differing in case only",
+         false,
+         {QStringLiteral("Readme.txt")},
+         {QStringLiteral("Docs/a.txt"), QStringLiteral("README.txt"), QStringLiteral("docs/b.txt")},
+         2},
+        {"a folder the server decomposes",
+         true,
+         {},
+         {QStringLiteral("caf\u00e9/a.txt"), QStringLiteral("caf\u00e9/b.txt"),
+          QStringLiteral("\u00e9t\u00e9.txt"), QStringLiteral("\u00e9t\u00e9/c.txt")},
+         4},
+        {"a folder there in the other form",
+         false,
+         {QStringLiteral("cafe\u0301/"), QStringLiteral("cafe\u0301/menu.txt")},
+         {QStringLiteral("caf\u00e9/carte.txt"), QStringLiteral("caf\u00e9/menu.txt")},
+         2},
+        {"accented names kept as given",
+         false,
+         {},
+         {QStringLiteral("\u00e91.txt"), QStringLiteral("\u00e92.txt"),
+          QStringLiteral("\u00e93.txt"), QStringLiteral("\u00e94.txt")},
+         2},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        QDir(local()).removeRecursively();
+        for (const QString& path : item.selection)
+            write(at(path), path.toUtf8());
+        const auto arrange = [&](FakeManualAccess& destination) {
+            destination.listsDecomposed = item.decomposes;
+            for (const QString& path : item.existing)
+                if (path.endsWith(u'/'))
+                    destination.addFolder(path.chopped(1));
+                else
+                    destination.addFile(path, "old");
+        };
+        FakeManualAccess together;
+        arrange(together);
+        ManualRemoteAccess once = together.access();
+        EXPECT_EQ(run(upload(item.selection, once)), nullptr);
+        EXPECT_EQ(together.calls(Operation::list), item.listings);
+
+        FakeManualAccess apart;
+        arrange(apart);
+        ManualRemoteAccess eachAlone = apart.access();
+        for (const QString& path : item.selection)
+            EXPECT_EQ(run(upload({path}, eachAlone)), nullptr);
+
+        EXPECT_TRUE(log.all<ManualTransferEvent::Failed>().empty());
+        std::map<QString, QByteArray> left;
+        std::map<QString, QByteArray> right;
+        for (const auto& [path, node] : together.tree)
+            left[path] = node.content;
+        for (const auto& [path, node] : apart.tree)
+            right[path] = node.content;
+        EXPECT_EQ(left, right);
+        log.events.clear();
+    }
+}
+
+// A failed item may have left the destination otherwise than the run knows: the items after it
+// resolve against a fresh listing.
+TEST_F(ManualTransferFakeTest, ItemsAfterAFailedOneResolveAgainstAFreshListing) {
+    fake.addFolder(QStringLiteral("dest"));
+    for (const char* name : {"a.txt", "b.txt", "caf\u00e9.txt"})
+        write(at(QString::fromUtf8(name)), name);
+    // The second upload lands a name in decomposed form, then reports a failure (a connection
+    // that broke once the file was renamed into place).
+    fake.beforeCall = [&](Operation operation, QString path) -> QCoro::Task<void> {
+        if (operation == Operation::upload && path == QStringLiteral("dest/b.txt"))
+            fake.addFile(QStringLiteral("dest/cafe\u0301.txt"), "landed meanwhile");
+        co_return;
+    };
+    fake.failAt(Operation::upload, 2);
+    ManualTransferArguments arguments =
+        upload({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("caf\u00e9.txt")},
+               access);
+    arguments.preserveRelativePaths = false;
+    arguments.destinationDirectory = QStringLiteral("dest");
+    EXPECT_EQ(run(arguments), nullptr);
+    const auto failed = log.all<ManualTransferEvent::Failed>();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].id, QStringLiteral("b.txt"));
+    EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(), 2u);
+    EXPECT_EQ(fake.fileContent(QStringLiteral("dest/cafe\u0301.txt")), QByteArray("caf\u00e9.txt"));
+    EXPECT_EQ(fake.fileContent(QStringLiteral("dest/caf\u00e9.txt")), std::nullopt);
 }
 
 // Listings that try to lead the walk elsewhere stop it before anything is written locally.

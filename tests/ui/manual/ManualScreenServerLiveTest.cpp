@@ -4,7 +4,8 @@
 // folder uploaded by an xdotool drag onto the server's pane; a server file downloaded by keys
 // alone (arrows, Tab to "Transférer", Space); through the screen's sheets, a rename typed and
 // Return, a deletion by Ctrl+Backspace and the sheet's button, and an upload that asks first
-// confirmed by Tab and Space. The trees are compared byte for byte.
+// confirmed by Tab and Space; many files selected one by one, sent in one run. The trees are
+// compared byte for byte.
 #include "app/AppModelFixture.h"
 #include "app/AppModelTestAccess.h"
 #include "app/AppTestSupport.h"
@@ -291,6 +292,41 @@ TEST_P(ManualScreenServerLive, SheetsRenameDeleteAndAConfirmedUpload) {
     ASSERT_TRUE(settle([&] {
         return served->content(QStringLiteral("index.html")) == "<h1>local</h1>" && idle();
     })) << manual->errorMessage().value_or(QString()).toStdString();
+}
+
+// Files selected one by one are one run of many items: each lands beside the others in the
+// folder as the server spells it (a name there in the other Unicode form is replaced, not
+// twinned), and nothing else is left there.
+TEST_P(ManualScreenServerLive, ManySelectedFilesGoUpInOneRun) {
+    served->write(QStringLiteral("www/cafe\u0301.txt"), "old");
+    served->handOver();
+    QStringList selection{QStringLiteral("index.html"), QStringLiteral("caf\u00e9.txt")};
+    testing::writeBytes(source() + QStringLiteral("/caf\u00e9.txt"), "new");
+    for (int i = 0; i < 20; ++i) {
+        selection << QStringLiteral("page-%1.html").arg(i, 2, 10, QChar(u'0'));
+        testing::writeBytes(source() + u'/' + selection.back(), selection.back().toUtf8());
+    }
+    manual->reloadPane(Side::local, true);
+    ASSERT_TRUE(
+        settle([&] { return listed(Side::local, QStringLiteral("page-19.html")) && idle(); }));
+    view->viewModel().transfer(selection, Side::local, QStringLiteral("www"));
+    ASSERT_TRUE(settle([&] {
+        return served->content(QStringLiteral("www/page-19.html")) == "page-19.html" && idle();
+    })) << manual->errorMessage().value_or(QString()).toStdString();
+    QStringList expected{QStringLiteral("www"), QStringLiteral("www/cafe\u0301.txt"),
+                         QStringLiteral("www/index.html")};
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("page-%1.html").arg(i, 2, 10, QChar(u'0'));
+        expected << QStringLiteral("www/") + name;
+        EXPECT_EQ(served->content(QStringLiteral("www/") + name), name.toUtf8());
+    }
+    EXPECT_EQ(served->content(QStringLiteral("www/cafe\u0301.txt")), "new");
+    EXPECT_EQ(served->content(QStringLiteral("www/index.html")), "<h1>local</h1>");
+    QStringList tree = served->tree();
+    tree.removeIf([](const QString& path) { return !path.startsWith(QStringLiteral("www")); });
+    expected.sort();
+    tree.sort();
+    EXPECT_EQ(tree, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ManualScreenServerLive,
