@@ -48,6 +48,40 @@ constexpr std::array<CounterLook, 6> counterLooks{{
     {"failed", DesignColor::systemRed},
 }};
 
+// A counter's figure, held at the size its text needs: a new count of the same width repaints
+// the figure alone. A label free to resize asks the whole screen to lay out again at each
+// change, and during a run the counts change with every file.
+class CountLabel final : public QLabel {
+public:
+    CountLabel() {
+        setObjectName(QStringLiteral("count"));
+        setTextFormat(Qt::PlainText);
+    }
+    // Whether the figure's size changed with it.
+    bool setCount(const QString& text) {
+        if (text == this->text())
+            return false;
+        setText(text);
+        return fit();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fit();
+    }
+
+private:
+    bool fit() {
+        const QSize wanted = sizeHint();
+        if (minimumSize() == wanted && maximumSize() == wanted)
+            return false;
+        setFixedSize(wanted);
+        return true;
+    }
+};
+
 QString counterKey(int index) {
     switch (index) {
     case toTransfer:
@@ -95,7 +129,7 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
         auto* pair = new QHBoxLayout(counter.box);
         pair->setContentsMargins(0, 0, 0, 0);
         pair->setSpacing(5);
-        counter.number = makePlainLabel(QStringLiteral("count"), nullptr);
+        counter.number = new CountLabel;
         setAppFont(counter.number, AppFont::subheadline()
                                        .weighted(QFont::Bold)
                                        .withDesign(FontDesign::rounded)
@@ -137,7 +171,6 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setUniformItemSizes(false);
     m_list->setSpacing(rowGap / 2);
     m_list->setResizeMode(QListView::Adjust);
     m_list->viewport()->setAutoFillBackground(false);
@@ -158,10 +191,14 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
     connect(&viewModel.rows(), &ManualQueueModel::tallyChanged, this,
             &ManualQueuePanel::followCounts);
     const ManualQueueModel* rows = &viewModel.rows();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &ManualQueuePanel::followHeight);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &ManualQueuePanel::followHeight);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, &ManualQueuePanel::followHeight);
-    connect(rows, &QAbstractItemModel::dataChanged, this, &ManualQueuePanel::followHeight);
+    const auto followRows = [this] {
+        followUniformRows();
+        followHeight();
+    };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, followRows);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, followRows);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, followRows);
+    connect(rows, &QAbstractItemModel::dataChanged, this, followRows);
     connect(m_grip, &ManualQueueGrip::dragged, this, [this](double translation) {
         if (!m_dragStart)
             m_dragStart = shownListHeight();
@@ -241,6 +278,8 @@ void ManualQueuePanel::follow() {
     m_clear->setEnabled(!state.isBusy && state.hasFinishedRows);
     m_stop->setVisible(state.isBusy);
     followCounts();
+    followHeader();
+    followUniformRows();
     followHeight();
     m_list->viewport()->update();
 }
@@ -255,12 +294,31 @@ void ManualQueuePanel::followCounts() {
         {tally.skipped, tally.showsSkipped()},
         {tally.failed, true},
     }};
+    bool resized = false;
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
-        m_counters[i].number->setText(
-            formatCount(environmentText(this, QStringLiteral("%lld")), values[i].first));
-        m_counters[i].box->setVisible(values[i].second);
+        Counter& counter = m_counters[i];
+        resized |= static_cast<CountLabel*>(counter.number)
+                       ->setCount(formatCount(environmentText(this, QStringLiteral("%lld")),
+                                              values[i].first));
+        if (counter.box->isVisibleTo(this) != values[i].second) {
+            counter.box->setVisible(values[i].second);
+            resized = true;
+        }
     }
-    followHeader();
+    // The header's form changes only with the counters' width.
+    if (resized)
+        followHeader();
+}
+
+void ManualQueuePanel::followUniformRows() {
+    // While every row stands at the common height the list takes one row's size for all, so
+    // the layout that follows each move does not ask every row again. A row that leaves the
+    // common height lays the list out again at once: a change of size alone would not.
+    const bool uniform = m_viewModel.rows().hasUniformRows();
+    if (uniform == m_list->uniformItemSizes())
+        return;
+    m_list->setUniformItemSizes(uniform);
+    m_list->doItemsLayout();
 }
 
 void ManualQueuePanel::followHeight() {
@@ -308,6 +366,7 @@ void ManualQueuePanel::retranslate() {
     setTextColour(m_empty, designColor(DesignColor::secondaryLabel, palette()));
     m_empty->setText(environmentText(this, Fr::text("Aucun transfert pour le moment")));
     followCounts();
+    followHeader();
 }
 
 void ManualQueuePanel::paintEvent(QPaintEvent*) {
