@@ -23,6 +23,7 @@
 #include "app/CompositionRoot.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/viewmodels/ManualFileTableModel.h"
+#include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/FolderBookmarks.h"
@@ -31,6 +32,7 @@
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
+#include "ui/manual/ManualQueuePanel.h"
 #include "ui/manual/ManualSheetParts.h"
 
 #include <QApplication>
@@ -387,6 +389,10 @@ int main(int argc, char** argv) {
             files << entry.relativePath;
     if (files.size() != std::min(uploads, entries))
         cannotRun(QStringLiteral("the local pane lists %1 files").arg(files.size()));
+    // How often the queue showed the run's changes.
+    qint64 queueUpdates = 0;
+    QObject::connect(qobject_cast<ManualQueueModel*>(view->queuePanel()->list()->model()),
+                     &ManualQueueModel::rowsUpdated, [&queueUpdates] { ++queueUpdates; });
     bench::StallWatch uploadStalls;
     const double beforeUpload = residentMiB();
     const Upload withQueue =
@@ -447,6 +453,8 @@ int main(int argc, char** argv) {
                 (withQueue.threadSeconds - modelAlone.threadSeconds) * 1e3 /
                     double(std::max<qint64>(withQueue.events, 1)),
                 withQueue.events);
+    std::printf("  queue updates    %8lld      (%.1f a second)\n", queueUpdates,
+                double(queueUpdates) * 1e3 / std::max(withQueue.ms, 0.001));
     std::printf("  longest stall    %8.1f ms   (target 100)   queue adds %8.1f MiB\n", uploadStall,
                 queueAdds);
     std::printf("deletion sheet of 100000 paths %8.1f ms   longest stall %8.1f ms (target 100)\n",

@@ -54,6 +54,12 @@ ManualQueueModel::ManualQueueModel(const ManualDeploymentModel& manual,
 
 ManualQueueModel::~ManualQueueModel() = default;
 
+QModelIndex ManualQueueModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= int(m_order.size()))
+        return {};
+    return createIndex(row, column);
+}
+
 int ManualQueueModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_order.size());
 }
@@ -199,6 +205,7 @@ void ManualQueueModel::applyRowChanges() {
     }
     if (!(tally == m_tally))
         Q_EMIT tallyChanged();
+    Q_EMIT rowsUpdated();
 }
 
 void ManualQueueModel::followRows() {
@@ -279,6 +286,7 @@ void ManualQueueModel::followRows() {
     announceChanged(std::move(changedRows));
     if (!(tally == m_tally))
         Q_EMIT tallyChanged();
+    Q_EMIT rowsUpdated();
 }
 
 void ManualQueueModel::arrange(const std::vector<int>& target) {

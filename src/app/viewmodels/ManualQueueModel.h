@@ -44,6 +44,8 @@ public:
                               QObject* parent = nullptr);
     ~ManualQueueModel() override;
 
+    // Straight from the row: a view's layout asks every row's index.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // A row with a message opens it in a read-only editor, so it can be selected.
@@ -63,6 +65,8 @@ public:
 
 Q_SIGNALS:
     void tallyChanged();
+    // Once after each change of the rows shown, its range signals all sent.
+    void rowsUpdated();
 
 private:
     // Whether the row at place `a` is shown before the one at `b`.

@@ -15,6 +15,7 @@
 #include "ui/manual/ManualQueueDelegate.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,22 +58,38 @@ public:
         setObjectName(QStringLiteral("count"));
         setTextFormat(Qt::PlainText);
     }
-    // Whether the figure's size changed with it.
+    // Whether the figure's size changed with it. Where the font's digits share one width, a
+    // count that keeps its digits and separators where they were keeps its size, unmeasured.
     bool setCount(const QString& text) {
-        if (text == this->text())
+        const QString before = this->text();
+        if (text == before)
             return false;
         setText(text);
-        return fit();
+        return !(m_digitsAlike && sameShape(before, text)) && fit();
     }
 
 protected:
     void changeEvent(QEvent* event) override {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            const QFontMetricsF metrics(font());
+            m_digitsAlike = true;
+            for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+                m_digitsAlike &= metrics.horizontalAdvance(QChar(digit)) ==
+                                 metrics.horizontalAdvance(QChar(u'0'));
             fit();
+        }
     }
 
 private:
+    static bool sameShape(const QString& a, const QString& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
+                return false;
+        return true;
+    }
     bool fit() {
         const QSize wanted = sizeHint();
         if (minimumSize() == wanted && maximumSize() == wanted)
@@ -80,6 +97,9 @@ private:
         setFixedSize(wanted);
         return true;
     }
+
+    // Until the font is known, every count is measured.
+    bool m_digitsAlike = false;
 };
 
 QString counterKey(int index) {
@@ -191,14 +211,10 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
     connect(&viewModel.rows(), &ManualQueueModel::tallyChanged, this,
             &ManualQueuePanel::followCounts);
     const ManualQueueModel* rows = &viewModel.rows();
-    const auto followRows = [this] {
+    connect(rows, &ManualQueueModel::rowsUpdated, this, [this] {
         followUniformRows();
         followHeight();
-    };
-    connect(rows, &QAbstractItemModel::rowsInserted, this, followRows);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, followRows);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, followRows);
-    connect(rows, &QAbstractItemModel::dataChanged, this, followRows);
+    });
     connect(m_grip, &ManualQueueGrip::dragged, this, [this](double translation) {
         if (!m_dragStart)
             m_dragStart = shownListHeight();
@@ -294,12 +310,12 @@ void ManualQueuePanel::followCounts() {
         {tally.skipped, tally.showsSkipped()},
         {tally.failed, true},
     }};
+    const QString format = environmentText(this, QStringLiteral("%lld"));
     bool resized = false;
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
         Counter& counter = m_counters[i];
         resized |= static_cast<CountLabel*>(counter.number)
-                       ->setCount(formatCount(environmentText(this, QStringLiteral("%lld")),
-                                              values[i].first));
+                       ->setCount(formatCount(format, values[i].first));
         if (counter.box->isVisibleTo(this) != values[i].second) {
             counter.box->setVisible(values[i].second);
             resized = true;
