@@ -9,7 +9,10 @@
 // empty local target with the screen and its queue shown, a deletion sheet of 100,000 paths is
 // opened (its time to the first paint, to its last row, and its stall), and once the screen is
 // gone the same files are uploaded by the model alone (both times, the upload's longest stall
-// and the memory the queue adds).
+// and the memory the queue adds). Both uploads wait as the application does, the interface
+// thread asleep between events, so its processor time over each is its own work: the
+// difference, spread over the run's row changes, is what the screen costs an event; the
+// queue's updates are counted too.
 //
 //   manual_screen_bench [ENTRIES [UPLOADS]]
 //
