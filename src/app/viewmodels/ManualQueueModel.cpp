@@ -196,11 +196,20 @@ void ManualQueueModel::applyRowChanges() {
         for (const int place : m_order)
             if (!moving[std::size_t(place)])
                 staying.push_back(place);
+        // Each found by halves: a few movers among ten thousand rows compare a few dozen
+        // times, where a merge would compare every row.
         const auto shownFirst = [this](int a, int b) { return before(a, b); };
         std::sort(movers.begin(), movers.end(), shownFirst);
-        std::vector<int> target(m_order.size());
-        std::merge(staying.begin(), staying.end(), movers.begin(), movers.end(), target.begin(),
-                   shownFirst);
+        std::vector<int> target;
+        target.reserve(m_order.size());
+        auto from = staying.begin();
+        for (const int mover : movers) {
+            const auto to = std::lower_bound(from, staying.end(), mover, shownFirst);
+            target.insert(target.end(), from, to);
+            target.push_back(mover);
+            from = to;
+        }
+        target.insert(target.end(), from, staying.end());
         arrange(target);
     }
     if (!(tally == m_tally))
