@@ -9,7 +9,10 @@
 // empty local target with the screen and its queue shown, a deletion sheet of 100,000 paths is
 // opened (its time to the first paint, to its last row, and its stall), and once the screen is
 // gone the same files are uploaded by the model alone (both times, the upload's longest stall
-// and the memory the queue adds).
+// and the memory the queue adds). Both uploads wait as the application does, the interface
+// thread asleep between events, so its processor time over each is its own work: the
+// difference, spread over the run's row changes, is what the screen costs an event; the
+// queue's updates are counted too.
 //
 //   manual_screen_bench [ENTRIES [UPLOADS]]
 //
@@ -23,6 +26,7 @@
 #include "app/CompositionRoot.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/viewmodels/ManualFileTableModel.h"
+#include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/FolderBookmarks.h"
@@ -31,6 +35,7 @@
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
+#include "ui/manual/ManualQueuePanel.h"
 #include "ui/manual/ManualSheetParts.h"
 
 #include <QApplication>
@@ -50,6 +55,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <time.h>
 #include <unistd.h>
 
 using namespace vistrel;
@@ -115,6 +121,27 @@ void turnUntil(const std::function<bool()>& done, qint64 limitMs = 120'000) {
     }
 }
 
+// Turns the event loop as the application does, sleeping until something happens, until
+// `done`: the interface thread's processor time is then its own work, not a wait that spins.
+void sleepUntil(const std::function<bool()>& done, qint64 limitMs) {
+    QElapsedTimer limit;
+    limit.start();
+    QTimer wake;
+    wake.start(50);
+    while (!done()) {
+        if (limit.elapsed() > limitMs)
+            cannotRun(QStringLiteral("the screen did not settle in %1 s").arg(limitMs / 1000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// The calling thread's processor time, in seconds.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Sorts the table by `section` and waits for the sorted rows, when they come later, and for
 // the repaint; milliseconds.
 double timedSort(QTableView& table, int section, Qt::SortOrder order,
@@ -129,9 +156,16 @@ double timedSort(QTableView& table, int section, Qt::SortOrder order,
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+struct Upload {
+    double ms = 0;
+    // The interface thread's processor time over the run, and the row changes it announced.
+    double threadSeconds = 0;
+    qint64 events = 0;
+};
+
 // Uploads `files` of the local pane into `folder` of the target, a folder of its own for each
-// run, and waits for the run's end; milliseconds from the request.
-double timedUpload(AppModel& app, const QString& target, const QStringList& files,
+// run, and waits for the run's end; timed from the request.
+Upload timedUpload(AppModel& app, const QString& target, const QStringList& files,
                    const QString& folder) {
     ManualDeploymentModel& manual = app.manualDeployment();
     if (!QDir(target).mkpath(folder))
@@ -147,10 +181,14 @@ double timedUpload(AppModel& app, const QString& target, const QStringList& file
                qsizetype(manual.localEntries().size()) >= files.size();
     });
     manual.setErrorMessage(std::nullopt);
+    Upload upload;
+    const QMetaObject::Connection counting = QObject::connect(
+        &manual, &ManualDeploymentModel::rowChanged, [&upload] { ++upload.events; });
+    const double threadStart = threadSeconds();
     QElapsedTimer timer;
     timer.start();
     manual.requestTransfer(files, ManualPaneSide::local, folder);
-    turnUntil(
+    sleepUntil(
         [&] {
             if (manual.pendingTransfer())
                 cannotRun(QStringLiteral("the upload waits for a confirmation"));
@@ -160,12 +198,14 @@ double timedUpload(AppModel& app, const QString& target, const QStringList& file
                    qsizetype(manual.rows().size()) == files.size();
         },
         30 * 60'000);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    upload.ms = double(timer.nsecsElapsed()) / 1e6;
+    upload.threadSeconds = threadSeconds() - threadStart;
+    QObject::disconnect(counting);
     for (const ManualTransferRow& row : manual.rows())
         if (row.state != ManualTransferRow::State::succeeded)
             cannotRun(QStringLiteral("%1 was not uploaded: %2")
                           .arg(row.path, row.message.value_or(QString())));
-    return ms;
+    return upload;
 }
 
 // Points the profile's local target at `folder`, as the user does in the profile editor, and
@@ -352,9 +392,13 @@ int main(int argc, char** argv) {
             files << entry.relativePath;
     if (files.size() != std::min(uploads, entries))
         cannotRun(QStringLiteral("the local pane lists %1 files").arg(files.size()));
+    // How often the queue showed the run's changes.
+    qint64 queueUpdates = 0;
+    QObject::connect(qobject_cast<ManualQueueModel*>(view->queuePanel()->list()->model()),
+                     &ManualQueueModel::rowsUpdated, [&queueUpdates] { ++queueUpdates; });
     bench::StallWatch uploadStalls;
     const double beforeUpload = residentMiB();
-    const double withQueueMs =
+    const Upload withQueue =
         timedUpload(*model, uploadTarget, files, QStringLiteral("upload-screen"));
     const double uploadStall = uploadStalls.longestMs();
     const double queueAdds = residentMiB() - beforeUpload;
@@ -395,7 +439,7 @@ int main(int argc, char** argv) {
     delete view;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     manual.setVisible(true);
-    const double modelAloneMs =
+    const Upload modelAlone =
         timedUpload(*model, uploadTarget, files, QStringLiteral("upload-model"));
 
     std::printf("longest stall      %8.1f ms   (target 100)\n", listingStall);
@@ -403,8 +447,17 @@ int main(int argc, char** argv) {
     std::printf("first paint ratio  %8.2f      worst sort ratio %.2f (target 1)\n",
                 firstPaintMs / std::max(plain.firstPaintMs, 0.001), worstRatio);
     std::printf("upload of %lld files %8.1f ms   model alone %8.1f ms   ratio %.2f (target 1.2)\n",
-                qint64(files.size()), withQueueMs, modelAloneMs,
-                withQueueMs / std::max(modelAloneMs, 0.001));
+                qint64(files.size()), withQueue.ms, modelAlone.ms,
+                withQueue.ms / std::max(modelAlone.ms, 0.001));
+    // What the screen adds to the interface thread, spread over the row changes it followed.
+    std::printf("  interface thread %8.2f s    model alone %8.2f s   screen %.3f ms an event "
+                "(%lld events)\n",
+                withQueue.threadSeconds, modelAlone.threadSeconds,
+                (withQueue.threadSeconds - modelAlone.threadSeconds) * 1e3 /
+                    double(std::max<qint64>(withQueue.events, 1)),
+                withQueue.events);
+    std::printf("  queue updates    %8lld      (%.1f a second)\n", queueUpdates,
+                double(queueUpdates) * 1e3 / std::max(withQueue.ms, 0.001));
     std::printf("  longest stall    %8.1f ms   (target 100)   queue adds %8.1f MiB\n", uploadStall,
                 queueAdds);
     std::printf("deletion sheet of 100000 paths %8.1f ms   longest stall %8.1f ms (target 100)\n",

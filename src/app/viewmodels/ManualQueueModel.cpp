@@ -1,8 +1,10 @@
 #include "app/viewmodels/ManualQueueModel.h"
 
 #include "app/ManualDeploymentModel.h"
+#include "core/Clock.h"
 
-#include <QSet>
+#include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -34,12 +36,28 @@ bool shownBefore(const ManualTransferRow& a, int aPlace, const ManualTransferRow
 
 } // namespace
 
-ManualQueueModel::ManualQueueModel(const ManualDeploymentModel& manual, QObject* parent)
+ManualQueueModel::ManualQueueModel(const ManualDeploymentModel& manual,
+                                   std::shared_ptr<Clock> clock, double pace, QObject* parent)
     : QAbstractListModel(parent)
-    , m_manual(manual) {
+    , m_manual(manual)
+    , m_clock(std::move(clock))
+    , m_pace(pace) {
     connect(&manual, &ManualDeploymentModel::rowsChanged, this, &ManualQueueModel::followRows);
-    connect(&manual, &ManualDeploymentModel::rowChanged, this, &ManualQueueModel::followRow);
+    connect(&manual, &ManualDeploymentModel::rowChanged, this, &ManualQueueModel::rowDidChange);
+    // A run's end shows at once, its last rows with the buttons that follow it.
+    connect(&manual, &ManualDeploymentModel::isBusyChanged, this, [this] {
+        if (!m_manual.isBusy())
+            catchUp();
+    });
     followRows();
+}
+
+ManualQueueModel::~ManualQueueModel() = default;
+
+QModelIndex ManualQueueModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= int(m_order.size()))
+        return {};
+    return createIndex(row, column);
 }
 
 int ManualQueueModel::rowCount(const QModelIndex& parent) const {
@@ -78,160 +96,260 @@ bool ManualQueueModel::before(int a, int b) const {
     return shownBefore(m_rows[std::size_t(a)], a, m_rows[std::size_t(b)], b);
 }
 
+void ManualQueueModel::count(const ManualTransferRow& row, int sign) {
+    m_tally.add(row, sign);
+    if (!manualQueue::standsAtCommonHeight(row))
+        m_tallRows += sign;
+}
+
+void ManualQueueModel::rowDidChange(int queueIndex) {
+    m_waiting.push_back(queueIndex);
+    if (!m_clock) {
+        catchUp();
+        return;
+    }
+    scheduleUpdate();
+}
+
+void ManualQueueModel::scheduleUpdate() {
+    if (m_turnPending || m_wake)
+        return;
+    const double since = m_lastUpdate ? m_clock->now().secondsSince(*m_lastUpdate) : m_pace;
+    if (since >= m_pace) {
+        m_turnPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_turnPending = false;
+            catchUp();
+        });
+        return;
+    }
+    // A clock set back waits one pace at most.
+    m_wake = m_clock->schedule(std::min(m_pace - since, m_pace), [this] {
+        m_wake.reset();
+        catchUp();
+    });
+}
+
+void ManualQueueModel::catchUp() {
+    m_wake.reset();
+    if (m_waiting.empty())
+        return;
+    if (m_clock)
+        m_lastUpdate = m_clock->now();
+    applyRowChanges();
+}
+
+void ManualQueueModel::applyRowChanges() {
+    const std::vector<ManualTransferRow>& rows = m_manual.rows();
+    std::vector<int> places;
+    places.swap(m_waiting);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    // Each changed row's display row, found by halves while every row still holds what it
+    // showed. A place that holds another row now is a list that changed unannounced.
+    struct Change {
+        int place;
+        int shown;
+    };
+    std::vector<Change> changes;
+    for (const int place : places) {
+        if (place < 0 || place >= int(rows.size()) || place >= int(m_rows.size()) ||
+            rows[std::size_t(place)].id != m_rows[std::size_t(place)].id) {
+            followRows();
+            return;
+        }
+        if (rows[std::size_t(place)] == m_rows[std::size_t(place)])
+            continue;
+        const auto at =
+            std::lower_bound(m_order.begin(), m_order.end(), place,
+                             [this](int shown, int wanted) { return before(shown, wanted); });
+        if (at == m_order.end() || *at != place) {
+            followRows();
+            return;
+        }
+        changes.push_back({place, int(at - m_order.begin())});
+    }
+    if (changes.empty())
+        return;
+
+    const manualQueue::Tally tally = m_tally;
+    std::vector<int> changedRows;
+    std::vector<int> movers;
+    for (const Change& change : changes) {
+        ManualTransferRow& held = m_rows[std::size_t(change.place)];
+        const ManualTransferRow& row = rows[std::size_t(change.place)];
+        if (group(held) != group(row) || held.finishedAt != row.finishedAt)
+            movers.push_back(change.place);
+        count(held, -1);
+        count(row, 1);
+        held = row;
+        changedRows.push_back(change.shown);
+    }
+    announceChanged(std::move(changedRows));
+    if (!movers.empty()) {
+        // The other rows keep their order: the movers, in theirs, are merged in among them.
+        std::vector<char> moving(m_rows.size(), 0);
+        for (const int place : movers)
+            moving[std::size_t(place)] = 1;
+        std::vector<int> staying;
+        staying.reserve(m_order.size() - movers.size());
+        for (const int place : m_order)
+            if (!moving[std::size_t(place)])
+                staying.push_back(place);
+        // Each found by halves: a few movers among ten thousand rows compare a few dozen
+        // times, where a merge would compare every row.
+        const auto shownFirst = [this](int a, int b) { return before(a, b); };
+        std::sort(movers.begin(), movers.end(), shownFirst);
+        std::vector<int> target;
+        target.reserve(m_order.size());
+        auto from = staying.begin();
+        for (const int mover : movers) {
+            const auto to = std::lower_bound(from, staying.end(), mover, shownFirst);
+            target.insert(target.end(), from, to);
+            target.push_back(mover);
+            from = to;
+        }
+        target.insert(target.end(), from, staying.end());
+        arrange(target);
+    }
+    if (!(tally == m_tally))
+        Q_EMIT tallyChanged();
+    Q_EMIT rowsUpdated();
+}
+
 void ManualQueueModel::followRows() {
+    m_waiting.clear();
+    m_wake.reset();
+    // A new list is another queue: its first changes show on the next turn.
+    m_lastUpdate.reset();
     const std::vector<ManualTransferRow>& next = m_manual.rows();
     QHash<QString, int> nextPlaces;
     nextPlaces.reserve(qsizetype(next.size()));
     for (std::size_t i = 0; i < next.size(); ++i)
         nextPlaces.insert(next[i].id, int(i));
-    std::vector<int> wanted(next.size());
-    std::iota(wanted.begin(), wanted.end(), 0);
-    std::stable_sort(wanted.begin(), wanted.end(), [&](int a, int b) {
-        return shownBefore(next[std::size_t(a)], a, next[std::size_t(b)], b);
-    });
     const manualQueue::Tally tally = m_tally;
 
-    // The display order as ids, the old places first: rows gone, from the end, by ranges.
-    std::vector<QString> shownIDs;
-    shownIDs.reserve(m_order.size());
-    for (const int place : m_order)
-        shownIDs.push_back(m_rows[std::size_t(place)].id);
-    std::vector<ManualTransferRow> shownValues = shownRows();
-    for (int i = int(shownIDs.size()) - 1; i >= 0;) {
-        if (nextPlaces.contains(shownIDs[std::size_t(i)])) {
+    // Each next place a shown row keeps (once: an id shown twice keeps one row), and the rows
+    // gone, from the end, by ranges.
+    std::vector<int> storageOf(next.size(), -1);
+    std::vector<char> kept(m_order.size(), 0);
+    for (std::size_t k = 0; k < m_order.size(); ++k) {
+        const auto found = nextPlaces.constFind(m_rows[std::size_t(m_order[k])].id);
+        if (found == nextPlaces.constEnd() || storageOf[std::size_t(found.value())] >= 0)
+            continue;
+        storageOf[std::size_t(found.value())] = m_order[k];
+        kept[k] = 1;
+    }
+    for (int i = int(m_order.size()) - 1; i >= 0;) {
+        if (kept[std::size_t(i)]) {
             --i;
             continue;
         }
         int first = i;
-        while (first > 0 && !nextPlaces.contains(shownIDs[std::size_t(first - 1)]))
+        while (first > 0 && !kept[std::size_t(first - 1)])
             --first;
         beginRemoveRows({}, first, i);
         for (int k = first; k <= i; ++k)
-            m_tally.add(shownValues[std::size_t(k)], -1);
-        shownIDs.erase(shownIDs.begin() + first, shownIDs.begin() + i + 1);
-        shownValues.erase(shownValues.begin() + first, shownValues.begin() + i + 1);
+            count(rowAt(k), -1);
         m_order.erase(m_order.begin() + first, m_order.begin() + i + 1);
         endRemoveRows();
         i = first - 1;
     }
 
-    // Each place in turn: kept, a row moved up from further down, or new rows. While this
-    // goes, the shown rows answer from the values they had; the new ones from the new list.
-    QHash<QString, int> shownAt;
-    const auto reindex = [&] {
-        shownAt.clear();
-        shownAt.reserve(qsizetype(shownIDs.size()));
-        for (std::size_t i = 0; i < shownIDs.size(); ++i)
-            shownAt.insert(shownIDs[i], int(i));
-    };
-    reindex();
-    std::vector<int> changed;
-    for (int i = 0; i < int(wanted.size()); ++i) {
-        const ManualTransferRow& target = next[std::size_t(wanted[std::size_t(i)])];
-        if (i < int(shownIDs.size()) && shownIDs[std::size_t(i)] == target.id) {
-            if (!(shownValues[std::size_t(i)] == target))
-                changed.push_back(i);
+    // The rows kept answer from what they showed until the end; the new ones, stored after
+    // them, from the new list.
+    const std::size_t shownStorage = m_rows.size();
+    for (std::size_t place = 0; place < next.size(); ++place) {
+        if (storageOf[place] >= 0)
             continue;
-        }
-        const auto found = shownAt.constFind(target.id);
-        if (found != shownAt.constEnd()) {
-            const int from = found.value();
-            beginMoveRows({}, from, from, {}, i);
-            std::rotate(shownIDs.begin() + i, shownIDs.begin() + from, shownIDs.begin() + from + 1);
-            std::rotate(shownValues.begin() + i, shownValues.begin() + from,
-                        shownValues.begin() + from + 1);
-            std::rotate(m_order.begin() + i, m_order.begin() + from, m_order.begin() + from + 1);
-            endMoveRows();
-            reindex();
-            --i; // the same place again, now holding the moved row
-            continue;
-        }
-        int last = i;
-        while (last + 1 < int(wanted.size()) &&
-               !shownAt.contains(next[std::size_t(wanted[std::size_t(last + 1)])].id))
-            ++last;
-        beginInsertRows({}, i, last);
-        for (int k = i; k <= last; ++k) {
-            const ManualTransferRow& added = next[std::size_t(wanted[std::size_t(k)])];
-            shownIDs.insert(shownIDs.begin() + k, added.id);
-            shownValues.insert(shownValues.begin() + k, added);
-            // A place past the old rows until the list is taken in below.
-            m_order.insert(m_order.begin() + k, -1);
-            m_tally.add(added);
-        }
-        // The view may ask for the new rows at once: they answer from the new list.
-        m_rows = next;
-        for (int k = 0; k < int(m_order.size()); ++k)
-            m_order[std::size_t(k)] = nextPlaces.value(shownIDs[std::size_t(k)]);
-        endInsertRows();
-        reindex();
-        i = last;
+        storageOf[place] = int(m_rows.size());
+        m_rows.push_back(next[place]);
     }
-    // The new list in, the order as places in it.
+    std::vector<int> wanted(next.size());
+    std::iota(wanted.begin(), wanted.end(), 0);
+    std::stable_sort(wanted.begin(), wanted.end(), [&](int a, int b) {
+        return shownBefore(next[std::size_t(a)], a, next[std::size_t(b)], b);
+    });
+    std::vector<int> target;
+    target.reserve(wanted.size());
+    for (const int place : wanted)
+        target.push_back(storageOf[std::size_t(place)]);
+    arrange(target);
+
+    // The new list in, the order as places in it; the rows kept that changed say so.
+    std::vector<int> placeOf(m_rows.size(), -1);
+    for (std::size_t place = 0; place < next.size(); ++place)
+        placeOf[std::size_t(storageOf[place])] = int(place);
+    std::vector<int> changedRows;
+    for (std::size_t k = 0; k < m_order.size(); ++k) {
+        const std::size_t storage = std::size_t(m_order[k]);
+        const ManualTransferRow& now = next[std::size_t(placeOf[storage])];
+        if (storage < shownStorage && !(m_rows[storage] == now)) {
+            count(m_rows[storage], -1);
+            count(now, 1);
+            changedRows.push_back(int(k));
+        }
+        m_order[k] = placeOf[storage];
+    }
     m_rows = next;
-    for (std::size_t k = 0; k < m_order.size(); ++k)
-        m_order[k] = nextPlaces.value(shownIDs[k]);
-    for (const int i : changed) {
-        m_tally.add(shownValues[std::size_t(i)], -1);
-        m_tally.add(rowAt(i));
-        Q_EMIT dataChanged(index(i), index(i));
-    }
+    announceChanged(std::move(changedRows));
     if (!(tally == m_tally))
         Q_EMIT tallyChanged();
+    Q_EMIT rowsUpdated();
 }
 
-void ManualQueueModel::followRow(int queueIndex) {
-    const std::vector<ManualTransferRow>& rows = m_manual.rows();
-    if (queueIndex < 0 || queueIndex >= int(rows.size()) || queueIndex >= int(m_rows.size()) ||
-        rows[std::size_t(queueIndex)].id != m_rows[std::size_t(queueIndex)].id) {
-        followRows();
-        return;
-    }
-    const ManualTransferRow& row = rows[std::size_t(queueIndex)];
-    ManualTransferRow& held = m_rows[std::size_t(queueIndex)];
-    if (held == row)
-        return;
-    // The row's place, found by halves on the order it was shown in.
-    const auto at =
-        std::lower_bound(m_order.begin(), m_order.end(), queueIndex,
-                         [this](int place, int wantedPlace) { return before(place, wantedPlace); });
-    if (at == m_order.end() || *at != queueIndex) {
-        followRows();
-        return;
-    }
-    const int from = int(at - m_order.begin());
-    const manualQueue::Tally tally = m_tally;
-    m_tally.add(held, -1);
-    m_tally.add(row);
-    const bool placeMayChange = group(held) != group(row) || held.finishedAt != row.finishedAt;
-    held = row;
-    Q_EMIT dataChanged(index(from), index(from));
-    if (placeMayChange) {
-        // The others stay in order: the row's new place is found among them by halves.
-        int low = 0;
-        int high = int(m_order.size()) - 1;
-        while (low < high) {
-            const int middle = (low + high) / 2;
-            const int probe = middle < from ? middle : middle + 1;
-            if (before(m_order[std::size_t(probe)], queueIndex))
-                low = middle + 1;
-            else
-                high = middle;
+void ManualQueueModel::arrange(const std::vector<int>& target) {
+    std::vector<int> shownAt(m_rows.size(), -1);
+    const auto reindex = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            shownAt[std::size_t(m_order[k])] = int(k);
+    };
+    reindex(0, m_order.size());
+    for (std::size_t i = 0; i < target.size();) {
+        const int wanted = target[i];
+        if (i < m_order.size() && m_order[i] == wanted) {
+            ++i;
+            continue;
         }
-        const int to = low;
-        if (to != from) {
-            beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-            if (to > from)
-                std::rotate(m_order.begin() + from, m_order.begin() + from + 1,
-                            m_order.begin() + to + 1);
-            else
-                std::rotate(m_order.begin() + to, m_order.begin() + from,
-                            m_order.begin() + from + 1);
-            endMoveRows();
+        if (shownAt[std::size_t(wanted)] < 0) {
+            std::size_t end = i + 1;
+            while (end < target.size() && shownAt[std::size_t(target[end])] < 0)
+                ++end;
+            beginInsertRows({}, int(i), int(end) - 1);
+            m_order.insert(m_order.begin() + qsizetype(i), target.begin() + qsizetype(i),
+                           target.begin() + qsizetype(end));
+            for (std::size_t k = i; k < end; ++k)
+                count(m_rows[std::size_t(target[k])], 1);
+            endInsertRows();
+            reindex(i, m_order.size());
+            i = end;
+            continue;
         }
+        // The block that starts with the wanted row, as long as it goes on in the wanted
+        // order, comes up in one move.
+        const std::size_t from = std::size_t(shownAt[std::size_t(wanted)]);
+        std::size_t length = 1;
+        while (from + length < m_order.size() && i + length < target.size() &&
+               m_order[from + length] == target[i + length])
+            ++length;
+        beginMoveRows({}, int(from), int(from + length) - 1, {}, int(i));
+        std::rotate(m_order.begin() + qsizetype(i), m_order.begin() + qsizetype(from),
+                    m_order.begin() + qsizetype(from + length));
+        endMoveRows();
+        reindex(i, from + length);
+        i += length;
     }
-    if (!(tally == m_tally))
-        Q_EMIT tallyChanged();
+}
+
+void ManualQueueModel::announceChanged(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        Q_EMIT dataChanged(index(rows[first]), index(rows[last]));
+        first = last + 1;
+    }
 }
 
 } // namespace vistrel

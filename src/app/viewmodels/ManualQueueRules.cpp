@@ -49,6 +49,10 @@ Tally Tally::of(const std::vector<ManualTransferRow>& rows) {
     return tally;
 }
 
+bool standsAtCommonHeight(const ManualTransferRow& row) {
+    return row.skippedItems < 1 && !row.message;
+}
+
 Tone rowTone(const ManualTransferRow& row) {
     if (row.state == State::cancelled || row.state == State::skipped)
         return Tone::secondary;

@@ -44,6 +44,9 @@ qint64 percent(double fraction);
 QString skipReasonLine(const std::optional<ManualSkipReason>& reason);
 // The kind icon's tooltip, a key.
 QString kindText(const ManualTransferRow& row);
+// Whether the row stands at the height every plain row shares: one listing skipped items or
+// showing a message may stand higher.
+bool standsAtCommonHeight(const ManualTransferRow& row);
 
 // The deletion line's folder, a key.
 QString deletionFolder(bool isLocalTarget, ManualPaneSide from);

@@ -9,7 +9,7 @@ ManualQueueViewModel::ManualQueueViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_manual(model.manualDeployment())
-    , m_rows(new ManualQueueModel(m_manual, this))
+    , m_rows(new ManualQueueModel(m_manual, model.clock(), rowPace, this))
     , m_binding([this] { return project(m_model, m_manual); }, [this] { Q_EMIT changed(); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::manualTransferSettingsChanged,
                     &AppModel::appTextSizeChanged, &AppModel::appLanguageChanged);

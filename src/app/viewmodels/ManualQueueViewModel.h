@@ -27,6 +27,11 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
+    // A run's row changes show together at most this often, in seconds of the model's clock:
+    // a frame at thirty a second, where each change shown costs the window a layout and a
+    // repaint.
+    static constexpr double rowPace = 1.0 / 30;
+
     explicit ManualQueueViewModel(AppModel& model, QObject* parent = nullptr);
     ~ManualQueueViewModel() override;
 

@@ -15,6 +15,7 @@
 #include "ui/manual/ManualQueueDelegate.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +48,59 @@ constexpr std::array<CounterLook, 6> counterLooks{{
     {"skipped", DesignColor::secondaryLabel},
     {"failed", DesignColor::systemRed},
 }};
+
+// A counter's figure, held at the size its text needs: a new count of the same width repaints
+// the figure alone. A label free to resize asks the whole screen to lay out again at each
+// change, and during a run the counts change with every file.
+class CountLabel final : public QLabel {
+public:
+    CountLabel() {
+        setObjectName(QStringLiteral("count"));
+        setTextFormat(Qt::PlainText);
+    }
+    // Whether the figure's size changed with it. Where the font's digits share one width, a
+    // count that keeps its digits and separators where they were keeps its size, unmeasured.
+    bool setCount(const QString& text) {
+        const QString before = this->text();
+        if (text == before)
+            return false;
+        setText(text);
+        return !(m_digitsAlike && sameShape(before, text)) && fit();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            const QFontMetricsF metrics(font());
+            m_digitsAlike = true;
+            for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+                m_digitsAlike &= metrics.horizontalAdvance(QChar(digit)) ==
+                                 metrics.horizontalAdvance(QChar(u'0'));
+            fit();
+        }
+    }
+
+private:
+    static bool sameShape(const QString& a, const QString& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && !(a[i].isDigit() && b[i].isDigit()))
+                return false;
+        return true;
+    }
+    bool fit() {
+        const QSize wanted = sizeHint();
+        if (minimumSize() == wanted && maximumSize() == wanted)
+            return false;
+        setFixedSize(wanted);
+        return true;
+    }
+
+    // Until the font is known, every count is measured.
+    bool m_digitsAlike = false;
+};
 
 QString counterKey(int index) {
     switch (index) {
@@ -95,7 +149,7 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
         auto* pair = new QHBoxLayout(counter.box);
         pair->setContentsMargins(0, 0, 0, 0);
         pair->setSpacing(5);
-        counter.number = makePlainLabel(QStringLiteral("count"), nullptr);
+        counter.number = new CountLabel;
         setAppFont(counter.number, AppFont::subheadline()
                                        .weighted(QFont::Bold)
                                        .withDesign(FontDesign::rounded)
@@ -137,7 +191,6 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setUniformItemSizes(false);
     m_list->setSpacing(rowGap / 2);
     m_list->setResizeMode(QListView::Adjust);
     m_list->viewport()->setAutoFillBackground(false);
@@ -158,10 +211,10 @@ ManualQueuePanel::ManualQueuePanel(ManualQueueViewModel& viewModel, QWidget* par
     connect(&viewModel.rows(), &ManualQueueModel::tallyChanged, this,
             &ManualQueuePanel::followCounts);
     const ManualQueueModel* rows = &viewModel.rows();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &ManualQueuePanel::followHeight);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &ManualQueuePanel::followHeight);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, &ManualQueuePanel::followHeight);
-    connect(rows, &QAbstractItemModel::dataChanged, this, &ManualQueuePanel::followHeight);
+    connect(rows, &ManualQueueModel::rowsUpdated, this, [this] {
+        followUniformRows();
+        followHeight();
+    });
     connect(m_grip, &ManualQueueGrip::dragged, this, [this](double translation) {
         if (!m_dragStart)
             m_dragStart = shownListHeight();
@@ -241,6 +294,8 @@ void ManualQueuePanel::follow() {
     m_clear->setEnabled(!state.isBusy && state.hasFinishedRows);
     m_stop->setVisible(state.isBusy);
     followCounts();
+    followHeader();
+    followUniformRows();
     followHeight();
     m_list->viewport()->update();
 }
@@ -255,12 +310,31 @@ void ManualQueuePanel::followCounts() {
         {tally.skipped, tally.showsSkipped()},
         {tally.failed, true},
     }};
+    const QString format = environmentText(this, QStringLiteral("%lld"));
+    bool resized = false;
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
-        m_counters[i].number->setText(
-            formatCount(environmentText(this, QStringLiteral("%lld")), values[i].first));
-        m_counters[i].box->setVisible(values[i].second);
+        Counter& counter = m_counters[i];
+        resized |= static_cast<CountLabel*>(counter.number)
+                       ->setCount(formatCount(format, values[i].first));
+        if (counter.box->isVisibleTo(this) != values[i].second) {
+            counter.box->setVisible(values[i].second);
+            resized = true;
+        }
     }
-    followHeader();
+    // The header's form changes only with the counters' width.
+    if (resized)
+        followHeader();
+}
+
+void ManualQueuePanel::followUniformRows() {
+    // While every row stands at the common height the list takes one row's size for all, so
+    // the layout that follows each move does not ask every row again. A row that leaves the
+    // common height lays the list out again at once: a change of size alone would not.
+    const bool uniform = m_viewModel.rows().hasUniformRows();
+    if (uniform == m_list->uniformItemSizes())
+        return;
+    m_list->setUniformItemSizes(uniform);
+    m_list->doItemsLayout();
 }
 
 void ManualQueuePanel::followHeight() {
@@ -308,6 +382,7 @@ void ManualQueuePanel::retranslate() {
     setTextColour(m_empty, designColor(DesignColor::secondaryLabel, palette()));
     m_empty->setText(environmentText(this, Fr::text("Aucun transfert pour le moment")));
     followCounts();
+    followHeader();
 }
 
 void ManualQueuePanel::paintEvent(QPaintEvent*) {

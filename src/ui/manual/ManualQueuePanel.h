@@ -50,6 +50,7 @@ private:
     };
     void follow();
     void followCounts();
+    void followUniformRows();
     void followHeight();
     void followHeader();
     void retranslate();

@@ -1,6 +1,6 @@
 // The transfer queue: its list model changes by ranges as the model's rows change (checked
-// by QAbstractItemModelTester), its counters follow each change, and the card's list keeps
-// within two rows and its content.
+// by QAbstractItemModelTester), takes a run's changes in together at its pace, its counters
+// follow each change, and the card's list keeps within two rows and its content.
 #include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ManualQueueViewModel.h"
 #include "ui/manual/ManualQueuePanel.h"
@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vistrel::testing {
@@ -26,6 +27,56 @@ ManualTransferRow queued(const QString& id) {
     row.path = id;
     return row;
 }
+
+// The display order as the queue states it: transferring rows, then those waiting, each in
+// queue order, then the finished ones, last finished first.
+QStringList referenceOrder(const std::vector<ManualTransferRow>& rows) {
+    std::vector<const ManualTransferRow*> transferring, waiting, finished;
+    for (const ManualTransferRow& row : rows) {
+        if (row.finishedAt || !ManualTransferRow::isActive(row.state))
+            finished.push_back(&row);
+        else if (row.state == RowState::transferring)
+            transferring.push_back(&row);
+        else
+            waiting.push_back(&row);
+    }
+    std::stable_sort(finished.begin(), finished.end(), [](const auto* a, const auto* b) {
+        return a->finishedAt.value_or(Date{}) > b->finishedAt.value_or(Date{});
+    });
+    QStringList ids;
+    for (const auto* group : {&transferring, &waiting, &finished})
+        for (const ManualTransferRow* row : *group)
+            ids << row->id;
+    return ids;
+}
+
+// The ids a view following the model's range signals holds.
+class Replica {
+public:
+    explicit Replica(const ManualQueueModel& model) {
+        for (int row = 0; row < model.rowCount(); ++row)
+            ids << model.rowAt(row).id;
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                         [this, &model](const QModelIndex&, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 ids.insert(row, model.rowAt(row).id);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &model,
+                         [this](const QModelIndex&, int first, int last) {
+                             ids.remove(first, last - first + 1);
+                         });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsMoved, &model,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int to) {
+                const QStringList block = ids.mid(first, last - first + 1);
+                ids.remove(first, block.size());
+                const int at = to > first ? to - int(block.size()) : to;
+                for (int i = 0; i < block.size(); ++i)
+                    ids.insert(at + i, block[i]);
+            });
+    }
+    QStringList ids;
+};
 
 class ManualQueueTest : public ManualScreenTest {
 protected:
@@ -93,6 +144,166 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     manual->setRows({});
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(resets.count(), 0);
+}
+
+TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByOne) {
+    open(serverProfile());
+    // In queue order; shown b c d e f g a.
+    std::vector<ManualTransferRow> start;
+    for (const char* id : {"a", "b", "c", "d", "e", "f", "g"})
+        start.push_back(queued(QString::fromLatin1(id)));
+    start[0].state = RowState::succeeded;
+    start[0].finishedAt = Date{1};
+    start[1].state = RowState::transferring;
+    start[2].state = RowState::transferring;
+    using Change = std::function<void(ManualTransferRow&)>;
+    const auto begins = [](ManualTransferRow& row) { row.state = RowState::transferring; };
+    const auto bytes = [](qint64 count) {
+        return [count](ManualTransferRow& row) { row.completedBytes = count; };
+    };
+    const auto ends = [](RowState state, double at) {
+        return [state, at](ManualTransferRow& row) {
+            row.state = state;
+            row.finishedAt = Date{at};
+        };
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Change>> events;
+        // dataChanged signals, moves, and whether every row stays at the common height.
+        int changedBlocks;
+        int moves;
+        bool uniform;
+    };
+    const Case cases[] = {
+        {"byte counts of neighbours", {{1, bytes(10)}, {2, bytes(20)}, {1, bytes(30)}}, 1, 0, true},
+        {"byte counts apart", {{1, bytes(10)}, {6, bytes(20)}}, 2, 0, true},
+        {"a start taken back",
+         {{3, begins}, {3, [](ManualTransferRow& row) { row.state = RowState::queued; }}},
+         0,
+         0,
+         true},
+        {"two end and two start",
+         {{1, ends(RowState::succeeded, 10)},
+          {3, begins},
+          {2, ends(RowState::succeeded, 11)},
+          {4, begins}},
+         1,
+         2,
+         true},
+        {"a whole file",
+         {{3, begins}, {3, bytes(5)}, {3, ends(RowState::succeeded, 12)}},
+         1,
+         1,
+         true},
+        {"later in the queue ends first",
+         {{2, ends(RowState::succeeded, 20)}, {1, ends(RowState::succeeded, 21)}},
+         1,
+         1,
+         true},
+        {"a failure and a skip",
+         {{5,
+           [](ManualTransferRow& row) {
+               row.state = RowState::failed;
+               row.finishedAt = Date{13};
+               row.message = QStringLiteral("Refusé\npar le serveur");
+           }},
+          {6,
+           [](ManualTransferRow& row) {
+               row.state = RowState::skipped;
+               row.finishedAt = Date{14};
+               row.skippedItems = 1;
+           }}},
+         1,
+         1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manual->setRows(start);
+        ManualQueueModel paced(*manual, fakes.clock, 1.0);
+        ManualQueueModel oneByOne(*manual);
+        QAbstractItemModelTester tester(&paced,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        Replica replica(paced);
+        QSignalSpy changed(&paced, &QAbstractItemModel::dataChanged);
+        QSignalSpy moves(&paced, &QAbstractItemModel::rowsMoved);
+        QSignalSpy inserts(&paced, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removals(&paced, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(&paced, &QAbstractItemModel::modelReset);
+        const QStringList before = shownIDs(paced);
+
+        for (const auto& [index, change] : c.events)
+            changeRow(index, change);
+        // Nothing shows before the turn ends, then all of it at once.
+        EXPECT_EQ(shownIDs(paced), before);
+        EXPECT_EQ(changed.count() + moves.count(), 0);
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(paced.isBehind());
+        EXPECT_EQ(shownIDs(paced), referenceOrder(manual->rows()));
+        EXPECT_EQ(paced.shownRows(), oneByOne.shownRows());
+        EXPECT_EQ(replica.ids, shownIDs(paced));
+        EXPECT_EQ(paced.tally(), manualQueue::Tally::of(manual->rows()));
+        EXPECT_EQ(changed.count(), c.changedBlocks);
+        EXPECT_EQ(moves.count(), c.moves);
+        EXPECT_EQ(inserts.count() + removals.count() + resets.count(), 0);
+        EXPECT_EQ(paced.hasUniformRows(), c.uniform);
+    }
+}
+
+TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
+    open(serverProfile());
+    std::vector<ManualTransferRow> rows;
+    for (const char* id : {"a", "b", "c"})
+        rows.push_back(queued(QString::fromLatin1(id)));
+    manual->setRows(rows);
+    manual->setIsBusy(true);
+    ManualQueueModel model(*manual, fakes.clock, 0.5);
+    QSignalSpy updates(&model, &ManualQueueModel::rowsUpdated);
+    const auto state = [&](int row) { return model.rowAt(row).state; };
+
+    // The first change after a quiet spell shows on the next turn.
+    changeRow(0, [](ManualTransferRow& row) { row.state = RowState::transferring; });
+    EXPECT_TRUE(model.isBehind());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(0), RowState::transferring);
+    EXPECT_EQ(updates.count(), 1);
+    // The next ones within the pace wait for its end.
+    changeRow(0, [](ManualTransferRow& row) { row.completedBytes = 3; });
+    changeRow(1, [](ManualTransferRow& row) { row.state = RowState::transferring; });
+    QCoreApplication::processEvents();
+    fakes.clock->advance(0.25);
+    EXPECT_TRUE(model.isBehind());
+    EXPECT_EQ(model.rowAt(0).completedBytes, 0);
+    fakes.clock->advance(0.25);
+    EXPECT_FALSE(model.isBehind());
+    EXPECT_EQ(model.rowAt(0).completedBytes, 3);
+    EXPECT_EQ(state(1), RowState::transferring);
+    EXPECT_EQ(updates.count(), 2);
+
+    // A new list shows at once, whatever waited with it.
+    changeRow(2, [](ManualTransferRow& row) { row.state = RowState::transferring; });
+    std::vector<ManualTransferRow> next = manual->rows();
+    next.push_back(queued(QStringLiteral("d")));
+    manual->setRows(next);
+    EXPECT_FALSE(model.isBehind());
+    EXPECT_EQ(shownIDs(model), referenceOrder(manual->rows()));
+    // The run's end shows what waited at once.
+    changeRow(0, [](ManualTransferRow& row) {
+        row.state = RowState::succeeded;
+        row.finishedAt = Date{5};
+    });
+    QCoreApplication::processEvents();
+    changeRow(1, [](ManualTransferRow& row) {
+        row.state = RowState::succeeded;
+        row.finishedAt = Date{6};
+    });
+    EXPECT_TRUE(model.isBehind());
+    manual->setIsBusy(false);
+    EXPECT_FALSE(model.isBehind());
+    EXPECT_EQ(shownIDs(model), referenceOrder(manual->rows()));
+    EXPECT_EQ(model.tally(), manualQueue::Tally::of(manual->rows()));
 }
 
 TEST_F(ManualQueueTest, TheCardKeepsRoomForTwoRowsAndNoMoreThanItsRows) {
