@@ -373,10 +373,9 @@ int main(int argc, char** argv) {
     const double listingStall = stalls.longestMs();
 
     // The first UPLOADS files of the source folder uploaded with the screen and its queue
-    // shown; at the end, the same by the model alone. Each run goes into a folder of its own
-    // on a second local target: the service lists the destination's folders again for every
-    // selected item, and on the first target's 10,000 entries that listing, not the queue,
-    // would make the time.
+    // shown; at the end, the same by the model alone. Each run goes into an empty folder of
+    // its own on a second local target, so that both meet the same destination and neither
+    // is timed against the first target's 10,000 entries.
     const QString uploadTarget = work.path() + QStringLiteral("/upload-target");
     QDir().mkpath(uploadTarget);
     ManualDeploymentModel& manual = model->manualDeployment();
