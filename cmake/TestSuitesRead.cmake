@@ -48,6 +48,12 @@ if(NOT EXISTS "${vistrel_suites_file}"
             string(APPEND content "    ENVIRONMENT_MODIFICATION "
                                   "[==[${vistrel_suites_environment_modification}]==]\n")
         endif()
+        # A picture suite draws each of its states in every variant and measures every text;
+        # under the sanitizers, on a loaded machine, that passes the common limit with nothing
+        # wrong.
+        if(suite MATCHES "(Screens|ScreensTest|PicturesTest)$")
+            string(APPEND content "    TIMEOUT 600\n")
+        endif()
         string(APPEND content ")\n")
     endforeach()
     if(content STREQUAL "")
