@@ -343,7 +343,8 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
             expected.fraction = sum / rows;
         return expected;
     };
-    // An event for a prefix, or with none the batch failing as a run that stops does.
+    // An event for a prefix, or with none the batch's running rows failed as a run that stops
+    // fails them.
     struct Step {
         const char* prefix;
         std::optional<E> event;
@@ -387,8 +388,9 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
          {{"B:", E{E::Progress{text("dir"), 30, 90}}},
           {"B:", E{E::Succeeded{text("a")}}},
           {"B:", std::nullopt},
+          {"B:", E{E::Succeeded{text("b")}}},
           {"B:", E{E::Progress{text("b"), 3, 6}}},
-          {"B:", E{E::Succeeded{text("b")}}}}},
+          {"B:", E{E::Succeeded{text("dir")}}}}},
         {"a second batch with the first one's rows still there",
          {row("A:old", Op::transfer, true, 50, State::succeeded),
           row("A:gone", Op::transfer, false, 8, State::failed), row("B:a", Op::transfer, false, 10),
@@ -420,8 +422,9 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
                     ? std::optional(std::max(*expected.fraction, shownFraction.value_or(0)))
                     : std::nullopt;
             ASSERT_EQ(progress.rowFraction.has_value(), shownFraction.has_value());
-            if (shownFraction)
+            if (shownFraction) {
                 EXPECT_NEAR(*progress.rowFraction, *shownFraction, 1e-12);
+            }
         };
         check(QStringLiteral("B:"));
         for (std::size_t at = 0; at < c.steps.size(); ++at) {
@@ -429,15 +432,14 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
             const Step& step = c.steps[at];
             const QString prefix = QString::fromUtf8(step.prefix);
             if (!step.event) {
+                // The rows change under the sums; what is shown follows at the next event.
                 manual->failBatch(prefix, text("Arrêté"));
-                manual->refreshBatchProgress(prefix);
-            } else {
-                manual->applyTransferEvent(*step.event, prefix);
-                // Byte counts may wait for the next event to be shown.
-                if (step.event->as<E::Progress>())
-                    continue;
+                continue;
             }
-            check(prefix);
+            manual->applyTransferEvent(*step.event, prefix);
+            // Byte counts may wait for the next event to be shown.
+            if (!step.event->as<E::Progress>())
+                check(prefix);
         }
     }
 }
