@@ -235,10 +235,9 @@ public:
     // items copied into the source folder.
     static QStringList transferredDestinationPaths(const ManualTransferRequest& request);
 
-    // Batch progress (ManualDeploymentProgress.cpp).
+    // Batch progress (ManualDeploymentProgress.cpp). A full pass over the batch's rows, for
+    // where rows are set or changed in bulk; a run's events keep the sums by their one row.
     void refreshBatchProgress(const QString& batchPrefix);
-    static std::optional<double> batchRowFraction(const std::vector<ManualTransferRow>& rows);
-    static std::optional<double> rowFraction(const std::vector<const ManualTransferRow*>& rows);
 
     // Deletion (ManualDeploymentDeletion.cpp).
     void requestDeletion(const QStringList& paths, ManualPaneSide side);
@@ -521,6 +520,30 @@ private:
     bool m_isRecoveringEditingWorkspace = false;
     // When the application's progress was last written for a batch's byte counts.
     QElapsedTimer m_progressWritten;
+    // The sums behind the application's progress for one batch, so that an event takes its
+    // row's old share out and puts the new one in rather than going over every row again.
+    // Not valid once rows change in a way it does not follow; the next full pass rebuilds it.
+    struct BatchTally {
+        QString prefix;
+        bool valid = false;
+        int rows = 0;
+        int succeeded = 0;
+        int failed = 0;
+        int skipped = 0;
+        int deletions = 0;
+        int folderTransfers = 0;
+        int items = 0;
+        int completedItems = 0;
+        qint64 totalBytes = 0;
+        qint64 transferredBytes = 0;
+        // The folder fraction: finished rows count whole, the others by their share done.
+        int finishedRows = 0;
+        int partialRows = 0;
+        double partialSum = 0;
+        void count(const ManualTransferRow& row, int sign);
+    };
+    BatchTally m_batchTally;
+    void publishBatchProgress();
 };
 
 } // namespace vistrel

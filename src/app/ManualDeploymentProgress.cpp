@@ -6,87 +6,69 @@
 
 namespace vistrel {
 
-void ManualDeploymentModel::refreshBatchProgress(const QString& batchPrefix) {
-    if (!m_appModel)
-        return;
+void ManualDeploymentModel::BatchTally::count(const ManualTransferRow& row, int sign) {
     using State = ManualTransferRow::State;
-    // Pointers, not copies: this runs at every event of a run, over every row of its batch.
-    std::vector<const ManualTransferRow*> batch;
-    batch.reserve(m_rows.size());
+    const bool isDeletion = row.operation == ManualTransferOperation::delete_;
+    rows += sign;
+    succeeded += row.state == State::succeeded ? sign : 0;
+    failed += row.state == State::failed ? sign : 0;
+    skipped += row.state == State::skipped ? sign : 0;
+    deletions += isDeletion ? sign : 0;
+    folderTransfers +=
+        row.isDirectory && row.operation == ManualTransferOperation::transfer ? sign : 0;
+    const int rowItems = std::max(row.totalItems, 1);
+    items += sign * rowItems;
+    completedItems += sign * (row.state == State::skipped ? rowItems : row.completedItems);
+    totalBytes += sign * row.totalBytes;
+    transferredBytes += sign * row.completedBytes;
+    if (row.state == State::succeeded || row.state == State::failed ||
+        row.state == State::skipped) {
+        finishedRows += sign;
+        return;
+    }
+    const double total = isDeletion ? double(row.totalItems) : double(row.totalBytes);
+    const double done = isDeletion ? double(row.completedItems) : double(row.completedBytes);
+    const double share = total > 0 ? std::clamp(done / total, 0.0, 1.0) : 0.0;
+    if (share == 0.0)
+        return;
+    partialRows += sign;
+    // Taking shares out again leaves rounding behind; with no share left the sum is zero.
+    partialSum = partialRows == 0 ? 0.0 : partialSum + sign * share;
+}
+
+void ManualDeploymentModel::refreshBatchProgress(const QString& batchPrefix) {
+    m_batchTally = BatchTally{};
+    m_batchTally.prefix = batchPrefix;
+    m_batchTally.valid = true;
     for (const ManualTransferRow& row : m_rows)
         if (row.id.startsWith(batchPrefix))
-            batch.push_back(&row);
+            m_batchTally.count(row, 1);
+    publishBatchProgress();
+}
+
+void ManualDeploymentModel::publishBatchProgress() {
+    if (!m_appModel)
+        return;
+    const BatchTally& tally = m_batchTally;
     TransferProgress progress = m_appModel->progress();
-    const auto count = [&](State state) {
-        return int(std::count_if(batch.begin(), batch.end(), [state](const ManualTransferRow* row) {
-            return row->state == state;
-        }));
-    };
-    progress.totalFiles = int(batch.size());
-    progress.successfulFiles = count(State::succeeded);
-    progress.failedFiles = count(State::failed);
-    progress.completedFiles =
-        progress.successfulFiles + progress.failedFiles + count(State::skipped);
-    progress.totalBytes = 0;
-    progress.transferredBytes = 0;
-    for (const ManualTransferRow* row : batch) {
-        progress.totalBytes += row->totalBytes;
-        progress.transferredBytes += row->completedBytes;
+    progress.totalFiles = tally.rows;
+    progress.successfulFiles = tally.succeeded;
+    progress.failedFiles = tally.failed;
+    progress.completedFiles = tally.succeeded + tally.failed + tally.skipped;
+    progress.totalBytes = tally.totalBytes;
+    progress.transferredBytes = tally.transferredBytes;
+    if (tally.deletions > 0) {
+        progress.totalFiles = tally.items;
+        progress.completedFiles = tally.completedItems;
     }
-    const bool countsItems =
-        std::any_of(batch.begin(), batch.end(), [](const ManualTransferRow* row) {
-            return row->operation == ManualTransferOperation::delete_;
-        });
-    if (countsItems) {
-        progress.totalFiles = 0;
-        progress.completedFiles = 0;
-        for (const ManualTransferRow* row : batch) {
-            const int items = std::max(row->totalItems, 1);
-            progress.totalFiles += items;
-            progress.completedFiles += row->state == State::skipped ? items : row->completedItems;
-        }
-    }
-    const std::optional<double> fraction = rowFraction(batch);
-    if (!fraction)
+    if (tally.folderTransfers == 0) {
         progress.rowFraction.reset();
-    else
-        progress.rowFraction = std::max(*fraction, progress.rowFraction.value_or(0.0));
-    m_appModel->setProgress(std::move(progress));
-}
-
-std::optional<double>
-ManualDeploymentModel::batchRowFraction(const std::vector<ManualTransferRow>& rows) {
-    std::vector<const ManualTransferRow*> pointed;
-    pointed.reserve(rows.size());
-    for (const ManualTransferRow& row : rows)
-        pointed.push_back(&row);
-    return rowFraction(pointed);
-}
-
-std::optional<double>
-ManualDeploymentModel::rowFraction(const std::vector<const ManualTransferRow*>& rows) {
-    const bool hasFolderTransfer =
-        std::any_of(rows.begin(), rows.end(), [](const ManualTransferRow* row) {
-            return row->isDirectory && row->operation == ManualTransferOperation::transfer;
-        });
-    if (!hasFolderTransfer)
-        return std::nullopt;
-    double sum = 0;
-    for (const ManualTransferRow* pointed : rows) {
-        const ManualTransferRow& row = *pointed;
-        using State = ManualTransferRow::State;
-        if (row.state == State::succeeded || row.state == State::failed ||
-            row.state == State::skipped) {
-            sum += 1;
-            continue;
-        }
-        const bool isDeletion = row.operation == ManualTransferOperation::delete_;
-        const double total = isDeletion ? double(row.totalItems) : double(row.totalBytes);
-        const double done = isDeletion ? double(row.completedItems) : double(row.completedBytes);
-        if (total > 0)
-            sum += std::clamp(done / total, 0.0, 1.0);
+    } else {
+        const double fraction =
+            (double(tally.finishedRows) + tally.partialSum) / double(tally.rows);
+        progress.rowFraction = std::max(fraction, progress.rowFraction.value_or(0.0));
     }
-    return sum / double(rows.size());
+    m_appModel->setProgress(std::move(progress));
 }
 
 } // namespace vistrel

@@ -31,6 +31,7 @@ QString ManualDeploymentModel::newBatchPrefix() {
 }
 
 void ManualDeploymentModel::reindexRows() {
+    m_batchTally.valid = false;
     m_rowIndex.clear();
     for (int i = 0; i < int(m_rows.size()); ++i)
         m_rowIndex.insert(m_rows[std::size_t(i)].id, i);
@@ -288,7 +289,15 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
         else
             reason = m_appModel->manualSkipReason(row.destinationPath);
     }
+    // Only the running batch's sums follow one row; any other batch gets a full pass below.
+    const bool tallied = m_batchTally.valid && m_batchTally.prefix == batchPrefix;
+    if (tallied)
+        m_batchTally.count(row, -1);
     row.apply(event, now, reason);
+    if (tallied)
+        m_batchTally.count(row, 1);
+    else
+        m_batchTally.valid = false;
     if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
         if (m_appModel) {
             row.message = localizedText(failed->message, m_appModel->appLanguage());
@@ -311,7 +320,10 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
     TransferProgress progress = m_appModel->progress();
     progress.currentPath = path;
     m_appModel->setProgress(std::move(progress));
-    refreshBatchProgress(batchPrefix);
+    if (m_batchTally.valid)
+        publishBatchProgress();
+    else
+        refreshBatchProgress(batchPrefix);
     m_progressWritten.start();
 }
 
@@ -325,6 +337,7 @@ void ManualDeploymentModel::failBatch(const QString& batchPrefix, const QString&
         row.message = message;
         rowWasChanged(row.id);
     }
+    m_batchTally.valid = false;
 }
 
 void ManualDeploymentModel::cancelActiveRows(const QString& prefix) {
@@ -335,6 +348,7 @@ void ManualDeploymentModel::cancelActiveRows(const QString& prefix) {
         row.setState(ManualTransferRow::State::cancelled, now);
         rowWasChanged(row.id);
     }
+    m_batchTally.valid = false;
 }
 
 bool ManualDeploymentModel::batchHasFailures(const QString& prefix) const {

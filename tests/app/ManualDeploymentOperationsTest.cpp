@@ -282,5 +282,167 @@ TEST_F(ManualDeploymentTest, BatchProgressFollowsTheRowsOfItsBatch) {
     EXPECT_EQ(app->progress().rowFraction, 0.5);
 }
 
+// A run's events keep the batch's sums by their one row; after each one the application's
+// progress is what the batch's rows give when counted afresh, whatever came before.
+TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
+    open(serverProfile());
+    using Op = ManualTransferOperation;
+    using E = ManualTransferEvent;
+    const auto row = [](const char* id, Op operation, bool folder, qint64 total,
+                        State state = State::queued) {
+        ManualTransferRow made;
+        made.id = QString::fromUtf8(id);
+        made.path = made.id.section(u':', 1);
+        made.operation = operation;
+        made.isDirectory = folder;
+        made.totalBytes = total;
+        made.state = state;
+        if (state == State::succeeded)
+            made.completedBytes = total;
+        return made;
+    };
+    const auto text = [](const char* value) { return QString::fromUtf8(value); };
+    // Counted the plain way, over every row the prefix names.
+    struct Expected {
+        int totalFiles = 0, completedFiles = 0, successful = 0, failed = 0;
+        qint64 totalBytes = 0, transferred = 0;
+        std::optional<double> fraction;
+    };
+    const auto expectedFor = [&](const QString& prefix) {
+        Expected expected;
+        bool deletes = false, folder = false;
+        int items = 0, itemsDone = 0;
+        double sum = 0;
+        int rows = 0;
+        for (const ManualTransferRow& r : manual->rows()) {
+            if (!r.id.startsWith(prefix))
+                continue;
+            ++rows;
+            const bool finished = r.state == State::succeeded || r.state == State::failed ||
+                                  r.state == State::skipped;
+            expected.successful += r.state == State::succeeded;
+            expected.failed += r.state == State::failed;
+            expected.completedFiles += finished;
+            expected.totalBytes += r.totalBytes;
+            expected.transferred += r.completedBytes;
+            deletes = deletes || r.operation == Op::delete_;
+            folder = folder || (r.isDirectory && r.operation == Op::transfer);
+            items += std::max(r.totalItems, 1);
+            itemsDone += r.state == State::skipped ? std::max(r.totalItems, 1) : r.completedItems;
+            const bool byItems = r.operation == Op::delete_;
+            const double total = byItems ? r.totalItems : double(r.totalBytes);
+            const double done = byItems ? r.completedItems : double(r.completedBytes);
+            sum += finished ? 1.0 : total > 0 ? std::clamp(done / total, 0.0, 1.0) : 0.0;
+        }
+        expected.totalFiles = rows;
+        if (deletes) {
+            expected.totalFiles = items;
+            expected.completedFiles = itemsDone;
+        }
+        if (folder)
+            expected.fraction = sum / rows;
+        return expected;
+    };
+    // An event for a prefix, or with none the batch's running rows failed as a run that stops
+    // fails them.
+    struct Step {
+        const char* prefix;
+        std::optional<E> event;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ManualTransferRow> rows;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"files: successes, a failure, a skip",
+         {row("B:a", Op::transfer, false, 10), row("B:b", Op::transfer, false, 20),
+          row("B:c", Op::transfer, false, 30), row("B:d", Op::transfer, false, 40)},
+         {{"B:", E{E::Progress{text("a"), 4, 10}}},
+          {"B:", E{E::Succeeded{text("a")}}},
+          {"B:", E{E::Progress{text("b"), 5, 20}}},
+          {"B:", E{E::Failed{text("b"), text("Refusé")}}},
+          {"B:", E{E::Skipped{text("c"), 1, true}}},
+          {"B:", E{E::Skipped{text("d"), 2, false}}},
+          {"B:", E{E::Succeeded{text("d")}}}}},
+        {"a folder with byte progress",
+         {row("B:dir", Op::transfer, true, 0), row("B:f", Op::transfer, false, 7)},
+         {{"B:", E{E::Planned{text("dir"), text("dir"), true, 300}}},
+          {"B:", E{E::Progress{text("dir"), 100, 300}}},
+          {"B:", E{E::Progress{text("f"), 2, 7}}},
+          {"B:", E{E::Progress{text("dir"), 200, 300}}},
+          {"B:", E{E::Succeeded{text("f")}}},
+          {"B:", E{E::Progress{text("dir"), 299, 300}}},
+          {"B:", E{E::Succeeded{text("dir")}}}}},
+        {"a deletion with item counts",
+         {row("B:x", Op::delete_, true, 0), row("B:y", Op::delete_, false, 0),
+          row("B:z", Op::delete_, false, 0)},
+         {{"B:", E{E::ItemProgress{text("x"), 1, 3}}},
+          {"B:", E{E::Succeeded{text("y")}}},
+          {"B:", E{E::ItemProgress{text("x"), 2, 3}}},
+          {"B:", E{E::Skipped{text("z"), 1, true}}},
+          {"B:", E{E::Succeeded{text("x")}}}}},
+        {"stopped in the middle, then a late event",
+         {row("B:dir", Op::transfer, true, 90), row("B:a", Op::transfer, false, 5),
+          row("B:b", Op::transfer, false, 6)},
+         {{"B:", E{E::Progress{text("dir"), 30, 90}}},
+          {"B:", E{E::Succeeded{text("a")}}},
+          {"B:", std::nullopt},
+          {"B:", E{E::Succeeded{text("b")}}},
+          {"B:", E{E::Progress{text("b"), 3, 6}}},
+          {"B:", E{E::Succeeded{text("dir")}}}}},
+        {"a second batch with the first one's rows still there",
+         {row("A:old", Op::transfer, true, 50, State::succeeded),
+          row("A:gone", Op::transfer, false, 8, State::failed), row("B:a", Op::transfer, false, 10),
+          row("B:b", Op::transfer, false, 10)},
+         {{"B:", E{E::Progress{text("a"), 5, 10}}},
+          {"B:", E{E::Succeeded{text("a")}}},
+          {"A:", E{E::Succeeded{text("gone")}}},
+          {"B:", E{E::Failed{text("b"), text("Refusé")}}},
+          {"B:", E{E::Succeeded{text("b")}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->resetProgress();
+        manual->setRows(c.rows);
+        manual->refreshBatchProgress(QStringLiteral("B:"));
+        std::optional<double> shownFraction;
+        const auto check = [&](const QString& prefix) {
+            const Expected expected = expectedFor(prefix);
+            const TransferProgress& progress = app->progress();
+            EXPECT_EQ(progress.totalFiles, expected.totalFiles);
+            EXPECT_EQ(progress.completedFiles, expected.completedFiles);
+            EXPECT_EQ(progress.successfulFiles, expected.successful);
+            EXPECT_EQ(progress.failedFiles, expected.failed);
+            EXPECT_EQ(progress.totalBytes, expected.totalBytes);
+            EXPECT_EQ(progress.transferredBytes, expected.transferred);
+            // Never taken back while the batch runs.
+            shownFraction =
+                expected.fraction
+                    ? std::optional(std::max(*expected.fraction, shownFraction.value_or(0)))
+                    : std::nullopt;
+            ASSERT_EQ(progress.rowFraction.has_value(), shownFraction.has_value());
+            if (shownFraction) {
+                EXPECT_NEAR(*progress.rowFraction, *shownFraction, 1e-12);
+            }
+        };
+        check(QStringLiteral("B:"));
+        for (std::size_t at = 0; at < c.steps.size(); ++at) {
+            SCOPED_TRACE(at);
+            const Step& step = c.steps[at];
+            const QString prefix = QString::fromUtf8(step.prefix);
+            if (!step.event) {
+                // The rows change under the sums; what is shown follows at the next event.
+                manual->failBatch(prefix, text("Arrêté"));
+                continue;
+            }
+            manual->applyTransferEvent(*step.event, prefix);
+            // Byte counts may wait for the next event to be shown.
+            if (!step.event->as<E::Progress>())
+                check(prefix);
+        }
+    }
+}
+
 } // namespace
 } // namespace vistrel::testing
