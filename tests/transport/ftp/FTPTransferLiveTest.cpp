@@ -11,9 +11,11 @@
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "support/FailureOf.h"
 #include "support/FakeClock.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
+#include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPDeployment.h"
 #include "transport/ftp/FTPLiveSupport.h"
@@ -39,6 +41,9 @@ using testing::message;
 using testing::noProtection;
 using testing::readFile;
 using testing::writeFile;
+
+// libcurl's code for a server that closes its connections without a reply and accepts no more.
+constexpr int ftpServerGone = 7;
 
 class FTPTransferFaultTest : public ::testing::Test {
 protected:
@@ -117,10 +122,33 @@ TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDele
     EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()).size(), 3) << "a name per attempt";
     for (const QString& name : stored)
         EXPECT_TRUE(name.startsWith(QStringLiteral("/page.html.vistrel-temp-")));
+    // Each copy was corrupted once stored, and its read-back is what failed it.
+    QStringList flipped;
+    for (const QString& name : stored)
+        flipped << QStringLiteral("STOR ") + name;
+    EXPECT_EQ(server.waitForFault(QStringLiteral("flipped")), flipped);
     EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored) << "only the temporary files";
     EXPECT_EQ(readFile(deployment->destination(QStringLiteral("page.html"))), old);
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
               (QStringList{QStringLiteral("gone.txt"), QStringLiteral("page.html")}));
+
+    // One attempt of its own fails with the digests' mismatch itself.
+    FTPConnection connection(server.profile(), m_servers.password, m_servers.trustingTheTestCA());
+    const QString page = QStringLiteral("page.html");
+    const std::exception_ptr failure = testing::failureOf([&] {
+        testing::waitFor(ftpCommands::replaceThroughTemporaryName(
+            connection, deployment->source(page),
+            FaultFTPServer::remotePath(temporaryUploadName(page)), FaultFTPServer::remotePath(page),
+            page, Sha256::hex("the new content"), testing::snapshotOf(page, old), {}, {}, {}));
+    });
+    EXPECT_EQ(server.faults(QStringLiteral("flipped")).size(), 4);
+    const auto* corrupted = testing::expectCause<TransferIntegrityError>(failure);
+    ASSERT_NE(corrupted, nullptr);
+    EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
+    EXPECT_EQ(corrupted->relativePath(), page);
+    EXPECT_EQ(readFile(deployment->destination(page)), old);
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("gone.txt"), page}));
 }
 
 TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServer) {
@@ -129,6 +157,10 @@ TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServ
     auto deployment = deploymentTo(server);
     const TransferOutcome outcome = testing::waitFor(
         deployment->apply({deployment->addition(QStringLiteral("a/b/c.txt"), "abc")}));
+    const QStringList refused = server.waitForFault(QStringLiteral("data-refused"));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.front().startsWith(QStringLiteral("STOR /a/b/c.txt.vistrel-temp-")))
+        << refused.front().toStdString();
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("a/b/c.txt")});
     EXPECT_FALSE(outcome.interruptionMessage);
     EXPECT_EQ(
@@ -204,7 +236,12 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     plan.push_back(deployment->deletion(QStringLiteral("old.txt"), "old"));
     const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
 
+    EXPECT_EQ(server.waitForFault(QStringLiteral("dropped-all")),
+              QStringList{QStringLiteral("after upload 2")});
     ASSERT_TRUE(outcome.interruptionMessage);
+    // What the server's loss reads as, whichever request met it.
+    EXPECT_EQ(*outcome.interruptionMessage,
+              message(FTPConnectionError::commandFailed(ftpServerGone, {})));
     EXPECT_FALSE(outcome.targetUnavailable);
     EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
     EXPECT_TRUE(
@@ -463,18 +500,19 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
         FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
 
         const QString root = server.profile(RemoteProtocol::ftpPlain).normalizedRemoteRoot();
-        expectedFailure(errorOf(service.scanDestination({server.profile(RemoteProtocol::ftpPlain),
-                                                         CredentialSource::known(servers.password),
-                                                         {},
-                                                         {},
-                                                         noProtection,
-                                                         ExclusionPolicy(),
-                                                         nullptr,
-                                                         nullptr,
-                                                         nullptr,
-                                                         nullptr,
-                                                         {}})),
-                        listing, root);
+        const QString refusal = expectedFailure(
+            errorOf(service.scanDestination({server.profile(RemoteProtocol::ftpPlain),
+                                             CredentialSource::known(servers.password),
+                                             {},
+                                             {},
+                                             noProtection,
+                                             ExclusionPolicy(),
+                                             nullptr,
+                                             nullptr,
+                                             nullptr,
+                                             nullptr,
+                                             {}})),
+            listing, root);
         expectedFailure(errorOf(service.listDirectory({server.profile(RemoteProtocol::ftpPlain),
                                                        CredentialSource::known(servers.password),
                                                        {},
@@ -496,8 +534,11 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
             deployment.apply({deployment.deletion(QStringLiteral("old.txt"), "old")}));
         EXPECT_TRUE(added.transferredPaths.isEmpty());
         EXPECT_TRUE(deleted.transferredPaths.isEmpty());
-        EXPECT_FALSE(added.failures.value(QStringLiteral("new.txt")).isEmpty());
-        EXPECT_FALSE(deleted.failures.value(QStringLiteral("old.txt")).isEmpty());
+        EXPECT_EQ(added.failures.value(QStringLiteral("new.txt")), refusal);
+        EXPECT_EQ(deleted.failures.value(QStringLiteral("old.txt")), refusal);
+        // Every listing read was the hostile one.
+        EXPECT_EQ(server.waitForFault(QStringLiteral("listing-raw")).size(),
+                  server.count(QStringLiteral("MLSD")));
         for (const char* verb : {"STOR", "DELE", "RNFR", "MKD"})
             EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
         EXPECT_TRUE(QFile::exists(deployment.destination(QStringLiteral("old.txt"))));
@@ -554,6 +595,8 @@ TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsE
                                                      nullptr,
                                                      {}})),
                     refused, root);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("listing-raw")).size(),
+              server.count(QStringLiteral("MLSD")));
     for (const char* verb : {"RETR", "STOR", "DELE", "RNFR", "MKD"})
         EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
 }
@@ -597,6 +640,7 @@ TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSay
     EXPECT_EQ(failures,
               std::vector<QString>{ManualTransferError::nameTooLong(name).localizedMessage(
                   AppLanguage::french, false)});
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("listing-raw")).isEmpty());
     EXPECT_EQ(server.count(QStringLiteral("RETR")), 0);
     EXPECT_TRUE(QDir(local.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
