@@ -127,6 +127,7 @@ TEST_F(UpdateFetchTest, AnswersOfTheSiteGiveTheVersionNothingOrARefusal) {
 TEST_F(UpdateFetchTest, ARedirectionIsRefusedAndNeverFollowed) {
     const QString sameSite =
         QStringLiteral("https://127.0.0.1:%1/version.php").arg(m_server.port());
+    qsizetype redirections = 0;
     for (int status : {301, 302, 303, 307, 308}) {
         SCOPED_TRACE(status);
         const std::size_t before = m_server.requests().size();
@@ -136,7 +137,7 @@ TEST_F(UpdateFetchTest, ARedirectionIsRefusedAndNeverFollowed) {
         // Were it followed, this answer would be taken.
         m_server.answer(answer(200, R"({"version":"9.9"})"));
         EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
-        EXPECT_EQ(m_server.faults().count(QStringLiteral("redirected")), status % 300);
+        EXPECT_EQ(m_server.faults().count(QStringLiteral("redirected")), ++redirections);
         EXPECT_EQ(m_server.requests().size(), before + 1);
         // The queued answer serves the next request instead, so the cases stay in step.
         EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{"9.9"}));

@@ -42,8 +42,9 @@ using testing::noProtection;
 using testing::readFile;
 using testing::writeFile;
 
-// libcurl's code for a server that closes its connections without a reply and accepts no more.
-constexpr int ftpServerGone = 7;
+// libcurl's codes for a server that closes its connections without a reply and accepts no
+// more: a refused connection, a failed send or receive, an empty reply.
+constexpr int ftpServerGone[] = {7, 52, 55, 56};
 
 class FTPTransferFaultTest : public ::testing::Test {
 protected:
@@ -239,9 +240,13 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     EXPECT_EQ(server.waitForFault(QStringLiteral("dropped-all")),
               QStringList{QStringLiteral("after upload 2")});
     ASSERT_TRUE(outcome.interruptionMessage);
-    // What the server's loss reads as, whichever request met it.
-    EXPECT_EQ(*outcome.interruptionMessage,
-              message(FTPConnectionError::commandFailed(ftpServerGone, {})));
+    // What the server's loss reads as, as the first request to meet it found it: its
+    // connection cut, or a new one refused.
+    QStringList lost;
+    for (int code : ftpServerGone)
+        lost << message(FTPConnectionError::commandFailed(code, {}));
+    EXPECT_TRUE(lost.contains(*outcome.interruptionMessage))
+        << outcome.interruptionMessage->toStdString();
     EXPECT_FALSE(outcome.targetUnavailable);
     EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
     EXPECT_TRUE(
