@@ -118,11 +118,13 @@ TEST_F(FeedbackServiceTest, AnAcceptanceWhoseReferenceCannotBeReadIsStillAccepte
         {"other JSON", answer(201, QStringLiteral(R"({"other":"R-1"})"))},
         {"an array", answer(201, QStringLiteral("[\"R-1\"]"))},
         {"not JSON", answer(201, QStringLiteral("<html>merci</html>"))},
-        {"a reference past 64 KiB", with(answer(201, reference), "filler", 64 * 1024),
+        {"a reference past 64 KiB",
+         with(answer(201, reference), "filler", 64 * 1024),
          {QStringLiteral("filled")}},
         {"a body without end", with(answer(201), "endless", true), {QStringLiteral("endless")}},
         // A byte every half second: the sending's own time-out ends the reading.
-        {"a reference too slow", with(answer(201, QString(20, u' ') + reference), "trickle", 0.5),
+        {"a reference too slow",
+         with(answer(201, QString(20, u' ') + reference), "trickle", 0.5),
          {QStringLiteral("trickled")}},
     };
     for (const Case& c : cases) {

@@ -6,11 +6,10 @@
 #include <cxxabi.h>
 #include <exception>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <typeinfo>
-
-#include <gtest/gtest.h>
 
 namespace vistrel::testing {
 

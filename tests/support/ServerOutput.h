@@ -6,11 +6,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 namespace vistrel::testing {
 
@@ -65,9 +64,8 @@ public:
     // The details of the fault `name` once it has fired at least once; fails the test, naming
     // the fault and every fault that did fire, when the server ends or stays silent first.
     QStringList waitForFault(const QString& name) {
-        const bool fired = waitFor([&name](const QString& line) {
-            return faultDetail(line, name).has_value();
-        });
+        const bool fired =
+            waitFor([&name](const QString& line) { return faultDetail(line, name).has_value(); });
         if (!fired) {
             ADD_FAILURE() << "the fault server never reported the fault \"" << name.toStdString()
                           << "\"; what it reported: "

@@ -190,8 +190,7 @@ TEST_F(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
     testing::FaultFTPServer server(m_servers, {QStringLiteral("--refuse-rnfr"), refused});
     const HousekeepingOutcome outcome = normalize(server, filesFound(server, {renamed, refused}));
 
-    EXPECT_EQ(server.waitForFault(QStringLiteral("rnfr-refused")),
-              QStringList{u'/' + refused});
+    EXPECT_EQ(server.waitForFault(QStringLiteral("rnfr-refused")), QStringList{u'/' + refused});
     EXPECT_EQ(outcome.handledPaths, QStringList{renamed});
     ASSERT_EQ(outcome.failures.keys(), QStringList{unicode::nfc(refused)});
     const QString commandFailed = userFacingErrorMessage(
@@ -269,8 +268,8 @@ TEST_F(SFTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
         server.write(name, "x");
         findings.push_back(fileFinding(server.root(), name));
     }
-    const auto* lost = testing::expectCause<SFTPError>(
-        testing::failureOf([&] { normalize(server, findings); }));
+    const auto* lost =
+        testing::expectCause<SFTPError>(testing::failureOf([&] { normalize(server, findings); }));
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->errorCase(), SFTPError::Case::connectionLost);
     EXPECT_EQ(server.waitForFault(QStringLiteral("cut")).size(), 1);

@@ -317,10 +317,9 @@ TEST_F(FTPFaultLiveTest, AReadCutShortFailsInsteadOfGivingWhatCame) {
     const QString remote = FaultFTPServer::remotePath(QStringLiteral("cut.bin"));
     QTemporaryDir local;
     auto ftp = connectionTo(server);
-    const FTPConnectionError failures[] = {
-        failureOf<FTPConnectionError>(ftp->hash(remote)),
-        failureOf<FTPConnectionError>(
-            ftp->download(remote, local.filePath(QStringLiteral("cut.bin"))))};
+    const FTPConnectionError failures[] = {failureOf<FTPConnectionError>(ftp->hash(remote)),
+                                           failureOf<FTPConnectionError>(ftp->download(
+                                               remote, local.filePath(QStringLiteral("cut.bin"))))};
     for (const FTPConnectionError& failure : failures) {
         EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
         EXPECT_EQ(failure.code(), ftpPartialFile) << failure.detail().toStdString();

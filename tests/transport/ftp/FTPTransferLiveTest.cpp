@@ -96,26 +96,62 @@ TEST_F(FTPTransferFaultTest, RefusedPlansAndChangesWithoutASourceSayWhyAndReachN
 }
 
 TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDeletions) {
+    const QString page = QStringLiteral("page.html");
+    const QByteArray old = "the old content";
+    // One attempt on its own, the copy corrupted where it is stored or on its way back: the
+    // digest read back is what fails it, and the file in place stays.
+    for (const QString& flag :
+         {QStringLiteral("--flip-byte-on-stor"), QStringLiteral("--flip-byte-on-retr")}) {
+        SCOPED_TRACE(flag.toStdString());
+        FaultFTPServer server(m_servers, {flag});
+        auto deployment = deploymentTo(server);
+        deployment->modification(page, old, "the new content");
+        FTPConnection connection(server.profile(), m_servers.password,
+                                 m_servers.trustingTheTestCA());
+        const std::exception_ptr failure = testing::failureOf([&] {
+            testing::waitFor(ftpCommands::replaceThroughTemporaryName(
+                connection, deployment->source(page),
+                FaultFTPServer::remotePath(temporaryUploadName(page)),
+                FaultFTPServer::remotePath(page), page, Sha256::hex("the new content"),
+                testing::snapshotOf(page, old), {}, {}, {}));
+        });
+        const QStringList flipped = server.waitForFault(QStringLiteral("flipped"));
+        ASSERT_EQ(flipped.size(), 1) << flipped.join(u", ").toStdString();
+        EXPECT_TRUE(flipped.front().startsWith(flag.section(u'-', -1).toUpper() +
+                                               QStringLiteral(" /page.html.vistrel-temp-")))
+            << flipped.front().toStdString();
+        const auto* corrupted = testing::expectCause<TransferIntegrityError>(failure);
+        ASSERT_NE(corrupted, nullptr);
+        EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
+        EXPECT_EQ(corrupted->relativePath(), page);
+        EXPECT_EQ(readFile(deployment->destination(page)).toStdString(), old.toStdString());
+        EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList{page});
+    }
+
+    // A run tries it three times, each copy under a name of its own, then withholds the
+    // deletions.
     FaultFTPServer server(m_servers, {QStringLiteral("--flip-byte-on-stor")});
     auto deployment = deploymentTo(server);
-    const QByteArray old = "the old content";
-    const TransferOutcome outcome = testing::waitFor(deployment->apply(
-        {deployment->modification(QStringLiteral("page.html"), old, "the new content"),
-         deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
+    const TransferOutcome outcome = testing::waitFor(
+        deployment->apply({deployment->modification(page, old, "the new content"),
+                           deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
 
-    const QString mismatch = message(TransferIntegrityError(
-        TransferIntegrityError::Case::hashMismatch, QStringLiteral("page.html")));
+    const QString mismatch =
+        message(TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, page));
     EXPECT_EQ(
-        deployment->eventsOf(QStringLiteral("page.html")),
+        deployment->eventsOf(page).join(u'\n').toStdString(),
         (QStringList{QStringLiteral("started page.html 1"), QStringLiteral("retrying page.html 2"),
                      QStringLiteral("started page.html 2"), QStringLiteral("retrying page.html 3"),
                      QStringLiteral("started page.html 3"),
-                     QStringLiteral("failed page.html: ") + mismatch}));
+                     QStringLiteral("failed page.html: ") + mismatch})
+            .join(u'\n')
+            .toStdString());
     EXPECT_EQ(deployment->clock().pauses(), (std::vector<double>{0.4, 0.9}));
     const QString skipped = QStringLiteral("Suppression ignorée car un envoi précédent a échoué.");
-    EXPECT_EQ(deployment->eventsOf(QStringLiteral("gone.txt")),
-              QStringList{QStringLiteral("failed gone.txt: ") + skipped});
-    EXPECT_EQ(outcome.failures.value(QStringLiteral("gone.txt")), skipped);
+    EXPECT_EQ(deployment->eventsOf(QStringLiteral("gone.txt")).join(u'\n').toStdString(),
+              "failed gone.txt: " + skipped.toStdString());
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("gone.txt")).toStdString(),
+              skipped.toStdString());
     EXPECT_TRUE(outcome.transferredPaths.isEmpty());
 
     const QStringList stored = commands(server, QStringLiteral("STOR"));
@@ -129,25 +165,7 @@ TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDele
         flipped << QStringLiteral("STOR ") + name;
     EXPECT_EQ(server.waitForFault(QStringLiteral("flipped")), flipped);
     EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored) << "only the temporary files";
-    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("page.html"))), old);
-    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("gone.txt"), QStringLiteral("page.html")}));
-
-    // One attempt of its own fails with the digests' mismatch itself.
-    FTPConnection connection(server.profile(), m_servers.password, m_servers.trustingTheTestCA());
-    const QString page = QStringLiteral("page.html");
-    const std::exception_ptr failure = testing::failureOf([&] {
-        testing::waitFor(ftpCommands::replaceThroughTemporaryName(
-            connection, deployment->source(page),
-            FaultFTPServer::remotePath(temporaryUploadName(page)), FaultFTPServer::remotePath(page),
-            page, Sha256::hex("the new content"), testing::snapshotOf(page, old), {}, {}, {}));
-    });
-    EXPECT_EQ(server.faults(QStringLiteral("flipped")).size(), 4);
-    const auto* corrupted = testing::expectCause<TransferIntegrityError>(failure);
-    ASSERT_NE(corrupted, nullptr);
-    EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
-    EXPECT_EQ(corrupted->relativePath(), page);
-    EXPECT_EQ(readFile(deployment->destination(page)), old);
+    EXPECT_EQ(readFile(deployment->destination(page)).toStdString(), old.toStdString());
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
               (QStringList{QStringLiteral("gone.txt"), page}));
 }

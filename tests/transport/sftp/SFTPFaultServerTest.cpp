@@ -134,7 +134,8 @@ TEST(SFTPFaultServerTest, shortReadsAreCompletedInFileOrder) {
     WorkerPool workers(2);
     auto body = digestOfData(workers, 100000);
     EXPECT_EQ(server.session(body), Sha256::hex(content));
-    EXPECT_EQ(server.waitForFault(QStringLiteral("short-read")), QStringList{QStringLiteral("data")});
+    EXPECT_EQ(server.waitForFault(QStringLiteral("short-read")),
+              QStringList{QStringLiteral("data")});
 }
 
 TEST(SFTPFaultServerTest, hostileNamesFailTheListing) {
@@ -209,7 +210,8 @@ TEST(SFTPFaultServerTest, whatTheServerLeavesOutReadsAsAbsent) {
     EXPECT_EQ(server.session(body), (QStringList{QStringLiteral("none"), QStringLiteral("denied"),
                                                  QStringLiteral("no size"), QStringLiteral("0")}));
     EXPECT_FALSE(server.waitForFault(QStringLiteral("posix-rename-withheld")).isEmpty());
-    EXPECT_EQ(server.waitForFault(QStringLiteral("root-refused")), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(server.waitForFault(QStringLiteral("root-refused")),
+              QStringList{QStringLiteral("/")});
     EXPECT_EQ(server.waitForFault(QStringLiteral("sizes-withheld")),
               (QStringList{QStringLiteral("/sub/data"), QStringLiteral("/sub")}));
 }

@@ -140,18 +140,30 @@ TEST_F(SFTPServiceFaultTest, theRefusalOfAReplacementNamesTheMissingExtension) {
 }
 
 TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDeletion) {
-    FaultServer server({QStringLiteral("--flip-byte"), QStringLiteral("page.html")});
-    server.write(QStringLiteral("page.html"), "old page");
+    const QString page = QStringLiteral("page.html");
+    FaultServer server({QStringLiteral("--flip-byte"), page});
+    server.write(page, "old page");
     server.write(QStringLiteral("gone.txt"), "gone");
     server.write(QStringLiteral("also-gone.txt"), "also gone");
     SFTPService sftp = service();
-    const TransferOutcome outcome = testing::waitFor(
-        apply(sftp, server,
-              {upload(m_source.path(), QStringLiteral("page.html"), "new page", "old page"),
-               deletion(QStringLiteral("gone.txt"), "gone"),
-               deletion(QStringLiteral("also-gone.txt"), "also gone")}));
 
-    const QString page = QStringLiteral("page.html");
+    // One attempt on its own: the server corrupts the copy, and the digest read back is what
+    // fails it.
+    const std::exception_ptr failure = attemptOnce(sftp, server, page, "new page", "old page");
+    EXPECT_EQ(server.waitForFault(QStringLiteral("flipped")).size(), 1);
+    const auto* corrupted = expectCause<TransferIntegrityError>(failure);
+    ASSERT_NE(corrupted, nullptr);
+    EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
+    EXPECT_EQ(corrupted->relativePath(), page);
+    EXPECT_EQ(readFile(server.root() + u'/' + page).toStdString(), "old page");
+
+    // A run tries it three times, each copy under a name of its own, then withholds every
+    // deletion.
+    const TransferOutcome outcome =
+        testing::waitFor(apply(sftp, server,
+                               {upload(m_source.path(), page, "new page", "old page"),
+                                deletion(QStringLiteral("gone.txt"), "gone"),
+                                deletion(QStringLiteral("also-gone.txt"), "also gone")}));
     std::vector<TransferEvent::Kind> kinds;
     std::vector<int> attempts;
     for (const TransferEvent& event : m_events.of(page)) {
@@ -166,38 +178,26 @@ TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDe
                                      K::failed}));
     EXPECT_EQ(attempts, (std::vector<int>{1, 2, 2, 3, 3}));
     EXPECT_EQ(m_clock->pauses(), (std::vector<double>{0.4, 0.9}));
-    // Every attempt's copy was corrupted on its way, under a name of its own, and its
-    // read-back is what failed it.
-    const QStringList flipped = server.waitForFault(QStringLiteral("flipped"));
-    EXPECT_EQ(flipped.size(), 3) << flipped.join(u", ").toStdString();
+    const QStringList flipped = server.faults(QStringLiteral("flipped"));
+    EXPECT_EQ(flipped.size(), 1 + 3) << flipped.join(u", ").toStdString();
     EXPECT_EQ(QSet<QString>(flipped.begin(), flipped.end()).size(), flipped.size());
     for (const QString& name : flipped)
         EXPECT_TRUE(name.startsWith(page + QStringLiteral(".vistrel-temp-"))) << name.toStdString();
-    const QString mismatch = sftpTransferMessage(
-        TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, page));
-    EXPECT_EQ(outcome.failures.value(page), mismatch);
+    const QString mismatch = sftpTransferMessage(*corrupted);
+    EXPECT_EQ(outcome.failures.value(page).toStdString(), mismatch.toStdString());
     EXPECT_EQ(m_events.of(page).back(), TransferEvent::failed(page, mismatch));
-    EXPECT_EQ(readFile(server.root() + u'/' + page), "old page");
+    EXPECT_EQ(readFile(server.root() + u'/' + page).toStdString(), "old page");
 
     const QString skipped = QStringLiteral("Suppression ignorée car un envoi précédent a échoué.");
     for (const QString& path : {QStringLiteral("gone.txt"), QStringLiteral("also-gone.txt")}) {
-        EXPECT_EQ(outcome.failures.value(path), skipped);
+        EXPECT_EQ(outcome.failures.value(path).toStdString(), skipped.toStdString());
         EXPECT_EQ(m_events.of(path), std::vector{TransferEvent::failed(path, skipped)});
     }
     EXPECT_TRUE(server.events(QStringLiteral("remove /gone")).isEmpty());
     EXPECT_TRUE(server.events(QStringLiteral("remove /also")).isEmpty());
     // Each failed attempt removed its temporary file.
-    EXPECT_EQ(filesBelow(server.root()),
-              (QStringList{QStringLiteral("also-gone.txt"), QStringLiteral("gone.txt"), page}));
-
-    // An attempt of its own fails with the digest's mismatch itself.
-    const std::exception_ptr failure = attemptOnce(sftp, server, page, "new page", "old page");
-    EXPECT_EQ(server.faults(QStringLiteral("flipped")).size(), 4);
-    const auto* corrupted = expectCause<TransferIntegrityError>(failure);
-    ASSERT_NE(corrupted, nullptr);
-    EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
-    EXPECT_EQ(corrupted->relativePath(), page);
-    EXPECT_EQ(readFile(server.root() + u'/' + page), "old page");
+    EXPECT_EQ(filesBelow(server.root()).join(u", ").toStdString(),
+              "also-gone.txt, gone.txt, page.html");
 }
 
 // The read-back's open goes out with the close of the written file: a close that fails must
