@@ -30,14 +30,14 @@ import warnings
 # asyncssh's imports warn about ciphers it still offers; the tests read standard error.
 warnings.simplefilter("ignore")
 
-import asyncssh  # noqa: E402
-from collections import OrderedDict  # noqa: E402
+import asyncssh
+from collections import OrderedDict
 
 USER = "tester"
 PASSWORD = "secret"
 
 
-# The fault lines, by the flag that makes them:
+# The fault lines, by the flag that makes them (--home only sets the login folder, no fault):
 FAULTS = {
     "--flip-byte": "flipped NAME (the first byte of an upload's first write XORed with 0xFF)",
     "--fail-close": "close-failed NAME",
@@ -313,7 +313,10 @@ def make_sftp_server(options):
 
 
 async def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(
+        description=__doc__.splitlines()[0], formatter_class=argparse.RawDescriptionHelpFormatter,
+        epilog="fault lines:\n" + "\n".join(f"  {flag:22} fault {line}"
+                                             for flag, line in FAULTS.items()))
     parser.add_argument("--root", required=True)
     # The folder below --root that relative paths start from.
     parser.add_argument("--home")
