@@ -223,8 +223,8 @@ TEST_F(DestinationSessionLiveTest, aHostKeyChangedBetweenTwoClicksFailsBeforeAny
     EXPECT_EQ(server.events(QStringLiteral("password ")).size(), 1);
     EXPECT_FALSE(factory->sessions().keeps(profile));
     // Nor does a later click get past the key.
-    const auto* stillChanged =
-        findInChain<SFTPConnectionError>(failedClick(*factory, profile, QStringLiteral("secret")));
+    const std::exception_ptr later = failedClick(*factory, profile, QStringLiteral("secret"));
+    const auto* stillChanged = findInChain<SFTPConnectionError>(later);
     ASSERT_NE(stillChanged, nullptr);
     EXPECT_EQ(stillChanged->errorCase(), SFTPConnectionError::Case::hostKeyChanged);
     EXPECT_EQ(server.events(QStringLiteral("password ")).size(), 1);

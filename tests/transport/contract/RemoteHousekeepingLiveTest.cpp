@@ -213,8 +213,8 @@ TEST_F(FTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
     const QStringList names{QStringLiteral("a\u0301.txt"), QStringLiteral("e\u0301.txt"),
                             QStringLiteral("i\u0301.txt")};
     const std::vector<RemoteFinding> findings = filesFound(server, names);
-    const auto* lost = testing::expectCause<FTPConnectionError>(
-        testing::failureOf([&] { normalize(server, findings); }));
+    const std::exception_ptr failure = testing::failureOf([&] { normalize(server, findings); });
+    const auto* lost = testing::expectCause<FTPConnectionError>(failure);
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->errorCase(), FTPConnectionError::Case::commandFailed);
     // libcurl's failed receive: the control connection closed without a reply.
@@ -268,8 +268,8 @@ TEST_F(SFTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
         server.write(name, "x");
         findings.push_back(fileFinding(server.root(), name));
     }
-    const auto* lost =
-        testing::expectCause<SFTPError>(testing::failureOf([&] { normalize(server, findings); }));
+    const std::exception_ptr failure = testing::failureOf([&] { normalize(server, findings); });
+    const auto* lost = testing::expectCause<SFTPError>(failure);
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->errorCase(), SFTPError::Case::connectionLost);
     EXPECT_EQ(server.waitForFault(QStringLiteral("cut")).size(), 1);
