@@ -176,6 +176,21 @@ TEST_F(ShellWindowsTest, ReturnPressesCommencerWhichBringsTheOneMainWindowAndClo
     }
 }
 
+// The desktop keeps the title bar of the main window and the tour: without one neither could be
+// moved or tiled.
+TEST_F(ShellWindowsTest, TheMainWindowAndTheTourKeepTheDesktopsTitleBar) {
+    services.settings->setValue(QStringLiteral("hasSeenWelcome"), true);
+    build();
+    for (const char* identifier : {"main", "welcome"}) {
+        SCOPED_TRACE(identifier);
+        QWidget* window = windows.open(QString::fromLatin1(identifier));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    }
+}
+
 TEST_F(ShellWindowsTest, EscapeAndCtrlWCloseEverySecondaryWindow) {
     services.settings->setValue(QStringLiteral("hasSeenWelcome"), true);
     build();
