@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -241,6 +242,11 @@ TEST_F(StatusPanelModelTest, TheElapsedTimeOfAnAnalysisMovesEverySecond) {
     EXPECT_EQ(text(panel, "status"), QStringLiteral("Analyse en cours"));
     EXPECT_EQ(text(panel, "counts"), QStringLiteral("3"));
     EXPECT_EQ(text(panel, "time"), QStringLiteral("Écoulé : 00:00"));
+    const auto* bar = panel.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+              designColor(DesignColor::brandGreen, bar->palette()))
+        << "an analysis in green, a transfer in blue";
     services.clock->advance(1);
     QCoreApplication::processEvents();
     services.clock->advance(1);
@@ -250,6 +256,13 @@ TEST_F(StatusPanelModelTest, TheElapsedTimeOfAnAnalysisMovesEverySecond) {
     AppModelTestAccess(*model).setAppLanguage(AppLanguage::italian);
     QCoreApplication::processEvents();
     EXPECT_EQ(text(panel, "time"), QStringLiteral("Trascorso : 00:02"));
+
+    access.setShowsAnalysisProgress(false);
+    access.setPhase(AppPhase::Kind::transferring);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+              designColor(DesignColor::brandBlue, bar->palette()));
+    EXPECT_FALSE(estimate->isVisibleTo(&panel));
 }
 
 class StatusItemTest : public ::testing::Test, protected testing::ShellFixture {};
