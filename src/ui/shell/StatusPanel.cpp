@@ -326,6 +326,10 @@ void StatusPanel::fitToContent() {
     const int width = cardWidth(environmentTextSize(this));
     if (minimumWidth() != width || maximumWidth() != width)
         setFixedWidth(width);
+    // The parts measure themselves again one hop of the event loop at a time; the height is
+    // taken once they all have. A window manager answers each new frame of a shown window in
+    // turn, so a frame set from half-measured parts would come back after the right one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* content = layout())
         content->activate();
     const int contentHeight = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();

@@ -187,7 +187,7 @@ TEST_F(TrayPanelScreensTest, ThePanelShowsEachStateOfTheWork) {
     EXPECT_EQ(label("status"), QStringLiteral("Aucun transfert en cours"));
     EXPECT_EQ(label("counts"), QStringLiteral("0/0"));
     EXPECT_EQ(label("time"), QStringLiteral("-"));
-    EXPECT_TRUE(panel.findChild<QPushButton*>(QStringLiteral("quit"))->isVisible());
+    EXPECT_TRUE(panel.findChild<QPushButton*>(QStringLiteral("quit"))->isVisibleTo(&panel));
 
     testing::openTrustedProfile(*model,
                                 testing::completeProfile(QStringLiteral("Site de production")));
@@ -217,7 +217,7 @@ TEST_F(TrayPanelScreensTest, ThePanelShowsEachStateOfTheWork) {
     access.setChanges({conflict});
     access.setPhase(AppPhase::Kind::awaitingConfirmation);
     picture("choice");
-    EXPECT_TRUE(panel.remoteChangesRow()->isVisible());
+    EXPECT_TRUE(panel.remoteChangesRow()->isVisibleTo(&panel));
     EXPECT_EQ(panel.actionButton()->text(), QStringLiteral("Modifications à examiner"));
     testing::pictureStandardVariants(panel, QStringLiteral("choice"), AppTextSize::large);
 
@@ -237,7 +237,7 @@ TEST_F(TrayPanelScreensTest, ThePanelShowsEachStateOfTheWork) {
     EXPECT_EQ(label("status"), QStringLiteral("Transfert en cours"));
     EXPECT_EQ(label("counts"), QStringLiteral("12/40"));
     EXPECT_EQ(label("time"), QStringLiteral("02:00"));
-    EXPECT_FALSE(panel.remoteChangesRow()->isVisible());
+    EXPECT_FALSE(panel.remoteChangesRow()->isVisibleTo(&panel));
 
     transfer.completedFiles = 40;
     transfer.successfulFiles = 40;
@@ -263,7 +263,7 @@ TEST_F(TrayPanelScreensTest, ThePanelShowsEachStateOfTheWork) {
     EXPECT_EQ(label("status"), QStringLiteral("Transfert avec erreur"));
     EXPECT_EQ(panel.actionButton()->text(), QStringLiteral("Lancer un transfert"));
     EXPECT_TRUE(panel.actionButton()->isEnabled()) << "the failed files are still selected";
-    EXPECT_FALSE(panel.findChild<QPushButton*>(QStringLiteral("quit"))->isVisible());
+    EXPECT_FALSE(panel.findChild<QPushButton*>(QStringLiteral("quit"))->isVisibleTo(&panel));
 }
 
 // The keeper on a real window under a window manager: showing the sidebar again in a window
