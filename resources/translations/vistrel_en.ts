@@ -5625,5 +5625,41 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Folder currently open in the other pane</translation>
     </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Choice needed before the transfer</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>No transfer in progress</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Ready to transfer</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Transfer in progress</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Transfer finished</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Progress estimated by stages</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Changes in the local target folder need your decision.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Remote changes need your decision.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Review</translation>
+    </message>
 </context>
 </TS>

@@ -5625,5 +5625,41 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Carpeta abierta actualmente en el otro panel</translation>
     </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Elección necesaria antes de la transferencia</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Ninguna transferencia en curso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Listo para transferir</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Transferencia en curso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Transferencia terminada</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Progreso estimado por etapas</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Hay cambios en la carpeta local de destino que requieren su elección.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Hay cambios remotos que requieren su elección.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Revisar</translation>
+    </message>
 </context>
 </TS>

@@ -5625,5 +5625,41 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Cartella attualmente aperta nell’altro riquadro</translation>
     </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Scelta necessaria prima del trasferimento</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Nessun trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Pronto per il trasferimento</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Trasferimento terminato</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Avanzamento stimato per fasi</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Alcune modifiche nella cartella locale di destinazione richiedono una tua scelta.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Alcune modifiche remote richiedono una tua scelta.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Esamina</translation>
+    </message>
 </context>
 </TS>

@@ -5625,5 +5625,41 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Map die nu in het andere paneel open is</translation>
     </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Keuze nodig vóór de overdracht</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Geen overdracht bezig</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Klaar om over te dragen</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Overdracht bezig</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Overdracht voltooid</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Voortgang geschat per fase</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Wijzigingen in de lokale doelmap vereisen uw keuze.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Externe wijzigingen vereisen uw keuze.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Bekijken</translation>
+    </message>
 </context>
 </TS>

@@ -5625,5 +5625,41 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Pasta aberta atualmente no outro painel</translation>
     </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Escolha necessária antes da transferência</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Nenhuma transferência em curso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Pronto para transferir</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Transferência em curso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Transferência terminada</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Progresso estimado por etapas</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Há alterações na pasta local de destino que requerem a sua escolha.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Há alterações remotas que requerem a sua escolha.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Rever</translation>
+    </message>
 </context>
 </TS>
