@@ -2,6 +2,7 @@
 
 #include "support/ClippedTexts.h"
 #include "ui/design/TextContrast.h"
+#include "ui/design/Veil.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -198,9 +199,11 @@ void addCells(const QAbstractItemView& view, const QModelIndex& parent, int& cel
                 !(model->flags(index) & Qt::ItemIsEnabled))
                 continue;
             const QVariant font = index.data(Qt::FontRole);
+            // Inside the cell's edge, where a focus frame or a grid line may run.
+            const QRect inner = cell.adjusted(4, 4, -4, -4);
             places.push_back({viewport, QStringLiteral("row %1, column %2").arg(row).arg(column),
-                              text, cellTextArea(view, index, cell),
-                              font.canConvert<QFont>() ? font.value<QFont>() : view.font(), cell});
+                              text, cellTextArea(view, index, cell).intersected(inner),
+                              font.canConvert<QFont>() ? font.value<QFont>() : view.font(), inner});
         }
         const QModelIndex first = model->index(row, 0, parent);
         if (tree != nullptr && tree->isExpanded(first))
@@ -379,7 +382,8 @@ QString UnreadableText::describe() const {
 std::vector<UnreadableText> unreadableTexts(const QWidget& window, const QImage& picture) {
     std::vector<TextPlace> places;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() != &window || !widget->isVisibleTo(&window) || !widget->isEnabled())
+        if (widget->window() != &window || !widget->isVisibleTo(&window) || !widget->isEnabled() ||
+            isBehindVeil(widget))
             continue;
         addPlaces(*widget, places);
     }

@@ -48,7 +48,9 @@ struct UnreadableText {
 // buttons, the line edits, the combo boxes, the text views, the header sections and the
 // rows of list, tree and table views, row by row and cell by cell. Left out, as the widget
 // tree marks them: hidden widgets, widgets of other windows, disabled widgets and rows whose
-// flags are not enabled (a disabled control is drawn dimmer on purpose, and is not read).
+// flags are not enabled (a disabled control is drawn dimmer on purpose, and is not read), and
+// what stands behind a veil while it cannot be used (Veil.h: a pane's table while its
+// listing is under way; what is written on the veil is measured).
 std::vector<UnreadableText> unreadableTexts(const QWidget& window, const QImage& picture);
 
 // Adds a test failure for each of them, `context` (the picture's name, say) in front.

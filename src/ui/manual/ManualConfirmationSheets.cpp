@@ -181,7 +181,7 @@ private:
         QLabel* label = makePlainLabel(name, this, true);
         setAppFont(label, font);
         if (colour != DesignColor::primaryLabel)
-            setTextColour(label, designColor(colour, palette()));
+            setTextColour(label, colour);
         // The model's own table, in the sheet's language.
         reword([this, label, key] {
             label->setText(

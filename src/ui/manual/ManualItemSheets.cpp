@@ -48,7 +48,7 @@ QWidget* pathLine(ManualSheet& sheet, const QString& path) {
     auto* line = new WrappedPlainText(&sheet);
     line->setObjectName(QStringLiteral("path"));
     setAppFont(line, AppFont::caption());
-    setTextColour(line, designColor(DesignColor::secondaryLabel, sheet.palette()));
+    setTextColour(line, DesignColor::secondaryLabel);
     line->setText(path);
     return line;
 }
@@ -56,7 +56,7 @@ QWidget* pathLine(ManualSheet& sheet, const QString& path) {
 QLabel* messageLine(ManualSheet& sheet) {
     QLabel* message = makePlainLabel(QStringLiteral("message"), &sheet, true);
     setAppFont(message, AppFont::caption());
-    setTextColour(message, designColor(DesignColor::systemRed, sheet.palette()));
+    setTextColour(message, DesignColor::systemRed);
     message->hide();
     return message;
 }

@@ -39,7 +39,7 @@ QLabel* ManualSheet::keyLabel(const QString& name, const QString& key, const App
     QLabel* label = makePlainLabel(name, this, wraps);
     setAppFont(label, font);
     if (colour != DesignColor::primaryLabel)
-        setTextColour(label, designColor(colour, palette()));
+        setTextColour(label, colour);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     reword([this, label, key] { label->setText(environmentText(this, key)); });
     return label;
