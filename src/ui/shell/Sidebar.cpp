@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -338,7 +340,28 @@ QWidget* Sidebar::buildFooter() {
 void Sidebar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::FontChange)
+        fitWidth();
     QWidget::changeEvent(event);
+}
+
+void Sidebar::fitWidth() {
+    // As wide as its longest section name and its version line need, within the column's
+    // bounds: at the large text size they no longer fit the usual width, and the version line
+    // goes on two lines only in a language where it is longer than the widest column.
+    const QFontMetrics rows(m_sections->font());
+    int widest = 0;
+    for (int row = 0; row < m_sections->count(); ++row)
+        widest = std::max(widest, rows.horizontalAdvance(m_sections->item(row)->text()));
+    // A few pixels more: another display's hinting draws the same words a little wider.
+    const int rowsNeed = widest + m_sections->iconSize().width() + 2 * SidebarRowDelegate::inset +
+                         3 * SidebarRowDelegate::padding + 4;
+    // The footer's margins (10), the card's (12) and its icon with its spacing (18 + 10).
+    const int versionNeed =
+        QFontMetrics(m_aboutSubtitle->font()).horizontalAdvance(m_aboutSubtitle->text()) + 2 * 10 +
+        2 * 12 + 18 + 10;
+    setMinimumWidth(std::clamp(std::max(rowsNeed, versionNeed), rootLayout::sidebarMinimumWidth,
+                               rootLayout::sidebarMaximumWidth));
 }
 
 void Sidebar::followShell() {
@@ -368,6 +391,7 @@ void Sidebar::retranslate() {
     m_aboutCard->setAccessibleDescription(QStringLiteral("Vistrel, ") + m_aboutSubtitle->text());
     m_quit->setText(localizedText(Fr::text("Quitter Vistrel"), language));
     refreshFooter();
+    fitWidth();
 }
 
 void Sidebar::followSelection() {
