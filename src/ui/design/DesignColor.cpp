@@ -29,7 +29,7 @@ constexpr std::array<DesignColorEntry, designColorCount> table{{
     {DesignColor::accentText, "accentText", rgb(0, 82, 186), rgb(100, 174, 255)},
     {DesignColor::successText, "successText", rgb(16, 112, 38), rgb(80, 222, 105)},
     {DesignColor::warningText, "warningText", rgb(152, 76, 0), rgb(255, 170, 60)},
-    {DesignColor::failureText, "failureText", rgb(192, 26, 20), rgb(255, 145, 138)},
+    {DesignColor::failureText, "failureText", rgb(192, 26, 20), rgb(255, 160, 152)},
     {DesignColor::windowBackground, "windowBackground", rgb(236, 236, 236), rgb(50, 50, 50)},
     {DesignColor::controlBackground, "controlBackground", rgb(255, 255, 255), rgb(30, 30, 30)},
     {DesignColor::accentFill, "accentFill", rgb(8, 92, 214), rgb(8, 92, 214)},

@@ -206,8 +206,12 @@ Sidebar::Sidebar(ShellViewModel& shell, AppController& controller, QWidget* pare
     lockUpLayout->addWidget(new BrandPicture(QStringLiteral("VistrelLogo"), QSize(49, 49)));
     lockUpLayout->addWidget(new VistrelWordmark(27));
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 16, 8);
-    header->addWidget(new BrandCartoucheModifier(lockUp));
+    // 16, 12 and 8 around the lock-up, the cartouche's own margins included: it keeps them in
+    // both looks, so its plate never pushes the list down.
+    header->setContentsMargins(6, 4, 6, 0);
+    auto* cartouche = new BrandCartoucheModifier(lockUp);
+    cartouche->setKeepsPlateRoom(true);
+    header->addWidget(cartouche);
     header->addStretch();
     layout->addLayout(header);
 

@@ -149,11 +149,14 @@ TEST_F(RootViewTest, TheSidebarFollowsALiveSwitchOfLookAndTextSize) {
             lines << text.describe();
         return lines.join(u'\n').toStdString();
     };
+    // The logo's white plate of the dark look takes room kept for it: the list stays put.
+    const int listTop = list->mapTo(&window, QPoint(0, 0)).y();
     for (const AppAppearance look : {AppAppearance::dark, AppAppearance::light}) {
         applyAppearance(*qApp, look, false);
         EXPECT_EQ(unreadable(), "") << rawValue(look).toStdString();
         EXPECT_EQ(list->palette().color(QPalette::Text),
                   QApplication::palette().color(QPalette::Text));
+        EXPECT_EQ(list->mapTo(&window, QPoint(0, 0)).y(), listTop) << rawValue(look).toStdString();
     }
 
     setEnvironmentTextSize(&window, AppTextSize::large);
