@@ -17,6 +17,7 @@
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/RootPrompts.h"
 #include "ui/shell/RootView.h"
+#include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/StatusPanel.h"
@@ -78,6 +79,10 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
         QCoreApplication::processEvents();
         const QString name = QStringLiteral("section-%1").arg(static_cast<int>(row.section) + 1);
         expectDrawn(testing::pictureState(window, name, variant()), name);
+        // Then as a user switches the open window: the other look, Italian, the large size.
+        for (const testing::PictureVariant& live : testing::liveSwitches(window))
+            testing::pictureState(window, name, live);
+        testing::applyVariant(window, variant());
 
         const QListWidget* list = root->findChild<QListWidget*>(QStringLiteral("sections"));
         ASSERT_NE(list, nullptr);
@@ -341,6 +346,27 @@ INSTANTIATE_TEST_SUITE_P(Looks, ShellScreensTest,
                          [](const auto& info) {
                              return info.param == AppAppearance::dark ? "dark" : "light";
                          });
+
+// On this screen, 900 pixels high, the tour opens whole: its frame, title bar included,
+// inside the screen's free area, so that "Commencer" at its end can be reached.
+TEST(ShellWindowPlacementTest, TheWelcomeTourOpensWithItsFrameOnTheScreen) {
+    testing::ShellFixture f;
+    registerSecondaryWindows(f.windows, f.shell, f.controller);
+    f.controller.openWindow(QStringLiteral("welcome"));
+    QWidget* welcome = f.windows.window(QStringLiteral("welcome"));
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    const QRect available = welcome->screen()->availableGeometry();
+    // Framed by the window manager, then kept inside the area.
+    const auto placed = [&] {
+        const QRect frame = welcome->frameGeometry();
+        return frame.height() > welcome->height() && available.contains(frame);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 10'000))
+        << "frame " << welcome->frameGeometry().y() << "+" << welcome->frameGeometry().height()
+        << " in " << available.y() << "+" << available.height();
+    welcome->close();
+}
 
 } // namespace
 } // namespace vistrel
