@@ -136,7 +136,8 @@ TEST(ServerAddressTest, TheUserReadsTheFieldAndWhatItHoldsInEveryLanguage) {
              "No se ha indicado ningún host. Introduzca el nombre o la dirección IP del servidor.",
              "Nessun host indicato. Inserisci il nome o l’indirizzo IP del server.",
              "Er is geen host opgegeven. Voer de naam of het IP-adres van de server in.")},
-        {ConnectionFieldProblem{AddressField::port, AddressKind::outOfRange, QStringLiteral("70000"), {}, {}},
+        {ConnectionFieldProblem{
+             AddressField::port, AddressKind::outOfRange, QStringLiteral("70000"), {}, {}},
          testing::inAllLanguages(
              "Le port 70000 n’est pas valide. Saisissez un port entre 1 et 65535.",
              "Port 70000 is not valid. Enter a port between 1 and 65535.",
@@ -196,11 +197,11 @@ TEST(ServerAddressTest, TheUserReadsTheFieldAndWhatItHoldsInEveryLanguage) {
             },
             expected, qPrintable(expected.french.left(40)));
     // A value is put in once and never read as a format itself.
-    EXPECT_EQ(connectionFieldProblemText(*hostProblem(QStringLiteral("%1 %2")),
-                                         AppLanguage::french),
-              QStringLiteral("Caractères refusés dans l’hôte « %1 %2 » : espace. Saisissez "
-                             "seulement le nom ou l’adresse IP du serveur, sans protocole, "
-                             "identifiant ni chemin."));
+    EXPECT_EQ(
+        connectionFieldProblemText(*hostProblem(QStringLiteral("%1 %2")), AppLanguage::french),
+        QStringLiteral("Caractères refusés dans l’hôte « %1 %2 » : espace. Saisissez "
+                       "seulement le nom ou l’adresse IP du serveur, sans protocole, "
+                       "identifiant ni chemin."));
 }
 
 } // namespace

@@ -155,8 +155,10 @@ TEST(FTPURLTest, RefusesWhatMustNotBeSentInTheOrderOfItsChecks) {
         {RemoteProtocol::ftp, u"H", -21, u"/www", portRefused},
         // 2^32 + 21 would pass as 21 if the port were cut to 32 bits.
         {RemoteProtocol::ftp, u"H", 4294967317, u"/www", portRefused},
-        {RemoteProtocol::ftp, u"ftp example.com", 21, u"/www", hostRefused(AddressKind::refusedCharacters)},
-        {RemoteProtocol::ftp, u"ftp\texample.com", 21, u"/www", hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp example.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\texample.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
         {RemoteProtocol::ftp, u"ftp\u00A0example.com", 21, u"/www",
          hostRefused(AddressKind::refusedCharacters)},
         {RemoteProtocol::ftp, u"ftp\u2029example.com", 21, u"/www",
@@ -167,7 +169,8 @@ TEST(FTPURLTest, RefusesWhatMustNotBeSentInTheOrderOfItsChecks) {
          hostRefused(AddressKind::refusedCharacters)},
         {RemoteProtocol::ftp, u"ftp\0example.com"sv, 21, u"/www",
          hostRefused(AddressKind::refusedCharacters)},
-        {RemoteProtocol::ftp, u"ftp\xDC00.com", 21, u"/www", hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\xDC00.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
         {RemoteProtocol::ftp, u"ftp.example.com/www", 21, u"/www",
          hostRefused(AddressKind::refusedCharacters)},
         {RemoteProtocol::ftp, u"ftp.example.com\\www", 21, u"/www",
@@ -200,7 +203,7 @@ TEST(FTPURLTest, RefusesWhatMustNotBeSentInTheOrderOfItsChecks) {
             EXPECT_EQ(refusal.fieldProblem().kind, c.refused.kind) << label;
             const QString value = c.refused.field == AddressField::remotePath ? text(c.path)
                                   : c.refused.field == AddressField::host     ? text(c.host)
-                                                                       : QString::number(c.port);
+                                                                          : QString::number(c.port);
             EXPECT_EQ(refusal.text(), value) << label;
         }
     }
@@ -215,26 +218,31 @@ TEST(FTPURLTest, TheRefusalNamesTheFieldAndWhatItHolds) {
         std::u16string_view path;
         const char* french;
     } cases[] = {
-        {u"a b", 21, u"/", "Caractères refusés dans l’hôte « a b » : espace. Saisissez seulement "
-                           "le nom ou l’adresse IP du serveur, sans protocole, identifiant ni "
-                           "chemin."},
-        {u"a\nb", 21, u"/", "Caractères refusés dans l’hôte « a\\x0ab » : \\x0a. Saisissez "
-                            "seulement le nom ou l’adresse IP du serveur, sans protocole, "
-                            "identifiant ni chemin."},
-        {u"a@host", 21, u"/", "Caractères refusés dans l’hôte « a@host » : @. Saisissez "
-                              "seulement le nom ou l’adresse IP du serveur, sans protocole, "
-                              "identifiant ni chemin."},
-        {u"ftp://a@host", 21, u"/", "Caractères refusés dans l’hôte « ftp://a@host » : /, @. "
-                                    "Saisissez seulement le nom ou l’adresse IP du serveur, sans "
-                                    "protocole, identifiant ni chemin."},
+        {u"a b", 21, u"/",
+         "Caractères refusés dans l’hôte « a b » : espace. Saisissez seulement "
+         "le nom ou l’adresse IP du serveur, sans protocole, identifiant ni "
+         "chemin."},
+        {u"a\nb", 21, u"/",
+         "Caractères refusés dans l’hôte « a\\x0ab » : \\x0a. Saisissez "
+         "seulement le nom ou l’adresse IP du serveur, sans protocole, "
+         "identifiant ni chemin."},
+        {u"a@host", 21, u"/",
+         "Caractères refusés dans l’hôte « a@host » : @. Saisissez "
+         "seulement le nom ou l’adresse IP du serveur, sans protocole, "
+         "identifiant ni chemin."},
+        {u"ftp://a@host", 21, u"/",
+         "Caractères refusés dans l’hôte « ftp://a@host » : /, @. "
+         "Saisissez seulement le nom ou l’adresse IP du serveur, sans "
+         "protocole, identifiant ni chemin."},
         {u"", 21, u"/", "Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur."},
         {u"H", 0, u"/", "Le port 0 n’est pas valide. Saisissez un port entre 1 et 65535."},
         {u"H", 21, u"/www/../etc",
          "Le chemin distant « /www/../etc » contient l’élément « .. », qui n’est pas accepté."},
         {u"H", 21, u"/www\x1b[2J",
          "Caractères refusés dans le chemin distant « /www\\x1b[2J » : \\x1b."},
-        {u"H", 21, u"/a\u202Eb", "Caractères refusés dans le chemin distant « /a\\u202eb » : "
-                                 "\\u202e."},
+        {u"H", 21, u"/a\u202Eb",
+         "Caractères refusés dans le chemin distant « /a\\u202eb » : "
+         "\\u202e."},
         {u"H", 21, u"www", "Le chemin distant « www » doit commencer par « / »."},
     };
     for (const auto& c : cases) {
