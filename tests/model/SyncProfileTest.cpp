@@ -120,8 +120,8 @@ TEST(SyncProfileTest, EncodingOmitsAbsentOptionalsAndDecodesBackEqual) {
 // An empty pin pins nothing: the key is offered for approval again instead of being compared
 // with nothing and blamed as changed.
 TEST(SyncProfileTest, AnEmptyPinnedKeyIsNoPin) {
-    for (const char* json : {R"({"pinnedHostKeyFingerprint":""})",
-                             R"({"pinnedHostKeyFingerprint":"  "})"}) {
+    for (const char* json :
+         {R"({"pinnedHostKeyFingerprint":""})", R"({"pinnedHostKeyFingerprint":"  "})"}) {
         const SyncProfile profile = decode(json);
         EXPECT_EQ(profile.pinnedHostKeyFingerprint, std::nullopt) << json;
         EXPECT_EQ(profile.hostKeyPin(), std::nullopt) << json;
