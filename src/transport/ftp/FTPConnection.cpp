@@ -90,7 +90,8 @@ struct Transfer {
         // callback sees them; the limit is on what the server sent, which only this count
         // gives (it is offered once more when the transfer ends).
         if (sink == Sink::memory && downloaded > mlsdListingSizeLimit) {
-            failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
+            failure = std::make_exception_ptr(
+                FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::tooLarge));
             return 1;
         }
         if (progress) {
@@ -107,7 +108,8 @@ struct Transfer {
         switch (sink) {
         case Sink::memory:
             if (qint64(data.size()) + qint64(length) > mlsdListingSizeLimit) {
-                failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
+                failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing(
+                    FTPConnectionError::ListingFault::tooLarge));
                 return 0;
             }
             data.append(bytes, qsizetype(length));
@@ -289,6 +291,8 @@ struct Attempt {
     CURLcode code = CURLE_OK;
     long reply = 0;
     QString message;
+    // OpenSSL's verification result of the server's certificate, for a refused one.
+    long certificateVerifyResult = 0;
 };
 
 // The longest wait between two turns of libcurl's state machine (see `drive`).
@@ -462,6 +466,10 @@ Attempt runAttempt(CURLM* multi, CURL* handle, const Request& request, Transfer&
         if (attempt.message.isEmpty())
             attempt.message = QString::fromUtf8(curl_easy_strerror(attempt.code));
     }
+    // Read before the handle is reset: an untrusted issuer and another host's certificate
+    // share the code and need different remedies.
+    if (attempt.code == CURLE_PEER_FAILED_VERIFICATION)
+        curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &attempt.certificateVerifyResult);
     return attempt;
 }
 
@@ -488,7 +496,8 @@ FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
     if (request.kind == Request::Kind::list && attempt.reply >= unknownCommand &&
         attempt.reply <= notImplemented)
         return FTPConnectionError::unsupportedListing();
-    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message);
+    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message,
+                                             attempt.certificateVerifyResult);
 }
 
 // What a log line calls the request: its kind and the remote path, never a command's words.
@@ -754,7 +763,13 @@ void FTPJob::connect() {
 
 QByteArray FTPJob::list(const QString& remoteFolder) {
     Transfer transfer;
-    perform(Request{.kind = Request::Kind::list, .remotePath = remoteFolder}, transfer, false);
+    try {
+        perform(Request{.kind = Request::Kind::list, .remotePath = remoteFolder}, transfer, false);
+    } catch (const FTPConnectionError& refused) {
+        if (refused.errorCase() != FTPConnectionError::Case::unsupportedListing)
+            throw;
+        throw refused.inFolder(remoteFolder);
+    }
     return std::move(transfer.data);
 }
 

@@ -65,11 +65,15 @@ QString remoteParent(const QString& remotePath) {
 
 std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
                                   const std::optional<QString>& label) {
-    const QByteArray reply = job.list(remoteFolder);
+    const QString shownFolder = label ? *label : remoteFolder;
     try {
-        return parseMLSDListing(reply);
+        return parseMLSDListing(job.list(remoteFolder));
     } catch (const RemoteNameError& refused) {
-        throw refused.inFolder(label ? *label : remoteFolder);
+        throw refused.inFolder(shownFolder);
+    } catch (const FTPConnectionError& refused) {
+        if (refused.errorCase() != FTPConnectionError::Case::unsupportedListing)
+            throw;
+        throw refused.inFolder(shownFolder);
     }
 }
 

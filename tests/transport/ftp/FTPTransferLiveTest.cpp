@@ -470,6 +470,10 @@ const HostileListing hostileListings[] = {
     {"duplicate", "type=file;size=1; a\r\ntype=dir; a\r\n", "a", EntryRefusal::duplicate},
     {"negative size", "type=file;size=-1; a\r\n", "a", EntryRefusal::invalidSize},
     {"size of 2^63", "type=file;size=9223372036854775808; a\r\n", "a", EntryRefusal::invalidSize},
+    {"device", "type=file;size=1; a\r\ntype=OS.unix=chr-1/3; null\r\n", "null",
+     EntryRefusal::unsupportedType},
+    {"facts said twice", "type=file;size=1;Size=2; a\r\n", "a",
+     EntryRefusal::unreadableDescription},
     {"twin", "type=file;size=1; caf\xc3\xa9\r\ntype=file;size=1; cafe\xcc\x81\r\n", "",
      EntryRefusal::duplicate, true},
 };
