@@ -5625,5 +5625,13 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Pasta aberta atualmente no outro painel</translation>
     </message>
+    <message>
+        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
+        <translation>A lista da pasta remota « %@ » excede 64 MiB: o servidor envia mais elementos do que o Vistrel consegue comparar em segurança. Verifique esta pasta no servidor ou reparta o seu conteúdo por várias pastas.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>O servidor demorou demasiado a enviar a lista da pasta remota « %@ », que foi abandonada. Verifique a ligação e o estado do servidor e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/MLSDListing.h"
@@ -56,6 +57,11 @@ const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& n
 
 } // namespace
 
+FTPReadLimit listedSizeLimit(qint64 listedSize, const QString& relativePath) {
+    return {listedSize, std::make_exception_ptr(RemoteMutationError(
+                            RemoteMutationError::Case::cannotVerify, relativePath))};
+}
+
 QString remoteParent(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     if (slash <= 0)
@@ -65,7 +71,12 @@ QString remoteParent(const QString& remotePath) {
 
 std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
                                   const std::optional<QString>& label) {
-    const QByteArray reply = job.list(remoteFolder);
+    QByteArray reply;
+    try {
+        reply = job.list(remoteFolder);
+    } catch (const RemoteListingError& unfinished) {
+        throw unfinished.inFolder(label ? *label : remoteFolder);
+    }
     try {
         return parseMLSDListing(reply);
     } catch (const RemoteNameError& refused) {
@@ -120,7 +131,8 @@ void verifyRemoteItem(FTPJob& job, const QString& remotePath,
         current = FileSnapshot{relativePath, entry->size, entry->modifiedAt, std::nullopt,
                                snapshotKind(entry->kind)};
         if (entry->kind == FTPEntryKind::file)
-            current->sha256 = job.hash(remotePath);
+            current->sha256 =
+                job.hash(remotePath, false, listedSizeLimit(entry->size, relativePath));
     }
     verifyRemoteUnchanged(expected, current, relativePath);
 }
@@ -151,7 +163,7 @@ void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
     FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
                          snapshotKind(entry.kind)};
     if (entry.kind == FTPEntryKind::file)
-        current.sha256 = job.hash(remotePath);
+        current.sha256 = job.hash(remotePath, false, listedSizeLimit(entry.size, relativePath));
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
@@ -225,9 +237,13 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
     refuseControlCharacters(temporary);
     std::exception_ptr failure;
     try {
-        job.upload(localFile, temporary, true);
-        if (job.hash(temporary) != sha256)
-            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
+        const qint64 sent = job.upload(localFile, temporary, true);
+        // More bytes than were sent is a copy that does not match, found without reading on.
+        const TransferIntegrityError mismatch(TransferIntegrityError::Case::hashMismatch,
+                                              relativePath);
+        if (job.hash(temporary, false, FTPReadLimit{sent, std::make_exception_ptr(mismatch)}) !=
+            sha256)
+            throw mismatch;
         verifyRemoteItem(job, remotePath, expected, relativePath);
         job.throwIfStopped();
         renameItem(job, temporary, remotePath);

@@ -40,7 +40,8 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
 
 // The folder's entries in the server's order. The only reader of listings: every caller gets
 // the same checks. A refused entry or a name held twice in two Unicode forms throws
-// `RemoteNameError` naming `label` (the scan's relative folder) or else `remoteFolder`.
+// `RemoteNameError`, a listing past its deadline `RemoteListingError::timedOut`, both naming
+// `label` (the scan's relative folder) or else `remoteFolder`.
 QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
                                                std::optional<QString> label = std::nullopt,
                                                std::stop_token stop = {});
@@ -115,6 +116,10 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, 
 // instead, so the rest of the folder can be browsed.
 QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfile profile,
                                            QString relativeFolder, std::stop_token stop = {});
+
+// A digest of a file listed at `listedSize` bytes reads no more: a server that sends more fails
+// it with `RemoteMutationError::cannotVerify(relativePath)`.
+FTPReadLimit listedSizeLimit(qint64 listedSize, const QString& relativePath);
 
 // The folder part of an absolute path: "/" for an item of the root.
 QString remoteParent(const QString& remotePath);

@@ -10,6 +10,7 @@
 #include "transport/common/AttemptPause.h"
 #include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
@@ -264,7 +265,9 @@ uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
         }
         if (isCancellation(error))
             throw CancellationError();
-        if (findInChain<RemoteMutationError>(error) || classifyTransportError(error))
+        // A listing the server never finishes in bounds would not finish on a second try.
+        if (findInChain<RemoteMutationError>(error) || findInChain<RemoteListingError>(error) ||
+            classifyTransportError(error))
             break;
         // The folders may have gone meanwhile: the next attempt, of any change, makes them.
         context->preparer.forgetDirectories(remotePath);

@@ -10,6 +10,7 @@
 #include "transport/common/AttemptPause.h"
 #include "transport/common/DestinationPath.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/sftp/RemoteEntries.h"
@@ -303,8 +304,8 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
             co_return;
         if (findInChain<CancellationError>(failure) || stop.stop_requested())
             throw CancellationError();
-        if (findInChain<RemoteMutationError>(failure) || classifyTransportError(failure) ||
-            attempt == maximumTransferAttempts)
+        if (findInChain<RemoteMutationError>(failure) || findInChain<RemoteListingError>(failure) ||
+            classifyTransportError(failure) || attempt == maximumTransferAttempts)
             std::rethrow_exception(failure);
         qCInfo(sftpLog).noquote() << "upload of" << relativePath << "tried again (attempt"
                                   << attempt + 1 << "of" << maximumTransferAttempts

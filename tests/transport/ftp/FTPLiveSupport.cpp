@@ -131,6 +131,15 @@ int FaultFTPServer::count(const QString& verb) const {
     return found;
 }
 
+QStringList FaultFTPServer::fired(const QString& fault) const {
+    const QString prefix = QStringLiteral("fault ") + fault + u' ';
+    QStringList details;
+    for (const QString& line : log())
+        if (line.startsWith(prefix))
+            details.push_back(line.mid(prefix.size()));
+    return details;
+}
+
 QString sha256sum(const QString& path) {
     QProcess process;
     process.start(QStringLiteral("sha256sum"), {path});

@@ -54,6 +54,9 @@ public:
     QStringList log() const;
     // How many times the log holds `verb` as the command of a line.
     int count(const QString& verb) const;
+    // What the log says of each time the scenario `fault` fired ("fault endless-retr PATH"
+    // gives PATH), in order.
+    QStringList fired(const QString& fault) const;
     // The most RETR or STOR transfers (`verb`) that ever ran at once.
     int mostAtOnce(const QString& verb) const;
     // Closes every control connection without a reply, as a server that ends idle

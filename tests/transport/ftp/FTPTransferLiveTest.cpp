@@ -123,6 +123,31 @@ TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDele
               (QStringList{QStringLiteral("gone.txt"), QStringLiteral("page.html")}));
 }
 
+// A server that answers the read-back with the file and then bytes without end: the read stops
+// at the size uploaded and the copy fails as one that does not match, each attempt, with
+// nothing replaced or left behind.
+TEST_F(FTPTransferFaultTest, AReadBackThatNeverEndsStopsAtTheUploadedSizeAsAMismatch) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--endless-retr"), QStringLiteral("1")});
+    auto deployment = deploymentTo(server);
+    const QByteArray page = testing::randomBytes(300'000);
+    const TransferOutcome outcome = testing::waitFor(
+        deployment->apply({deployment->addition(QStringLiteral("page.html"), page),
+                           deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
+
+    const QString mismatch = message(TransferIntegrityError(
+        TransferIntegrityError::Case::hashMismatch, QStringLiteral("page.html")));
+    EXPECT_EQ(deployment->eventsOf(QStringLiteral("page.html")).last(),
+              QStringLiteral("failed page.html: ") + mismatch);
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("gone.txt")));
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(server.fired(QStringLiteral("endless-retr")), stored)
+        << "every read-back met the endless stream";
+    EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored);
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList{QStringLiteral("gone.txt")});
+}
+
 TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServer) {
     FaultFTPServer server(m_servers,
                           {QStringLiteral("--refuse-data-on-stor"), QStringLiteral("1")});
@@ -558,27 +583,21 @@ TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsE
         EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
 }
 
-// A server holds names no local folder can: downloading one fails its row with that reason,
-// before anything is read on the server or written here.
-TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
-    const FTPServers servers = FTPServers::fromEnvironment();
-    QTemporaryDir folder;
-    const QString raw = folder.filePath(QStringLiteral("listing"));
-    const QString name(300, u'n');
-    writeFile(raw, "type=file;size=1; " + name.toUtf8() + "\r\n");
-    FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+// Downloads `name` from the fault server's folder into `localRoot` through the manual
+// transfer, as the remote pane does; returns the messages of the rows that failed.
+std::vector<QString> downloadFailures(const FTPServers& servers, const FaultFTPServer& server,
+                                      const QString& name, const QString& localRoot) {
     const SyncProfile profile = server.profile(RemoteProtocol::ftpPlain);
     FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
     WorkerPool pool(2);
     const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
     ManualTransferService manual(pool, transports);
-    QTemporaryDir local;
     std::vector<QString> failures;
     ManualTransferArguments arguments;
     arguments.from = ManualPaneSide::remote;
     arguments.paths = {name};
     arguments.preserveRelativePaths = true;
-    arguments.localRoot = local.path();
+    arguments.localRoot = localRoot;
     arguments.destinationProtocol = RemoteProtocol::ftpPlain;
     arguments.fileConcurrency = 3;
     arguments.report = [&failures](ManualTransferEvent event) -> QCoro::Task<void> {
@@ -593,14 +612,48 @@ TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSay
     };
     testing::waitFor(
         service.withManualAccess(profile, CredentialSource::known(servers.password), body, {}));
+    return failures;
+}
 
-    EXPECT_EQ(failures,
+bool holdsNothing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+}
+
+// A server holds names no local folder can: downloading one fails its row with that reason,
+// before anything is read on the server or written here.
+TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    QTemporaryDir folder;
+    const QString raw = folder.filePath(QStringLiteral("listing"));
+    const QString name(300, u'n');
+    writeFile(raw, "type=file;size=1; " + name.toUtf8() + "\r\n");
+    FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+    QTemporaryDir local;
+    EXPECT_EQ(downloadFailures(servers, server, name, local.path()),
               std::vector<QString>{ManualTransferError::nameTooLong(name).localizedMessage(
                   AppLanguage::french, false)});
     EXPECT_EQ(server.count(QStringLiteral("RETR")), 0);
-    EXPECT_TRUE(QDir(local.path())
-                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                    .isEmpty());
+    EXPECT_TRUE(holdsNothing(local.path()));
+}
+
+// A download whose file the server streams without end, from its digest on or from the
+// download itself on: the read stops past the listed size and the row fails as a file that
+// changed, with nothing placed in the local folder.
+TEST(FTPHostileListingTest, ADownloadThatNeverEndsStopsAtTheListedSizeAndPlacesNothing) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    for (const char* endlessFrom : {"1", "2"}) {
+        SCOPED_TRACE(endlessFrom);
+        FaultFTPServer server(servers,
+                              {QStringLiteral("--endless-retr"), QString::fromUtf8(endlessFrom)});
+        writeFile(server.root() + QStringLiteral("/page.html"), "the page");
+        QTemporaryDir local;
+        EXPECT_EQ(downloadFailures(servers, server, QStringLiteral("page.html"), local.path()),
+                  std::vector<QString>{ManualTransferError::changed(QStringLiteral("page.html"))
+                                           .localizedMessage(AppLanguage::french, false)});
+        EXPECT_EQ(server.fired(QStringLiteral("endless-retr")),
+                  QStringList{QStringLiteral("/page.html")});
+        EXPECT_TRUE(holdsNothing(local.path()));
+    }
 }
 
 } // namespace
