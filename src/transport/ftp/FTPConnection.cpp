@@ -71,6 +71,8 @@ struct Transfer {
     // When a listing gives up, whatever still arrives, and the folder it names then.
     std::optional<std::chrono::steady_clock::time_point> listingDeadline;
     QString listedFolder;
+    // When a clean-up request gives up.
+    std::optional<std::chrono::steady_clock::time_point> giveUpAt;
     qint64 received = 0;
     QByteArray data;
     // The control connection's reply lines, kept only for a quote that asks for them.
@@ -102,9 +104,16 @@ struct Transfer {
             return 1;
         }
         // libcurl calls this at every turn of `drive`, also while nothing arrives.
-        if (listingDeadline && std::chrono::steady_clock::now() > *listingDeadline) {
-            failure = std::make_exception_ptr(RemoteListingError::timedOut(listedFolder));
-            return 1;
+        if (listingDeadline || giveUpAt) {
+            const auto now = std::chrono::steady_clock::now();
+            if (listingDeadline && now > *listingDeadline) {
+                failure = std::make_exception_ptr(RemoteListingError::timedOut(listedFolder));
+                return 1;
+            }
+            if (giveUpAt && now > *giveUpAt) {
+                failure = std::make_exception_ptr(CancellationError());
+                return 1;
+            }
         }
         if (progress) {
             if (progress->handlerFailed())
@@ -748,9 +757,12 @@ FTPJob::FTPJob(const FTPConnection& connection, FTPConnection::Wire& wire, ByteP
 
 FTPJob::~FTPJob() = default;
 
-void FTPJob::useStop(std::stop_token stop) {
+void FTPJob::useStop(std::stop_token stop, std::optional<std::chrono::milliseconds> deadline) {
     m_stop.reset();
     m_stop = std::make_unique<StopLink>(m_closing, stop);
+    m_giveUpAt.reset();
+    if (deadline)
+        m_giveUpAt = std::chrono::steady_clock::now() + *deadline;
 }
 
 void FTPJob::throwIfStopped() const {
@@ -763,6 +775,7 @@ void FTPJob::throwIfStopped() const {
 
 void FTPJob::perform(const Request& request, Transfer& transfer, bool reportsProgress) {
     transfer.stop = m_stop->source.get_token();
+    transfer.giveUpAt = m_giveUpAt;
     if (reportsProgress)
         transfer.progress = &m_relay;
     m_connection.runRequest(m_wire, request, transfer);

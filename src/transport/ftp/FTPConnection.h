@@ -166,8 +166,11 @@ public:
     void connect();
 
     // The requests made from now on stop on `stop` (or the connection's closing) instead of
-    // the run's own stop: for a clean-up after a stopped step.
-    void useStop(std::stop_token stop);
+    // the run's own stop, and, with `deadline`, give up (`CancellationError`) once it has
+    // passed: for a clean-up after a stopped step, which must neither be refused by that stop
+    // nor hold it up for long.
+    void useStop(std::stop_token stop,
+                 std::optional<std::chrono::milliseconds> deadline = std::nullopt);
     // Throws `CancellationError` when the requests' stop has been requested, or once the
     // job's progress handler has failed.
     void throwIfStopped() const;
@@ -186,6 +189,7 @@ private:
     ByteProgressRelay& m_relay;
     std::stop_token m_closing;
     std::unique_ptr<StopLink> m_stop;
+    std::optional<std::chrono::steady_clock::time_point> m_giveUpAt;
 };
 
 } // namespace vistrel

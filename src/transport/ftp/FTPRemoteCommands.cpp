@@ -233,11 +233,14 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
 void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
                                  const QString& remotePath, const QString& relativePath,
                                  const QString& sha256, const std::optional<FileSnapshot>& expected,
-                                 const std::stop_token& cleanupStop) {
+                                 const std::stop_token& cleanupStop,
+                                 const std::function<void(const QString&)>& stored) {
     refuseControlCharacters(temporary);
     std::exception_ptr failure;
     try {
         const qint64 sent = job.upload(localFile, temporary, true);
+        if (stored)
+            stored(temporary);
         // More bytes than were sent is a copy that does not match, found without reading on.
         const TransferIntegrityError mismatch(TransferIntegrityError::Case::hashMismatch,
                                               relativePath);
@@ -252,7 +255,7 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
         failure = std::current_exception();
     }
     try {
-        job.useStop(cleanupStop);
+        job.useStop(cleanupStop, temporaryCleanupDeadline);
         deleteFile(job, temporary);
     } catch (...) {
         // The failed step is what the caller must hear about; the next analysis finds a leftover.

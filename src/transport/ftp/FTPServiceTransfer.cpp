@@ -37,6 +37,7 @@ struct FTPRunContext {
     QString sourceFolder;
     TransferEventHandler report;
     std::shared_ptr<Clock> clock;
+    std::function<void(const QString&)> uploadStored;
     // The deletions each upload carries out to replace an item of the other kind, made one
     // upload at a time, and those done so far: the deletion's own turn finds its work done.
     QHash<QString, KindReplacement> replacements;
@@ -169,8 +170,10 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
         auto running = connection.run(
             [&](FTPJob& job) {
                 listedNow = verifyUploadTarget(job, change, remotePath, folderListed);
+                // The temporary file goes after a stop too: a stopped run leaves none of its own.
                 ftpCommands::replaceThroughTemporaryName(job, localFile, temporary, remotePath,
-                                                         path, expected, change.remote, stop);
+                                                         path, expected, change.remote, {},
+                                                         context.uploadStored);
             },
             stop);
         co_await running;
@@ -326,6 +329,7 @@ QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
     context->sourceFolder = localSourceFolder;
     context->report = report;
     context->clock = m_configuration.clock;
+    context->uploadStored = m_configuration.uploadStored;
     context->replacements = kindReplacements(pending);
 
     ParallelTransferSettings settings{.concurrency = transferConnections,

@@ -12,6 +12,7 @@
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
 #include "support/FakeClock.h"
+#include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
@@ -295,6 +296,26 @@ protected:
     QString m_folder;
     std::unique_ptr<Deployment> m_deployment;
 };
+
+// Stopped with its upload stored under the temporary name, the run removes that file before it
+// ends: only a name another program may still be writing waits for the housekeeping.
+TEST_P(FTPDeploymentLiveTest, AStopMidUploadRemovesTheRunsOwnTemporaryFile) {
+    Deployment& deployment = *m_deployment;
+    std::stop_source stop;
+    QStringList atTheStop;
+    deployment.onStored = [&](const QString&) {
+        atTheStop = testing::temporaryUploadsBelow(m_folder);
+        stop.request_stop();
+    };
+    const std::vector<SyncChange> plan{
+        deployment.addition(QStringLiteral("site/page.html"), testing::randomBytes(300'000))};
+    EXPECT_THROW(testing::waitFor(deployment.apply(plan, noProtection, stop.get_token())),
+                 CancellationError);
+    EXPECT_EQ(atTheStop.size(), 1) << "the stop came with the temporary file in place";
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_folder).isEmpty())
+        << testing::temporaryUploadsBelow(m_folder).join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(deployment.destination(QStringLiteral("site/page.html"))));
+}
 
 TEST_P(FTPDeploymentLiveTest, APlanOfTwoHundredFilesLeavesTheSourceOnTheServer) {
     Deployment& deployment = *m_deployment;
