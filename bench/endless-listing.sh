@@ -50,7 +50,7 @@ cat >"$work/profile.json" <<JSON
  "pinnedHostKeyFingerprint": "$fingerprint", "protectionRules": [], "exclusionRules": []}
 JSON
 
-printf '| run | seconds | peak RSS (MiB) | names sent | outcome |\n|---|---|---|---|---|\n'
+printf '| run | seconds | peak RSS (MiB) | names sent (to the 100,000) | outcome |\n|---|---|---|---|---|\n'
 for ((run = 1; run <= runs; run++)); do
     before=$(grep -c '^fault endless-folder-names ' "$work/server.out" || true)
     VISTREL_BENCH_PASSWORD=secret "$build/bench/deploy_bench" --profile "$work/profile.json" \
