@@ -5713,5 +5713,13 @@ master</translation>
         <source>La liste du dossier « %1 » envoyée par le serveur dépasse la limite de %2 Mio : le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié.</source>
         <translation>The listing of the “%1” folder sent by the server is over the %2 MiB limit: the folder holds too many items to be compared. Nothing in it was changed.</translation>
     </message>
+    <message>
+        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
+        <translation>The listing of the remote folder “%@” is larger than 64 MiB: the server sends more items than Vistrel can compare safely. Check this folder on the server or spread its content over several folders.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>The server took too long to send the listing of the remote folder “%@”, so it was given up. Check the connection and the state of the server, then try again.</translation>
+    </message>
 </context>
 </TS>

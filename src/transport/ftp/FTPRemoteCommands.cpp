@@ -6,6 +6,7 @@
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/MLSDListing.h"
@@ -56,6 +57,11 @@ const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& n
 
 } // namespace
 
+FTPReadLimit listedSizeLimit(qint64 listedSize, const QString& relativePath) {
+    return {listedSize, std::make_exception_ptr(RemoteMutationError(
+                            RemoteMutationError::Case::cannotVerify, relativePath))};
+}
+
 QString remoteParent(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     if (slash <= 0)
@@ -70,6 +76,8 @@ std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
         return parseMLSDListing(job.list(remoteFolder));
     } catch (const RemoteNameError& refused) {
         throw refused.inFolder(shownFolder);
+    } catch (const RemoteListingError& unfinished) {
+        throw unfinished.inFolder(shownFolder);
     } catch (const FTPConnectionError& refused) {
         if (refused.errorCase() != FTPConnectionError::Case::unsupportedListing)
             throw;
@@ -124,7 +132,8 @@ void verifyRemoteItem(FTPJob& job, const QString& remotePath,
         current = FileSnapshot{relativePath, entry->size, entry->modifiedAt, std::nullopt,
                                snapshotKind(entry->kind)};
         if (entry->kind == FTPEntryKind::file)
-            current->sha256 = job.hash(remotePath);
+            current->sha256 =
+                job.hash(remotePath, false, listedSizeLimit(entry->size, relativePath));
     }
     verifyRemoteUnchanged(expected, current, relativePath);
 }
@@ -155,7 +164,7 @@ void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
     FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
                          snapshotKind(entry.kind)};
     if (entry.kind == FTPEntryKind::file)
-        current.sha256 = job.hash(remotePath);
+        current.sha256 = job.hash(remotePath, false, listedSizeLimit(entry.size, relativePath));
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
@@ -225,13 +234,20 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
 void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
                                  const QString& remotePath, const QString& relativePath,
                                  const QString& sha256, const std::optional<FileSnapshot>& expected,
-                                 const std::stop_token& cleanupStop) {
+                                 const std::stop_token& cleanupStop,
+                                 const std::function<void(const QString&)>& stored) {
     refuseControlCharacters(temporary);
     std::exception_ptr failure;
     try {
-        job.upload(localFile, temporary, true);
-        if (job.hash(temporary) != sha256)
-            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
+        const qint64 sent = job.upload(localFile, temporary, true);
+        if (stored)
+            stored(temporary);
+        // More bytes than were sent is a copy that does not match, found without reading on.
+        const TransferIntegrityError mismatch(TransferIntegrityError::Case::hashMismatch,
+                                              relativePath);
+        if (job.hash(temporary, false, FTPReadLimit{sent, std::make_exception_ptr(mismatch)}) !=
+            sha256)
+            throw mismatch;
         verifyRemoteItem(job, remotePath, expected, relativePath);
         job.throwIfStopped();
         renameItem(job, temporary, remotePath);
@@ -240,7 +256,7 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
         failure = std::current_exception();
     }
     try {
-        job.useStop(cleanupStop);
+        job.useStop(cleanupStop, temporaryCleanupDeadline);
         deleteFile(job, temporary);
     } catch (...) {
         // The failed step is what the caller must hear about; the next analysis finds a leftover.

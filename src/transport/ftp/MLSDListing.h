@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transport/common/RemoteListingError.h"
 #include "transport/ftp/FTPEntry.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@ namespace vistrel {
 
 // The largest listing reply the connection accepts; one byte more is refused while it
 // arrives, before any of it is parsed.
-inline constexpr qint64 mlsdListingSizeLimit = 67'108'864;
+inline constexpr qint64 mlsdListingSizeLimit = remoteListingSizeLimit;
 
 // The entries of one MLSD reply, in the order of its lines. The whole listing is refused
 // rather than guessed at as soon as one line is malformed, ambiguous or unsafe. An entry the

@@ -1,9 +1,11 @@
 // The FTP destination's connection test and folder listing against ProFTPD in its three modes
 // and the fault server; run under scripts/with-ftp-servers.
 
+#include "model/ErrorMessages.h"
 #include "model/HostileRemotePaths.h"
 #include "model/RemoteMutationGuard.h"
 #include "support/WaitFor.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPLiveSupport.h"
@@ -175,6 +177,26 @@ TEST_F(FTPServiceFaultLiveTest, TheConnectionTestNamesWhatItRefusesInAListing) {
               QStringLiteral("Le serveur FTP a envoyé pour le dossier « / » une liste illisible : "
                              "une ligne ne décrit aucun élément. Rien n’y a été modifié."));
     EXPECT_EQ(withNameless.count(QStringLiteral("MLSD")), 1);
+}
+
+// A listing trickled at 3 bytes a second stays above libcurl's low-speed limit for ever: it
+// ends at its own deadline, here shortened, with the error that names the folder.
+TEST_F(FTPServiceFaultLiveTest, AListingTrickledWithoutEndEndsAtItsDeadlineNamingTheFolder) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--trickle-mlsd")});
+    FTPConnection::Options options = m_servers.trustingTheTestCA();
+    options.listingDeadline = std::chrono::milliseconds(1500);
+    FTPService service{{{}, options, nullptr}};
+    QDir().mkpath(server.root() + QStringLiteral("/www"));
+    const auto failure = failureOf<RemoteListingError>(service.testConnection(
+        {server.profile(), CredentialSource::known(m_servers.password), {}}));
+    EXPECT_EQ(failure.errorCase(), RemoteListingError::Case::timedOut);
+    EXPECT_EQ(failure.folder(), QStringLiteral("/"));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("trickle-mlsd")), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(userFacingErrorMessage(std::make_exception_ptr(failure), RemoteProtocol::ftp,
+                                     OperationContext::connection, AppLanguage::english),
+              QStringLiteral("The server took too long to send the listing of the remote folder "
+                             "“/”, so it was given up. Check the connection and the state of the "
+                             "server, then try again."));
 }
 
 TEST_F(FTPServiceFaultLiveTest, AListingDescendsLevelByLevelOnOneConnection) {
