@@ -191,7 +191,8 @@ TEST_F(FTPServiceFaultLiveTest, AListingTrickledWithoutEndEndsAtItsDeadlineNamin
         {server.profile(), CredentialSource::known(m_servers.password), {}}));
     EXPECT_EQ(failure.errorCase(), RemoteListingError::Case::timedOut);
     EXPECT_EQ(failure.folder(), QStringLiteral("/"));
-    EXPECT_EQ(server.waitForFault(QStringLiteral("trickle-mlsd")), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(server.waitForFault(QStringLiteral("trickle-mlsd")),
+              QStringList{QStringLiteral("/")});
     EXPECT_EQ(userFacingErrorMessage(std::make_exception_ptr(failure), RemoteProtocol::ftp,
                                      OperationContext::connection, AppLanguage::english),
               QStringLiteral("The server took too long to send the listing of the remote folder "
