@@ -5714,10 +5714,6 @@ master</translation>
         <translation>The listing of the “%1” folder sent by the server is over the %2 MiB limit: the folder holds too many items to be compared. Nothing in it was changed.</translation>
     </message>
     <message>
-        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
-        <translation>The listing of the remote folder “%@” is larger than 64 MiB: the server sends more items than Vistrel can compare safely. Check this folder on the server or spread its content over several folders.</translation>
-    </message>
-    <message>
         <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
         <translation>The server took too long to send the listing of the remote folder “%@”, so it was given up. Check the connection and the state of the server, then try again.</translation>
     </message>

@@ -5714,10 +5714,6 @@ master</translation>
         <translation>La lista de la carpeta « %1 » enviada por el servidor supera el límite de %2 MiB: la carpeta contiene demasiados elementos para compararla. No se ha modificado nada en ella.</translation>
     </message>
     <message>
-        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
-        <translation>La lista de la carpeta remota « %@ » supera los 64 MiB: el servidor envía más elementos de los que Vistrel puede comparar sin riesgo. Compruebe esta carpeta en el servidor o reparta su contenido en varias carpetas.</translation>
-    </message>
-    <message>
         <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
         <translation>El servidor ha tardado demasiado en enviar la lista de la carpeta remota « %@ » y se ha abandonado. Compruebe la conexión y el estado del servidor y vuelva a intentarlo.</translation>
     </message>

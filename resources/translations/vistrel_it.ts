@@ -5714,10 +5714,6 @@ master</translation>
         <translation>L’elenco della cartella « %1 » inviato dal server supera il limite di %2 MiB: la cartella contiene troppi elementi per essere confrontata. Non vi è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
-        <translation>L’elenco della cartella remota « %@ » supera 64 MiB: il server invia più elementi di quanti Vistrel possa confrontare in sicurezza. Verifica questa cartella sul server o distribuisci il suo contenuto in più cartelle.</translation>
-    </message>
-    <message>
         <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
         <translation>Il server ha impiegato troppo tempo a inviare l’elenco della cartella remota « %@ », che è stato abbandonato. Verifica la connessione e lo stato del server, poi riprova.</translation>
     </message>

@@ -5714,10 +5714,6 @@ master</translation>
         <translation>De lijst van de map “%1” die de server stuurde, overschrijdt de limiet van %2 MiB: de map bevat te veel items om te vergelijken. Er is niets in gewijzigd.</translation>
     </message>
     <message>
-        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
-        <translation>De lijst van de externe map “%@” is groter dan 64 MiB: de server stuurt meer items dan Vistrel veilig kan vergelijken. Controleer deze map op de server of verdeel de inhoud over meerdere mappen.</translation>
-    </message>
-    <message>
         <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
         <translation>De server deed te lang over het versturen van de lijst van de externe map “%@”, dus is deze opgegeven. Controleer de verbinding en de toestand van de server en probeer het opnieuw.</translation>
     </message>

@@ -5714,10 +5714,6 @@ master</translation>
         <translation>A lista da pasta « %1 » enviada pelo servidor excede o limite de %2 MiB: a pasta contém demasiados elementos para ser comparada. Nada nela foi alterado.</translation>
     </message>
     <message>
-        <source>La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce dossier sur le serveur ou répartissez son contenu dans plusieurs dossiers.</source>
-        <translation>A lista da pasta remota « %@ » excede 64 MiB: o servidor envia mais elementos do que o Vistrel consegue comparar em segurança. Verifique esta pasta no servidor ou reparta o seu conteúdo por várias pastas.</translation>
-    </message>
-    <message>
         <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
         <translation>O servidor demorou demasiado a enviar a lista da pasta remota « %@ », que foi abandonada. Verifique a ligação e o estado do servidor e tente novamente.</translation>
     </message>

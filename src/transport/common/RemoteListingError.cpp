@@ -2,30 +2,33 @@
 
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
+#include "transport/common/TransportErrorTexts.h"
 
 namespace vistrel {
 
 namespace {
 
-QString remoteListingFormat(RemoteListingError::Case errorCase) {
+QString remoteListingMessage(RemoteListingError::Case errorCase, const QString& folder,
+                             AppLanguage language, const TranslationTables& tables) {
     switch (errorCase) {
     case RemoteListingError::Case::tooLarge:
-        return Fr::text("La liste du dossier distant « %@ » dépasse 64 Mio : le serveur envoie "
-                        "plus d’éléments que Vistrel ne peut comparer sans risque. Vérifiez ce "
-                        "dossier sur le serveur ou répartissez son contenu dans plusieurs "
-                        "dossiers.");
+        return listingTooLarge(folder, remoteListingSizeLimit, language, tables);
     case RemoteListingError::Case::timedOut:
         break;
     }
-    return Fr::text("Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : "
-                    "elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis "
-                    "réessayez.");
+    return formatMessage(
+        localizedText(Fr::text("Le serveur a mis trop de temps à envoyer la liste du dossier "
+                               "distant « %@ » : elle a été abandonnée. Vérifiez la connexion et "
+                               "l’état du serveur, puis réessayez."),
+                      language, tables),
+        folder);
 }
 
 } // namespace
 
 QString RemoteListingError::description() const {
-    return formatMessage(remoteListingFormat(m_case), m_folder);
+    return remoteListingMessage(m_case, m_folder, AppLanguage::french,
+                                TranslationTables::bundled());
 }
 
 QString RemoteListingError::debugDescription() const {
@@ -35,7 +38,7 @@ QString RemoteListingError::debugDescription() const {
 
 std::optional<QString> RemoteListingError::userMessage(bool, AppLanguage language,
                                                        const TranslationTables& tables) const {
-    return formatMessage(localizedText(remoteListingFormat(m_case), language, tables), m_folder);
+    return remoteListingMessage(m_case, m_folder, language, tables);
 }
 
 } // namespace vistrel

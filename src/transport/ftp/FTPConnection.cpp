@@ -68,7 +68,8 @@ struct Transfer {
     ByteProgressRelay* progress = nullptr;
     // What a download or a digest may read at most.
     std::optional<FTPReadLimit> limit;
-    // When a listing gives up, whatever still arrives, and the folder it names then.
+    // When a listing gives up, whatever still arrives, and the folder it names then or once
+    // past its size limit.
     std::optional<std::chrono::steady_clock::time_point> listingDeadline;
     QString listedFolder;
     // When a clean-up request gives up.
@@ -100,8 +101,7 @@ struct Transfer {
         // callback sees them; the limit is on what the server sent, which only this count
         // gives (it is offered once more when the transfer ends).
         if (sink == Sink::memory && downloaded > mlsdListingSizeLimit) {
-            failure = std::make_exception_ptr(
-                FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::tooLarge));
+            failure = std::make_exception_ptr(RemoteListingError::tooLarge(listedFolder));
             return 1;
         }
         // libcurl calls this at every turn of `drive`, also while nothing arrives.
@@ -137,8 +137,7 @@ struct Transfer {
         switch (sink) {
         case Sink::memory:
             if (qint64(data.size()) + qint64(length) > mlsdListingSizeLimit) {
-                failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing(
-                    FTPConnectionError::ListingFault::tooLarge));
+                failure = std::make_exception_ptr(RemoteListingError::tooLarge(listedFolder));
                 return 0;
             }
             data.append(bytes, qsizetype(length));

@@ -83,10 +83,11 @@ public:
 
     // Logs in (or checks the kept control connection) and does nothing else.
     QCoro::Task<void> connect(std::stop_token stop = {});
-    // The raw MLSD reply for a folder, at most 64 MiB (`FTPConnectionError::unsupportedListing`,
-    // `tooLarge`, beyond; `commandRefused` when the server does not know MLSD) and within the
-    // listing deadline (`RemoteListingError::timedOut` past it), the folder named in the error.
-    // The listing parser reads it.
+    // The raw MLSD reply for a folder, at most `remoteListingSizeLimit` (64 MiB:
+    // `RemoteListingError::tooLarge` beyond) and within the listing deadline
+    // (`RemoteListingError::timedOut` past it); `FTPConnectionError::unsupportedListing`
+    // (`commandRefused`) when the server does not know MLSD. Each names `remoteFolder`. The
+    // listing parser reads it.
     QCoro::Task<QByteArray> list(QString remoteFolder, std::stop_token stop = {});
     // Sends raw commands after the login, in order, with no transfer. A command starting with
     // "*" may fail without failing the request.

@@ -3,7 +3,6 @@
 #include "model/EntryRefusal.h"
 #include "transport/common/TransportCodes.h"
 #include "transport/common/TransportErrorTexts.h"
-#include "transport/ftp/MLSDListing.h"
 
 namespace vistrel {
 
@@ -13,8 +12,6 @@ QString ftpListingFaultName(FTPConnectionError::ListingFault fault) {
     switch (fault) {
     case FTPConnectionError::ListingFault::commandRefused:
         return QStringLiteral("commandRefused");
-    case FTPConnectionError::ListingFault::tooLarge:
-        return QStringLiteral("tooLarge");
     case FTPConnectionError::ListingFault::unreadableLine:
         return QStringLiteral("unreadableLine");
     }
@@ -62,8 +59,6 @@ QString FTPConnectionError::message(AppLanguage language, const TranslationTable
         switch (m_listingFault) {
         case ListingFault::commandRefused:
             break;
-        case ListingFault::tooLarge:
-            return listingTooLarge(m_text, mlsdListingSizeLimit, language, tables);
         case ListingFault::unreadableLine:
             return FTPConnectionErrorTexts::unreadableListing(m_text, language, tables);
         }

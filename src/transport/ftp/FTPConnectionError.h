@@ -14,9 +14,9 @@ class FTPConnectionError final : public Error {
 public:
     enum class Case { invalidPath, commandFailed, invalidProtocol, unsupportedListing };
 
-    // Why a listing cannot be used: the server does not know MLSD, the listing passed
-    // `mlsdListingSizeLimit`, or one of its lines names no item.
-    enum class ListingFault { commandRefused, tooLarge, unreadableLine };
+    // Why a listing cannot be used: the server does not know MLSD, or one of its lines names
+    // no item. A listing past its size limit is `RemoteListingError::tooLarge`, as on SFTP.
+    enum class ListingFault { commandRefused, unreadableLine };
 
     // A remote path that must not be sent, as `remotePathProblem` judges it.
     static FTPConnectionError invalidPath(const QString& path);

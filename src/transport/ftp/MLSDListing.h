@@ -11,7 +11,7 @@
 namespace vistrel {
 
 // The largest listing reply the connection accepts; one byte more is refused while it
-// arrives, before any of it is parsed.
+// arrives, before any of it is parsed (`RemoteListingError::tooLarge`).
 inline constexpr qint64 mlsdListingSizeLimit = remoteListingSizeLimit;
 
 // The entries of one MLSD reply, in the order of its lines. The whole listing is refused

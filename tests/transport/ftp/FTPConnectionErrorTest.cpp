@@ -84,11 +84,7 @@ TEST(FTPConnectionErrorTest, DescriptionsWordForWord) {
         {FTPConnectionError::unsupportedListing(),
          "Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande MLSD). "
          "Ce mode est nécessaire pour comparer les fichiers sans risque."},
-        // Only a refused MLSD is blamed on MLSD.
-        {FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::tooLarge,
-                                                QStringLiteral("www/images")),
-         "La liste du dossier « www/images » envoyée par le serveur dépasse la limite de 64 Mio : "
-         "le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié."},
+        // Only a refused MLSD is blamed on MLSD (a listing too large is `RemoteListingError`).
         {FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::unreadableLine,
                                                 QStringLiteral("/")),
          "Le serveur FTP a envoyé pour le dossier « / » une liste illisible : une ligne ne décrit "
@@ -194,27 +190,6 @@ TEST(FTPConnectionErrorTest, TheUserReadsTheCommandsOwnTextInHisLanguage) {
                             "geldig. De verbinding werd geblokkeerd. Controleer de datum en "
                             "tijd van deze computer, of vraag uw hostingprovider het "
                             "certificaat te vernieuwen.")}},
-        {FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::tooLarge,
-                                                QStringLiteral("www")),
-         testing::Texts{
-             QStringLiteral("La liste du dossier « www » envoyée par le serveur dépasse la "
-                            "limite de 64 Mio : le dossier contient trop d’éléments pour être "
-                            "comparé. Rien n’y a été modifié."),
-             QStringLiteral("The listing of the “www” folder sent by the server is over the 64 "
-                            "MiB limit: the folder holds too many items to be compared. Nothing "
-                            "in it was changed."),
-             QStringLiteral("A lista da pasta « www » enviada pelo servidor excede o limite de "
-                            "64 MiB: a pasta contém demasiados elementos para ser comparada. "
-                            "Nada nela foi alterado."),
-             QStringLiteral("La lista de la carpeta « www » enviada por el servidor supera el "
-                            "límite de 64 MiB: la carpeta contiene demasiados elementos para "
-                            "compararla. No se ha modificado nada en ella."),
-             QStringLiteral("L’elenco della cartella « www » inviato dal server supera il limite "
-                            "di 64 MiB: la cartella contiene troppi elementi per essere "
-                            "confrontata. Non vi è stato modificato nulla."),
-             QStringLiteral("De lijst van de map “www” die de server stuurde, overschrijdt de "
-                            "limiet van 64 MiB: de map bevat te veel items om te vergelijken. "
-                            "Er is niets in gewijzigd.")}},
         {FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::unreadableLine,
                                                 QStringLiteral("www")),
          testing::Texts{

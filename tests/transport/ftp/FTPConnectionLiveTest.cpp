@@ -6,6 +6,7 @@
 #include "model/ErrorChain.h"
 #include "model/ManualTransferError.h"
 #include "support/WaitFor.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/ftp/FTPConnection.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPLiveSupport.h"
@@ -399,18 +400,15 @@ TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
     FaultFTPServer over(
         m_servers, {QStringLiteral("--listing-bytes"), QString::number(mlsdListingSizeLimit + 1)});
     auto overFtp = connectionTo(over);
-    try {
-        testing::waitFor(overFtp->list(QStringLiteral("/")));
-        ADD_FAILURE() << "an oversized listing was accepted";
-    } catch (const FTPConnectionError& error) {
-        EXPECT_EQ(error.errorCase(), FTPConnectionError::Case::unsupportedListing);
-        // Valid lines over the limit: the size and the folder are to blame, not MLSD.
-        EXPECT_EQ(error.listingFault(), FTPConnectionError::ListingFault::tooLarge);
-        EXPECT_EQ(error.description(),
-                  QStringLiteral("La liste du dossier « / » envoyée par le serveur dépasse la "
-                                 "limite de 64 Mio : le dossier contient trop d’éléments pour "
-                                 "être comparé. Rien n’y a été modifié."));
-    }
+    // Valid lines over the limit: the size and the folder are to blame, not MLSD; the error
+    // SFTP gives for a folder past the same limit.
+    const auto tooLarge = failureOf<RemoteListingError>(overFtp->list(QStringLiteral("/")));
+    EXPECT_EQ(tooLarge.errorCase(), RemoteListingError::Case::tooLarge);
+    EXPECT_EQ(tooLarge.folder(), QStringLiteral("/"));
+    EXPECT_EQ(tooLarge.description(),
+              QStringLiteral("La liste du dossier « / » envoyée par le serveur dépasse la "
+                             "limite de 64 Mio : le dossier contient trop d’éléments pour "
+                             "être comparé. Rien n’y a été modifié."));
     EXPECT_EQ(over.waitForFault(QStringLiteral("listing-generated")),
               QStringList{QString::number(mlsdListingSizeLimit + 1)});
     EXPECT_EQ(over.count(QStringLiteral("MLSD")), 1) << "the server sent the listing";
