@@ -2,7 +2,7 @@
 # The program's start and quit over oversized start files, each generated here into a fresh
 # home in a temporary folder and removed after (never committed):
 #   settings  a valid settings.json of the given size (entries of 1 MiB strings)
-#   history   a valid history.json of the given size (about 700 bytes a record, 1.5 million
+#   history   a valid history.json of the given size (about 700 bytes a record, 1.6 million
 #             records in 1 GiB)
 # For each: the real program, offscreen, under /usr/bin/time -v; the seconds from the start to
 # the model's word that the file was set aside (its log line, written just before the window's
@@ -41,15 +41,17 @@ with open(path, "w", encoding="utf-8") as out:
         index = 0
         while out.tell() < target:
             out.write(("" if index == 0 else ",\n") +
-                '{"date": "2026-01-02T03:%02d:%02dZ", "duration": 1.5, "failedFiles": 0, '
+                '{"analysisDuration": 0.25, "date": "2026-01-02T03:%02d:%02dZ", '
+                '"duration": 1.5, "failedFiles": 1, '
                 '"fileResults": [{"action": "modify", "relativePath": '
                 '"assets/section-%d/page-%d/image-%d.jpg", "status": "successful"}, '
-                '{"action": "add", "relativePath": "assets/section-%d/page-%d/text-%d.html", '
-                '"status": "successful"}], "id": "%s", "isLocalDestination": true, '
-                '"outcome": "successful", "profileName": "Site %d", '
-                '"sourcePath": "/home/ada/sites/site-%d/public", '
-                '"status": "R\u00e9ussi", "successfulFiles": 2, '
-                '"targetPath": "/media/backup/sites/site-%d/public", "totalFiles": 2, '
+                '{"action": "add", "message": "D\u00e9lai d\u00e9pass\u00e9", '
+                '"relativePath": "assets/section-%d/page-%d/text-%d.html", '
+                '"status": "failed"}], "id": "%s", "isLocalDestination": true, '
+                '"outcome": "partial", "profileName": "Site %d", '
+                '"sourcePath": "/home/ada/sites/site-%d/public_html", '
+                '"status": "Partiel", "successfulFiles": 1, '
+                '"targetPath": "/media/backup/sites/site-%d/public_html", "totalFiles": 2, '
                 '"transferredBytes": 123456}'
                 % (index // 60 % 60, index % 60, index % 40, index % 300, index, index % 40,
                    index % 300, index, str(uuid.UUID(int=index)).upper(), index % 100,

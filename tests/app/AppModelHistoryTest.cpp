@@ -310,6 +310,11 @@ TEST(DeploymentRecordingTest, AHistoryTooLargeToReadWholeIsToldAndItsFirstRecord
     EXPECT_TRUE(message.contains(QStringLiteral("trop volumineux"))) << message.toStdString();
 }
 
+QCoro::Task<void> finishNoting(AppModel& model, bool& ended) {
+    co_await model.finishBeforeExit();
+    ended = true;
+}
+
 // Before, the quit waited for the history read to reach the end of the file: with a gigabyte
 // of records, SIGTERM ended the application after 103 s. The quit's stop reaches the decoder,
 // held here before its first record: the read ends, nothing is said of the history and
@@ -332,7 +337,12 @@ TEST(DeploymentRecordingTest, AQuitStopsAHistoryReadHeldAtTheDecoder) {
             return store->reached.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         },
         60'000));
-    testing::waitFor(model->finishBeforeExit());
+    bool ended = false;
+    auto finishing = finishNoting(*model, ended);
+    // A fuse, not a measure: only the stop can let the read, and so the quit, go on.
+    const bool endedWhileHeld = QTest::qWaitFor([&] { return ended; }, 60'000);
+    store->open();
+    ASSERT_TRUE(endedWhileHeld);
     EXPECT_TRUE(store->stopEndedTheWait);
     QCoreApplication::processEvents();
     EXPECT_TRUE(model->history().empty());

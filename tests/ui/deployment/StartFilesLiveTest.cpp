@@ -120,7 +120,9 @@ TEST_F(StartFilesLive, AQuitEndsWhileTheHistoryIsStillBeingRead) {
     program->quit.setQuitApplication([&] { quitted = true; });
     program->controller.requestQuit();
     // A fuse, not a measure: the quit's stop is what lets it end.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quitted; }, 60'000));
+    const bool quittedWhileHeld = QTest::qWaitFor([&] { return quitted; }, 60'000);
+    store->open();
+    ASSERT_TRUE(quittedWhileHeld);
     EXPECT_TRUE(store->stopEndedTheWait);
     EXPECT_TRUE(model->history().empty());
     EXPECT_EQ(testing::fileBytes(store->fileURL()), history);
