@@ -8,7 +8,7 @@
 # the model's word that the file was set aside (its log line, written just before the window's
 # banner is set), the resident memory then, the seconds from SIGTERM to the program's end and
 # the peak resident memory of the whole run. Goals: told within 3 s, under 200 MiB, the quit
-# within 5 s.
+# within 5 s. Then a history the store reads whole, and SIGTERM while it is read.
 # Usage: bench/start-files.sh [vistrel binary] [MiB]
 # (build/bench/src/vistrel and 1024 MiB by default; `cmake --preset bench && cmake --build
 # --preset bench --target vistrel` builds it.)
@@ -121,6 +121,37 @@ measure() {
     rm -f "$file" "$home"/config/Vistrel/*.json "$home"/data/Vistrel/*.json
 }
 
+# A history just under the store's bound (read whole) and SIGTERM half a second after the start,
+# while it is being read: the seconds the quit takes and the peak memory.
+quitWhileReading() {
+    local home=$scratch/reading
+    mkdir -p "$home/config/Vistrel" "$home/data/Vistrel" "$home/runtime"
+    chmod 700 "$home/runtime"
+    local file=$home/data/Vistrel/history.json
+    generate history "$file" 120
+    cat "$file" >/dev/null
+    local timing=$home/time
+    HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
+        XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=offscreen \
+        /usr/bin/time -v -o "$timing" "$binary" >"$home/log" 2>&1 &
+    local wrapper=$!
+    sleep 0.5
+    local program
+    program=$(pgrep -P "$wrapper")
+    local quit
+    quit=$(date +%s%N)
+    kill -TERM "$program"
+    wait "$wrapper" || { echo "reading: the program ended with $?" >&2; exit 1; }
+    local ended
+    ended=$(date +%s%N)
+    printf '%-8s %6.0f MiB  SIGTERM while it is read: quit in %5.2f s  peak %4.0f MiB\n' \
+        reading "$(echo "$(stat -c %s "$file") / 1048576" | bc -l)" \
+        "$(echo "($ended - $quit) / 1000000000" | bc -l)" \
+        "$(awk -F': ' '/Maximum resident set size/ { print $2 / 1024 }' "$timing")"
+    rm -f "$file"
+}
+
 echo "$(date -u +%Y-%m-%dT%H:%MZ)  load average: $(cut -d' ' -f1-3 /proc/loadavg)  $(nproc) processors"
 measure settings
 measure history
+quitWhileReading
