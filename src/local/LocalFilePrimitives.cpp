@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/RelativePath.h"
+#include "core/Unicode.h"
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
@@ -40,6 +41,13 @@ FileSnapshot snapshotFromStat(const QString& relativePath, const struct stat& in
     snapshot.modifiedAt = Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
                                                      double(info.st_mtim.tv_nsec) / 1e9);
     return snapshot;
+}
+
+// An item that is neither a regular file nor a folder, refused for what it is.
+ManualTransferError unsupportedKindError(const QString& relativePath, const struct stat& info) {
+    return ManualTransferError::unsupportedEntry(
+        shownEntryName(relativePath),
+        S_ISLNK(info.st_mode) ? EntryRefusal::symbolicLink : EntryRefusal::specialFile);
 }
 
 QString primitiveChildPath(const QString& folder, const QString& name) {
@@ -98,10 +106,11 @@ std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QSt
     if (errno != ENOTDIR && errno != ELOOP)
         throwPosixError("openat");
     struct stat info {};
-    if (::fstatat(folder.descriptor(), bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode))
+    if (::fstatat(folder.descriptor(), bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        throw ManualTransferError::unsupportedEntry(relativePath);
+    if (S_ISREG(info.st_mode))
         throw ManualTransferError::invalidPath(relativePath);
-    throw ManualTransferError::unsupportedEntry(relativePath);
+    throw unsupportedKindError(relativePath, info);
 }
 
 // The folder `folderPath` under the root, walked one component at a time from the root, given
@@ -136,7 +145,7 @@ struct stat statContained(const LocalDirectory& folder, const QString& name,
         throwPosixError("fstatat");
     }
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        throw ManualTransferError::unsupportedEntry(relativePath);
+        throw unsupportedKindError(relativePath, info);
     return info;
 }
 
@@ -371,6 +380,10 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
         const QString child = primitiveChildPath(relativePath, name);
         if (skipsInternalItems && isInternalItem(child))
             continue;
+        // Said for what it is, and shown escaped: the raw name would break the message's line.
+        if (unicode::containsControlCharacters(name))
+            throw ManualTransferError::unsupportedEntry(shownEntryName(child),
+                                                        EntryRefusal::controlCharacter);
         validateRelativePath(name, false);
         stoppable.work.checkpoint();
         const struct stat info = statContained(*folder, name, child, false, nullptr);

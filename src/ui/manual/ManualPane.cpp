@@ -153,6 +153,7 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     , m_footer(new QWidget)
     , m_loading(new BusyIndicator(BusyIndicatorSize::small))
     , m_excluded(new QPushButton)
+    , m_skipped(new QLabel)
     , m_count(new DigitLabel)
     , m_fade(new QGraphicsOpacityEffect(this))
     , m_loadingMotion(new QVariantAnimation(this)) {
@@ -228,6 +229,10 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     setAppFont(m_excluded, AppFont::caption());
     m_excluded->setFocusPolicy(Qt::StrongFocus);
     leadingRow->addWidget(m_excluded);
+    m_skipped->setObjectName(QStringLiteral("skippedNote"));
+    m_skipped->setTextFormat(Qt::PlainText);
+    setAppFont(m_skipped, AppFont::caption());
+    leadingRow->addWidget(m_skipped);
     footerRow->addPart(leading);
     footerRow->addRowSpace(8);
     m_count->setObjectName(QStringLiteral("entryCount"));
@@ -340,6 +345,17 @@ void ManualPane::follow() {
             symbolIcon(excluded->symbol == QStringLiteral("eye") ? Symbol::eye : Symbol::eyeSlash,
                        designColor(DesignColor::secondaryLabel, palette())));
         m_excluded->setEnabled(!state.isInteractionLocked);
+    }
+    const std::optional<manualScreen::SkippedNote> skipped =
+        manualScreen::skippedNote(pane.skipped, pane.isLoading, state.language);
+    m_skipped->setVisible(skipped.has_value());
+    if (skipped) {
+        m_skipped->setText(skipped->title);
+        m_skipped->setToolTip(plainToolTip(skipped->details));
+        m_skipped->setAccessibleDescription(skipped->details);
+        QPalette own = m_skipped->palette();
+        own.setColor(QPalette::WindowText, designColor(DesignColor::secondaryLabel, palette()));
+        m_skipped->setPalette(own);
     }
     m_count->setText(
         formatCount(environmentText(this, Fr::text("Éléments : %lld")), pane.entryCount));

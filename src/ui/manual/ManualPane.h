@@ -46,6 +46,8 @@ public:
     ManualIcon* emptyIcon() const { return m_emptyIcon; }
     BusyIndicator* loadingIndicator() const { return m_loading; }
     QPushButton* excludedButton() const { return m_excluded; }
+    // How many entries of the folder the pane cannot show; their reasons in its tooltip.
+    QLabel* skippedNote() const { return m_skipped; }
     DigitLabel* countLabel() const { return m_count; }
     QGraphicsOpacityEffect* loadingEffect() const { return m_fade; }
     // The loading look's animation; a test holds it and moves it on.
@@ -85,6 +87,7 @@ private:
     QWidget* m_footer;
     BusyIndicator* m_loading;
     QPushButton* m_excluded;
+    QLabel* m_skipped;
     DigitLabel* m_count;
     QGraphicsOpacityEffect* m_fade;
     QVariantAnimation* m_loadingMotion;

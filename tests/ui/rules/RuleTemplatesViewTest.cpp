@@ -18,6 +18,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -129,6 +132,33 @@ TEST_F(RuleTemplatesViewTest, AValidImportOpensTheApplySheetAndAnOversizedOneOpe
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
     EXPECT_EQ(model->errorMessage(), QStringLiteral("Le fichier de règles n’a pas pu être lu."));
     EXPECT_EQ(menu->sheet(), nullptr);
+}
+
+// One letter under 300,000 marks is one character to a count of graphemes: a file naming a rule
+// so, 600 KB, is refused with the file's text before any sheet would lay it out.
+TEST_F(RuleTemplatesViewTest, ARuleNamedByOneLetterUnderThousandsOfMarksIsRefused) {
+    RuleTemplatesMenu* menu = openProtections();
+    ASSERT_NE(menu, nullptr);
+    const SyncProfile before = model->profile();
+    const QString heavy = QStringLiteral("a") + QStringLiteral("\u0301").repeated(300'000);
+    QJsonObject envelope =
+        QJsonDocument::fromJson(RuleTemplateFile::exportTemplate(sample())).object();
+    QJsonArray rules = envelope.value(QStringLiteral("protectionRules")).toArray();
+    QJsonObject first = rules.at(0).toObject();
+    first.insert(QStringLiteral("name"), heavy);
+    rules.replace(0, first);
+    envelope.insert(QStringLiteral("protectionRules"), rules);
+    const QByteArray bytes = QJsonDocument(envelope).toJson();
+    ASSERT_LT(bytes.size(), RuleTemplateFile::maximumFileBytes);
+    filePicker->answer = {write(QStringLiteral("heavy.vistrelrules"), bytes)};
+    entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
+    settle();
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Ce fichier de règles n’est pas valide. "
+                                                    "Aucune règle n’a été ajoutée."));
+    EXPECT_EQ(menu->sheet(), nullptr);
+    EXPECT_TRUE(model->ruleTemplates().empty());
+    EXPECT_EQ(model->profile(), before);
 }
 
 TEST_F(RuleTemplatesViewTest, TheImportReadsOnAWorkerWhileTheInterfaceKeepsRunning) {
