@@ -291,6 +291,11 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
                 // By one key per name: collated pair by pair, 10,000 names kept the pane's
                 // first rows waiting some 50 ms more.
                 sortForPeople(listed.entries, locale);
+                const unicode::PeopleOrder order(locale);
+                std::sort(listed.skipped.begin(), listed.skipped.end(),
+                          [&order](const SkippedEntry& a, const SkippedEntry& b) {
+                              return order(a.name, b.name);
+                          });
                 return listed;
             };
             auto running = m_appModel->workers()->run(std::move(work));

@@ -149,6 +149,23 @@ struct stat statContained(const LocalDirectory& folder, const QString& name,
     return info;
 }
 
+// A rename by hard link whose old name could not be dropped: the item holds both names, and
+// the rename did not happen. The new name goes again while the old one still holds the item,
+// so nothing reads as moved that was not; a name that is no longer the item stays as it is.
+// Keeps errno as the failed removal left it.
+void dropSecondName(int from, const QByteArray& fromName, int to, const QByteArray& toName,
+                    const struct stat& item) {
+    const int error = errno;
+    const auto isItem = [&item](int folder, const QByteArray& name) {
+        struct stat now {};
+        return ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               now.st_dev == item.st_dev && now.st_ino == item.st_ino;
+    };
+    if (isItem(from, fromName) && isItem(to, toName))
+        (void)::unlinkat(to, toName.constData(), 0);
+    errno = error;
+}
+
 DigestText digestOf(const LocalDirectory& folder, const QString& name, const struct stat& info,
                     LocalWork& work) {
     const FileHandle file = folder.openRegularFile(LocalEntry{name, info});
@@ -588,8 +605,10 @@ void renameLocalItem(const QString& relativePath, const QString& newRelativePath
         // when the name is taken, and only then is the old name dropped.
         if (S_ISREG(item.st_mode) &&
             ::linkat(from, fromBytes.constData(), to, toBytes.constData(), 0) == 0) {
-            ::unlinkat(from, fromBytes.constData(), 0);
-            return;
+            if (::unlinkat(from, fromBytes.constData(), 0) == 0)
+                return;
+            dropSecondName(from, fromBytes, to, toBytes, item);
+            throwPosixError("unlink");
         }
         if (errno == EEXIST)
             throw ManualTransferError::alreadyExists(toName);

@@ -167,8 +167,9 @@ TEST(UnicodeTest, ALimitBoundsTheScalarsOfEachClusterAsWellAsTheirCount) {
         const qsizetype cut = std::max<qsizetype>(c.limit, 0);
         const QString within = graphemesWithinLimit(c.text, cut);
         EXPECT_TRUE(fitsGraphemeLimit(within, cut));
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(within, c.text);
+        }
         EXPECT_TRUE(c.text.startsWith(within));
     }
     // A cut keeps each letter with its first marks, and the clusters after it.

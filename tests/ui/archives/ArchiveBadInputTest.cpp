@@ -221,11 +221,16 @@ TEST(ArchiveBadInputTest, AProfileNamedByOneLetterUnderThousandsOfMarksIsRefused
     ArchiveScreen screen;
     const QMap<QString, QByteArray> folders = screen.folderBytes();
     const QString heavy = QStringLiteral("a") + QStringLiteral("\u0301").repeated(300'000);
-    for (const QString& name : {heavy, QStringLiteral("Site ") + heavy.left(40)}) {
+    // Written as an export would write it, then the name put in, as the writer refuses it.
+    const QByteArray archive = bytesOf(screen.writeArchive(
+        QStringLiteral("source.json"),
+        sampleArchive({QStringLiteral("Blog"), QStringLiteral("PLACEHOLDER")})));
+    for (const QString& name : QStringList{heavy, QStringLiteral("Blog ") + heavy.left(40)}) {
         SCOPED_TRACE(name.size());
         AppModelTestAccess(*screen.model).setErrorMessage(std::nullopt);
-        pick(screen, screen.writeArchive(QStringLiteral("lourd.json"),
-                                         sampleArchive({QStringLiteral("Blog"), name})));
+        QByteArray bytes = archive;
+        bytes.replace("PLACEHOLDER", name.toUtf8());
+        pick(screen, placeBytes(screen, QStringLiteral("lourd.json"), bytes));
         EXPECT_EQ(screen.sheet(), nullptr);
         EXPECT_EQ(screen.model->errorMessage(),
                   archiveText(ConfigurationArchiveError::Case::invalidProfile));
