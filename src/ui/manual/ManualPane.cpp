@@ -212,8 +212,9 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_footer->setObjectName(QStringLiteral("footer"));
     auto* footer = new QVBoxLayout(m_footer);
     footer->setContentsMargins(13, 4, 13, 4);
-    // The excluded items' button and the count side by side where both fit, else the count
-    // under the button: a narrow pane never grows wider than its share for its footer.
+    // The excluded items' button, the note on what the pane cannot show and the count side by
+    // side where they fit, else one under the other: a narrow pane never grows wider than its
+    // share for its footer.
     auto* footerRow = new FittingRow(8, 2);
     footerRow->setObjectName(QStringLiteral("footerRow"));
     auto* leading = new QWidget;
@@ -229,11 +230,12 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     setAppFont(m_excluded, AppFont::caption());
     m_excluded->setFocusPolicy(Qt::StrongFocus);
     leadingRow->addWidget(m_excluded);
+    footerRow->addPart(leading);
+    // A part of its own, so a narrow pane puts it on a line of its own.
     m_skipped->setObjectName(QStringLiteral("skippedNote"));
     m_skipped->setTextFormat(Qt::PlainText);
     setAppFont(m_skipped, AppFont::caption());
-    leadingRow->addWidget(m_skipped);
-    footerRow->addPart(leading);
+    footerRow->addPart(m_skipped);
     footerRow->addRowSpace(8);
     m_count->setObjectName(QStringLiteral("entryCount"));
     m_count->setColor(DesignColor::secondaryLabel);
