@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -302,6 +303,78 @@ TEST_F(RuleTemplatesViewTest, AnOperationStartedWhileTheSaveDialogIsOpenRemovesN
     EXPECT_EQ(menu->sheet(), sheet);
     EXPECT_EQ(sheet->messageLine()->text(),
               QStringLiteral("Les règles n’ont pas été retirées : une opération est en cours."));
+}
+
+// While the save dialog is held open, a sync changes the edited profile's rules or puts
+// another profile in its place: once the file is written, nothing is removed (the removal
+// would reach every computer), the sheet stays open and says why.
+TEST_F(RuleTemplatesViewTest, AProfileChangedWhileTheSaveDialogIsOpenLosesNoRule) {
+    const SyncProfile exported = model->profile();
+    SyncProfile added = exported;
+    added.exclusionRules.push_back(ExclusionRule{QStringLiteral("custom.synced"),
+                                                 Kind::directoryName, QStringLiteral("tmp"), true});
+    SyncProfile changed = exported;
+    changed.protectionRules.back().pattern = QStringLiteral("private2");
+    SyncProfile other = testing::completeProfile(QStringLiteral("Blog"));
+    other.protectionRules = exported.protectionRules;
+    other.exclusionRules = exported.exclusionRules;
+    // Another profile closes the sheet, as any change of profile does; the export goes on.
+    const struct {
+        const char* what;
+        SyncProfile meanwhile;
+        bool staysOpen;
+    } cases[] = {
+        {"an exclusion added", added, true},
+        {"a protection changed", changed, true},
+        {"another profile with the same rules", other, false},
+    };
+    RuleTemplatesMenu* menu = openProtections();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        access().setProfile(exported);
+        settle();
+        const QString target = folder.filePath(QStringLiteral("%1.vistrelrules").arg(c.what));
+        savePicker->answer = target;
+        savePicker->requests.clear();
+        savePicker->gate.close();
+        menu->present(Sheet{Sheet::Kind::remove, {}, false});
+        const QPointer<RuleRemovalSheet> sheet = shown<RuleRemovalSheet>(menu);
+        ASSERT_NE(sheet, nullptr);
+        click(sheet->exportButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return savePicker->requests.size() == 1; }, fuse));
+        access().setProfile(c.meanwhile);
+        settle();
+        EXPECT_EQ(!sheet.isNull(), c.staysOpen);
+        savePicker->gate.open();
+        // The removal follows the write on the turn the write's answer comes back.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(target); }, fuse));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return sheet.isNull() || sheet->messageLine()->isVisible(); }, fuse));
+        settle();
+        EXPECT_EQ(model->profile(), c.meanwhile);
+        if (c.staysOpen) {
+            ASSERT_FALSE(sheet.isNull());
+            EXPECT_EQ(menu->sheet(), sheet.data());
+            EXPECT_EQ(sheet->messageLine()->text(),
+                      QStringLiteral("Les règles n’ont pas été retirées : le profil a changé "
+                                     "pendant l’exportation."));
+            click(sheet->cancelButton());
+            settle();
+        }
+    }
+
+    // Unchanged, the same export removes the rules it wrote.
+    access().setProfile(exported);
+    settle();
+    savePicker->answer = folder.filePath(QStringLiteral("unchanged.vistrelrules"));
+    menu->present(Sheet{Sheet::Kind::remove, {}, false});
+    auto* sheet = shown<RuleRemovalSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet->exportButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() == nullptr; }, fuse));
+    EXPECT_EQ(model->customProtectionRuleCount(), 0);
+    EXPECT_EQ(model->customExclusionRuleCount(), 0);
 }
 
 TEST_F(RuleTemplatesViewTest, ACancelledOrRefusedSaveDialogChangesNothing) {
