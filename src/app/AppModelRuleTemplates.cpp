@@ -201,9 +201,8 @@ AppModel::RuleTemplateExport AppModel::ruleTemplateExport() const {
         unicode::graphemesWithinLimit(m_profile.name, maximumRuleTemplateNameLength),
         m_profile.protectionRules, m_profile.exclusionRules, m_services.clock->now());
     QByteArray bytes = RuleTemplateFile::exportTemplate(exported);
-    return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported),
-                              m_profile.id, customProtectionsOf(m_profile),
-                              customExclusionsOf(m_profile)};
+    return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported), m_profile.id,
+                              customProtectionsOf(m_profile), customExclusionsOf(m_profile)};
 }
 
 AppModel::ExportedRuleRemoval

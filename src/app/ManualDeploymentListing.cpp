@@ -112,8 +112,8 @@ std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) con
 }
 
 FolderListing ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
-                                                       const QString& folder,
-                                                       std::stop_token stop) {
+                                                        const QString& folder,
+                                                        std::stop_token stop) {
     validateRemoteMutationPath(folder);
     const QString base = QFileInfo(sourceRoot).canonicalFilePath();
     if (base.isEmpty())

@@ -96,9 +96,7 @@ public:
     // The entries of the folder shown that the pane cannot show, each with its reason.
     const std::vector<SkippedEntry>& localSkippedEntries() const { return m_localSkippedEntries; }
     void setLocalSkippedEntries(std::vector<SkippedEntry> value);
-    const std::vector<SkippedEntry>& remoteSkippedEntries() const {
-        return m_remoteSkippedEntries;
-    }
+    const std::vector<SkippedEntry>& remoteSkippedEntries() const { return m_remoteSkippedEntries; }
     void setRemoteSkippedEntries(std::vector<SkippedEntry> value);
     const std::set<ManualPaneSide>& revealedExcludedSides() const {
         return m_revealedExcludedSides;

@@ -45,9 +45,9 @@ FileSnapshot snapshotFromStat(const QString& relativePath, const struct stat& in
 
 // An item that is neither a regular file nor a folder, refused for what it is.
 ManualTransferError unsupportedKindError(const QString& relativePath, const struct stat& info) {
-    return ManualTransferError::unsupportedEntry(
-        shownEntryName(relativePath),
-        S_ISLNK(info.st_mode) ? EntryRefusal::symbolicLink : EntryRefusal::specialFile);
+    return ManualTransferError::unsupportedEntry(shownEntryName(relativePath),
+                                                 S_ISLNK(info.st_mode) ? EntryRefusal::symbolicLink
+                                                                       : EntryRefusal::specialFile);
 }
 
 QString primitiveChildPath(const QString& folder, const QString& name) {

@@ -133,8 +133,7 @@ bool RuleMatcher::visitMatches(QStringView relativePath, Visit&& visit) const {
 bool RuleMatcher::matchesAnyPortion(QStringView relativePath) const {
     if (m_entryCount == 0)
         return false;
-    return visitMatches(relativePath,
-                        [](const std::vector<std::size_t>&, bool) { return true; });
+    return visitMatches(relativePath, [](const std::vector<std::size_t>&, bool) { return true; });
 }
 
 std::vector<std::size_t> RuleMatcher::matchingIndices(QStringView relativePath) const {

@@ -122,8 +122,7 @@ TEST_F(ManualDeploymentTest, AFileSwappedForALinkAsItGoesUpSendsNothingOfWhereIt
     open(profile);
     loadPanes();
     int swapped = 0;
-    server().beforeCall = [&](FakeManualAccess::Operation operation,
-                              QString) -> QCoro::Task<void> {
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
         if (operation == FakeManualAccess::Operation::upload && swapped++ == 0) {
             const QString local = source() + QStringLiteral("/site/page.html");
             EXPECT_TRUE(QFile::remove(local));

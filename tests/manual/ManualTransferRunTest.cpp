@@ -455,7 +455,8 @@ TEST_F(ManualTransferFakeTest, ALocalEntryRefusesItsItemWithItsOwnReason) {
         return descriptor >= 0 && ::close(descriptor) == 0;
     };
     const auto linkTo = [](const char* target) {
-        return [target](const QByteArray& path) { return ::symlink(target, path.constData()) == 0; };
+        return
+            [target](const QByteArray& path) { return ::symlink(target, path.constData()) == 0; };
     };
     const Case cases[] = {
         {"encoding", "caf\xe9.txt", regular, QStringLiteral("encoding/caf\\xe9.txt"), encoding},
@@ -464,7 +465,8 @@ TEST_F(ManualTransferFakeTest, ALocalEntryRefusesItsItemWithItsOwnReason) {
         {"tab", "a\tb.txt", regular, QStringLiteral("tab/a\\x09b.txt"), control},
         {"loop", "boucle", linkTo("boucle"), QStringLiteral("loop/boucle"), link},
         {"etc", "etc", linkTo("/etc"), QStringLiteral("etc/etc"), link},
-        {"fifo", "tube", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; },
+        {"fifo", "tube",
+         [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; },
          QStringLiteral("fifo/tube"), special},
     };
     for (const Case& c : cases) {

@@ -191,8 +191,9 @@ TEST(RuleTemplateFileTest, ImportRefusesEveryFileThatIsNotExactlyAnExport) {
         {"name of 101 characters", [](QJsonObject& e) { e.insert("name", QString(101, u'n')); }},
         {"name of a letter under 32 marks", [&](QJsonObject& e) { e.insert("name", heavy); }},
         {"protection named so", inProtection([&](QJsonObject& r) { r.insert("name", heavy); })},
-        {"protection pattern so",
-         inProtection([&](QJsonObject& r) { r.insert("pattern", QString(QStringLiteral("a/") + heavy)); })},
+        {"protection pattern so", inProtection([&](QJsonObject& r) {
+             r.insert("pattern", QString(QStringLiteral("a/") + heavy));
+         })},
         {"protection id so", inProtection([&](QJsonObject& r) { r.insert("id", heavy); })},
         {"exclusion pattern so", inExclusion([&](QJsonObject& r) { r.insert("pattern", heavy); })},
         {"exclusion id so", inExclusion([&](QJsonObject& r) { r.insert("id", heavy); })},

@@ -24,8 +24,8 @@ public:
         : m_folder(QFile::encodeName(folder)) {
         m_made = ::mkdir(m_folder.constData(), 0755) == 0 &&
                  ::mkdir(at("images").constData(), 0755) == 0 && file(at("index.html")) &&
-                 file(at("caf\xe9.txt")) && file(at("deux\nlignes.txt")) &&
-                 file(at("a\tb.txt")) && ::symlink("boucle", at("boucle").constData()) == 0 &&
+                 file(at("caf\xe9.txt")) && file(at("deux\nlignes.txt")) && file(at("a\tb.txt")) &&
+                 ::symlink("boucle", at("boucle").constData()) == 0 &&
                  ::symlink("/etc", at("etc").constData()) == 0 &&
                  ::symlink("index.html", at("page.html").constData()) == 0 &&
                  ::mkfifo(at("tube").constData(), 0600) == 0;
@@ -54,13 +54,13 @@ public:
     }
 
 private:
-    static constexpr const char* oddNames[] = {"caf\xe9.txt", "deux\nlignes.txt", "a\tb.txt",
-                                               "boucle",      "etc",              "page.html",
-                                               "tube"};
+    static constexpr const char* oddNames[] = {
+        "caf\xe9.txt", "deux\nlignes.txt", "a\tb.txt", "boucle", "etc", "page.html", "tube"};
 
     QByteArray at(const char* name) const { return m_folder + '/' + name; }
     static bool file(const QByteArray& path) {
-        const int descriptor = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        const int descriptor =
+            ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
         return descriptor >= 0 && ::close(descriptor) == 0;
     }
 

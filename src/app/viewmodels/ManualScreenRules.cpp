@@ -151,17 +151,17 @@ std::optional<SkippedNote> skippedNote(const std::vector<SkippedEntry>& skipped,
     const int count = int(skipped.size());
     SkippedNote note;
     note.title = formatMessage(localizedText(count == 1 ? Fr::text("%d élément non affiché")
-                                                       : Fr::text("%d éléments non affichés"),
+                                                        : Fr::text("%d éléments non affichés"),
                                              language, tables),
                                count);
     // A folder of thousands of such names says the first ones and how many more.
-    const std::vector<SkippedEntry> first(
-        skipped.begin(), skipped.begin() + std::min(count, skippedNoteLines));
+    const std::vector<SkippedEntry> first(skipped.begin(),
+                                          skipped.begin() + std::min(count, skippedNoteLines));
     note.details = skippedEntriesMessage(first, language, tables);
     if (count > skippedNoteLines)
         note.details +=
             u'\n' + formatMessage(localizedText(Fr::text("… et %d autres."), language, tables),
-                                   count - skippedNoteLines);
+                                  count - skippedNoteLines);
     return note;
 }
 

@@ -143,6 +143,8 @@ TEST_F(ManualScreensTest, EntriesThePaneCannotShowAreTold) {
     ASSERT_TRUE(odd.made());
     const SyncProfile profile = serverProfile();
     fillServer();
+    // The server's pane tells those it leaves out for their names the same way.
+    server().skippedEntries[QString()] = {{QStringLiteral("a\\b.txt"), EntryRefusal::backslash}};
     show(profile);
     view->viewModel().openDirectory(QStringLiteral("odd"), Side::local);
     settleScreen();
@@ -158,7 +160,8 @@ TEST_F(ManualScreensTest, EntriesThePaneCannotShowAreTold) {
             << entry.name.toStdString();
     EXPECT_TRUE(details.contains(QStringLiteral("« etc » n’est pas affiché : c’est un lien "
                                                 "symbolique, que Vistrel ne suit pas.")));
-    EXPECT_FALSE(pane(Side::remote)->skippedNote()->isVisible());
+    ASSERT_TRUE(pane(Side::remote)->skippedNote()->isVisible());
+    EXPECT_EQ(pane(Side::remote)->skippedNote()->text(), QStringLiteral("1 élément non affiché"));
     pictureWideAndNarrow(QStringLiteral("entries-not-shown"));
 }
 
