@@ -347,10 +347,10 @@ TEST_F(RuleTemplatesViewTest, AProfileChangedWhileTheSaveDialogIsOpenLosesNoRule
         settle();
         EXPECT_EQ(!sheet.isNull(), c.staysOpen);
         savePicker->gate.open();
-        // The removal follows the write on the turn the write's answer comes back.
+        // The removal follows the write on the turn the write's answer comes back: the write
+        // done on its worker, that turn is the next.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(target); }, fuse));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return sheet.isNull() || sheet->messageLine()->isVisible(); }, fuse));
+        services.services.workers->waitForDone();
         settle();
         EXPECT_EQ(model->profile(), c.meanwhile);
         if (c.staysOpen) {
