@@ -5657,5 +5657,65 @@ master</translation>
         <source>« %@ » n’est pas pris en charge : %@.</source>
         <translation>« %@ » non è supportato: %@.</translation>
     </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Scelta necessaria prima del trasferimento</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Nessun trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Pronto per il trasferimento</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Trasferimento terminato</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Avanzamento stimato per fasi</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Alcune modifiche nella cartella locale di destinazione richiedono una tua scelta.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Alcune modifiche remote richiedono una tua scelta.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Esamina</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>
+        <translation>La cronologia delle distribuzioni era troppo grande per essere letta per intero: è stata messa da parte come « %@ ». Le operazioni lette all’inizio del file restano visibili.</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous choisirez seront enregistrés dans un nouveau fichier.</source>
+        <translation>Le impostazioni di Vistrel erano danneggiate: il file è stato messo da parte come « %@ ». Vistrel è tornato alle impostazioni predefinite; quelle che sceglierai saranno salvate in un nuovo file.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront enregistrés qu’une fois ce fichier déplacé.</source>
+        <translation>Le impostazioni di Vistrel in « %@ » sono danneggiate e non è stato possibile metterle da parte: %@. Vistrel è tornato alle impostazioni predefinite; le tue scelte saranno salvate solo dopo che questo file sarà stato spostato.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous changerez sera perdu à la fermeture.</source>
+        <translation>Le impostazioni di Vistrel non possono essere lette in « %@ »: %@. Questo file viene lasciato com’è: Vistrel è tornato alle impostazioni predefinite, e ciò che cambierai andrà perso alla chiusura.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
+        <translation>Le impostazioni di Vistrel non possono più essere salvate in « %@ »: %@. Questo file viene lasciato com’è: ciò che cambierai da ora in poi andrà perso alla chiusura di Vistrel.</translation>
+    </message>
 </context>
 </TS>

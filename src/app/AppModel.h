@@ -54,6 +54,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <vector>
 
 namespace vistrel {
@@ -488,11 +489,18 @@ public:
     // Moves the store to the private recovery library, for the sync to restore the profiles
     // into, and returns what that library holds.
     QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
-    // Newest first; a missing history is empty. One that cannot be read, or was damaged and
-    // set aside, is told in the error message (AppModelHistory.cpp).
-    QCoro::Task<std::vector<DeploymentRecord>> readHistory();
-    // Tells where a damaged history was set aside, when the store moved one.
-    void reportHistoryDamage(const std::optional<QString>& setAsideAs);
+    // Newest first; a missing history is empty. One that cannot be read, or was set aside
+    // (damaged, or too large to be read whole), is told in the error message
+    // (AppModelHistory.cpp). Nothing once the application quits: the read stops there.
+    QCoro::Task<std::optional<std::vector<DeploymentRecord>>> readHistory();
+    // Tells where the store set the history aside, when it moved it.
+    void reportHistorySetAside(const HistoryStore::Reading& reading);
+    // Tells which settings file was set aside or cannot be used, where, and what it means for
+    // the user's settings (AppModelSettings.cpp).
+    void reportSettingsFileProblem(const SettingsFileProblem& problem);
+    // Shows what became of a file the application starts from; one told before and still
+    // shown stays, followed by the new one.
+    void showStartFileMessage(QString text);
     bool isCloudSyncActive() const;
     void retryProfileStorageAccess();
     void retryConfigurationLoadIfNeeded();
@@ -1597,6 +1605,10 @@ private:
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
     std::vector<DeploymentRecord> m_history;
+    // Stops a history read when the application quits: a long read must not hold the quit.
+    std::stop_source m_historyReadStop;
+    // The last text `showStartFileMessage` showed.
+    std::optional<QString> m_startFileMessage;
     bool m_isClearingHistory{false};
     std::optional<QString> m_historyClearError;
     AppLanguage m_appLanguage{AppLanguage::french};

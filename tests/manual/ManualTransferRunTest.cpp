@@ -301,6 +301,30 @@ TEST_F(ManualTransferFakeTest, AnUploadOverExistingItemsTakesTheirSpelling) {
     EXPECT_EQ(fake.calls(Operation::createDirectory), 0);
 }
 
+// ext4 keeps a name and the same name in another Unicode form apart: a download reaches the
+// local item of that name as it is spelled here, never a twin made beside it.
+TEST_F(ManualTransferFakeTest, ADownloadTakesTheLocalSpellingOfANameInAnotherUnicodeForm) {
+    fake.addFolder(QStringLiteral("caf\u00e9"));
+    fake.addFile(QStringLiteral("caf\u00e9/menu.txt"), "new menu");
+    fake.addFile(QStringLiteral("caf\u00e9/carte.txt"), "carte");
+    fake.addFile(QStringLiteral("r\u00e9sum\u00e9.txt"), "new summary");
+    write(at(QStringLiteral("cafe\u0301/menu.txt")), "old menu");
+    write(at(QStringLiteral("re\u0301sume\u0301.txt")), "old summary");
+    EXPECT_EQ(run(download({QStringLiteral("caf\u00e9"), QStringLiteral("r\u00e9sum\u00e9.txt")},
+                           access)),
+              nullptr);
+    EXPECT_TRUE(log.all<ManualTransferEvent::Failed>().empty());
+    EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(), 2u);
+    EXPECT_EQ(read(at(QStringLiteral("cafe\u0301/menu.txt"))), QByteArray("new menu"));
+    EXPECT_EQ(read(at(QStringLiteral("cafe\u0301/carte.txt"))), QByteArray("carte"));
+    EXPECT_EQ(read(at(QStringLiteral("re\u0301sume\u0301.txt"))), QByteArray("new summary"));
+    QStringList names = QDir(local()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("cafe\u0301"),
+                                  QStringLiteral("re\u0301sume\u0301.txt")}));
+    EXPECT_TRUE(temporaryUploadsBelow(local()).isEmpty());
+}
+
 TEST_F(ManualTransferFakeTest, ADownloadNeverReplacesALocalFileRewrittenMeanwhile) {
     fake.addFile(QStringLiteral("page.html"), "from the server");
     write(at(QStringLiteral("page.html")), "old");

@@ -133,8 +133,8 @@ void BadgeCardDetail::save() {
 }
 
 void BadgeCardDetail::recolour() {
-    setTextColour(m_count, designColor(DesignColor::secondaryLabel, palette()));
-    setTextColour(m_message, designColor(DesignColor::warningText, palette()));
+    setTextColour(m_count, DesignColor::secondaryLabel);
+    setTextColour(m_message, DesignColor::warningText);
     m_back->setIcon(
         symbolIcon(Symbol::chevronLeft, designColor(DesignColor::accentText, palette())));
     m_save->setIcon(

@@ -296,7 +296,9 @@ void ManualFileTable::openFirstSelectedFolder() {
 }
 
 void ManualFileTable::openParentFolder() {
-    if (isBusy() || m_model.directory().isEmpty())
+    // At the profile's root the parent is the root itself, which lists anew: the row answers,
+    // though its button (and its menu's entry) stays disabled there.
+    if (isBusy())
         return;
     m_viewModel.openParent(m_side);
 }

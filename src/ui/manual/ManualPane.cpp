@@ -15,11 +15,11 @@
 #include "ui/design/ManualIcon.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/design/PlainToolTip.h"
+#include "ui/design/Veil.h"
 #include "ui/manual/ManualFileTable.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -155,7 +155,7 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     , m_excluded(new QPushButton)
     , m_skipped(new QLabel)
     , m_count(new DigitLabel)
-    , m_fade(new QGraphicsOpacityEffect(this))
+    , m_veil(new Veil)
     , m_loadingMotion(new QVariantAnimation(this)) {
     setObjectName(side == ManualPaneSide::local ? QStringLiteral("localPane")
                                                 : QStringLiteral("remotePane"));
@@ -185,9 +185,8 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_table->setParent(m_tableArea);
     m_table->installEventFilter(this);
     m_tableArea->installEventFilter(this);
-    m_fade->setOpacity(1.0);
-    m_fade->setEnabled(false);
-    m_table->setGraphicsEffect(m_fade);
+    m_veil->setObjectName(QStringLiteral("loadingVeil"));
+    m_veil->setParent(m_tableArea);
     m_empty->setParent(m_tableArea);
     m_empty->setObjectName(QStringLiteral("emptyState"));
     m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -382,12 +381,19 @@ void ManualPane::showLoading(bool loading) {
     m_loadingMotion->start();
 }
 
+double ManualPane::tableOpacity() const {
+    return 1.0 - m_veil->opacity();
+}
+
 void ManualPane::placeTable() {
     const double amount = m_loadingAmount;
-    m_fade->setEnabled(amount > 0);
-    m_fade->setOpacity(1.0 - (1.0 - loadingOpacity) * amount);
+    // The table under a veil of its own ground: as if drawn at 0.48 over it.
+    m_veil->setOpacity((1.0 - loadingOpacity) * amount);
+    setBehindVeil(m_table, amount > 0);
     const int drop = int(std::lround(loadingDrop * amount));
     m_table->setGeometry(0, drop, m_tableArea->width(), m_tableArea->height());
+    m_veil->setGeometry(m_tableArea->rect());
+    m_veil->raise();
     m_empty->setGeometry(m_tableArea->rect());
     m_empty->raise();
 }

@@ -296,6 +296,25 @@ TEST_F(ManualFileTableTest, DoubleClicksOpenFoldersGoUpAndTransferOnlyWhenAsked)
     EXPECT_EQ(request->paths, QStringList{QStringLiteral("notes.txt")});
 }
 
+// At the profile's root the parent row stays, its button disabled; a double click on it
+// lists the root again rather than doing nothing.
+TEST_F(ManualFileTableTest, TheParentRowAtTheRootListsTheRootAgain) {
+    showServer();
+    ManualFileTable* remote = table(Side::remote);
+    ASSERT_EQ(manual->remoteDirectory(), QString());
+    const QModelIndex parent =
+        remote->model()->index(0, rows(Side::remote).sectionOf(Column::name));
+    EXPECT_EQ(parent.data(Qt::DisplayRole).toString(), QStringLiteral(".."));
+    EXPECT_FALSE(parent.data(ManualFileTableModel::OpenFolderEnabledRole).toBool());
+    const int listings = server().calls(FakeManualAccess::Operation::list);
+    QTest::mouseDClick(remote->viewport(), Qt::LeftButton, {}, centreOf(Side::remote, 0));
+    ASSERT_TRUE(
+        settle([&] { return server().calls(FakeManualAccess::Operation::list) > listings; }));
+    settleScreen();
+    EXPECT_EQ(manual->remoteDirectory(), QString());
+    EXPECT_GE(rowOf(Side::remote, QStringLiteral("robots.txt")), 1);
+}
+
 TEST_F(ManualFileTableTest, AClickOnALockTogglesItAndLeavesTheSelection) {
     showServer();
     ManualFileTable* remote = table(Side::remote);

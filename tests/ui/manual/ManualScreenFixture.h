@@ -71,7 +71,7 @@ protected:
     // `state` in the standard variants. The tables' titles and kinds speak the model's
     // language, as in the application, where the window's follows it: each variant sets both.
     void pictureScreen(const QString& state) {
-        for (const PictureVariant& variant : standardVariants()) {
+        for (const PictureVariant& variant : picturedVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
             // The rows are sorted again for the language on a worker.

@@ -6,7 +6,6 @@
 #include "support/OddEntriesFolder.h"
 #include "ui/manual/ManualScreenFixture.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QVariantAnimation>
 
@@ -90,7 +89,7 @@ TEST_F(ManualScreensTest, LoadingAndEmpty) {
     QCoreApplication::processEvents();
     QVariantAnimation* motion = pane(Side::remote)->loadingAnimation();
     motion->setCurrentTime(motion->duration());
-    ASSERT_NEAR(pane(Side::remote)->loadingEffect()->opacity(), 0.48, 1e-9);
+    ASSERT_NEAR(pane(Side::remote)->tableOpacity(), 0.48, 1e-9);
     picture(QStringLiteral("loading"));
     gate.open();
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));

@@ -33,7 +33,7 @@ protected:
     // `state` of a sheet, its texts in each variant's language as the application's.
     void pictureSheet(const char* name, const QString& state) {
         turn();
-        for (const PictureVariant& variant : standardVariants()) {
+        for (const PictureVariant& variant : picturedVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
             turn();
@@ -281,7 +281,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void picture(const QString& state) {
-        for (const PictureVariant& variant : standardVariants()) {
+        for (const PictureVariant& variant : picturedVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
             for (int i = 0; i < 5; ++i)
