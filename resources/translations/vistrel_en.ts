@@ -5626,6 +5626,38 @@ master</translation>
         <translation>Folder currently open in the other pane</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item not shown</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d items not shown</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… and %d more.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>The profile name contains a character carrying too many combining marks.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>The rules were not removed: the profile changed during the export.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>it is a symbolic link, which Vistrel does not follow</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>it is a special file (pipe, socket or device)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>“%@” is not supported: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Choice needed before the transfer</translation>
     </message>

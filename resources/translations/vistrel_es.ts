@@ -5626,6 +5626,38 @@ master</translation>
         <translation>Carpeta abierta actualmente en el otro panel</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d elemento no se muestra</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d elementos no se muestran</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… y %d más.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>El nombre del perfil contiene un carácter con demasiados signos combinados.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>Las reglas no se han quitado: el perfil ha cambiado durante la exportación.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>es un enlace simbólico, que Vistrel no sigue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>es un archivo especial (tubería, socket o dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » no es compatible: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Elección necesaria antes de la transferencia</translation>
     </message>

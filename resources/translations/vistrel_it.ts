@@ -5626,6 +5626,38 @@ master</translation>
         <translation>Cartella attualmente aperta nell’altro riquadro</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d elemento non mostrato</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d elementi non mostrati</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… e altri %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>Il nome del profilo contiene un carattere con troppi segni combinati.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>Le regole non sono state rimosse: il profilo è cambiato durante l’esportazione.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>è un collegamento simbolico, che Vistrel non segue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>è un file speciale (pipe, socket o dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » non è supportato: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Scelta necessaria prima del trasferimento</translation>
     </message>

@@ -5626,6 +5626,38 @@ master</translation>
         <translation>Pasta aberta atualmente no outro painel</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item não apresentado</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d itens não apresentados</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… e mais %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>O nome do perfil contém um carácter com demasiados sinais combinados.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>As regras não foram retiradas: o perfil mudou durante a exportação.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>é uma ligação simbólica, que o Vistrel não segue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>é um ficheiro especial (pipe, socket ou dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » não é suportado: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Escolha necessária antes da transferência</translation>
     </message>

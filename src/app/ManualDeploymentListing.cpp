@@ -111,9 +111,9 @@ std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) con
     return QUrl::fromLocalFile(m_localListingRoot + u'/' + path);
 }
 
-std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
-                                                                    const QString& folder,
-                                                                    std::stop_token stop) {
+FolderListing ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
+                                                        const QString& folder,
+                                                        std::stop_token stop) {
     validateRemoteMutationPath(folder);
     const QString base = QFileInfo(sourceRoot).canonicalFilePath();
     if (base.isEmpty())
@@ -150,7 +150,8 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
         ::close(listed);
         throw SystemError(error, QStringLiteral("fdopendir"));
     }
-    std::vector<FileSnapshot> entries;
+    FolderListing listing;
+    std::vector<FileSnapshot>& entries = listing.entries;
     try {
         while (true) {
             throwIfStopRequested(stop);
@@ -161,12 +162,20 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
                     throw SystemError(errno, QStringLiteral("readdir"));
                 break;
             }
-            // A name that cannot be shown or addressed as text is left out like a control
-            // character: the pane could neither display nor name it back.
-            const std::optional<QString> name = decodedName(item->d_name);
-            if (!name || name->isEmpty() || *name == u"." || *name == u".." ||
-                name->contains(u'/') || unicode::containsControlCharacters(*name))
+            const QByteArrayView bytes(item->d_name);
+            if (bytes == "." || bytes == "..")
                 continue;
+            // A name that cannot be shown or addressed as text is told, not listed: the pane
+            // could neither display nor name it back.
+            const std::optional<QString> name = decodedName(item->d_name);
+            if (!name) {
+                listing.skipped.push_back({shownEntryName(bytes), EntryRefusal::notUTF8});
+                continue;
+            }
+            if (unicode::containsControlCharacters(*name)) {
+                listing.skipped.push_back({shownEntryName(bytes), EntryRefusal::controlCharacter});
+                continue;
+            }
             const QString relative = folder.isEmpty() ? *name : folder + u'/' + *name;
             if (isInternalItem(relative))
                 continue;
@@ -176,8 +185,13 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
                     continue;
                 throw SystemError(errno, QStringLiteral("fstatat"));
             }
-            if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
+            // Never followed, so a link shows neither what it leads to nor a loop.
+            if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode)) {
+                listing.skipped.push_back({*name, S_ISLNK(info.st_mode)
+                                                      ? EntryRefusal::symbolicLink
+                                                      : EntryRefusal::specialFile});
                 continue;
+            }
             FileSnapshot entry;
             entry.relativePath = relative;
             entry.kind =
@@ -192,7 +206,7 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
         throw;
     }
     ::closedir(directory);
-    return entries;
+    return listing;
 }
 
 void ManualDeploymentModel::reloadPane(ManualPaneSide side, bool force) {
@@ -273,14 +287,21 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
         if (side == ManualPaneSide::local) {
             const QLocale locale(localeIdentifier(m_appModel->appLanguage()));
             auto work = [source = access.source, folder, stop, locale] {
-                std::vector<FileSnapshot> listed = listLocalDirectory(source, folder, stop);
+                FolderListing listed = listLocalDirectory(source, folder, stop);
                 // By one key per name: collated pair by pair, 10,000 names kept the pane's
                 // first rows waiting some 50 ms more.
-                sortForPeople(listed, locale);
+                sortForPeople(listed.entries, locale);
+                const unicode::PeopleOrder order(locale);
+                std::sort(listed.skipped.begin(), listed.skipped.end(),
+                          [&order](const SkippedEntry& a, const SkippedEntry& b) {
+                              return order(a.name, b.name);
+                          });
                 return listed;
             };
             auto running = m_appModel->workers()->run(std::move(work));
-            entries = co_await running;
+            FolderListing listed = co_await running;
+            entries = std::move(listed.entries);
+            skipped = std::move(listed.skipped);
         } else {
             validateRelativePath(folder, true);
             auto result = std::make_shared<FolderListing>();
@@ -327,11 +348,13 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
             m_localListingRoot = root;
             setLocalEntries(std::move(shown));
             setLocalExcludedCount(excluded);
+            setLocalSkippedEntries(std::move(skipped));
         } else {
             setRemoteEntries(std::move(shown));
             setRemoteExcludedCount(excluded);
             if (!skipped.empty())
                 setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
+            setRemoteSkippedEntries(std::move(skipped));
         }
     }
     finishListingLoad(side, revision);
@@ -343,10 +366,12 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
         if (side == ManualPaneSide::local) {
             setLocalEntries({});
             setLocalExcludedCount(0);
+            setLocalSkippedEntries({});
             setErrorMessage(failureMessage(error, OperationContext::fileOperation, false));
         } else {
             setRemoteEntries({});
             setRemoteExcludedCount(0);
+            setRemoteSkippedEntries({});
             setErrorMessage(failureMessage(error, OperationContext::connection, true));
         }
     }
@@ -402,10 +427,12 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
         setLocalDirectory(path);
         setLocalEntries({});
         setLocalExcludedCount(0);
+        setLocalSkippedEntries({});
     } else {
         setRemoteDirectory(path);
         setRemoteEntries({});
         setRemoteExcludedCount(0);
+        setRemoteSkippedEntries({});
     }
     reloadPane(side, true);
 }
@@ -503,8 +530,10 @@ void ManualDeploymentModel::profileDidChange() {
     setRemoteDirectory(QString());
     setLocalEntries({});
     setLocalExcludedCount(0);
+    setLocalSkippedEntries({});
     setRemoteEntries({});
     setRemoteExcludedCount(0);
+    setRemoteSkippedEntries({});
     failExternalRequests(std::make_exception_ptr(
         ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
     if (!m_isBusy)

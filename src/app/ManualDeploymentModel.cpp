@@ -29,6 +29,8 @@ VISTREL_MANUAL_SETTER(localEntries, LocalEntries, std::vector<FileSnapshot>)
 VISTREL_MANUAL_SETTER(remoteEntries, RemoteEntries, std::vector<FileSnapshot>)
 VISTREL_MANUAL_SETTER(localExcludedCount, LocalExcludedCount, int)
 VISTREL_MANUAL_SETTER(remoteExcludedCount, RemoteExcludedCount, int)
+VISTREL_MANUAL_SETTER(localSkippedEntries, LocalSkippedEntries, std::vector<SkippedEntry>)
+VISTREL_MANUAL_SETTER(remoteSkippedEntries, RemoteSkippedEntries, std::vector<SkippedEntry>)
 VISTREL_MANUAL_SETTER(revealedExcludedSides, RevealedExcludedSides, std::set<ManualPaneSide>)
 VISTREL_MANUAL_SETTER(localDirectory, LocalDirectory, QString)
 VISTREL_MANUAL_SETTER(remoteDirectory, RemoteDirectory, QString)
@@ -187,6 +189,7 @@ void ManualDeploymentModel::emptyRemotePane() {
     cancelListingLoad(ManualPaneSide::remote);
     setRemoteEntries({});
     setRemoteExcludedCount(0);
+    setRemoteSkippedEntries({});
 }
 
 void ManualDeploymentModel::phaseDidChange() {

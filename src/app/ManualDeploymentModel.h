@@ -5,6 +5,7 @@
 #include "core/TaskHandle.h"
 #include "editing/RemoteEditingSession.h"
 #include "model/FileSnapshot.h"
+#include "model/FolderListing.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/ManualRowProgress.h"
 #include "model/ManualTransferRecords.h"
@@ -92,6 +93,11 @@ public:
     void setLocalExcludedCount(int value);
     int remoteExcludedCount() const { return m_remoteExcludedCount; }
     void setRemoteExcludedCount(int value);
+    // The entries of the folder shown that the pane cannot show, each with its reason.
+    const std::vector<SkippedEntry>& localSkippedEntries() const { return m_localSkippedEntries; }
+    void setLocalSkippedEntries(std::vector<SkippedEntry> value);
+    const std::vector<SkippedEntry>& remoteSkippedEntries() const { return m_remoteSkippedEntries; }
+    void setRemoteSkippedEntries(std::vector<SkippedEntry> value);
     const std::set<ManualPaneSide>& revealedExcludedSides() const {
         return m_revealedExcludedSides;
     }
@@ -193,10 +199,11 @@ public:
     static std::set<ManualPaneSide> storedRevealedSides(const SyncProfile& profile,
                                                         const SettingsStore& preferences);
     // One folder of the local source folder, reached one component at a time without
-    // following a link; hidden files included, internal items, links, special files and names
-    // that cannot be shown left out, in the order people read names.
-    static std::vector<FileSnapshot>
-    listLocalDirectory(const QString& sourceRoot, const QString& folder, std::stop_token stop);
+    // following a link; hidden files included, internal items left out, in the order people
+    // read names. Links, special files and names that cannot be shown are left out of the
+    // entries and told in `skipped`, in the folder's order, each under its shown name.
+    static FolderListing listLocalDirectory(const QString& sourceRoot, const QString& folder,
+                                            std::stop_token stop);
     // The text that names the place the panes show: the profile's id and destination.
     static QString contextIdentityOf(const SyncProfile& profile);
     // Where a listed item of the local pane lies on disk: the folder the last local listing
@@ -320,6 +327,8 @@ Q_SIGNALS:
     void remoteEntriesChanged();
     void localExcludedCountChanged();
     void remoteExcludedCountChanged();
+    void localSkippedEntriesChanged();
+    void remoteSkippedEntriesChanged();
     void revealedExcludedSidesChanged();
     void localDirectoryChanged();
     void remoteDirectoryChanged();
@@ -359,8 +368,8 @@ private:
     // Listings.
     QCoro::Task<void> loadListing(ManualPaneSide side, QUuid revision, ManualAccess access,
                                   QString folder, std::stop_token stop);
-    // `skipped`: entries the remote pane leaves out for their names alone, told in the error
-    // message while the rest is shown.
+    // `skipped`: entries the pane leaves out, told in its footer while the rest is shown (and,
+    // on the remote pane, in the error message too).
     // `root`: the local folder the listing was made in (local pane only).
     void applyListing(ManualPaneSide side, const QUuid& revision, const SyncProfile& profile,
                       const QString& root, std::vector<FileSnapshot> entries,
@@ -462,6 +471,8 @@ private:
     std::vector<FileSnapshot> m_remoteEntries;
     int m_localExcludedCount = 0;
     int m_remoteExcludedCount = 0;
+    std::vector<SkippedEntry> m_localSkippedEntries;
+    std::vector<SkippedEntry> m_remoteSkippedEntries;
     std::set<ManualPaneSide> m_revealedExcludedSides;
     std::optional<std::vector<ExclusionRule>> m_shownExclusionRules;
     QString m_localDirectory;

@@ -53,6 +53,7 @@ ManualDeploymentViewModel::Pane paneOf(ManualPaneSide side, const AppModel& mode
     pane.isEmpty = entries.empty();
     pane.excludedCount = local ? manual.localExcludedCount() : manual.remoteExcludedCount();
     pane.revealsExcluded = manual.revealedExcludedSides().contains(side);
+    pane.skipped = local ? manual.localSkippedEntries() : manual.remoteSkippedEntries();
     pane.column = pathColumn(side, model.profile(), pane.directory);
     return pane;
 }
@@ -81,6 +82,8 @@ ManualDeploymentViewModel::ManualDeploymentViewModel(AppModel& model, QObject* p
                     &ManualDeploymentModel::remoteEntriesChanged,
                     &ManualDeploymentModel::localExcludedCountChanged,
                     &ManualDeploymentModel::remoteExcludedCountChanged,
+                    &ManualDeploymentModel::localSkippedEntriesChanged,
+                    &ManualDeploymentModel::remoteSkippedEntriesChanged,
                     &ManualDeploymentModel::revealedExcludedSidesChanged,
                     &ManualDeploymentModel::localDirectoryChanged,
                     &ManualDeploymentModel::remoteDirectoryChanged,

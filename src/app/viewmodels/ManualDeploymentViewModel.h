@@ -5,6 +5,7 @@
 #include "core/AppLanguage.h"
 #include "core/Clock.h"
 #include "model/DisplaySettings.h"
+#include "model/EntryRefusal.h"
 #include "model/FileSnapshot.h"
 #include "model/ManualTransferRecords.h"
 #include "model/ManualTransferSettings.h"
@@ -53,6 +54,8 @@ public:
         int entryCount = 0;
         int excludedCount = 0;
         bool revealsExcluded = false;
+        // The entries of the folder the pane cannot show, each with its reason.
+        std::vector<SkippedEntry> skipped;
         PathColumn column;
 
         friend bool operator==(const Pane&, const Pane&) = default;

@@ -238,6 +238,19 @@ TEST(ProfileViewTest, TheNameFieldRenamesOnlyFromItsButton) {
     typeName(QStringLiteral("Blog 2"));
     EXPECT_FALSE(card->nameMessage()->isVisible());
     EXPECT_TRUE(rename->isEnabled());
+
+    // So is a letter under more marks than any script puts on one, and nothing is stored.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Blog e") +
+                                          QStringLiteral("\u0301").repeated(40));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    f.settle();
+    EXPECT_TRUE(card->nameMessage()->isVisible());
+    EXPECT_EQ(card->nameMessage()->text(),
+              QStringLiteral("Le nom du profil contient un caractère chargé de trop de signes "
+                             "combinés."));
+    EXPECT_FALSE(rename->isEnabled());
+    EXPECT_EQ(f.model->profileNameDraft(), QStringLiteral("Blog 2"));
 }
 
 TEST(ProfileViewTest, ALongNameIsStoredWholeAndCutInThePicker) {
