@@ -311,12 +311,15 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     root->showSidebar();
     // The sidebar comes back at its narrowest (210) beside the section column's 560.
     const int needed = rootLayout::sidebarMinimumWidth + rootLayout::detailMinimumWidth;
-    // Settled once the window manager has answered the keeper's move (a loaded machine may
-    // take a while).
+    // Settled once the window manager has answered the keeper's move and resize (a loaded
+    // machine may take a while, and may answer them one at a time).
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.width() >= needed && window.geometry().right() <= available.right(); },
+        [&] {
+            const QRect shown = window.geometry();
+            return window.width() >= needed && shown.width() == root->minimumWidth() &&
+                   shown.right() <= available.right() && shown.left() >= available.left();
+        },
         10'000));
-    QTest::qWait(100);
     const QRect frame = window.geometry();
     EXPECT_GE(root->width(), root->minimumWidth());
     EXPECT_EQ(frame.width(), root->minimumWidth());
