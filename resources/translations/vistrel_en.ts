@@ -1276,10 +1276,6 @@
         <translation>Quit Without Saving</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>This screen is not available yet.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>About Vistrel</translation>
     </message>

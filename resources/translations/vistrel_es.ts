@@ -1276,10 +1276,6 @@
         <translation>Salir sin guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Esta pantalla aún no está disponible.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Acerca de Vistrel</translation>
     </message>

@@ -1276,10 +1276,6 @@
         <translation>Esci senza salvare</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Questa schermata non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Informazioni su Vistrel</translation>
     </message>

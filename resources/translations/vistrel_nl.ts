@@ -1276,10 +1276,6 @@
         <translation>Afsluiten zonder bewaren</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Dit scherm is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Over Vistrel</translation>
     </message>

@@ -1276,10 +1276,6 @@
         <translation>Sair sem guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Este ecrã ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Sobre o Vistrel</translation>
     </message>
