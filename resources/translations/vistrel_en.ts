@@ -5621,5 +5621,17 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Folder currently open in the other pane</translation>
     </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No email application could be opened.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copy Image</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Send by Email…</translation>
+    </message>
 </context>
 </TS>

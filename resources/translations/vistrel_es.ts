@@ -5621,5 +5621,17 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Carpeta abierta actualmente en el otro panel</translation>
     </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No se ha podido abrir ninguna aplicación de correo.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por correo electrónico…</translation>
+    </message>
 </context>
 </TS>

@@ -5621,5 +5621,17 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Cartella attualmente aperta nell’altro riquadro</translation>
     </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Non è stato possibile aprire nessuna applicazione di posta.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Invia per e-mail…</translation>
+    </message>
 </context>
 </TS>

@@ -5621,5 +5621,17 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Map die nu in het andere paneel open is</translation>
     </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Versturen per e-mail…</translation>
+    </message>
 </context>
 </TS>

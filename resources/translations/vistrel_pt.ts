@@ -5621,5 +5621,17 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Pasta aberta atualmente no outro painel</translation>
     </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Não foi possível abrir nenhuma aplicação de e-mail.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por e-mail…</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "ui/design/HoverAnimation.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -141,6 +142,29 @@ int HoverNativeButtonStyle::styleHint(StyleHint hint, const QStyleOption* option
     if (hint == SH_EtchDisabledText)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void HoverNativeButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                           QPainter* painter, const QWidget* widget) const {
+    const bool prominentPanel = element == PE_PanelButtonCommand &&
+                                qobject_cast<const QPushButton*>(widget) != nullptr &&
+                                nativeButtonVariant(widget) == NativeButtonVariant::prominent &&
+                                (option->state & State_Enabled);
+    if (!prominentPanel) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // The palette's button colour is the fill, already shifted for the pointer.
+    QColor fill = option->palette.color(QPalette::Button);
+    if (option->state & State_Sunken)
+        fill = fill.darker(112);
+    const QColor edge = fill.darker((option->state & State_HasFocus) ? 160 : 125);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(edge, 1));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    painter->restore();
 }
 
 void HoverNativeButtonStyle::drawControl(ControlElement element, const QStyleOption* option,

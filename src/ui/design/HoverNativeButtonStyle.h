@@ -41,6 +41,11 @@ public:
     using QProxyStyle::unpolish;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    // A prominent button's panel is filled with its fill as the design gives it: Fusion lightens
+    // and greys a dark button colour before it paints it, which left the white text of
+    // "Lancer le transfert" or "Partager…" at some 2.5:1.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
     // Disabled text is drawn flat: Fusion's etching shadow turns into a bright outline on a
     // dark palette (menu section titles, disabled entries).
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
