@@ -66,6 +66,12 @@ QString entryRefusalText(EntryRefusal reason, AppLanguage language,
                              language, tables);
     case EntryRefusal::unreadableDescription:
         return localizedText(Fr::text("le serveur le décrit de façon illisible"), language, tables);
+    case EntryRefusal::symbolicLink:
+        return localizedText(Fr::text("c’est un lien symbolique, que Vistrel ne suit pas"),
+                             language, tables);
+    case EntryRefusal::specialFile:
+        return localizedText(Fr::text("c’est un fichier spécial (tube, socket ou périphérique)"),
+                             language, tables);
     }
     return {};
 }

@@ -103,7 +103,7 @@ std::optional<ConnectionFieldProblem> hostProblem(const QString& host) {
 std::optional<ConnectionFieldProblem> remoteRootProblem(const QString& root) {
     if (std::optional<ConnectionFieldProblem> problem = remotePathProblemOf(root, true))
         return problem;
-    if (unicode::graphemeCount(root) > maximumRemoteRootLength)
+    if (!unicode::fitsGraphemeLimit(root, maximumRemoteRootLength))
         return ConnectionFieldProblem{
             AddressField::remotePath, AddressProblemKind::tooLong, root, {}, {}};
     return std::nullopt;
