@@ -62,6 +62,28 @@ FTPReadLimit listedSizeLimit(qint64 listedSize, const QString& relativePath) {
                             RemoteMutationError::Case::cannotVerify, relativePath))};
 }
 
+namespace {
+
+// The item as it is now, for `verifyRemoteUnchanged`. A file is read only when its content
+// decides: when a file of the same size with a digest is expected. One of another size has
+// changed whatever it holds; reading it would only race whoever is changing it, and bytes past
+// the listed size read as `cannotVerify`.
+FileSnapshot remoteItemNow(FTPJob& job, const QString& remotePath, const FTPEntry& entry,
+                           const std::optional<FileSnapshot>& expected,
+                           const QString& relativePath) {
+    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
+                         snapshotKind(entry.kind)};
+    if (entry.kind != FTPEntryKind::file || !expected ||
+        expected->kind != SnapshotKind::regularFile || !expected->sha256)
+        return current;
+    if (expected->size != entry.size)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
+    current.sha256 = job.hash(remotePath, false, listedSizeLimit(entry.size, relativePath));
+    return current;
+}
+
+} // namespace
+
 QString remoteParent(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     if (slash <= 0)
@@ -128,13 +150,8 @@ void verifyRemoteItem(FTPJob& job, const QString& remotePath,
     if (entry && entry->name != name)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
     std::optional<FileSnapshot> current;
-    if (entry) {
-        current = FileSnapshot{relativePath, entry->size, entry->modifiedAt, std::nullopt,
-                               snapshotKind(entry->kind)};
-        if (entry->kind == FTPEntryKind::file)
-            current->sha256 =
-                job.hash(remotePath, false, listedSizeLimit(entry->size, relativePath));
-    }
+    if (entry)
+        current = remoteItemNow(job, remotePath, *entry, expected, relativePath);
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
@@ -160,12 +177,9 @@ void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
         verifyRemoteItem(job, remotePath, expected, relativePath);
         return;
     }
-    const FTPEntry& entry = answer.entry;
-    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
-                         snapshotKind(entry.kind)};
-    if (entry.kind == FTPEntryKind::file)
-        current.sha256 = job.hash(remotePath, false, listedSizeLimit(entry.size, relativePath));
-    verifyRemoteUnchanged(expected, current, relativePath);
+    verifyRemoteUnchanged(expected,
+                          remoteItemNow(job, remotePath, answer.entry, expected, relativePath),
+                          relativePath);
 }
 
 QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remotePath,
