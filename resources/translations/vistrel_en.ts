@@ -2798,18 +2798,6 @@ master</translation>
         <translation>The path entered is a file. Choose a folder.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Authorize the local source folder</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Authorize the local folder</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirm the folder you entered to authorize access to it on this computer.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Choose the local target folder</translation>
     </message>
@@ -5624,6 +5612,14 @@ master</translation>
     <message>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Folder currently open in the other pane</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>The path entered does not lead to a folder. Check it, then confirm it again.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>The folder entered cannot be read. Check its access rights, then try again.</translation>
     </message>
 </context>
 </TS>

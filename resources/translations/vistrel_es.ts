@@ -2798,18 +2798,6 @@ master</translation>
         <translation>La ruta indicada corresponde a un archivo. Elija una carpeta.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizar la carpeta local de origen</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizar la carpeta local</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirme la carpeta introducida para autorizar su acceso en este ordenador.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Elegir la carpeta local de destino</translation>
     </message>
@@ -5624,6 +5612,14 @@ master</translation>
     <message>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Carpeta abierta actualmente en el otro panel</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>La ruta indicada no corresponde a ninguna carpeta. Compruébela y vuelva a confirmarla.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>No se puede leer la carpeta indicada. Compruebe sus permisos de acceso y vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

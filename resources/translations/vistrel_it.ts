@@ -2798,18 +2798,6 @@ master</translation>
         <translation>Il percorso indicato corrisponde a un file. Scegli una cartella.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizza la cartella locale di origine</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizza la cartella locale</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Conferma la cartella inserita per autorizzarne l’accesso su questo computer.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Scegli la cartella locale di destinazione</translation>
     </message>
@@ -5624,6 +5612,14 @@ master</translation>
     <message>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Cartella attualmente aperta nell’altro riquadro</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>Il percorso indicato non corrisponde ad alcuna cartella. Verificalo, quindi confermalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>Impossibile leggere la cartella indicata. Verifica i permessi di accesso, quindi riprova.</translation>
     </message>
 </context>
 </TS>

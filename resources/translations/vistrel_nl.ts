@@ -2798,18 +2798,6 @@ master</translation>
         <translation>Het opgegeven pad is een bestand. Kies een map.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Lokale bronmap toestaan</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Lokale map toestaan</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Bevestig de ingevoerde map om toegang ertoe op deze computer toe te staan.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Lokale doelmap kiezen</translation>
     </message>
@@ -5624,6 +5612,14 @@ master</translation>
     <message>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Map die nu in het andere paneel open is</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>Het opgegeven pad verwijst niet naar een map. Controleer het en bevestig het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>De opgegeven map kan niet worden gelezen. Controleer de toegangsrechten en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -2798,18 +2798,6 @@ master</translation>
         <translation>O caminho indicado corresponde a um ficheiro. Escolha uma pasta.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizar a pasta local de origem</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizar a pasta local</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirme a pasta introduzida para autorizar o acesso neste computador.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Escolher a pasta local de destino</translation>
     </message>
@@ -5624,6 +5612,14 @@ master</translation>
     <message>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Pasta aberta atualmente no outro painel</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>O caminho indicado não corresponde a nenhuma pasta. Verifique-o e confirme novamente.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>Não é possível ler a pasta indicada. Verifique as permissões de acesso e tente novamente.</translation>
     </message>
 </context>
 </TS>

@@ -241,6 +241,31 @@ TEST(LocationViewTest, LeavingThePageHandsOnBothTypedPaths) {
     EXPECT_FALSE(f.model.errorMessage());
 }
 
+// A folder typed in place applies on Return, wherever it is, with no dialog asking to confirm
+// it; a path that leads to no folder is said and the source stays.
+TEST(LocationViewTest, ATypedSourceFolderElsewhereAppliesOnReturn) {
+    LocationViewFixture f;
+    f.doubleClickPath(f.page->sourceColumn());
+    retype(f.page->sourceEditor(), f.folders.elsewhere());
+    QTest::keyClick(f.page->sourceEditor(), Qt::Key_Return);
+    f.awaitFolderTask();
+    EXPECT_EQ(f.folders.chooser->requests.size(), 0u);
+    EXPECT_EQ(f.model.profile().sourcePath, f.folders.elsewhere());
+    EXPECT_EQ(f.model.profile().sourceBookmark, testing::folderBookmark(f.folders.elsewhere()));
+    EXPECT_EQ(f.page->sourcePathLabel()->fullText(), f.folders.elsewhere());
+    EXPECT_FALSE(f.model.errorMessage());
+
+    f.doubleClickPath(f.page->sourceColumn());
+    retype(f.page->sourceEditor(), f.folders.root.path() + QStringLiteral("/missing"));
+    QTest::keyClick(f.page->sourceEditor(), Qt::Key_Return);
+    f.awaitFolderTask();
+    EXPECT_EQ(f.folders.chooser->requests.size(), 0u);
+    EXPECT_EQ(f.model.profile().sourcePath, f.folders.elsewhere());
+    EXPECT_EQ(f.model.errorMessage(),
+              QStringLiteral("Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis "
+                             "validez à nouveau."));
+}
+
 TEST(LocationViewTest, WhileAFolderIsCheckedOnlyTheRemoteColumnStartsAnything) {
     struct Case {
         const char* name;
