@@ -5621,5 +5621,9 @@ master</translation>
         <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
         <translation>The folder entered cannot be read. Check its access rights, then try again.</translation>
     </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>This folder will show once the current operation ends.</translation>
+    </message>
 </context>
 </TS>

@@ -5621,5 +5621,9 @@ master</translation>
         <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
         <translation>No se puede leer la carpeta indicada. Compruebe sus permisos de acceso y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Esta carpeta se mostrará cuando termine la operación en curso.</translation>
+    </message>
 </context>
 </TS>

@@ -5621,5 +5621,9 @@ master</translation>
         <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
         <translation>Impossibile leggere la cartella indicata. Verifica i permessi di accesso, quindi riprova.</translation>
     </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Questa cartella verrà mostrata al termine dell’operazione in corso.</translation>
+    </message>
 </context>
 </TS>

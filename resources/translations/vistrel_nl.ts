@@ -5621,5 +5621,9 @@ master</translation>
         <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
         <translation>De opgegeven map kan niet worden gelezen. Controleer de toegangsrechten en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Deze map wordt getoond zodra de lopende bewerking klaar is.</translation>
+    </message>
 </context>
 </TS>

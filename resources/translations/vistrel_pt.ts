@@ -5621,5 +5621,9 @@ master</translation>
         <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
         <translation>Não é possível ler a pasta indicada. Verifique as permissões de acesso e tente novamente.</translation>
     </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Esta pasta será apresentada quando a operação em curso terminar.</translation>
+    </message>
 </context>
 </TS>

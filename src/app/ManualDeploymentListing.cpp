@@ -333,6 +333,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
             if (!skipped.empty())
                 setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
         }
+        markListed(side, true);
     }
     finishListingLoad(side, revision);
 }
@@ -340,6 +341,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
 void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid& revision,
                                                 const std::exception_ptr& error) {
     if (!isCancellation(error) && revisionOf(side) == revision) {
+        markListed(side, false);
         if (side == ManualPaneSide::local) {
             setLocalEntries({});
             setLocalExcludedCount(0);
@@ -398,6 +400,7 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
     // A load of the folder left must not land under the new one's name, even when the reload
     // below is refused (a deletion waiting for its confirmation, say).
     cancelListingLoad(side);
+    markListed(side, false);
     if (side == ManualPaneSide::local) {
         setLocalDirectory(path);
         setLocalEntries({});
@@ -505,6 +508,7 @@ void ManualDeploymentModel::profileDidChange() {
     setLocalExcludedCount(0);
     setRemoteEntries({});
     setRemoteExcludedCount(0);
+    setListedSides({});
     failExternalRequests(std::make_exception_ptr(
         ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
     if (!m_isBusy)

@@ -100,6 +100,10 @@ public:
     void setLocalDirectory(QString value);
     const QString& remoteDirectory() const { return m_remoteDirectory; }
     void setRemoteDirectory(QString value);
+    // The panes whose entries are a listing of their open folder in this context; a pane
+    // without one has not been listed yet (or its listing failed, or it was left).
+    const std::set<ManualPaneSide>& listedSides() const { return m_listedSides; }
+    void setListedSides(std::set<ManualPaneSide> value);
     bool isLoadingLocal() const { return m_isLoadingLocal; }
     void setIsLoadingLocal(bool value);
     bool isLoadingRemote() const { return m_isLoadingRemote; }
@@ -323,6 +327,7 @@ Q_SIGNALS:
     void revealedExcludedSidesChanged();
     void localDirectoryChanged();
     void remoteDirectoryChanged();
+    void listedSidesChanged();
     void isLoadingLocalChanged();
     void isLoadingRemoteChanged();
     void isBusyChanged();
@@ -349,6 +354,8 @@ private:
     void phaseDidChange();
     void terminationDidChange();
     void emptyRemotePane();
+    // The pane now shows a listing of its open folder, or no longer does.
+    void markListed(ManualPaneSide side, bool listed);
     // Runs `work` on the main thread's next turn while the model lives.
     void later(std::function<void(ManualDeploymentModel&)> work);
     // The refusals every operation starts with: no application model, busy, a deletion in
@@ -468,6 +475,9 @@ private:
     QString m_remoteDirectory;
     // The source folder the local entries were listed in.
     QString m_localListingRoot;
+    std::set<ManualPaneSide> m_listedSides;
+    // A deployment's transfer ran since the phase was last idle: the destination changed.
+    bool m_deploymentTransferred = false;
     bool m_isLoadingLocal = false;
     bool m_isLoadingRemote = false;
     bool m_isBusy = false;
