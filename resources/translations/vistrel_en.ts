@@ -5625,5 +5625,9 @@ master</translation>
         <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
         <translation>This folder will show once the current operation ends.</translation>
     </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>The remote folder “%@” was not found on the server. Check the profile’s remote folder in Profiles › Folders.</translation>
+    </message>
 </context>
 </TS>

@@ -5625,5 +5625,9 @@ master</translation>
         <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
         <translation>Esta carpeta se mostrará cuando termine la operación en curso.</translation>
     </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>La carpeta remota « %@ » no se encuentra en el servidor. Compruebe la carpeta remota del perfil en Perfiles › Carpetas.</translation>
+    </message>
 </context>
 </TS>

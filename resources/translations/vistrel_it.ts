@@ -5625,5 +5625,9 @@ master</translation>
         <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
         <translation>Questa cartella verrà mostrata al termine dell’operazione in corso.</translation>
     </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>La cartella remota « %@ » non è stata trovata sul server. Verifica la cartella remota del profilo in Profili › Cartelle.</translation>
+    </message>
 </context>
 </TS>

@@ -5625,5 +5625,9 @@ master</translation>
         <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
         <translation>Deze map wordt getoond zodra de lopende bewerking klaar is.</translation>
     </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>De externe map “%@” is niet gevonden op de server. Controleer de externe map van het profiel in Profielen › Mappen.</translation>
+    </message>
 </context>
 </TS>

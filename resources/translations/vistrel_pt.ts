@@ -5625,5 +5625,9 @@ master</translation>
         <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
         <translation>Esta pasta será apresentada quando a operação em curso terminar.</translation>
     </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>A pasta remota « %@ » não foi encontrada no servidor. Verifique a pasta remota do perfil em Perfis › Pastas.</translation>
+    </message>
 </context>
 </TS>

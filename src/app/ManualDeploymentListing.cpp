@@ -9,6 +9,7 @@
 #include "local/LocalDirectory.h"
 #include "manual/ManualListing.h"
 #include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
 #include "model/ManualDeploymentError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
@@ -349,7 +350,14 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
         } else {
             setRemoteEntries({});
             setRemoteExcludedCount(0);
-            setErrorMessage(failureMessage(error, OperationContext::connection, true));
+            // Nothing found at the pane's root: the profile's remote folder is not there.
+            if (m_appModel && m_remoteDirectory.isEmpty() &&
+                m_appModel->profile().connectionProtocol != RemoteProtocol::local &&
+                isNotFoundFailure(error))
+                setErrorMessage(missingRemoteFolderMessage(
+                    m_appModel->profile().normalizedRemoteRoot(), m_appModel->appLanguage()));
+            else
+                setErrorMessage(failureMessage(error, OperationContext::connection, true));
         }
     }
     finishListingLoad(side, revision);

@@ -102,6 +102,40 @@ TEST_F(ManualPanesAroundADeploymentTest, PanesShownDuringTheDeploymentListWhenIt
     deploy(false);
 }
 
+// The server's pane finds nothing at its root: the profile's remote folder is named, with where
+// to change it; below the root, a folder gone is said as before.
+TEST_F(ManualDeploymentTest, AMissingRemoteFolderIsNamedInThePane) {
+    using Operation = FakeManualAccess::Operation;
+    SyncProfile profile = serverProfile();
+    profile.remoteRoot = QStringLiteral("/srv/site");
+    server().addFolder(QStringLiteral("www"));
+    open(profile);
+    loadPanes();
+    ASSERT_FALSE(manual->errorMessage());
+    // Lists the pane's open folder once more, the server failing that listing.
+    const auto listMissing = [&] {
+        const int before = server().calls(Operation::list);
+        server().failAt(Operation::list, before + 1, FakeManualAccess::Failure::missing);
+        manual->reloadPane(Side::remote, true);
+        drain();
+        ASSERT_TRUE(settle([&] { return idle() && !manual->isPreparingListing(); }));
+        EXPECT_EQ(server().calls(Operation::list), before + 1);
+        EXPECT_FALSE(manual->listedSides().contains(Side::remote));
+    };
+    listMissing();
+    EXPECT_EQ(manual->errorMessage(),
+              text("Le dossier distant « /srv/site » est introuvable sur le serveur. Vérifiez le "
+                   "dossier distant du profil dans Profils › Dossiers."));
+
+    manual->setErrorMessage(std::nullopt);
+    manual->openDirectory(QStringLiteral("www"), Side::remote);
+    drain();
+    ASSERT_TRUE(settle([&] { return idle() && !manual->isPreparingListing(); }));
+    listMissing();
+    ASSERT_TRUE(manual->errorMessage());
+    EXPECT_FALSE(manual->errorMessage()->contains(QStringLiteral("/srv/site")));
+}
+
 TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
     const QString root = source();
     for (const char* name :

@@ -5,7 +5,8 @@
 // alone (arrows, Tab to "Transférer", Space); through the screen's sheets, a rename typed and
 // Return, a deletion by Ctrl+Backspace and the sheet's button, and an upload that asks first
 // confirmed by Tab and Space; many files selected one by one, sent in one run; a deployment
-// run while the screen shows the profile. The trees are compared byte for byte.
+// run while the screen shows the profile; a remote folder missing from the server. The trees
+// are compared byte for byte.
 #include "app/AppModelFixture.h"
 #include "app/AppModelTestAccess.h"
 #include "app/AppTestSupport.h"
@@ -358,6 +359,23 @@ TEST_P(ManualScreenServerLive, ADeploymentKeepsThePanesAndListsTheServerAgainAft
     EXPECT_TRUE(listed(Side::local, QStringLiteral("assets")));
     EXPECT_FALSE(view->pane(Side::remote)->emptyState()->isVisible());
     EXPECT_FALSE(manual->errorMessage()) << manual->errorMessage()->toStdString();
+}
+
+// The profile's remote folder not on the server: the connection test names it and says where to
+// change it.
+TEST_P(ManualScreenServerLive, AMissingRemoteFolderIsNamedWithWhereToChangeIt) {
+    SyncProfile profile = model->profile();
+    profile.remoteRoot = profile.normalizedRemoteRoot() + QStringLiteral("/gone");
+    AppModelTestAccess(*model).setProfiles({profile});
+    AppModelTestAccess(*model).setProfile(profile);
+    ASSERT_TRUE(settle([&] { return idle(); }));
+    model->testConnection(true);
+    ASSERT_TRUE(settle([&] { return !model->phase().isBusy(); }));
+    EXPECT_EQ(model->connectionErrorMessage(),
+              QStringLiteral("Le dossier distant « %1 » est introuvable sur le serveur. Vérifiez "
+                             "le dossier distant du profil dans Profils › Dossiers.")
+                  .arg(profile.normalizedRemoteRoot()));
+    EXPECT_EQ(model->connectionState().kind(), ConnectionState::Kind::failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ManualScreenServerLive,
