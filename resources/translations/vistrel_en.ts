@@ -5629,5 +5629,9 @@ master</translation>
         <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
         <translation>The remote folder “%@” was not found on the server. Check the profile’s remote folder in Profiles › Folders.</translation>
     </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Show why it failed</translation>
+    </message>
 </context>
 </TS>

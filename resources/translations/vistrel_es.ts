@@ -5629,5 +5629,9 @@ master</translation>
         <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
         <translation>La carpeta remota « %@ » no se encuentra en el servidor. Compruebe la carpeta remota del perfil en Perfiles › Carpetas.</translation>
     </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostrar el motivo del fallo</translation>
+    </message>
 </context>
 </TS>

@@ -5629,5 +5629,9 @@ master</translation>
         <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
         <translation>La cartella remota « %@ » non è stata trovata sul server. Verifica la cartella remota del profilo in Profili › Cartelle.</translation>
     </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostra il motivo dell’errore</translation>
+    </message>
 </context>
 </TS>

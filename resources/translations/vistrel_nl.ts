@@ -5629,5 +5629,9 @@ master</translation>
         <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
         <translation>De externe map “%@” is niet gevonden op de server. Controleer de externe map van het profiel in Profielen › Mappen.</translation>
     </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Reden van de fout tonen</translation>
+    </message>
 </context>
 </TS>

@@ -5629,5 +5629,9 @@ master</translation>
         <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
         <translation>A pasta remota « %@ » não foi encontrada no servidor. Verifique a pasta remota do perfil em Perfis › Pastas.</translation>
     </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostrar o motivo da falha</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "support/FakeClock.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/Card.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
@@ -220,6 +221,31 @@ TEST(LocationViewTest, ATypedRemotePathGoesOnceAndOnlyToItsProfile) {
                 << "the path shows again";
         }
     }
+}
+
+// A folder chosen or typed here starts the connection test: its failure is said on this page,
+// above the folders, with what to check, and goes when the model clears it.
+TEST(LocationViewTest, TheLastConnectionErrorShowsAboveTheFolders) {
+    LocationViewFixture f;
+    EXPECT_FALSE(f.page->errorCard()->isVisible());
+    const QString refused = QStringLiteral("Le serveur refuse la connexion sur ce port.");
+    f.access().setConnectionState(ConnectionState::failed(refused));
+    f.access().setConnectionErrorMessage(refused);
+    f.settle();
+    ASSERT_TRUE(f.page->errorCard()->isVisible());
+    QStringList shown;
+    for (const QLabel* label : f.page->errorCard()->findChildren<QLabel*>())
+        if (label->isVisible())
+            shown << label->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Connexion impossible"), refused,
+                                  QStringLiteral("À vérifier : hôte SSH/SFTP, port 22, accès "
+                                                 "SFTP activé et racine distante. L’hôte FTP "
+                                                 "peut être différent de l’hôte SFTP.")}));
+    EXPECT_LT(f.page->errorCard()->y(), f.page->card()->y()) << "above the folders";
+
+    f.access().setConnectionErrorMessage(std::nullopt);
+    f.settle();
+    EXPECT_FALSE(f.page->errorCard()->isVisible());
 }
 
 TEST(LocationViewTest, LeavingThePageHandsOnBothTypedPaths) {
