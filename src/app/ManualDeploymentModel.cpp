@@ -31,6 +31,8 @@ VISTREL_MANUAL_SETTER(localEntries, LocalEntries, std::vector<FileSnapshot>)
 VISTREL_MANUAL_SETTER(remoteEntries, RemoteEntries, std::vector<FileSnapshot>)
 VISTREL_MANUAL_SETTER(localExcludedCount, LocalExcludedCount, int)
 VISTREL_MANUAL_SETTER(remoteExcludedCount, RemoteExcludedCount, int)
+VISTREL_MANUAL_SETTER(localSkippedEntries, LocalSkippedEntries, std::vector<SkippedEntry>)
+VISTREL_MANUAL_SETTER(remoteSkippedEntries, RemoteSkippedEntries, std::vector<SkippedEntry>)
 VISTREL_MANUAL_SETTER(revealedExcludedSides, RevealedExcludedSides, std::set<ManualPaneSide>)
 VISTREL_MANUAL_SETTER(localDirectory, LocalDirectory, QString)
 VISTREL_MANUAL_SETTER(remoteDirectory, RemoteDirectory, QString)
@@ -113,7 +115,7 @@ ManualDeploymentModel::~ManualDeploymentModel() {
     m_externalCompletions.clear();
     for (const std::shared_ptr<TaskHandle>& task :
          {m_localTask, m_remoteTask, m_operationTask, m_deletionInspectionTask, m_openingTask,
-          m_editingComparisonTask})
+          m_editingComparisonTask, m_localFileResolution})
         if (task)
             task->cancel();
     stopEditingWatches();
@@ -190,6 +192,7 @@ void ManualDeploymentModel::emptyRemotePane() {
     cancelListingLoad(ManualPaneSide::remote);
     setRemoteEntries({});
     setRemoteExcludedCount(0);
+    setRemoteSkippedEntries({});
     markListed(ManualPaneSide::remote, false);
 }
 
@@ -254,6 +257,9 @@ void ManualDeploymentModel::terminationDidChange() {
 
 void ManualDeploymentModel::stop() {
     cancelDeletion();
+    // A file being fetched for opening is manual work of the moment too: it opens nothing.
+    if (m_openingTask)
+        m_openingTask->cancel();
     if (!m_isBusy)
         return;
     if (m_appModel)

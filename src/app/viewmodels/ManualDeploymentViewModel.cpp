@@ -55,6 +55,7 @@ ManualDeploymentViewModel::Pane paneOf(ManualPaneSide side, const AppModel& mode
                            !pane.isLoading && !pane.isUnavailable;
     pane.excludedCount = local ? manual.localExcludedCount() : manual.remoteExcludedCount();
     pane.revealsExcluded = manual.revealedExcludedSides().contains(side);
+    pane.skipped = local ? manual.localSkippedEntries() : manual.remoteSkippedEntries();
     pane.column = pathColumn(side, model.profile(), pane.directory);
     return pane;
 }
@@ -84,6 +85,8 @@ ManualDeploymentViewModel::ManualDeploymentViewModel(AppModel& model, QObject* p
                     &ManualDeploymentModel::localExcludedCountChanged,
                     &ManualDeploymentModel::remoteExcludedCountChanged,
                     &ManualDeploymentModel::listedSidesChanged,
+                    &ManualDeploymentModel::localSkippedEntriesChanged,
+                    &ManualDeploymentModel::remoteSkippedEntriesChanged,
                     &ManualDeploymentModel::revealedExcludedSidesChanged,
                     &ManualDeploymentModel::localDirectoryChanged,
                     &ManualDeploymentModel::remoteDirectoryChanged,
@@ -256,6 +259,10 @@ void ManualDeploymentViewModel::chooseApplication(const QString& path, ManualPan
 std::vector<FileOpeningApplicationLaunching::Application>
 ManualDeploymentViewModel::applicationsForFile(const QString& path) const {
     return m_manual.applicationsForFile(QFileInfo(path).fileName());
+}
+
+void ManualDeploymentViewModel::resolveLocalFiles(const QStringList& paths) {
+    m_manual.resolveLocalFiles(paths);
 }
 
 std::optional<QUrl> ManualDeploymentViewModel::localFileURL(const QString& path) const {

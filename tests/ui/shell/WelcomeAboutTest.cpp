@@ -67,6 +67,10 @@ TEST(WelcomeTourTest, TheWindowOpensInsideTheScreen) {
     EXPECT_EQ(openingSize(tour, smallest, QRect(0, 32, 1366, 736)), QSize(1140, 688));
     EXPECT_EQ(openingSize(tour, smallest, QRect(0, 0, 600, 400)), smallest);
     EXPECT_EQ(openingSize(tour, smallest, QRect()), tour) << "no screen";
+    // Its frame centred in the free area, never above or left of it.
+    EXPECT_EQ(centredFramePosition(QSize(1140, 900), QRect(0, 0, 1440, 900)), QPoint(150, 0));
+    EXPECT_EQ(centredFramePosition(QSize(1140, 720), QRect(0, 32, 1366, 736)), QPoint(113, 40));
+    EXPECT_EQ(centredFramePosition(QSize(700, 500), QRect(0, 0, 600, 400)), QPoint(0, 0));
 }
 
 TEST(WelcomeTourTest, TheSyncCardShowsOnlyWithASyncTransport) {
