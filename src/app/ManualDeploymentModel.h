@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ManualAccess.h"
+#include "app/ManualDeletionPromptKey.h"
 #include "core/AppLanguage.h"
 #include "core/TaskHandle.h"
 #include "editing/RemoteEditingSession.h"
@@ -43,20 +44,6 @@ class AppModel;
 class ManualTransferService;
 class RemoteEditingService;
 class SettingsStore;
-
-// The texts of the deletion confirmation.
-enum class ManualDeletionPromptKey {
-    checking,
-    protectedFound,
-    protectedExplanation,
-    choiceNote,
-    internalKept,
-    internalExplanation,
-    excludedKept,
-    excludedExplanation,
-    deleteExceptProtected,
-    deleteProtectedToo,
-};
 
 // The two-pane manual deployment: the folder open in each pane and its listing, the transfer
 // queue, the requests waiting for a confirmation and the operations behind the screen. Built by
