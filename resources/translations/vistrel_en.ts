@@ -1276,10 +1276,6 @@
         <translation>Quit Without Saving</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>This screen is not available yet.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>About Vistrel</translation>
     </message>
@@ -5716,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Vistrel’s settings can no longer be saved in “%@”: %@. This file is left as it is: what you change from now on will be lost when Vistrel quits.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No email application could be opened.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copy Image</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Send by Email…</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
         <translation>Salir sin guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Esta pantalla aún no está disponible.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Acerca de Vistrel</translation>
     </message>
@@ -5716,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Los ajustes de Vistrel ya no se pueden guardar en « %@ »: %@. Este archivo se deja tal cual: lo que cambies a partir de ahora se perderá al cerrar Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No se ha podido abrir ninguna aplicación de correo.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por correo electrónico…</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
         <translation>Esci senza salvare</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Questa schermata non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Informazioni su Vistrel</translation>
     </message>
@@ -5716,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Le impostazioni di Vistrel non possono più essere salvate in « %@ »: %@. Questo file viene lasciato com’è: ciò che cambierai da ora in poi andrà perso alla chiusura di Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Non è stato possibile aprire nessuna applicazione di posta.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Invia per e-mail…</translation>
     </message>
 </context>
 </TS>

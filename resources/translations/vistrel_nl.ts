@@ -1276,10 +1276,6 @@
         <translation>Afsluiten zonder bewaren</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Dit scherm is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Over Vistrel</translation>
     </message>
@@ -5716,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>De instellingen van Vistrel kunnen niet meer worden bewaard in “%@”: %@. Dit bestand blijft zoals het is: wat je vanaf nu wijzigt, gaat verloren wanneer Vistrel wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Versturen per e-mail…</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
         <translation>Sair sem guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Este ecrã ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Sobre o Vistrel</translation>
     </message>
@@ -5716,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>As definições do Vistrel já não podem ser guardadas em « %@ »: %@. Este ficheiro é deixado tal como está: o que alterar a partir de agora perder-se-á ao fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Não foi possível abrir nenhuma aplicação de e-mail.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por e-mail…</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
+#include "local/LocalFilePrimitives.h"
 #include "manual/ManualListing.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"
@@ -100,15 +101,77 @@ QString ManualDeploymentModel::contextIdentityOf(const SyncProfile& profile) {
     return uuidText(profile.id) + u'|' + profile.manifestKey();
 }
 
+void ManualDeploymentModel::resolveLocalFiles(const QStringList& paths) {
+    if (m_localFileResolution)
+        m_localFileResolution->cancel();
+    m_localFileResolution.reset();
+    m_resolvedLocalFiles.clear();
+    m_resolvedLocalProfile.reset();
+    if (!m_appModel || paths.isEmpty())
+        return;
+    QStringList listed;
+    for (const QString& path : paths) {
+        const bool isListed =
+            isValidRelativePath(path, false) &&
+            std::any_of(m_localEntries.begin(), m_localEntries.end(),
+                        [&](const FileSnapshot& entry) { return entry.relativePath == path; });
+        if (isListed)
+            listed.append(path);
+    }
+    if (listed.isEmpty())
+        return;
+    QPointer<ManualDeploymentModel> self(this);
+    const QUuid revision = m_localRevision;
+    auto body = [self, revision, listed](std::stop_token stop) -> QCoro::Task<void> {
+        std::optional<ManualAccess> access;
+        QHash<QString, QString> found;
+        try {
+            auto checking = self->m_appModel->requireManualAccess(false);
+            access = co_await checking;
+            if (!self || stop.stop_requested())
+                co_return;
+            // One lstat per component of each item, on a folder that may answer slowly.
+            auto work = [source = access->source, listed, stop] {
+                QHash<QString, QString> places;
+                for (const QString& path : listed) {
+                    if (stop.stop_requested())
+                        break;
+                    try {
+                        places.insert(path, resolveContainedLocalPath(path, source, false));
+                    } catch (const std::exception&) {
+                        // Gone, turned into a link or something else than a file or folder:
+                        // no place is offered for it.
+                    }
+                }
+                return places;
+            };
+            auto running = self->m_appModel->workers()->run(std::move(work));
+            found = co_await running;
+        } catch (...) {
+            // A check that fails offers no place; the drag still carries the pane's payload.
+            co_return;
+        }
+        if (!self || stop.stop_requested() || !self->m_appModel ||
+            self->m_localRevision != revision || !(self->m_appModel->profile() == access->profile))
+            co_return;
+        self->m_resolvedLocalFiles = std::move(found);
+        self->m_resolvedLocalRevision = revision;
+        self->m_resolvedLocalProfile = access->profile;
+    };
+    std::shared_ptr<TaskHandle> task = TaskHandle::start(std::move(body));
+    if (!task->isFinished())
+        m_localFileResolution = std::move(task);
+}
+
 std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) const {
-    if (m_localListingRoot.isEmpty() || !isValidRelativePath(path, false))
+    if (!m_appModel || !m_resolvedLocalProfile || m_resolvedLocalRevision != m_localRevision ||
+        !(m_appModel->profile() == *m_resolvedLocalProfile) || !m_appModel->hasSelectedProfile() ||
+        m_appModel->phase().isBusy() || m_appModel->isTerminating())
         return std::nullopt;
-    const bool listed =
-        std::any_of(m_localEntries.begin(), m_localEntries.end(),
-                    [&](const FileSnapshot& entry) { return entry.relativePath == path; });
-    if (!listed)
+    const auto found = m_resolvedLocalFiles.constFind(path);
+    if (found == m_resolvedLocalFiles.constEnd())
         return std::nullopt;
-    return QUrl::fromLocalFile(m_localListingRoot + u'/' + path);
+    return QUrl::fromLocalFile(*found);
 }
 
 FolderListing ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
@@ -323,13 +386,12 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
     if (!self)
         co_return;
     // Dropped as well when the pane moved on to another folder meanwhile.
-    self->applyListing(side, revision, access.profile, access.source, std::move(entries),
-                       std::move(skipped),
+    self->applyListing(side, revision, access.profile, std::move(entries), std::move(skipped),
                        stop.stop_requested() || folder != self->directoryOf(side));
 }
 
 void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
-                                         const SyncProfile& profile, const QString& root,
+                                         const SyncProfile& profile,
                                          std::vector<FileSnapshot> entries,
                                          std::vector<SkippedEntry> skipped, bool cancelled) {
     if (!cancelled && m_appModel && m_appModel->profile() == profile &&
@@ -345,7 +407,6 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                 shown.push_back(std::move(entry));
         }
         if (side == ManualPaneSide::local) {
-            m_localListingRoot = root;
             setLocalEntries(std::move(shown));
             setLocalExcludedCount(excluded);
             setLocalSkippedEntries(std::move(skipped));

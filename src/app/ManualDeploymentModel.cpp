@@ -112,7 +112,7 @@ ManualDeploymentModel::~ManualDeploymentModel() {
     m_externalCompletions.clear();
     for (const std::shared_ptr<TaskHandle>& task :
          {m_localTask, m_remoteTask, m_operationTask, m_deletionInspectionTask, m_openingTask,
-          m_editingComparisonTask})
+          m_editingComparisonTask, m_localFileResolution})
         if (task)
             task->cancel();
     stopEditingWatches();
@@ -225,6 +225,9 @@ void ManualDeploymentModel::terminationDidChange() {
 
 void ManualDeploymentModel::stop() {
     cancelDeletion();
+    // A file being fetched for opening is manual work of the moment too: it opens nothing.
+    if (m_openingTask)
+        m_openingTask->cancel();
     if (!m_isBusy)
         return;
     if (m_appModel)

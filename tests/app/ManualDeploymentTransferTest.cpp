@@ -256,6 +256,29 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     EXPECT_EQ(app->lastShownErrorMessage(), QStringLiteral("Manual transfer stopped."));
 }
 
+// The queue shows the last finished row first even when the wall clock is set back between two
+// finishes (a correction of the system's time, a change of zone done by hand).
+TEST_F(ManualDeploymentTest, TheFinishOrderOutlivesTheWallClockGoingBack) {
+    open(serverProfile());
+    const QString prefix = QStringLiteral("B:");
+    const auto row = [&](const char* path) {
+        return ManualTransferRow::queuedTransfer(prefix + QString::fromUtf8(path),
+                                                 QString::fromUtf8(path), SnapshotKind::regularFile,
+                                                 1, Side::local, QString::fromUtf8(path), {});
+    };
+    manual->setRows({row("first"), row("second")});
+    using E = ManualTransferEvent;
+    manual->applyTransferEvent(E{E::Succeeded{QStringLiteral("first")}}, prefix);
+    fakes.clock->setNow(Date{fakes.clock->now().secondsSinceReferenceDate - 3600});
+    manual->applyTransferEvent(E{E::Failed{QStringLiteral("second"), QStringLiteral("Refusé")}},
+                               prefix);
+    const std::vector<ManualTransferRow> shown = orderedQueueRows(manual->rows());
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].path, QStringLiteral("second"));
+    EXPECT_EQ(shown[1].path, QStringLiteral("first"));
+    EXPECT_GT(*shown[0].finishedAt, *shown[1].finishedAt);
+}
+
 TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {
     SyncProfile profile = serverProfile();
     profile.confirmManualUpload = false;

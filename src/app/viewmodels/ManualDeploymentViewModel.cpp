@@ -258,6 +258,10 @@ ManualDeploymentViewModel::applicationsForFile(const QString& path) const {
     return m_manual.applicationsForFile(QFileInfo(path).fileName());
 }
 
+void ManualDeploymentViewModel::resolveLocalFiles(const QStringList& paths) {
+    m_manual.resolveLocalFiles(paths);
+}
+
 std::optional<QUrl> ManualDeploymentViewModel::localFileURL(const QString& path) const {
     return m_manual.localFileURL(path);
 }

@@ -159,6 +159,9 @@ public:
     void chooseApplication(const QString& path, ManualPaneSide side, const QString& context);
     std::vector<FileOpeningApplicationLaunching::Application>
     applicationsForFile(const QString& path) const;
+    // The local pane's selection changed: where its items lie is worked out for a drag, off
+    // the interface thread, and `localFileURL` answers once that is done.
+    void resolveLocalFiles(const QStringList& paths);
     std::optional<QUrl> localFileURL(const QString& path) const;
 
     // Drags of a remote item out to the file manager.

@@ -458,9 +458,16 @@ TEST(ProfileViewTest, ThePickerRebuildsOnlyForNewNamesAndTellsOnlyTheUsersChoice
     EXPECT_EQ(picker->itemText(1), QStringLiteral("Twin"));
     EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("Twin")));
 
-    // An id no item holds leaves the item and the tooltip.
+    // An id no item holds leaves the item and the tooltip, also through a rebuild of the items
+    // while it still names none.
     picker->setSelection(QUuid::createUuid());
     EXPECT_EQ(picker->currentIndex(), 1);
+    EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("Twin")));
+    std::vector<ProfileEntry> more{ProfileEntry{QUuid::createUuid(), QStringLiteral("Nouveau")}};
+    more.insert(more.end(), picker->options().begin(), picker->options().end());
+    picker->setOptions(more);
+    EXPECT_EQ(picker->rebuildCount(), built + 2);
+    EXPECT_EQ(picker->currentText(), QStringLiteral("Twin"));
     EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("Twin")));
 
     f.access().setPhase(AppPhase::Kind::testingConnection);

@@ -156,14 +156,9 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
             EXPECT_NE(qobject_cast<const ProfileView*>(page), nullptr);
         } else if (row.section == AppSection::manualDeployment) {
             EXPECT_NE(qobject_cast<const ManualDeploymentView*>(page), nullptr);
-        } else if (row.section == AppSection::settings) {
-            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         } else {
-            const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
-            ASSERT_NE(placeholder, nullptr);
-            EXPECT_EQ(placeholder->text(),
-                      QStringLiteral("Cet écran n’est pas encore disponible."));
-            EXPECT_TRUE(placeholder->isVisible());
+            EXPECT_EQ(row.section, AppSection::settings);
+            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         }
         // The sidebar starts at its ideal width, the section fills the rest.
         EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
