@@ -48,6 +48,13 @@ CertificateRefusal certificateRefusalOfVerifyResult(long verifyResult) {
     }
 }
 
+std::optional<FileSystemFailure> fileSystemFailureOfFtpReply(long reply) {
+    constexpr long fileUnavailable = 550;
+    if (reply == fileUnavailable)
+        return FileSystemFailure::notFound;
+    return std::nullopt;
+}
+
 std::optional<TransportFailureKind> transportFailureKindOfSftpStatus(int status) {
     if (status == sftpStatus::noConnection || status == sftpStatus::connectionLost)
         return TransportFailureKind::connectionLost;

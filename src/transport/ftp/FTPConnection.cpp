@@ -524,7 +524,7 @@ FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
     if (request.kind == Request::Kind::list && attempt.reply >= unknownCommand &&
         attempt.reply <= notImplemented)
         return FTPConnectionError::unsupportedListing();
-    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message,
+    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message, attempt.reply,
                                              attempt.certificateVerifyResult);
 }
 

@@ -78,13 +78,15 @@ QString FTPConnectionError::debugDescription() const {
             .arg(ftpErrorFieldName(m_field.field), shownEntryName(m_text));
     case Case::commandFailed:
         if (m_code == curlResult::peerFailedVerification)
-            return QStringLiteral(
-                       "FTPConnectionError.commandFailed(code: %1, verify result: %2, detail: %3)")
+            return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, verify "
+                                  "result: %3, detail: %4)")
                 .arg(m_code)
+                .arg(m_reply)
                 .arg(m_verifyResult)
                 .arg(m_text);
-        return QStringLiteral("FTPConnectionError.commandFailed(code: %1, detail: %2)")
+        return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, detail: %3)")
             .arg(m_code)
+            .arg(m_reply)
             .arg(m_text);
     case Case::invalidProtocol:
         return QStringLiteral("FTPConnectionError.invalidProtocol");
@@ -106,6 +108,12 @@ std::optional<TransportFailureKind> FTPConnectionError::transportFailureKind() c
     if (m_case != Case::commandFailed)
         return std::nullopt;
     return transportFailureKindOfCurlResult(m_code);
+}
+
+std::optional<FileSystemFailure> FTPConnectionError::fileSystemFailure() const {
+    if (m_case != Case::commandFailed)
+        return std::nullopt;
+    return fileSystemFailureOfFtpReply(m_reply);
 }
 
 CredentialEvidence FTPConnectionError::credentialEvidence(bool outermost) const {

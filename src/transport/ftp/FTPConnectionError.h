@@ -29,11 +29,12 @@ public:
         return error;
     }
     // `detail` is libcurl's message, kept for diagnosis only: the description never shows it.
+    // `serverReply` is the server's last reply code, 0 when none came.
     // `certificateVerifyResult` is OpenSSL's verification result (CURLINFO_SSL_VERIFYRESULT)
     // of a refused certificate (code 60), which says what refused it.
-    static FTPConnectionError commandFailed(int curlCode, QString detail,
+    static FTPConnectionError commandFailed(int curlCode, QString detail, long serverReply = 0,
                                             long certificateVerifyResult = 0) {
-        FTPConnectionError error(Case::commandFailed, std::move(detail), curlCode);
+        FTPConnectionError error(Case::commandFailed, std::move(detail), curlCode, serverReply);
         error.m_verifyResult = certificateVerifyResult;
         return error;
     }
@@ -58,6 +59,8 @@ public:
     int code() const { return m_code; }
     // libcurl's message of `commandFailed`.
     const QString& detail() const { return m_text; }
+    // The server's last reply code of `commandFailed`, 0 when none came.
+    long serverReply() const { return m_reply; }
     long certificateVerifyResult() const { return m_verifyResult; }
     ListingFault listingFault() const { return m_listingFault; }
     // The same `unsupportedListing` about the folder as the user knows it.
@@ -73,18 +76,21 @@ public:
                                        const TranslationTables& tables) const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
     CredentialEvidence credentialEvidence(bool outermost) const override;
+    std::optional<FileSystemFailure> fileSystemFailure() const override;
 
 private:
-    FTPConnectionError(Case errorCase, QString text, int code)
+    FTPConnectionError(Case errorCase, QString text, int code, long reply = 0)
         : m_case(errorCase)
         , m_text(std::move(text))
-        , m_code(code) {}
+        , m_code(code)
+        , m_reply(reply) {}
 
     QString message(AppLanguage language, const TranslationTables& tables) const;
 
     Case m_case;
     QString m_text;
     int m_code;
+    long m_reply;
     long m_verifyResult = 0;
     ListingFault m_listingFault = ListingFault::commandRefused;
     ConnectionFieldProblem m_field;

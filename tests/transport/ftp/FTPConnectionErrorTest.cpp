@@ -37,32 +37,32 @@ TEST(FTPConnectionErrorTest, DescriptionsWordForWord) {
          "bloquée."},
         // Code 60 by what OpenSSL's verification found: libcurl's own name check leaves the
         // result unset (1); 62 is OpenSSL's name check.
-        {FTPConnectionError::commandFailed(60, {}, 1),
+        {FTPConnectionError::commandFailed(60, {}, 0, 1),
          "Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été "
          "bloquée."},
-        {FTPConnectionError::commandFailed(60, {}, 62),
+        {FTPConnectionError::commandFailed(60, {}, 0, 62),
          "Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été "
          "bloquée."},
-        {FTPConnectionError::commandFailed(60, {}, 20),
+        {FTPConnectionError::commandFailed(60, {}, 0, 20),
          "Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne "
          "reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si "
          "vous faites confiance à cette autorité, ajoutez son certificat aux autorités du "
          "système, puis réessayez."},
-        {FTPConnectionError::commandFailed(60, {}, 18),
+        {FTPConnectionError::commandFailed(60, {}, 0, 18),
          "Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne "
          "reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si "
          "vous faites confiance à cette autorité, ajoutez son certificat aux autorités du "
          "système, puis réessayez."},
-        {FTPConnectionError::commandFailed(60, {}, 10),
+        {FTPConnectionError::commandFailed(60, {}, 0, 10),
          "Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été "
          "bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de "
          "renouveler le certificat."},
-        {FTPConnectionError::commandFailed(60, {}, 9),
+        {FTPConnectionError::commandFailed(60, {}, 0, 9),
          "Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été "
          "bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de "
          "renouveler le certificat."},
         // A revoked certificate, or any other refusal of the chain.
-        {FTPConnectionError::commandFailed(60, {}, 23),
+        {FTPConnectionError::commandFailed(60, {}, 0, 23),
          "La connexion chiffrée n’a pas pu être validée. Vérifiez le nom d’hôte et la validité du "
          "certificat TLS du serveur."},
         {FTPConnectionError::commandFailed(64, {}),
@@ -133,7 +133,7 @@ TEST(FTPConnectionErrorTest, TheUserReadsTheCommandsOwnTextInHisLanguage) {
 
     // The texts this transport adds, in every language.
     const std::pair<FTPConnectionError, testing::Texts> cases[] = {
-        {FTPConnectionError::commandFailed(60, {}, 19),
+        {FTPConnectionError::commandFailed(60, {}, 0, 19),
          testing::Texts{
              QStringLiteral(
                  "Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur "
@@ -166,7 +166,7 @@ TEST(FTPConnectionErrorTest, TheUserReadsTheCommandsOwnTextInHisLanguage) {
                             "geblokkeerd. Als u deze autoriteit vertrouwt, voegt u het "
                             "certificaat ervan toe aan de autoriteiten van het systeem en "
                             "probeert u het opnieuw.")}},
-        {FTPConnectionError::commandFailed(60, {}, 10),
+        {FTPConnectionError::commandFailed(60, {}, 0, 10),
          testing::Texts{
              QStringLiteral("Le certificat TLS du serveur FTP est expiré ou pas encore valide. "
                             "La connexion a été bloquée. Vérifiez la date et l’heure de cet "
