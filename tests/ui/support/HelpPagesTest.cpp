@@ -247,7 +247,7 @@ TEST(HelpPagesTest, EachLanguageHasTheSameSectionsLinksAndPictures) {
 // A button, a title or an option named in bold is worded as the program's own table words it.
 TEST(HelpPagesTest, ButtonsAndTitlesAreWordedAsTheProgramWordsThem) {
     const TranslationTables& tables = TranslationTables::bundled();
-    int checked = 0;
+    std::map<AppLanguage, int> checked;
     for (const QString& page : helpPageNames(AppLanguage::french)) {
         const QStringList french = helpPageParts(AppLanguage::french, page).boldRuns;
         for (const AppLanguage language : otherHelpLanguages) {
@@ -258,12 +258,14 @@ TEST(HelpPagesTest, ButtonsAndTitlesAreWordedAsTheProgramWordsThem) {
                 const std::optional<QString> entry = tables.lookUp(language, french[run]);
                 if (!entry)
                     continue;
-                ++checked;
+                ++checked[language];
                 EXPECT_EQ(other[run], *entry) << helpWhere(language, page, french[run]);
             }
         }
     }
-    EXPECT_GT(checked, 500);
+    // The pages name the program's controls in every language, so the check has bitten.
+    for (const AppLanguage language : otherHelpLanguages)
+        EXPECT_GT(checked[language], 200) << languageCode(language).toStdString();
 }
 
 TEST(HelpPagesTest, NoPageOfAnotherLanguageIsLeftInFrench) {
