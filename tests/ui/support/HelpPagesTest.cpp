@@ -108,7 +108,7 @@ HelpPageParts helpPageParts(AppLanguage language, const QString& page) {
 
 // The sentences of a text that are long enough to say something in one language only.
 QStringList helpSentences(const QString& text) {
-    static const QRegularExpression end(QStringLiteral("(?<=[.!?;:…])\\s+"));
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?…])\\s+"));
     QStringList sentences;
     for (const QString& piece : text.split(end, Qt::SkipEmptyParts)) {
         const QStringList words =
