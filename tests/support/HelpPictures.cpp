@@ -2,8 +2,8 @@
 
 #include "core/LocalizedText.h"
 #include "support/ScreenPictures.h"
-#include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignColor.h"
+#include "ui/design/DesignEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +25,10 @@ constexpr int helpPictureWidth = 860;
 void pictureForHelp(QWidget& window, const QString& name, QSize size,
                     const std::function<void(AppLanguage)>& prepare) {
     const QSize before = window.size();
-    const PictureVariant restored{
-        isDark(QApplication::palette()) ? AppAppearance::dark : AppAppearance::light,
-        {environmentLanguage(&window)},
-        environmentTextSize(&window)};
+    const PictureVariant restored{isDark(QApplication::palette()) ? AppAppearance::dark
+                                                                  : AppAppearance::light,
+                                  {environmentLanguage(&window)},
+                                  environmentTextSize(&window)};
     window.resize(size);
     for (const AppLanguage language : allAppLanguages) {
         if (prepare)
@@ -47,8 +47,7 @@ void pictureForHelp(QWidget& window, const QString& name, QSize size,
         QImage shown = picture.convertToFormat(QImage::Format_RGB888);
         if (shown.width() > helpPictureWidth)
             shown = shown.scaledToWidth(helpPictureWidth, Qt::SmoothTransformation);
-        ASSERT_TRUE(writer.write(shown))
-            << writer.errorString().toStdString();
+        ASSERT_TRUE(writer.write(shown)) << writer.errorString().toStdString();
         ASSERT_TRUE(file.commit()) << file.fileName().toStdString();
     }
     window.resize(before);

@@ -1,9 +1,9 @@
 // The compiled-in manual as a whole: the same pages and pictures in every language, every link
 // and picture found, the same sections, buttons and titles worded as the program words them,
 // and no sentence of another language's pages left in French.
+#include "app/AppModelFixture.h"
 #include "app/LocalHelp.h"
 #include "app/viewmodels/ShellViewModel.h"
-#include "app/AppModelFixture.h"
 #include "core/LocalizedText.h"
 #include "ui/support/HelpView.h"
 
@@ -17,7 +17,6 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace vistrel {
@@ -41,8 +40,8 @@ QString helpLanguageFolder(AppLanguage language) {
 }
 
 QStringList helpPageNames(AppLanguage language) {
-    return QDir(helpLanguageFolder(language)).entryList({QStringLiteral("*.html")}, QDir::Files,
-                                                        QDir::Name);
+    return QDir(helpLanguageFolder(language))
+        .entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
 QStringList helpPictureNames(AppLanguage language) {
@@ -151,7 +150,8 @@ TEST(HelpPagesTest, EveryPageAndPictureExistsInEveryLanguage) {
             << languageCode(language).toStdString();
     }
     // Every page is reached from the contents.
-    const QStringList contents = helpPageParts(AppLanguage::french, QStringLiteral("index.html")).links;
+    const QStringList contents =
+        helpPageParts(AppLanguage::french, QStringLiteral("index.html")).links;
     for (const QString& page : pages) {
         if (page != u"index.html") {
             EXPECT_TRUE(contents.contains(page)) << page.toStdString();
@@ -202,8 +202,8 @@ TEST(HelpPagesTest, EveryLinkAndPictureResolves) {
                     << where;
                 const QString targetPage = QFileInfo(target.path()).fileName();
                 if (!target.fragment().isEmpty()) {
-                    EXPECT_TRUE(helpPageParts(language, targetPage).anchors.contains(
-                        target.fragment()))
+                    EXPECT_TRUE(
+                        helpPageParts(language, targetPage).anchors.contains(target.fragment()))
                         << where;
                 }
             }
@@ -286,8 +286,7 @@ TEST(HelpPagesTest, NoPageOfAnotherLanguageIsLeftInFrench) {
                 const std::string where = helpWhere(language, page, block);
                 EXPECT_TRUE(!frenchBlocks.contains(block) || allowed(block)) << where;
                 for (const QString& sentence : helpSentences(block))
-                    EXPECT_TRUE(!frenchSentences.contains(sentence) || allowed(sentence))
-                        << where;
+                    EXPECT_TRUE(!frenchSentences.contains(sentence) || allowed(sentence)) << where;
             }
         }
     }
