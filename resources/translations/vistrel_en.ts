@@ -1276,10 +1276,6 @@
         <translation>Quit Without Saving</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>This screen is not available yet.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>About Vistrel</translation>
     </message>
@@ -5626,6 +5622,38 @@ master</translation>
         <translation>Folder currently open in the other pane</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item not shown</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d items not shown</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… and %d more.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>The profile name contains a character carrying too many combining marks.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>The rules were not removed: the profile changed during the export.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>it is a symbolic link, which Vistrel does not follow</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>it is a special file (pipe, socket or device)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>“%@” is not supported: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Choice needed before the transfer</translation>
     </message>
@@ -5684,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Vistrel’s settings can no longer be saved in “%@”: %@. This file is left as it is: what you change from now on will be lost when Vistrel quits.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No email application could be opened.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copy Image</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Send by Email…</translation>
     </message>
 </context>
 </TS>

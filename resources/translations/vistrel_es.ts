@@ -1276,10 +1276,6 @@
         <translation>Salir sin guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Esta pantalla aún no está disponible.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Acerca de Vistrel</translation>
     </message>
@@ -5626,6 +5622,38 @@ master</translation>
         <translation>Carpeta abierta actualmente en el otro panel</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d elemento no se muestra</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d elementos no se muestran</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… y %d más.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>El nombre del perfil contiene un carácter con demasiados signos combinados.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>Las reglas no se han quitado: el perfil ha cambiado durante la exportación.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>es un enlace simbólico, que Vistrel no sigue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>es un archivo especial (tubería, socket o dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » no es compatible: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Elección necesaria antes de la transferencia</translation>
     </message>
@@ -5684,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Los ajustes de Vistrel ya no se pueden guardar en « %@ »: %@. Este archivo se deja tal cual: lo que cambies a partir de ahora se perderá al cerrar Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No se ha podido abrir ninguna aplicación de correo.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por correo electrónico…</translation>
     </message>
 </context>
 </TS>

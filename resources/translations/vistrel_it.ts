@@ -1276,10 +1276,6 @@
         <translation>Esci senza salvare</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Questa schermata non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Informazioni su Vistrel</translation>
     </message>
@@ -5626,6 +5622,38 @@ master</translation>
         <translation>Cartella attualmente aperta nell’altro riquadro</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d elemento non mostrato</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d elementi non mostrati</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… e altri %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>Il nome del profilo contiene un carattere con troppi segni combinati.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>Le regole non sono state rimosse: il profilo è cambiato durante l’esportazione.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>è un collegamento simbolico, che Vistrel non segue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>è un file speciale (pipe, socket o dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » non è supportato: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Scelta necessaria prima del trasferimento</translation>
     </message>
@@ -5684,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Le impostazioni di Vistrel non possono più essere salvate in « %@ »: %@. Questo file viene lasciato com’è: ciò che cambierai da ora in poi andrà perso alla chiusura di Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Non è stato possibile aprire nessuna applicazione di posta.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Invia per e-mail…</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
         <translation>Afsluiten zonder bewaren</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Dit scherm is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Over Vistrel</translation>
     </message>
@@ -5626,6 +5622,38 @@ master</translation>
         <translation>Map die nu in het andere paneel open is</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item niet getoond</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d items niet getoond</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… en nog %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>De profielnaam bevat een teken met te veel combinerende tekens.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>De regels zijn niet verwijderd: het profiel is tijdens het exporteren gewijzigd.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>het is een symbolische koppeling, die Vistrel niet volgt</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>het is een speciaal bestand (pipe, socket of apparaat)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>“%@” wordt niet ondersteund: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Keuze nodig vóór de overdracht</translation>
     </message>
@@ -5684,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>De instellingen van Vistrel kunnen niet meer worden bewaard in “%@”: %@. Dit bestand blijft zoals het is: wat je vanaf nu wijzigt, gaat verloren wanneer Vistrel wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Versturen per e-mail…</translation>
     </message>
 </context>
 </TS>

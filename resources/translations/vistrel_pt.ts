@@ -1276,10 +1276,6 @@
         <translation>Sair sem guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Este ecrã ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Sobre o Vistrel</translation>
     </message>
@@ -5626,6 +5622,38 @@ master</translation>
         <translation>Pasta aberta atualmente no outro painel</translation>
     </message>
     <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item não apresentado</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d itens não apresentados</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… e mais %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>O nome do perfil contém um carácter com demasiados sinais combinados.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>As regras não foram retiradas: o perfil mudou durante a exportação.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>é uma ligação simbólica, que o Vistrel não segue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>é um ficheiro especial (pipe, socket ou dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » não é suportado: %@.</translation>
+    </message>
+    <message>
         <source>Choix nécessaire avant le transfert</source>
         <translation>Escolha necessária antes da transferência</translation>
     </message>
@@ -5684,6 +5712,18 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>As definições do Vistrel já não podem ser guardadas em « %@ »: %@. Este ficheiro é deixado tal como está: o que alterar a partir de agora perder-se-á ao fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Não foi possível abrir nenhuma aplicação de e-mail.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por e-mail…</translation>
     </message>
 </context>
 </TS>

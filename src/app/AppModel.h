@@ -351,6 +351,7 @@ public:
     }
     // The desktop's file dialogs the screens ask through their view models; none answers as a
     // cancelled dialog.
+    const std::shared_ptr<FileSharing>& fileSharing() const { return m_services.fileSharing; }
     const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
         return m_services.saveFilePicker;
     }
@@ -731,6 +732,15 @@ public:
     struct RuleTemplateExport {
         QByteArray bytes;
         QString fileName;
+        // What the file holds: the custom rules of the profile edited when it was made.
+        QUuid profileID;
+        std::vector<ProtectionRule> protectionRules;
+        std::vector<ExclusionRule> exclusionRules;
+    };
+    enum class ExportedRuleRemoval {
+        removed,
+        refused, // the rules may not change now, or none of those asked for is left
+        changed, // another profile is edited, or its custom rules are no longer those exported
     };
     bool canEditRules() const;
     bool saveRuleTemplate(const QString& name, bool includesProtectionRules,
@@ -743,6 +753,11 @@ public:
     bool applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
                            const std::optional<QString>& templateName);
     bool removeCustomRules(bool protectionRules, bool exclusionRules);
+    // The removal that follows an export once its file is written: it takes away only the
+    // rules the file holds, so nothing is removed from a profile that a sync or another
+    // choice replaced or changed meanwhile (the removal would reach every computer).
+    ExportedRuleRemoval removeExportedCustomRules(const RuleTemplateExport& exported,
+                                                  bool protectionRules, bool exclusionRules);
     void showRuleChange(RuleChangeReport report);
     // The change banner's "Masquer": no report, no page left unseen.
     void dismissRuleChange();

@@ -1,5 +1,6 @@
 #include "support/ClippedTexts.h"
 
+#include "support/TestPrinters.h"
 #include "ui/design/ElidedOnPurpose.h"
 
 #include <QAbstractButton>

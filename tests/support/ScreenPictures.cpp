@@ -3,6 +3,7 @@
 #include "core/LocalizedText.h"
 #include "support/ClippedTexts.h"
 #include "support/RenderedContrast.h"
+#include "support/TestPrinters.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"

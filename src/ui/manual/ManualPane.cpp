@@ -153,6 +153,7 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     , m_footer(new QWidget)
     , m_loading(new BusyIndicator(BusyIndicatorSize::small))
     , m_excluded(new QPushButton)
+    , m_skipped(new QLabel)
     , m_count(new DigitLabel)
     , m_veil(new Veil)
     , m_loadingMotion(new QVariantAnimation(this)) {
@@ -210,8 +211,9 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_footer->setObjectName(QStringLiteral("footer"));
     auto* footer = new QVBoxLayout(m_footer);
     footer->setContentsMargins(13, 4, 13, 4);
-    // The excluded items' button and the count side by side where both fit, else the count
-    // under the button: a narrow pane never grows wider than its share for its footer.
+    // The excluded items' button, the note on what the pane cannot show and the count side by
+    // side where they fit, else one under the other: a narrow pane never grows wider than its
+    // share for its footer.
     auto* footerRow = new FittingRow(8, 2);
     footerRow->setObjectName(QStringLiteral("footerRow"));
     auto* leading = new QWidget;
@@ -228,6 +230,11 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_excluded->setFocusPolicy(Qt::StrongFocus);
     leadingRow->addWidget(m_excluded);
     footerRow->addPart(leading);
+    // A part of its own, so a narrow pane puts it on a line of its own.
+    m_skipped->setObjectName(QStringLiteral("skippedNote"));
+    m_skipped->setTextFormat(Qt::PlainText);
+    setAppFont(m_skipped, AppFont::caption());
+    footerRow->addPart(m_skipped);
     footerRow->addRowSpace(8);
     m_count->setObjectName(QStringLiteral("entryCount"));
     m_count->setColor(DesignColor::secondaryLabel);
@@ -339,6 +346,17 @@ void ManualPane::follow() {
             symbolIcon(excluded->symbol == QStringLiteral("eye") ? Symbol::eye : Symbol::eyeSlash,
                        designColor(DesignColor::secondaryLabel, palette())));
         m_excluded->setEnabled(!state.isInteractionLocked);
+    }
+    const std::optional<manualScreen::SkippedNote> skipped =
+        manualScreen::skippedNote(pane.skipped, pane.isLoading, state.language);
+    m_skipped->setVisible(skipped.has_value());
+    if (skipped) {
+        m_skipped->setText(skipped->title);
+        m_skipped->setToolTip(plainToolTip(skipped->details));
+        m_skipped->setAccessibleDescription(skipped->details);
+        QPalette own = m_skipped->palette();
+        own.setColor(QPalette::WindowText, designColor(DesignColor::secondaryLabel, palette()));
+        m_skipped->setPalette(own);
     }
     m_count->setText(
         formatCount(environmentText(this, Fr::text("Éléments : %lld")), pane.entryCount));

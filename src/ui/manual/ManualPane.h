@@ -46,6 +46,8 @@ public:
     ManualIcon* emptyIcon() const { return m_emptyIcon; }
     BusyIndicator* loadingIndicator() const { return m_loading; }
     QPushButton* excludedButton() const { return m_excluded; }
+    // How many entries of the folder the pane cannot show; their reasons in its tooltip.
+    QLabel* skippedNote() const { return m_skipped; }
     DigitLabel* countLabel() const { return m_count; }
     // How much of the table shows through the loading veil: 1 at rest, 0.48 loading.
     double tableOpacity() const;
@@ -86,6 +88,7 @@ private:
     QWidget* m_footer;
     BusyIndicator* m_loading;
     QPushButton* m_excluded;
+    QLabel* m_skipped;
     DigitLabel* m_count;
     Veil* m_veil;
     QVariantAnimation* m_loadingMotion;

@@ -247,7 +247,10 @@ TEST_F(DestinationSessionLiveTest, anEditedHostClosesTheSessionAndTheOldServerHe
     EXPECT_FALSE(factory->sessions().keeps(before));
     click(*factory, edited, QStringLiteral("secret"), QString());
     EXPECT_EQ(other.events(QStringLiteral("password ")).size(), 1);
-    EXPECT_EQ(sshd.logLinesContaining(QStringLiteral("Accepted password")) - loginsBefore, 1);
+    EXPECT_EQ(
+        sshd.logLinesContainingOnceThere(QStringLiteral("Accepted password"), loginsBefore + 1) -
+            loginsBefore,
+        1);
     testing::waitFor(factory->sessions().closeAll());
 }
 

@@ -114,14 +114,9 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
             EXPECT_NE(qobject_cast<const ProfileView*>(page), nullptr);
         } else if (row.section == AppSection::manualDeployment) {
             EXPECT_NE(qobject_cast<const ManualDeploymentView*>(page), nullptr);
-        } else if (row.section == AppSection::settings) {
-            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         } else {
-            const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
-            ASSERT_NE(placeholder, nullptr);
-            EXPECT_EQ(placeholder->text(),
-                      QStringLiteral("Cet écran n’est pas encore disponible."));
-            EXPECT_TRUE(placeholder->isVisible());
+            EXPECT_EQ(row.section, AppSection::settings);
+            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         }
         // The sidebar starts at its ideal width, the section fills the rest.
         EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
@@ -311,12 +306,15 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     root->showSidebar();
     // The sidebar comes back at its narrowest (210) beside the section column's 560.
     const int needed = rootLayout::sidebarMinimumWidth + rootLayout::detailMinimumWidth;
-    // Settled once the window manager has answered the keeper's move (a loaded machine may
-    // take a while).
+    // Settled once the window manager has answered the keeper's move and resize (a loaded
+    // machine may take a while, and may answer them one at a time).
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.width() >= needed && window.geometry().right() <= available.right(); },
+        [&] {
+            const QRect shown = window.geometry();
+            return window.width() >= needed && shown.width() == root->minimumWidth() &&
+                   shown.right() <= available.right() && shown.left() >= available.left();
+        },
         10'000));
-    QTest::qWait(100);
     const QRect frame = window.geometry();
     EXPECT_GE(root->width(), root->minimumWidth());
     EXPECT_EQ(frame.width(), root->minimumWidth());
