@@ -4,10 +4,12 @@
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/FailureOf.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/LiveServer.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPService.h"
 #include "transport/sftp/ServicePlans.h"
 
@@ -144,6 +146,16 @@ TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoo
         m_service.testConnection({profile(), CredentialSource::known(m_server.password), {}}));
     EXPECT_EQ(opened.openedPath, m_served);
     EXPECT_EQ(opened.hostKeyFingerprint, m_server.fingerprintEd25519);
+
+    // A root OpenSSH does not have: its "no such file", which says the item is not there.
+    SyncProfile missing = profile();
+    missing.remoteRoot = m_served + QStringLiteral("/missing");
+    const std::exception_ptr refused = failureOf(
+        m_service.testConnection({missing, CredentialSource::known(m_server.password), {}}));
+    const auto* status = testing::expectCause<SFTPError>(refused);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->errorCase(), SFTPError::Case::status);
+    EXPECT_EQ(status->fileSystemFailure(), FileSystemFailure::notFound);
 }
 
 TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALink) {
