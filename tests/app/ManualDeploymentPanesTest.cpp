@@ -290,7 +290,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     manual->reloadPane(Side::remote, false);
     manual->reloadPane(Side::remote, false);
     ASSERT_TRUE(settle([&] { return listings >= 1; }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(listings, 1);
     EXPECT_TRUE(manual->isLoadingRemote());
 
@@ -299,7 +299,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     manual->cancelListingLoads();
     EXPECT_FALSE(manual->isLoadingRemote());
     gate.open();
-    QTest::qWait(100);
+    drain();
     EXPECT_TRUE(manual->remoteEntries().empty());
     EXPECT_FALSE(manual->isLoadingRemote());
 
@@ -312,7 +312,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     AppModelTestAccess(*app).setProfile(renamed);
     gate.open();
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_TRUE(manual->remoteEntries().empty());
 }
 
@@ -382,7 +382,7 @@ TEST_F(ManualDeploymentTest, ALateListingOfTheFolderLeftIsDropped) {
     EXPECT_FALSE(manual->isLoadingRemote());
     gate.open();
     ASSERT_TRUE(settle([&] { return manual->pendingDeletion().has_value(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("site"));
     EXPECT_TRUE(manual->remoteEntries().empty());
     EXPECT_FALSE(manual->isLoadingRemote());

@@ -14,14 +14,12 @@
 #include "transport/sftp/ServicePlans.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -323,11 +321,8 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
          AppLanguage::french, report, stop.get_token()}));
     EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
     EXPECT_LE(started.size(), 3);
-    const QDeadlineTimer bound(20000);
-    while (m_server.logLinesContaining(QStringLiteral("do_cleanup")) == closedBefore &&
-           !bound.hasExpired())
-        QThread::msleep(20);
-    EXPECT_GT(m_server.logLinesContaining(QStringLiteral("do_cleanup")), closedBefore);
+    EXPECT_GT(m_server.logLinesContainingOnceThere(QStringLiteral("do_cleanup"), closedBefore + 1),
+              closedBefore);
     for (const QString& name : QDir(m_served).entryList(QDir::Files))
         EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
             << name.toStdString();
