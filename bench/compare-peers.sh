@@ -128,6 +128,15 @@ EOF
 fi
 
 declare -A seconds peak
+# The files of both sides of (b) dealt out to one list per processor, largest first, so the
+# lists weigh about the same and the floor times the hashing, not the listing or the starts.
+floor_lists() {
+    rm -rf "$work/floor"
+    mkdir -p "$work/floor"
+    find "$source" "$targets/deploy_bench" -type f -printf '%s\t%p\0' | sort -z -rn |
+        cut -z -f2- | awk -v RS='\0' -v ORS='\0' -v n="$processors" -v dir="$work/floor" \
+        '{ print > (dir "/" NR % n) }'
+}
 deploy_json=""
 run_tool() { # tool scenario
     local tool=$1 target=$targets/$1 start end
@@ -150,11 +159,9 @@ run_tool() { # tool scenario
             set sftp:connect-program 'ssh -a -x -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null';
             open $lftp_site; mirror -R --parallel=3 --no-perms '$source' '$target'" ;;
     floor)
-        # The files of both sides, hashed in as many processes as there are processors, the
-        # largest first so no process is left with one at the end.
-        /usr/bin/time -f %M -o "$work/peak" bash -c 'find "$1" "$2" -type f -printf "%s\t%p\0" |
-            sort -z -rn | cut -z -f2- | xargs -0 -P "$3" -n 32 openssl dgst -sha256 >/dev/null' \
-            floor "$source" "$targets/deploy_bench" "$processors" ;;
+        # One openssl per processor over its share of both sides (see floor_lists).
+        /usr/bin/time -f %M -o "$work/peak" bash -c 'for list in "$1"/*; do
+            xargs -0 openssl dgst -sha256 <"$list" >/dev/null & done; wait' floor "$work/floor" ;;
     hashsum)
         /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" hashsum sha256 \
             --download --checkers 3 "$rclone_remote$targets/deploy_bench" >/dev/null ;;
@@ -202,6 +209,7 @@ for round in 1 2 3; do
         continue
     fi
     for tool in "${order[@]}"; do run_tool "$tool" b; done
+    floor_lists
     run_tool floor b
     [[ -n $scale ]] && continue
     mutate
