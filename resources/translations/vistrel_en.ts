@@ -1276,10 +1276,6 @@
         <translation>Quit Without Saving</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>This screen is not available yet.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>About Vistrel</translation>
     </message>
@@ -2796,18 +2792,6 @@ master</translation>
     <message>
         <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
         <translation>The path entered is a file. Choose a folder.</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Authorize the local source folder</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Authorize the local folder</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirm the folder you entered to authorize access to it on this computer.</translation>
     </message>
     <message>
         <source>Choisir le dossier local cible</source>
@@ -5716,6 +5700,38 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Vistrel’s settings can no longer be saved in “%@”: %@. This file is left as it is: what you change from now on will be lost when Vistrel quits.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No email application could be opened.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copy Image</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Send by Email…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>The path entered does not lead to a folder. Check it, then confirm it again.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>The folder entered cannot be read. Check its access rights, then try again.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>This folder will show once the current operation ends.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>The remote folder “%@” was not found on the server. Check the profile’s remote folder in Profiles › Folders.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Show why it failed</translation>
     </message>
 </context>
 </TS>

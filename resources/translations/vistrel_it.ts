@@ -1276,10 +1276,6 @@
         <translation>Esci senza salvare</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Questa schermata non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Informazioni su Vistrel</translation>
     </message>
@@ -2796,18 +2792,6 @@ master</translation>
     <message>
         <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
         <translation>Il percorso indicato corrisponde a un file. Scegli una cartella.</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizza la cartella locale di origine</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizza la cartella locale</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Conferma la cartella inserita per autorizzarne l’accesso su questo computer.</translation>
     </message>
     <message>
         <source>Choisir le dossier local cible</source>
@@ -5716,6 +5700,38 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>Le impostazioni di Vistrel non possono più essere salvate in « %@ »: %@. Questo file viene lasciato com’è: ciò che cambierai da ora in poi andrà perso alla chiusura di Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Non è stato possibile aprire nessuna applicazione di posta.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Invia per e-mail…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>Il percorso indicato non corrisponde ad alcuna cartella. Verificalo, quindi confermalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>Impossibile leggere la cartella indicata. Verifica i permessi di accesso, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Questa cartella verrà mostrata al termine dell’operazione in corso.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>La cartella remota « %@ » non è stata trovata sul server. Verifica la cartella remota del profilo in Profili › Cartelle.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostra il motivo dell’errore</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
         <translation>Afsluiten zonder bewaren</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Dit scherm is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Over Vistrel</translation>
     </message>
@@ -2796,18 +2792,6 @@ master</translation>
     <message>
         <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
         <translation>Het opgegeven pad is een bestand. Kies een map.</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Lokale bronmap toestaan</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Lokale map toestaan</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Bevestig de ingevoerde map om toegang ertoe op deze computer toe te staan.</translation>
     </message>
     <message>
         <source>Choisir le dossier local cible</source>
@@ -5716,6 +5700,38 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>De instellingen van Vistrel kunnen niet meer worden bewaard in “%@”: %@. Dit bestand blijft zoals het is: wat je vanaf nu wijzigt, gaat verloren wanneer Vistrel wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Versturen per e-mail…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>Het opgegeven pad verwijst niet naar een map. Controleer het en bevestig het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>De opgegeven map kan niet worden gelezen. Controleer de toegangsrechten en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Deze map wordt getoond zodra de lopende bewerking klaar is.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>De externe map “%@” is niet gevonden op de server. Controleer de externe map van het profiel in Profielen › Mappen.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Reden van de fout tonen</translation>
     </message>
 </context>
 </TS>

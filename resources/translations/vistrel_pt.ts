@@ -1276,10 +1276,6 @@
         <translation>Sair sem guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Este ecrã ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Sobre o Vistrel</translation>
     </message>
@@ -2796,18 +2792,6 @@ master</translation>
     <message>
         <source>Le chemin indiqué correspond à un fichier. Choisissez un dossier.</source>
         <translation>O caminho indicado corresponde a um ficheiro. Escolha uma pasta.</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizar a pasta local de origem</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizar a pasta local</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirme a pasta introduzida para autorizar o acesso neste computador.</translation>
     </message>
     <message>
         <source>Choisir le dossier local cible</source>
@@ -5716,6 +5700,38 @@ master</translation>
     <message>
         <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
         <translation>As definições do Vistrel já não podem ser guardadas em « %@ »: %@. Este ficheiro é deixado tal como está: o que alterar a partir de agora perder-se-á ao fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Não foi possível abrir nenhuma aplicação de e-mail.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por e-mail…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>O caminho indicado não corresponde a nenhuma pasta. Verifique-o e confirme novamente.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>Não é possível ler a pasta indicada. Verifique as permissões de acesso e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Esta pasta será apresentada quando a operação em curso terminar.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>A pasta remota « %@ » não foi encontrada no servidor. Verifique a pasta remota do perfil em Perfis › Pastas.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostrar o motivo da falha</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,7 @@ public:
     }
     // The desktop's file dialogs the screens ask through their view models; none answers as a
     // cancelled dialog.
+    const std::shared_ptr<FileSharing>& fileSharing() const { return m_services.fileSharing; }
     const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
         return m_services.saveFilePicker;
     }

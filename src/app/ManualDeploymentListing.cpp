@@ -7,8 +7,10 @@
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
+#include "local/LocalFilePrimitives.h"
 #include "manual/ManualListing.h"
 #include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
 #include "model/ManualDeploymentError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
@@ -100,15 +102,77 @@ QString ManualDeploymentModel::contextIdentityOf(const SyncProfile& profile) {
     return uuidText(profile.id) + u'|' + profile.manifestKey();
 }
 
+void ManualDeploymentModel::resolveLocalFiles(const QStringList& paths) {
+    if (m_localFileResolution)
+        m_localFileResolution->cancel();
+    m_localFileResolution.reset();
+    m_resolvedLocalFiles.clear();
+    m_resolvedLocalProfile.reset();
+    if (!m_appModel || paths.isEmpty())
+        return;
+    QStringList listed;
+    for (const QString& path : paths) {
+        const bool isListed =
+            isValidRelativePath(path, false) &&
+            std::any_of(m_localEntries.begin(), m_localEntries.end(),
+                        [&](const FileSnapshot& entry) { return entry.relativePath == path; });
+        if (isListed)
+            listed.append(path);
+    }
+    if (listed.isEmpty())
+        return;
+    QPointer<ManualDeploymentModel> self(this);
+    const QUuid revision = m_localRevision;
+    auto body = [self, revision, listed](std::stop_token stop) -> QCoro::Task<void> {
+        std::optional<ManualAccess> access;
+        QHash<QString, QString> found;
+        try {
+            auto checking = self->m_appModel->requireManualAccess(false);
+            access = co_await checking;
+            if (!self || stop.stop_requested())
+                co_return;
+            // One lstat per component of each item, on a folder that may answer slowly.
+            auto work = [source = access->source, listed, stop] {
+                QHash<QString, QString> places;
+                for (const QString& path : listed) {
+                    if (stop.stop_requested())
+                        break;
+                    try {
+                        places.insert(path, resolveContainedLocalPath(path, source, false));
+                    } catch (const std::exception&) {
+                        // Gone, turned into a link or something else than a file or folder:
+                        // no place is offered for it.
+                    }
+                }
+                return places;
+            };
+            auto running = self->m_appModel->workers()->run(std::move(work));
+            found = co_await running;
+        } catch (...) {
+            // A check that fails offers no place; the drag still carries the pane's payload.
+            co_return;
+        }
+        if (!self || stop.stop_requested() || !self->m_appModel ||
+            self->m_localRevision != revision || !(self->m_appModel->profile() == access->profile))
+            co_return;
+        self->m_resolvedLocalFiles = std::move(found);
+        self->m_resolvedLocalRevision = revision;
+        self->m_resolvedLocalProfile = access->profile;
+    };
+    std::shared_ptr<TaskHandle> task = TaskHandle::start(std::move(body));
+    if (!task->isFinished())
+        m_localFileResolution = std::move(task);
+}
+
 std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) const {
-    if (m_localListingRoot.isEmpty() || !isValidRelativePath(path, false))
+    if (!m_appModel || !m_resolvedLocalProfile || m_resolvedLocalRevision != m_localRevision ||
+        !(m_appModel->profile() == *m_resolvedLocalProfile) || !m_appModel->hasSelectedProfile() ||
+        m_appModel->phase().isBusy() || m_appModel->isTerminating())
         return std::nullopt;
-    const bool listed =
-        std::any_of(m_localEntries.begin(), m_localEntries.end(),
-                    [&](const FileSnapshot& entry) { return entry.relativePath == path; });
-    if (!listed)
+    const auto found = m_resolvedLocalFiles.constFind(path);
+    if (found == m_resolvedLocalFiles.constEnd())
         return std::nullopt;
-    return QUrl::fromLocalFile(m_localListingRoot + u'/' + path);
+    return QUrl::fromLocalFile(*found);
 }
 
 FolderListing ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
@@ -323,13 +387,12 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
     if (!self)
         co_return;
     // Dropped as well when the pane moved on to another folder meanwhile.
-    self->applyListing(side, revision, access.profile, access.source, std::move(entries),
-                       std::move(skipped),
+    self->applyListing(side, revision, access.profile, std::move(entries), std::move(skipped),
                        stop.stop_requested() || folder != self->directoryOf(side));
 }
 
 void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
-                                         const SyncProfile& profile, const QString& root,
+                                         const SyncProfile& profile,
                                          std::vector<FileSnapshot> entries,
                                          std::vector<SkippedEntry> skipped, bool cancelled) {
     if (!cancelled && m_appModel && m_appModel->profile() == profile &&
@@ -345,7 +408,6 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                 shown.push_back(std::move(entry));
         }
         if (side == ManualPaneSide::local) {
-            m_localListingRoot = root;
             setLocalEntries(std::move(shown));
             setLocalExcludedCount(excluded);
             setLocalSkippedEntries(std::move(skipped));
@@ -356,6 +418,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                 setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
             setRemoteSkippedEntries(std::move(skipped));
         }
+        markListed(side, true);
     }
     finishListingLoad(side, revision);
 }
@@ -363,6 +426,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
 void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid& revision,
                                                 const std::exception_ptr& error) {
     if (!isCancellation(error) && revisionOf(side) == revision) {
+        markListed(side, false);
         if (side == ManualPaneSide::local) {
             setLocalEntries({});
             setLocalExcludedCount(0);
@@ -372,7 +436,14 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             setRemoteEntries({});
             setRemoteExcludedCount(0);
             setRemoteSkippedEntries({});
-            setErrorMessage(failureMessage(error, OperationContext::connection, true));
+            // Nothing found at the pane's root: the profile's remote folder is not there.
+            if (m_appModel && m_remoteDirectory.isEmpty() &&
+                m_appModel->profile().connectionProtocol != RemoteProtocol::local &&
+                isNotFoundFailure(error))
+                setErrorMessage(missingRemoteFolderMessage(
+                    m_appModel->profile().normalizedRemoteRoot(), m_appModel->appLanguage()));
+            else
+                setErrorMessage(failureMessage(error, OperationContext::connection, true));
         }
     }
     finishListingLoad(side, revision);
@@ -423,6 +494,7 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
     // A load of the folder left must not land under the new one's name, even when the reload
     // below is refused (a deletion waiting for its confirmation, say).
     cancelListingLoad(side);
+    markListed(side, false);
     if (side == ManualPaneSide::local) {
         setLocalDirectory(path);
         setLocalEntries({});
@@ -534,6 +606,7 @@ void ManualDeploymentModel::profileDidChange() {
     setRemoteEntries({});
     setRemoteExcludedCount(0);
     setRemoteSkippedEntries({});
+    setListedSides({});
     failExternalRequests(std::make_exception_ptr(
         ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
     if (!m_isBusy)

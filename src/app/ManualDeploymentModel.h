@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ManualAccess.h"
+#include "app/ManualDeletionPromptKey.h"
 #include "core/AppLanguage.h"
 #include "core/TaskHandle.h"
 #include "editing/RemoteEditingSession.h"
@@ -43,20 +44,6 @@ class AppModel;
 class ManualTransferService;
 class RemoteEditingService;
 class SettingsStore;
-
-// The texts of the deletion confirmation.
-enum class ManualDeletionPromptKey {
-    checking,
-    protectedFound,
-    protectedExplanation,
-    choiceNote,
-    internalKept,
-    internalExplanation,
-    excludedKept,
-    excludedExplanation,
-    deleteExceptProtected,
-    deleteProtectedToo,
-};
 
 // The two-pane manual deployment: the folder open in each pane and its listing, the transfer
 // queue, the requests waiting for a confirmation and the operations behind the screen. Built by
@@ -106,6 +93,10 @@ public:
     void setLocalDirectory(QString value);
     const QString& remoteDirectory() const { return m_remoteDirectory; }
     void setRemoteDirectory(QString value);
+    // The panes whose entries are a listing of their open folder in this context; a pane
+    // without one has not been listed yet (or its listing failed, or it was left).
+    const std::set<ManualPaneSide>& listedSides() const { return m_listedSides; }
+    void setListedSides(std::set<ManualPaneSide> value);
     bool isLoadingLocal() const { return m_isLoadingLocal; }
     void setIsLoadingLocal(bool value);
     bool isLoadingRemote() const { return m_isLoadingRemote; }
@@ -171,6 +162,8 @@ public:
     // Connects to the application model's profile, connection state, phase and termination
     // and runs the four reactions at once; a no-op while bound to that same model.
     void bind(AppModel* appModel);
+    // Stops the manual work of the moment: a deletion waiting or inspected, a file being
+    // fetched for opening, and the running operation.
     void stop();
     // The text a failed manual operation shows; with `reportsConnection`, a transport failure
     // also marks the connection failed.
@@ -206,8 +199,14 @@ public:
                                             std::stop_token stop);
     // The text that names the place the panes show: the profile's id and destination.
     static QString contextIdentityOf(const SyncProfile& profile);
-    // Where a listed item of the local pane lies on disk: the folder the last local listing
-    // was made in and the item's path. None for a path the pane does not list; no disk is
+    // Works out, on the workers, where each listed item of `paths` lies on disk for a drag out
+    // of the local pane, as a transfer reaches its files: once the manual access check passes,
+    // inside the local source folder it grants, through no link, the item still there. Each
+    // call replaces the one before; a new local listing or another profile drops its answers.
+    void resolveLocalFiles(const QStringList& paths);
+    const std::shared_ptr<TaskHandle>& localFileResolution() const { return m_localFileResolution; }
+    // The place the last resolution found for `path`, while the selected profile and the
+    // local listing it was made for stand and nothing busy runs; none otherwise. No disk is
     // looked at, so a drag may ask it for each row.
     std::optional<QUrl> localFileURL(const QString& path) const;
 
@@ -332,6 +331,7 @@ Q_SIGNALS:
     void revealedExcludedSidesChanged();
     void localDirectoryChanged();
     void remoteDirectoryChanged();
+    void listedSidesChanged();
     void isLoadingLocalChanged();
     void isLoadingRemoteChanged();
     void isBusyChanged();
@@ -358,6 +358,8 @@ private:
     void phaseDidChange();
     void terminationDidChange();
     void emptyRemotePane();
+    // The pane now shows a listing of its open folder, or no longer does.
+    void markListed(ManualPaneSide side, bool listed);
     // Runs `work` on the main thread's next turn while the model lives.
     void later(std::function<void(ManualDeploymentModel&)> work);
     // The refusals every operation starts with: no application model, busy, a deletion in
@@ -372,8 +374,8 @@ private:
     // on the remote pane, in the error message too).
     // `root`: the local folder the listing was made in (local pane only).
     void applyListing(ManualPaneSide side, const QUuid& revision, const SyncProfile& profile,
-                      const QString& root, std::vector<FileSnapshot> entries,
-                      std::vector<SkippedEntry> skipped, bool cancelled);
+                      std::vector<FileSnapshot> entries, std::vector<SkippedEntry> skipped,
+                      bool cancelled);
     void applyListingFailure(ManualPaneSide side, const QUuid& revision,
                              const std::exception_ptr& error);
     void finishListingLoad(ManualPaneSide side, const QUuid& revision);
@@ -477,8 +479,16 @@ private:
     std::optional<std::vector<ExclusionRule>> m_shownExclusionRules;
     QString m_localDirectory;
     QString m_remoteDirectory;
+    std::set<ManualPaneSide> m_listedSides;
+    // A deployment's transfer ran since the phase was last idle: the destination changed.
+    bool m_deploymentTransferred = false;
     // The source folder the local entries were listed in.
-    QString m_localListingRoot;
+    // The places `resolveLocalFiles` found, by relative path, for the profile and the local
+    // listing (its revision) they were found for.
+    QHash<QString, QString> m_resolvedLocalFiles;
+    QUuid m_resolvedLocalRevision;
+    std::optional<SyncProfile> m_resolvedLocalProfile;
+    std::shared_ptr<TaskHandle> m_localFileResolution;
     bool m_isLoadingLocal = false;
     bool m_isLoadingRemote = false;
     bool m_isBusy = false;

@@ -256,6 +256,29 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     EXPECT_EQ(app->lastShownErrorMessage(), QStringLiteral("Manual transfer stopped."));
 }
 
+// The queue shows the last finished row first even when the wall clock is set back between two
+// finishes (a correction of the system's time, a change of zone done by hand).
+TEST_F(ManualDeploymentTest, TheFinishOrderOutlivesTheWallClockGoingBack) {
+    open(serverProfile());
+    const QString prefix = QStringLiteral("B:");
+    const auto row = [&](const char* path) {
+        return ManualTransferRow::queuedTransfer(prefix + QString::fromUtf8(path),
+                                                 QString::fromUtf8(path), SnapshotKind::regularFile,
+                                                 1, Side::local, QString::fromUtf8(path), {});
+    };
+    manual->setRows({row("first"), row("second")});
+    using E = ManualTransferEvent;
+    manual->applyTransferEvent(E{E::Succeeded{QStringLiteral("first")}}, prefix);
+    fakes.clock->setNow(Date{fakes.clock->now().secondsSinceReferenceDate - 3600});
+    manual->applyTransferEvent(E{E::Failed{QStringLiteral("second"), QStringLiteral("Refusé")}},
+                               prefix);
+    const std::vector<ManualTransferRow> shown = orderedQueueRows(manual->rows());
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].path, QStringLiteral("second"));
+    EXPECT_EQ(shown[1].path, QStringLiteral("first"));
+    EXPECT_GT(*shown[0].finishedAt, *shown[1].finishedAt);
+}
+
 TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {
     SyncProfile profile = serverProfile();
     profile.confirmManualUpload = false;
@@ -278,7 +301,7 @@ TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {
     EXPECT_EQ(app->phase().kind(), AppPhase::Kind::stopping);
     gate.open();
     ASSERT_TRUE(settle([&] { return caller.resumed > 0 && idle(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     for (const ManualTransferRow& row : manual->rows())
@@ -381,7 +404,7 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     }));
     gate.open();
     ASSERT_TRUE(settle([&] { return runningCaller.resumed > 0 && idle(); }));
-    QTest::qWait(50);
+    drain();
     for (const Caller* caller : {&pending, &queued, &runningCaller}) {
         EXPECT_EQ(caller->resumed, 1);
         EXPECT_TRUE(caller->cancelled());
@@ -443,7 +466,7 @@ TEST_F(ManualDeploymentTest, APaneTransferLeavesAWaitingExportPending) {
     const QUuid exportID = manual->pendingTransfer()->id;
 
     manual->requestTransfer({QStringLiteral("a.txt")}, Side::local);
-    QTest::qWait(100);
+    drain();
     ASSERT_TRUE(manual->pendingTransfer().has_value());
     EXPECT_EQ(manual->pendingTransfer()->id, exportID);
     EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
@@ -451,7 +474,7 @@ TEST_F(ManualDeploymentTest, APaneTransferLeavesAWaitingExportPending) {
 
     manual->dismissPendingTransfer(exportID);
     ASSERT_TRUE(settle([&] { return caller.resumed > 0; }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     EXPECT_FALSE(manual->pendingTransfer());
@@ -598,7 +621,7 @@ TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
     QCoreApplication::processEvents();
     keychain->letAllGo();
     ASSERT_TRUE(settle([&] { return caller.resumed > 0 && idle(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
@@ -608,7 +631,7 @@ TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
     ASSERT_EQ(keychain->heldCount(), 1U);
     AppModelTestAccess(*app).setIsTerminating(true);
     keychain->letAllGo();
-    QTest::qWait(50);
+    drain();
     EXPECT_FALSE(manual->isBusy());
     EXPECT_FALSE(server().hasFolder(QStringLiteral("new")));
 }

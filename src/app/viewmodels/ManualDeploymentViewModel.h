@@ -51,6 +51,9 @@ public:
         // The remote pane while the destination may not be listed.
         bool isUnavailable = false;
         bool isEmpty = true;
+        // Not listed yet in this folder, and kept from listing until the operation under way
+        // (a connection test, an analysis, a transfer) ends: its emptiness says nothing.
+        bool awaitsOperation = false;
         int entryCount = 0;
         int excludedCount = 0;
         bool revealsExcluded = false;
@@ -159,6 +162,9 @@ public:
     void chooseApplication(const QString& path, ManualPaneSide side, const QString& context);
     std::vector<FileOpeningApplicationLaunching::Application>
     applicationsForFile(const QString& path) const;
+    // The local pane's selection changed: where its items lie is worked out for a drag, off
+    // the interface thread, and `localFileURL` answers once that is done.
+    void resolveLocalFiles(const QStringList& paths);
     std::optional<QUrl> localFileURL(const QString& path) const;
 
     // Drags of a remote item out to the file manager.

@@ -226,6 +226,10 @@ void ManualFileTable::clearSelectedPaths() {
 void ManualFileTable::selectionChanged(const QItemSelection& selected,
                                        const QItemSelection& deselected) {
     QTableView::selectionChanged(selected, deselected);
+    // A drag out to the file manager needs the files' places when it starts, and finding
+    // them may wait for the disk: they are looked for now, on the workers.
+    if (m_side == ManualPaneSide::local)
+        m_viewModel.resolveLocalFiles(selectedPaths());
     Q_EMIT selectedPathsChanged();
 }
 

@@ -7,7 +7,6 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/shell/AboutView.h"
 #include "ui/shell/AppController.h"
-#include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/WelcomeView.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/shell/WindowTitles.h"
@@ -139,7 +138,8 @@ QWidget* makeWindow(const QString& identifier, const WindowSizes& sizes, ShellVi
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new HelpView(shell, bundledHelpRoot(), window));
     } else {
-        layout->addWidget(new PlaceholderPage(window));
+        // Only the windows of the table are registered, and each has its page above.
+        Q_ASSERT_X(false, "makeWindow", qPrintable(identifier));
     }
     // Closed with the keys any secondary window of the desktop answers to.
     for (const QKeySequence& key :

@@ -337,6 +337,10 @@ TEST_F(ManualFileTableTest, AClickOnALockTogglesItAndLeavesTheSelection) {
 TEST_F(ManualFileTableTest, TheDragCarriesOnePayloadAndTheLocalFiles) {
     showServer();
     selectRows(Side::local, {QStringLiteral("notes.txt"), QStringLiteral("docs")});
+    // The selection has the files' places looked for on the workers.
+    ASSERT_TRUE(settle([&] {
+        return !manual->localFileResolution() || manual->localFileResolution()->isFinished();
+    }));
     std::unique_ptr<QMimeData> data = table(Side::local)->dragData();
     ASSERT_TRUE(data);
     const QJsonObject payload =
