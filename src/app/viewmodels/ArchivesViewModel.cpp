@@ -19,7 +19,7 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_guard(&model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::archiveEncryptionEnabledChanged,
                     &AppModel::archiveEncryptionErrorChanged, &AppModel::backupEnabledChanged,
                     &AppModel::backupInProgressChanged, &AppModel::lastBackupDateChanged,

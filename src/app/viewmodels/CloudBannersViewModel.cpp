@@ -9,7 +9,7 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_guard(&model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::appFilesRecoveredChanged, &AppModel::appFilesRootPathChanged,
                     &AppModel::cloudRestoreChanged, &AppModel::cloudSyncNoticeChanged,
                     &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,

@@ -45,7 +45,7 @@ std::optional<QString> controlCharacterProblem(const QString& typed, const QStri
 ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(
         &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
         &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
