@@ -36,12 +36,12 @@ Q_SIGNALS:
 // The watch check (Debug builds and tests; compiled out of release builds). Each view model
 // lists by hand the signals it watches, and one left out leaves the screen stale with nothing
 // to show for it. So the binding also hears every signal of the sources it watches, and after
-// each turn that sent one, unless that turn made the state stale (a watched signal,
-// `markStale`) or a projection is due anyway, it projects again and compares the result with
-// the latest state known: the one held, or the one its previous check projected. A difference
-// means that a signal sent that turn changed what the projection reads and that the view model
-// does not watch it: the program stops (`qFatal`), naming the view model and the signals of
-// the turn.
+// each turn that sent one, unless its own projection is still due, it projects again and
+// compares the result with the latest state known: the one held, or the one its previous
+// check projected. A difference in a turn that did not mark the state stale (no watched
+// signal, no `markStale`) means that a signal sent that turn changed what the projection reads
+// and that the view model does not watch it: the program stops (`qFatal`), naming the view
+// model and the signals of the turn. Each check's projection is the next one's reference.
 //
 // Why it raises no false alarm. The projection is a function of what it reads and changes
 // nothing itself (what a view model does after each projection goes in `afterEachProjection`).
@@ -49,9 +49,10 @@ Q_SIGNALS:
 // each of which the check heard (every published state of the model has its change signal);
 // the view model's own values change only through its commands, which end in `refresh` or
 // `markStale`. What the view model follows at a pace of its own (`follows`) and the time
-// (`readsClock`) are declared, and a turn that sent the one or saw the other move gives the
-// check its new reference instead of a verdict. What is left to change the state is a signal
-// sent that turn that the view model does not watch. The check only reads: it never changes
+// (`readsClock`, taken before each projection, so a clock found where it was taken was seen
+// by that projection too) are declared, and a turn that sent the one, saw the other move or
+// marked the state stale gives the check its new reference without a verdict. What is left
+// to change the state is a signal sent that turn that the view model does not watch. The check only reads: it never changes
 // the held state nor announces one, so a checked build shows what a release build shows.
 template <class State>
 class ViewModelBinding {
@@ -123,11 +124,11 @@ public:
         m_timer.stop();
         if (m_sourceGone)
             return;
-        State next = m_project();
 #if VISTREL_VIEW_MODEL_WATCH_CHECK
-        m_check->noteProjected();
+        m_check->noteProjecting();
         m_checkReference.reset();
 #endif
+        State next = m_project();
         if (m_afterProjection)
             m_afterProjection(next);
         if (next == m_state)

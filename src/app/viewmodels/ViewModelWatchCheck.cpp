@@ -35,12 +35,14 @@ void ViewModelWatchCheck::follow(const QObject& source, const QMetaMethod& signa
 }
 
 void ViewModelWatchCheck::readClock(std::shared_ptr<const Clock> clock) {
+    // The state held was projected before the clock was known, at a time not known: the
+    // reference is projected again after the time is taken.
     m_clock = std::move(clock);
-    if (m_clock)
-        m_projectedAt = m_clock->now();
+    noteProjecting();
+    m_reproject();
 }
 
-void ViewModelWatchCheck::noteProjected() {
+void ViewModelWatchCheck::noteProjecting() {
     if (m_clock)
         m_projectedAt = m_clock->now();
 }
@@ -74,14 +76,16 @@ void ViewModelWatchCheck::checkTurn() {
     const bool markedStale = std::exchange(m_turnMarkedStale, false);
     const std::vector<SentSignal> sent = std::exchange(m_sent, {});
     const QStringList names = std::exchange(m_sentNames, {});
-    if (m_stopped || markedStale || m_isStale())
+    // A projection still due takes the latest state and makes the reference afresh.
+    if (m_stopped || m_isStale())
         return;
     const bool timeMoved = m_clock && m_clock->now() != m_projectedAt;
-    noteProjected();
+    noteProjecting();
+    // Taken as the reference whatever the verdict: the view model may have projected in the
+    // middle of the turn, and a signal it follows at its pace may have come after.
     const bool moved = m_reproject();
-    if (!moved || timeMoved || std::ranges::any_of(sent, [this](const SentSignal& one) {
-            return followed(one);
-        }))
+    if (!moved || markedStale || timeMoved ||
+        std::ranges::any_of(sent, [this](const SentSignal& one) { return followed(one); }))
         return;
     qFatal("%s: its state changed in a turn that sent none of the signals it watches; it "
            "misses one of these: %s",

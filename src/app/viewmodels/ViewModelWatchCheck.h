@@ -45,8 +45,10 @@ public:
 
     // The binding marked the state stale (a watched signal, `markStale`).
     void noteStale() { m_turnMarkedStale = true; }
-    // The binding projected; what it holds is the latest state known.
-    void noteProjected();
+    // The binding is about to project; what it holds then is the latest state known. The time
+    // is taken before: a projection that reads the clock reads it then or later, so a check
+    // that finds the clock where it was taken knows the projection saw that time too.
+    void noteProjecting();
     // A source is gone: nothing is read any more.
     void stop();
 
@@ -69,6 +71,7 @@ private:
     std::vector<const QObject*> m_observed;
     std::vector<SentSignal> m_followed;
     std::shared_ptr<const Clock> m_clock;
+    // When the latest state known was projected, taken before it was.
     Date m_projectedAt;
     // The signals sent since the last check, each once, with their names kept for a message.
     std::vector<SentSignal> m_sent;
