@@ -52,8 +52,9 @@ Q_SIGNALS:
 // (`readsClock`, taken before each projection, so a clock found where it was taken was seen
 // by that projection too) are declared, and a turn that sent the one, saw the other move or
 // marked the state stale gives the check its new reference without a verdict. What is left
-// to change the state is a signal sent that turn that the view model does not watch. The check only reads: it never changes
-// the held state nor announces one, so a checked build shows what a release build shows.
+// to change the state is a signal sent that turn that the view model does not watch. The
+// check only reads: it never changes the held state nor announces one, so a checked build
+// shows what a release build shows.
 template <class State>
 class ViewModelBinding {
 public:
@@ -64,10 +65,7 @@ public:
         m_timer.setSingleShot(true);
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { refresh(); });
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-        m_check = std::make_unique<ViewModelWatchCheck>(
-            owner, [this] { return reprojectForCheck(); }, [this] { return isStale(); });
-#endif
+        startCheck();
     }
     ViewModelBinding(const ViewModelBinding&) = delete;
     ViewModelBinding& operator=(const ViewModelBinding&) = delete;
@@ -78,33 +76,19 @@ public:
     void watch(const Source* source, Signals... signals) {
         (QObject::connect(source, signals, &m_timer, [this] { schedule(); }), ...);
         stopOnDestruction(source);
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-        m_check->observe(*source);
-#endif
+        checkObserves(*source);
     }
 
     // Signals of `source` that the view model follows itself, at a pace of its own that ends
     // in `markStale`: the watch check lets the state they move lag behind until then.
     template <class Source, class... Signals>
     void follows(const Source* source, Signals... signals) {
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-        (m_check->follow(*source, QMetaMethod::fromSignal(signals)), ...);
-        stopOnDestruction(source);
-#else
-        (void)source;
-        ((void)signals, ...);
-#endif
+        (checkFollows(*source, signals), ...);
     }
 
     // The projection reads `clock`, which the watch check then takes into account; a view
     // model whose state moves with time also marks it stale as it moves.
-    void readsClock(std::shared_ptr<const Clock> clock) {
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-        m_check->readClock(std::move(clock));
-#else
-        (void)clock;
-#endif
-    }
+    void readsClock(std::shared_ptr<const Clock> clock) { checkReadsClock(std::move(clock)); }
 
     // Runs after each projection of the binding's (not the check's), with the state projected.
     void afterEachProjection(std::function<void(const State&)> step) {
@@ -124,10 +108,7 @@ public:
         m_timer.stop();
         if (m_sourceGone)
             return;
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-        m_check->noteProjecting();
-        m_checkReference.reset();
-#endif
+        checkProjecting();
         State next = m_project();
         if (m_afterProjection)
             m_afterProjection(next);
@@ -139,9 +120,7 @@ public:
 
 private:
     void schedule() {
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-        m_check->noteStale();
-#endif
+        checkMarkedStale();
         if (!m_timer.isActive())
             m_timer.start();
     }
@@ -150,20 +129,9 @@ private:
         QObject::connect(source, &QObject::destroyed, &m_timer, [this] {
             m_sourceGone = true;
             m_timer.stop();
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-            m_check->stop();
-#endif
+            checkStops();
         });
     }
-
-#if VISTREL_VIEW_MODEL_WATCH_CHECK
-    bool reprojectForCheck() {
-        State fresh = m_project();
-        const bool moved = !(fresh == (m_checkReference ? *m_checkReference : m_state));
-        m_checkReference = std::move(fresh);
-        return moved;
-    }
-#endif
 
     ViewModel& m_owner;
     std::function<State()> m_project;
@@ -171,11 +139,55 @@ private:
     State m_state;
     QTimer m_timer;
     bool m_sourceGone = false;
+
 #if VISTREL_VIEW_MODEL_WATCH_CHECK
+    void startCheck() {
+        m_check = std::make_unique<ViewModelWatchCheck>(
+            m_owner, [this] { return reprojectForCheck(); }, [this] { return isStale(); });
+    }
+    void checkObserves(const QObject& source) {
+        m_check->observe(source);
+    }
+    template <class Signal>
+    void checkFollows(const QObject& source, Signal signal) {
+        m_check->follow(source, QMetaMethod::fromSignal(signal));
+        stopOnDestruction(&source);
+    }
+    void checkReadsClock(std::shared_ptr<const Clock> clock) {
+        m_check->readClock(std::move(clock));
+    }
+    void checkProjecting() {
+        m_check->noteProjecting();
+        m_checkReference.reset();
+    }
+    void checkMarkedStale() {
+        m_check->noteStale();
+    }
+    void checkStops() {
+        m_check->stop();
+    }
+    bool reprojectForCheck() {
+        State fresh = m_project();
+        const bool moved = !(fresh == (m_checkReference ? *m_checkReference : m_state));
+        m_checkReference = std::move(fresh);
+        return moved;
+    }
+
     // The state the last check projected, newer than the one held while the view model lets
     // it lag; none once the binding projects again.
     std::optional<State> m_checkReference;
+    // Last, so it goes first: it calls back into the binding.
     std::unique_ptr<ViewModelWatchCheck> m_check;
+#else
+    // Compiled out: each call is empty and inlined away.
+    void startCheck() {}
+    void checkObserves(const QObject&) {}
+    template <class Signal>
+    void checkFollows(const QObject&, Signal) {}
+    void checkReadsClock(std::shared_ptr<const Clock>) {}
+    void checkProjecting() {}
+    void checkMarkedStale() {}
+    void checkStops() {}
 #endif
 };
 

@@ -21,8 +21,7 @@ void ViewModelWatchCheck::observe(const QObject& source) {
     const QMetaObject& meta = *source.metaObject();
     const QMetaMethod hear = staticMetaObject.method(staticMetaObject.indexOfSlot("signalSent()"));
     // QObject's own (destroyed, objectNameChanged) say nothing about the state.
-    for (int index = QObject::staticMetaObject.methodCount(); index < meta.methodCount();
-         ++index) {
+    for (int index = QObject::staticMetaObject.methodCount(); index < meta.methodCount(); ++index) {
         const QMetaMethod method = meta.method(index);
         if (method.methodType() == QMetaMethod::Signal)
             connect(&source, method, this, hear);

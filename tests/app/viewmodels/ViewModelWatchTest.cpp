@@ -3,20 +3,19 @@
 // a command changes what one of them shows through a signal it does not watch.
 #include "app/LocalAnalysis.h"
 #include "app/RulesTestFixture.h"
-#include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "app/viewmodels/StatusViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
+#include "app/viewmodels/ViewModelWatchCheck.h"
 #include "local/LocalIO.h"
 #include "support/EventLoopTurn.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
@@ -109,6 +108,14 @@ void analyseTheSource(WatchedModel& w) {
     w.analysis.analyse(false);
 }
 
+// Archives and versions are made of the saved configuration, encrypted.
+void saveWithArchivePassword(WatchedModel& w) {
+    const QString password = QStringLiteral("correct horse battery");
+    testing::waitFor(w.model.enableArchiveEncryption(password, password));
+    w.model.saveChanges();
+    w.settle();
+}
+
 // One command of the model, the state it starts from, and a signal it must send, which shows
 // that the row is a change and not a refusal.
 struct ModelCommand {
@@ -126,30 +133,53 @@ QMetaMethod watchedSignal(Signal signal) {
 const std::vector<ModelCommand>& modelCommands() {
     static const std::vector<ModelCommand> commands{
         // The shell and navigation.
-        {"selectSection", watchedSignal(&AppModel::selectedSectionChanged), {},
+        {"selectSection",
+         watchedSignal(&AppModel::selectedSectionChanged),
+         {},
          [](WatchedModel& w) { w.model.selectSection(AppSection::settings); }},
-        {"selectProfilePage", watchedSignal(&AppModel::selectedProfilePageChanged), {},
+        {"selectProfilePage",
+         watchedSignal(&AppModel::selectedProfilePageChanged),
+         {},
          [](WatchedModel& w) { w.model.selectProfilePage(ProfilePage::exclusions); }},
-        {"selectSettingsPage", watchedSignal(&AppModel::selectedSettingsPageChanged), {},
+        {"selectSettingsPage",
+         watchedSignal(&AppModel::selectedSettingsPageChanged),
+         {},
          [](WatchedModel& w) { w.model.selectSettingsPage(SettingsPage::data); }},
-        {"openSettings", watchedSignal(&AppModel::selectedSectionChanged), {},
+        {"openSettings",
+         watchedSignal(&AppModel::selectedSectionChanged),
+         {},
          [](WatchedModel& w) { w.model.openSettings(SettingsPage::quickAccess); }},
-        {"beginQuitting", watchedSignal(&AppModel::isTerminatingChanged), {},
+        {"beginQuitting",
+         watchedSignal(&AppModel::isTerminatingChanged),
+         {},
          [](WatchedModel& w) { w.model.beginQuitting(); }},
         {"cancelQuitting", watchedSignal(&AppModel::isTerminatingChanged),
-         [](WatchedModel& w) { w.model.beginQuitting(); }, [](WatchedModel& w) { w.model.cancelQuitting(); }},
+         [](WatchedModel& w) { w.model.beginQuitting(); },
+         [](WatchedModel& w) { w.model.cancelQuitting(); }},
         {"dismissError", watchedSignal(&AppModel::errorMessageChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setErrorMessage(QStringLiteral("Refusé.")); },
-         [](WatchedModel& w) { w.model.dismissError(QStringLiteral("Refusé."), ErrorSource::application); }},
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setErrorMessage(QStringLiteral("Refusé."));
+         },
+         [](WatchedModel& w) {
+             w.model.dismissError(QStringLiteral("Refusé."), ErrorSource::application);
+         }},
         {"announceAvailableUpdate", watchedSignal(&AppModel::updateNoticeChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setAvailableUpdate(QStringLiteral("9.0")); },
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setAvailableUpdate(QStringLiteral("9.0"));
+         },
          [](WatchedModel& w) { w.model.announceAvailableUpdate(); }},
         {"dismissUpdateNotice", watchedSignal(&AppModel::updateNoticeChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setUpdateNotice(UpdateNotice::failed()); },
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setUpdateNotice(UpdateNotice::failed());
+         },
          [](WatchedModel& w) { w.model.dismissUpdateNotice(); }},
-        {"reportShortcutFailure", watchedSignal(&AppModel::shortcutErrorChanged), {},
+        {"reportShortcutFailure",
+         watchedSignal(&AppModel::shortcutErrorChanged),
+         {},
          [](WatchedModel& w) { w.model.reportShortcutFailure(QStringLiteral("Pris.")); }},
-        {"showStatusDetail", watchedSignal(&AppModel::statusDetailChanged), {},
+        {"showStatusDetail",
+         watchedSignal(&AppModel::statusDetailChanged),
+         {},
          [](WatchedModel& w) { w.model.showStatusDetail(QStringLiteral("Copie…")); }},
         {"dismissVanishedLibraryPrompt", watchedSignal(&AppModel::vanishedLibraryPromptChanged),
          [](WatchedModel& w) {
@@ -164,71 +194,108 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) { w.model.resetProgress(); }},
 
         // Badges.
-        {"openBadge", watchedSignal(&AppModel::showsBadgesChanged), {},
+        {"openBadge",
+         watchedSignal(&AppModel::showsBadgesChanged),
+         {},
          [](WatchedModel& w) { w.model.openBadge(std::nullopt); }},
         {"selectBadge", watchedSignal(&AppModel::selectedBadgeChanged),
          [](WatchedModel& w) { w.model.openBadge(std::nullopt); },
          [](WatchedModel& w) { w.model.selectBadge(Badge::firstDeployment); }},
         {"closeBadges", watchedSignal(&AppModel::showsBadgesChanged),
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); }, [](WatchedModel& w) { w.model.closeBadges(); }},
+         [](WatchedModel& w) { w.model.openBadge(std::nullopt); },
+         [](WatchedModel& w) { w.model.closeBadges(); }},
         {"dismissBadgeAnnouncement", watchedSignal(&AppModel::badgeAnnouncementChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setBadgeAnnouncement(Badge::firstProtection); },
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setBadgeAnnouncement(Badge::firstProtection);
+         },
          [](WatchedModel& w) { w.model.dismissBadgeAnnouncement(); }},
         {"recordSafetyNet", watchedSignal(&AppModel::badgeProgressChanged),
-         [](WatchedModel& w) { w.model.loadBadges(); }, [](WatchedModel& w) { w.model.recordSafetyNet(); }},
+         [](WatchedModel& w) { w.model.loadBadges(); },
+         [](WatchedModel& w) { w.model.recordSafetyNet(); }},
 
         // The settings.
-        {"setCombinedTransfer", watchedSignal(&AppModel::profileChanged), {},
-         [](WatchedModel& w) { w.model.setCombinedTransfer(!w.model.isCombinedTransferEnabled()); }},
+        {"setCombinedTransfer",
+         watchedSignal(&AppModel::profileChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.setCombinedTransfer(!w.model.isCombinedTransferEnabled());
+         }},
         {"setTransfersWithoutConfirmation", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) { w.model.setCombinedTransfer(false); },
          [](WatchedModel& w) {
              w.model.setTransfersWithoutConfirmation(!w.model.transfersWithoutConfirmation());
          }},
-        {"setAutoRemoteConflictPolicy", watchedSignal(&AppModel::profileChanged), {},
+        {"setAutoRemoteConflictPolicy",
+         watchedSignal(&AppModel::profileChanged),
+         {},
          [](WatchedModel& w) {
-             w.model.setAutoRemoteConflictPolicy(
-                 w.model.autoRemoteConflictPolicy() == AutoRemoteConflictPolicy::ask
-                     ? AutoRemoteConflictPolicy::local
-                     : AutoRemoteConflictPolicy::ask);
+             w.model.setAutoRemoteConflictPolicy(w.model.autoRemoteConflictPolicy() ==
+                                                         AutoRemoteConflictPolicy::ask
+                                                     ? AutoRemoteConflictPolicy::local
+                                                     : AutoRemoteConflictPolicy::ask);
          }},
-        {"setAutomaticSaving", watchedSignal(&AppModel::automaticSavingEnabledChanged), {},
+        {"setAutomaticSaving",
+         watchedSignal(&AppModel::automaticSavingEnabledChanged),
+         {},
          [](WatchedModel& w) { w.model.setAutomaticSaving(!w.model.automaticSavingEnabled()); }},
-        {"updateTransferNotifications", watchedSignal(&AppModel::transferNotificationsEnabledChanged), {},
+        {"updateTransferNotifications",
+         watchedSignal(&AppModel::transferNotificationsEnabledChanged),
+         {},
          [](WatchedModel& w) {
-             testing::waitFor(w.model.updateTransferNotifications(!w.model.transferNotificationsEnabled()));
+             testing::waitFor(
+                 w.model.updateTransferNotifications(!w.model.transferNotificationsEnabled()));
          }},
-        {"chooseAppearance", watchedSignal(&AppModel::appAppearanceChanged), {},
+        {"chooseAppearance",
+         watchedSignal(&AppModel::appAppearanceChanged),
+         {},
          [](WatchedModel& w) { w.model.chooseAppearance(AppAppearance::dark); }},
-        {"chooseFolderColor", watchedSignal(&AppModel::manualTransferSettingsChanged), {},
+        {"chooseFolderColor",
+         watchedSignal(&AppModel::manualTransferSettingsChanged),
+         {},
          [](WatchedModel& w) {
              w.model.chooseFolderColor(w.model.manualTransferSettings().folderColor ==
                                                ManualFolderColor::macOSBlue
                                            ? ManualFolderColor::windowsYellow
                                            : ManualFolderColor::macOSBlue);
          }},
-        {"chooseTextSize", watchedSignal(&AppModel::appTextSizeChanged), {},
+        {"chooseTextSize",
+         watchedSignal(&AppModel::appTextSizeChanged),
+         {},
          [](WatchedModel& w) { w.model.chooseTextSize(AppTextSize::large); }},
-        {"chooseLanguage", watchedSignal(&AppModel::appLanguageChanged), {},
+        {"chooseLanguage",
+         watchedSignal(&AppModel::appLanguageChanged),
+         {},
          [](WatchedModel& w) { w.model.chooseLanguage(AppLanguage::italian); }},
-        {"chooseKeepRunningWhenWindowClosed", watchedSignal(&AppModel::keepRunningWhenWindowClosedChanged), {},
+        {"chooseKeepRunningWhenWindowClosed",
+         watchedSignal(&AppModel::keepRunningWhenWindowClosedChanged),
+         {},
          [](WatchedModel& w) {
              w.model.chooseKeepRunningWhenWindowClosed(!w.model.keepRunningWhenWindowClosed());
          }},
-        {"chooseShortcut", watchedSignal(&AppModel::shortcutConfigurationChanged), {},
+        {"chooseShortcut",
+         watchedSignal(&AppModel::shortcutConfigurationChanged),
+         {},
          [](WatchedModel& w) {
              ShortcutConfiguration shortcut = w.model.shortcutConfiguration();
              shortcut.key = u'K';
              w.model.chooseShortcut(shortcut);
          }},
-        {"chooseAutomaticUpdateCheck", watchedSignal(&AppModel::automaticUpdateCheckChanged), {},
-         [](WatchedModel& w) { w.model.chooseAutomaticUpdateCheck(!w.model.automaticUpdateCheck()); }},
-        {"chooseAutomaticUploadOfEdits", watchedSignal(&AppModel::fileOpeningPreferencesChanged), {},
+        {"chooseAutomaticUpdateCheck",
+         watchedSignal(&AppModel::automaticUpdateCheckChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.chooseAutomaticUpdateCheck(!w.model.automaticUpdateCheck());
+         }},
+        {"chooseAutomaticUploadOfEdits",
+         watchedSignal(&AppModel::fileOpeningPreferencesChanged),
+         {},
          [](WatchedModel& w) {
              w.model.chooseAutomaticUploadOfEdits(
                  !w.model.fileOpeningPreferences().automaticallyUploadEdits());
          }},
-        {"updateManualTransferSettings", watchedSignal(&AppModel::manualTransferSettingsChanged), {},
+        {"updateManualTransferSettings",
+         watchedSignal(&AppModel::manualTransferSettingsChanged),
+         {},
          [](WatchedModel& w) {
              w.model.updateManualTransferSettings(
                  AppModel::ManualTransferField::preserveRelativePaths,
@@ -239,52 +306,83 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) { w.model.checkForUpdates(true); }},
 
         // Feedback.
-        {"presentFeedback", watchedSignal(&AppModel::showsFeedbackChanged), {},
+        {"presentFeedback",
+         watchedSignal(&AppModel::showsFeedbackChanged),
+         {},
          [](WatchedModel& w) { w.model.presentFeedback(); }},
         {"dismissFeedback", watchedSignal(&AppModel::showsFeedbackChanged),
-         [](WatchedModel& w) { w.model.presentFeedback(); }, [](WatchedModel& w) { w.model.dismissFeedback(); }},
-        {"setFeedbackKind", watchedSignal(&AppModel::feedbackDraftChanged), {},
+         [](WatchedModel& w) { w.model.presentFeedback(); },
+         [](WatchedModel& w) { w.model.dismissFeedback(); }},
+        {"setFeedbackKind",
+         watchedSignal(&AppModel::feedbackDraftChanged),
+         {},
          [](WatchedModel& w) { w.model.setFeedbackKind(FeedbackKind::idea); }},
-        {"setFeedbackMessage", watchedSignal(&AppModel::feedbackDraftChanged), {},
+        {"setFeedbackMessage",
+         watchedSignal(&AppModel::feedbackDraftChanged),
+         {},
          [](WatchedModel& w) { w.model.setFeedbackMessage(QStringLiteral("Bonjour")); }},
-        {"setFeedbackEmail", watchedSignal(&AppModel::feedbackDraftChanged), {},
+        {"setFeedbackEmail",
+         watchedSignal(&AppModel::feedbackDraftChanged),
+         {},
          [](WatchedModel& w) { w.model.setFeedbackEmail(QStringLiteral("ada@example.org")); }},
         {"setFeedbackIncludesLastError", watchedSignal(&AppModel::feedbackDraftChanged),
          [](WatchedModel& w) { w.model.rememberShownError(QStringLiteral("Refusé.")); },
          [](WatchedModel& w) {
              w.model.setFeedbackIncludesLastError(!w.model.feedbackDraft().includesLastError);
          }},
-        {"rememberShownError", watchedSignal(&AppModel::lastShownErrorMessageChanged), {},
+        {"rememberShownError",
+         watchedSignal(&AppModel::lastShownErrorMessageChanged),
+         {},
          [](WatchedModel& w) { w.model.rememberShownError(QStringLiteral("Refusé.")); }},
         {"resetFeedbackDraft", watchedSignal(&AppModel::feedbackDraftChanged),
          [](WatchedModel& w) { w.model.setFeedbackMessage(QStringLiteral("Bonjour")); },
          [](WatchedModel& w) { w.model.resetFeedbackDraft(); }},
 
         // The profile list and the edited profile.
-        {"createProfile", watchedSignal(&AppModel::profilesChanged), {}, [](WatchedModel& w) { w.model.createProfile(); }},
-        {"duplicateSelectedProfile", watchedSignal(&AppModel::profilesChanged), {},
+        {"createProfile",
+         watchedSignal(&AppModel::profilesChanged),
+         {},
+         [](WatchedModel& w) { w.model.createProfile(); }},
+        {"duplicateSelectedProfile",
+         watchedSignal(&AppModel::profilesChanged),
+         {},
          [](WatchedModel& w) { testing::waitFor(w.model.duplicateSelectedProfile()); }},
-        {"deleteSelectedProfile", watchedSignal(&AppModel::profilesChanged), {},
+        {"deleteSelectedProfile",
+         watchedSignal(&AppModel::profilesChanged),
+         {},
          [](WatchedModel& w) { w.model.deleteSelectedProfile(); }},
         {"selectProfile", watchedSignal(&AppModel::selectedProfileIDChanged),
          [](WatchedModel& w) { w.model.createProfile(); },
          [](WatchedModel& w) { w.model.selectProfile(w.model.profiles().front().id); }},
-        {"editProfileName", watchedSignal(&AppModel::profileNameDraftChanged), {},
+        {"editProfileName",
+         watchedSignal(&AppModel::profileNameDraftChanged),
+         {},
          [](WatchedModel& w) { w.model.editProfileName(QStringLiteral("Vitrine")); }},
         {"renameSelectedProfile", watchedSignal(&AppModel::profilesChanged),
          [](WatchedModel& w) { w.model.editProfileName(QStringLiteral("Vitrine")); },
          [](WatchedModel& w) { w.model.renameSelectedProfile(); }},
-        {"setDefaultProfile", watchedSignal(&AppModel::defaultProfileIDChanged), {},
+        {"setDefaultProfile",
+         watchedSignal(&AppModel::defaultProfileIDChanged),
+         {},
          [](WatchedModel& w) { w.model.setDefaultProfile(w.profile().id); }},
-        {"setAutomaticConnectionEnabled", watchedSignal(&AppModel::automaticConnectionEnabledChanged), {},
+        {"setAutomaticConnectionEnabled",
+         watchedSignal(&AppModel::automaticConnectionEnabledChanged),
+         {},
          [](WatchedModel& w) {
              w.model.setAutomaticConnectionEnabled(!w.model.automaticConnectionEnabled());
          }},
-        {"setManualConfirmation", watchedSignal(&AppModel::profileChanged), {},
-         [](WatchedModel& w) { w.model.setManualConfirmation(!w.profile().confirmManualUpload, false); }},
-        {"setSessionManualConfirmation", watchedSignal(&AppModel::sessionManualDownloadConfirmationChanged), {},
+        {"setManualConfirmation",
+         watchedSignal(&AppModel::profileChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.setManualConfirmation(!w.profile().confirmManualUpload, false);
+         }},
+        {"setSessionManualConfirmation",
+         watchedSignal(&AppModel::sessionManualDownloadConfirmationChanged),
+         {},
          [](WatchedModel& w) { w.model.setSessionManualConfirmation(false, true); }},
-        {"clearSessionManualConfirmations", watchedSignal(&AppModel::sessionManualUploadConfirmationChanged),
+        {"clearSessionManualConfirmations",
+         watchedSignal(&AppModel::sessionManualUploadConfirmationChanged),
          [](WatchedModel& w) { w.model.setSessionManualConfirmation(false, false); },
          [](WatchedModel& w) { w.model.clearSessionManualConfirmations(); }},
 
@@ -295,42 +393,80 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.setCombinedTransfer(!w.model.isCombinedTransferEnabled());
          },
          [](WatchedModel& w) { w.model.saveChanges(); }},
-        {"resetConfiguration", watchedSignal(&AppModel::isResettingConfigurationChanged), {},
+        {"resetConfiguration",
+         watchedSignal(&AppModel::isResettingConfigurationChanged),
+         {},
          [](WatchedModel& w) { testing::waitFor(w.model.resetConfiguration(true, true)); }},
-        {"enableArchiveEncryption", watchedSignal(&AppModel::archiveEncryptionEnabledChanged), {},
+        {"enableArchiveEncryption",
+         watchedSignal(&AppModel::archiveEncryptionEnabledChanged),
+         {},
          [](WatchedModel& w) {
              const QString password = QStringLiteral("correct horse battery");
              testing::waitFor(w.model.enableArchiveEncryption(password, password));
          }},
-        {"setBackupEnabled", watchedSignal(&AppModel::backupEnabledChanged), {},
+        {"setBackupEnabled",
+         watchedSignal(&AppModel::backupEnabledChanged),
+         {},
          [](WatchedModel& w) { w.model.setBackupEnabled(!w.model.backupEnabled()); }},
         {"exportConfiguration", watchedSignal(&AppModel::archiveOperationInProgressChanged),
-         [](WatchedModel& w) {
-             const QString password = QStringLiteral("correct horse battery");
-             testing::waitFor(w.model.enableArchiveEncryption(password, password));
-             // Only a saved configuration is exported.
-             w.model.saveChanges();
-         },
+         saveWithArchivePassword,
          [](WatchedModel& w) {
              testing::waitFor(w.model.exportConfiguration(QUrl::fromLocalFile(
                  w.analysis.folder.path() + QStringLiteral("/Vistrel.vistrel"))));
          }},
-        {"relocateAppFiles", watchedSignal(&AppModel::appFilesRootPathChanged), {},
+        {"importArchive", watchedSignal(&AppModel::profilesChanged), saveWithArchivePassword,
+         [](WatchedModel& w) {
+             w.model.importArchive(*w.model.savedConfigurationArchive(), false);
+         }},
+        {"takeArchiveImportRequest", watchedSignal(&AppModel::archiveImportRequestChanged),
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setArchiveImportRequest(QUuid::createUuid());
+         },
+         [](WatchedModel& w) { w.model.takeArchiveImportRequest(); }},
+        {"backUpNow", watchedSignal(&AppModel::backupInProgressChanged),
+         [](WatchedModel& w) {
+             saveWithArchivePassword(w);
+             if (!w.model.backupEnabled())
+                 w.model.setBackupEnabled(true);
+             w.settle();
+         },
+         [](WatchedModel& w) { w.model.backUpNow(); }},
+        {"relocateAppFiles",
+         watchedSignal(&AppModel::appFilesRootPathChanged),
+         {},
          [](WatchedModel& w) {
              const QString chosen = w.analysis.folder.path() + QStringLiteral("/elsewhere");
              QDir().mkpath(chosen);
              testing::waitFor(w.model.relocateAppFiles(chosen));
          }},
         {"dismissAppFilesError", watchedSignal(&AppModel::appFilesErrorChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setAppFilesError(QStringLiteral("Plein.")); },
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setAppFilesError(QStringLiteral("Plein."));
+         },
          [](WatchedModel& w) { w.model.dismissAppFilesError(QStringLiteral("Plein.")); }},
 
         // The connection.
-        {"testConnection", watchedSignal(&AppModel::connectionStateChanged), {},
+        {"applyTypedSourcePath", watchedSignal(&AppModel::profileChanged),
+         [](WatchedModel& w) { QDir().mkpath(w.analysis.source() + QStringLiteral("/pages")); },
+         [](WatchedModel& w) {
+             const std::shared_ptr<TaskHandle> applying =
+                 w.model.applyTypedSourcePath(w.analysis.source() + QStringLiteral("/pages"));
+             ASSERT_TRUE(applying);
+             testing::waitFor(applying->wait());
+         }},
+        {"testConnection",
+         watchedSignal(&AppModel::connectionStateChanged),
+         {},
          [](WatchedModel& w) { w.model.testConnection(true); }},
-        {"showConnectionError", watchedSignal(&AppModel::connectionErrorMessageChanged), {},
-         [](WatchedModel& w) { w.model.showConnectionError(QStringLiteral("Introuvable."), true); }},
-        {"changeProtocol", watchedSignal(&AppModel::profileChanged), {},
+        {"showConnectionError",
+         watchedSignal(&AppModel::connectionErrorMessageChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.showConnectionError(QStringLiteral("Introuvable."), true);
+         }},
+        {"changeProtocol",
+         watchedSignal(&AppModel::profileChanged),
+         {},
          [](WatchedModel& w) { w.model.changeProtocol(RemoteProtocol::sftp); }},
         {"updateProfileField host", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) { w.model.changeProtocol(RemoteProtocol::sftp); },
@@ -374,17 +510,23 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) { w.model.forgetHostKey(); }},
 
         // The deployment.
-        {"startAnalysis", watchedSignal(&AppModel::phaseChanged), {},
+        {"startAnalysis",
+         watchedSignal(&AppModel::phaseChanged),
+         {},
          [](WatchedModel& w) { w.model.startAnalysis(false); }},
-        {"analyzeOrTransfer", watchedSignal(&AppModel::phaseChanged), {},
+        {"analyzeOrTransfer",
+         watchedSignal(&AppModel::phaseChanged),
+         {},
          [](WatchedModel& w) { w.model.analyzeOrTransfer(); }},
-        {"analyzeAndTransfer", watchedSignal(&AppModel::phaseChanged), {},
+        {"analyzeAndTransfer",
+         watchedSignal(&AppModel::phaseChanged),
+         {},
          [](WatchedModel& w) { w.model.analyzeAndTransfer(); }},
         {"stopOperation", watchedSignal(&AppModel::phaseChanged),
          [](WatchedModel& w) {
              for (int file = 0; file < 200; ++file)
-                 testing::writeBytes(
-                     w.analysis.source() + QStringLiteral("/f%1.txt").arg(file), "x");
+                 testing::writeBytes(w.analysis.source() + QStringLiteral("/f%1.txt").arg(file),
+                                     "x");
          },
          [](WatchedModel& w) {
              w.model.startAnalysis(false);
@@ -415,14 +557,18 @@ const std::vector<ModelCommand>& modelCommands() {
         {"clearHistory", watchedSignal(&AppModel::historyChanged),
          [](WatchedModel& w) { w.analysis.analyse(true); },
          [](WatchedModel& w) { testing::waitFor(w.model.clearHistory(true)); }},
-        {"requestRemoteHousekeeping", watchedSignal(&AppModel::remoteHousekeepingRequestChanged), {},
+        {"requestRemoteHousekeeping",
+         watchedSignal(&AppModel::remoteHousekeepingRequestChanged),
+         {},
          [](WatchedModel& w) { w.model.requestRemoteHousekeeping(RemoteHousekeepingKind::names); }},
         {"closeRemoteHousekeeping", watchedSignal(&AppModel::remoteHousekeepingRequestChanged),
          [](WatchedModel& w) { w.model.requestRemoteHousekeeping(RemoteHousekeepingKind::names); },
          [](WatchedModel& w) { w.model.closeRemoteHousekeeping(); }},
 
         // Rules, exclusions and templates.
-        {"saveProtectionRule", watchedSignal(&AppModel::profileChanged), {},
+        {"saveProtectionRule",
+         watchedSignal(&AppModel::profileChanged),
+         {},
          [](WatchedModel& w) {
              w.model.saveProtectionRule(
                  testing::customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
@@ -432,16 +578,24 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.saveProtectionRule(
                  testing::customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
          },
-         [](WatchedModel& w) { w.model.setProtectionRuleEnabled(QStringLiteral("custom.a"), false); }},
+         [](WatchedModel& w) {
+             w.model.setProtectionRuleEnabled(QStringLiteral("custom.a"), false);
+         }},
         {"removeProtectionRule", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.saveProtectionRule(
                  testing::customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
          },
          [](WatchedModel& w) { w.model.removeProtectionRule(QStringLiteral("custom.a")); }},
-        {"setExclusionSuggestionEnabled", watchedSignal(&AppModel::profileChanged), {},
-         [](WatchedModel& w) { w.model.setExclusionSuggestionEnabled(ExclusionSuggestion::editors, false); }},
-        {"addExclusionRule", watchedSignal(&AppModel::profileChanged), {},
+        {"setExclusionSuggestionEnabled",
+         watchedSignal(&AppModel::profileChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.setExclusionSuggestionEnabled(ExclusionSuggestion::editors, false);
+         }},
+        {"addExclusionRule",
+         watchedSignal(&AppModel::profileChanged),
+         {},
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          }},
@@ -449,14 +603,22 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
-         [](WatchedModel& w) { w.model.setExclusionRuleEnabled(w.exclusionID(QStringLiteral("notes.txt")), false); }},
+         [](WatchedModel& w) {
+             w.model.setExclusionRuleEnabled(w.exclusionID(QStringLiteral("notes.txt")), false);
+         }},
         {"removeExclusionRule", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
-         [](WatchedModel& w) { w.model.removeExclusionRule(w.exclusionID(QStringLiteral("notes.txt"))); }},
-        {"setExclusionOption", watchedSignal(&AppModel::profileChanged), {},
-         [](WatchedModel& w) { w.model.setExclusionOption(!w.profile().showsRemoteExcludedItems); }},
+         [](WatchedModel& w) {
+             w.model.removeExclusionRule(w.exclusionID(QStringLiteral("notes.txt")));
+         }},
+        {"setExclusionOption",
+         watchedSignal(&AppModel::profileChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.setExclusionOption(!w.profile().showsRemoteExcludedItems);
+         }},
         {"saveRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
@@ -468,8 +630,7 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
          },
          [](WatchedModel& w) {
-             w.model.renameRuleTemplate(w.model.ruleTemplates().back().id,
-                                        QStringLiteral("Autre"));
+             w.model.renameRuleTemplate(w.model.ruleTemplates().back().id, QStringLiteral("Autre"));
          }},
         {"deleteRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
@@ -482,7 +643,9 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
          [](WatchedModel& w) { w.model.removeCustomRules(true, true); }},
-        {"showRuleChange", watchedSignal(&AppModel::ruleChangeChanged), {},
+        {"showRuleChange",
+         watchedSignal(&AppModel::ruleChangeChanged),
+         {},
          [](WatchedModel& w) {
              RuleChangeReport report;
              report.exclusions.added = 1;
@@ -497,7 +660,9 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) { w.model.dismissRuleChange(); }},
 
         // This session's protections.
-        {"requestSessionSuspension", watchedSignal(&AppModel::sessionSuspensionConfirmationPendingChanged), {},
+        {"requestSessionSuspension",
+         watchedSignal(&AppModel::sessionSuspensionConfirmationPendingChanged),
+         {},
          [](WatchedModel& w) { w.model.requestSessionSuspension(true); }},
         {"confirmSessionSuspension", watchedSignal(&AppModel::sessionSuspensionEnabledChanged),
          [](WatchedModel& w) { w.model.requestSessionSuspension(true); },
@@ -511,26 +676,50 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.requestSessionSuspension(true);
              w.model.confirmSessionSuspension();
          },
-         [](WatchedModel& w) { w.model.setRuleSuspended(QStringView(builtInHtaccessRuleID).toString(), true); }},
-        {"addSessionProtectionRule", watchedSignal(&AppModel::sessionProtectionRulesChanged), {},
-         [](WatchedModel& w) { w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false); }},
+         [](WatchedModel& w) {
+             w.model.setRuleSuspended(QStringView(builtInHtaccessRuleID).toString(), true);
+         }},
+        {"addSessionProtectionRule",
+         watchedSignal(&AppModel::sessionProtectionRulesChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+         }},
         {"removeSessionProtectionRule", watchedSignal(&AppModel::sessionProtectionRulesChanged),
-         [](WatchedModel& w) { w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false); },
+         [](WatchedModel& w) {
+             w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+         },
          [](WatchedModel& w) {
              w.model.removeSessionProtectionRule(w.model.sessionProtectionRules().front().id);
          }},
-        {"toggleRemoteProtection", watchedSignal(&AppModel::sessionPathProtectionOverridesChanged), {},
-         [](WatchedModel& w) { w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13}); }},
-        {"removeSessionPathOverride", watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
-         [](WatchedModel& w) { w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13}); },
+        {"toggleRemoteProtection",
+         watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
+         {},
+         [](WatchedModel& w) {
+             w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
+         }},
+        {"removeSessionPathOverride",
+         watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
+         [](WatchedModel& w) {
+             w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
+         },
          [](WatchedModel& w) { w.model.removeSessionPathOverride(QStringLiteral("index.html")); }},
+        {"removeSessionLocks", watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
+         [](WatchedModel& w) {
+             w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
+         },
+         [](WatchedModel& w) { w.model.removeSessionLocks({QStringLiteral("index.html")}); }},
         {"resetSessionState", watchedSignal(&AppModel::sessionProtectionRulesChanged),
-         [](WatchedModel& w) { w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false); },
+         [](WatchedModel& w) {
+             w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+         },
          [](WatchedModel& w) { w.model.resetSessionState(); }},
 
         // The configuration sync's banners and account.
         {"dismissCloudRestore", watchedSignal(&AppModel::cloudRestoreChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setCloudRestore(CloudRestorePresentation{}); },
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setCloudRestore(CloudRestorePresentation{});
+         },
          [](WatchedModel& w) { w.model.dismissCloudRestore(); }},
         {"dismissCloudSyncNotice", watchedSignal(&AppModel::cloudSyncNoticeChanged),
          [](WatchedModel& w) {
@@ -540,7 +729,9 @@ const std::vector<ModelCommand>& modelCommands() {
          },
          [](WatchedModel& w) { w.model.dismissCloudSyncNotice(); }},
         {"clearCloudAccountError", watchedSignal(&AppModel::cloudAccountErrorChanged),
-         [](WatchedModel& w) { AppModelTestAccess(w.model).setCloudAccountError(QStringLiteral("Refusé.")); },
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setCloudAccountError(QStringLiteral("Refusé."));
+         },
          [](WatchedModel& w) { w.model.clearCloudAccountError(); }},
     };
     return commands;
@@ -550,8 +741,7 @@ const std::vector<ModelCommand>& modelCommands() {
 const char* commandUnderWay = nullptr;
 QtMessageHandler handlerBeforeWatchTest = nullptr;
 
-void nameCommandInFatal(QtMsgType type, const QMessageLogContext& context,
-                        const QString& message) {
+void nameCommandInFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && commandUnderWay)
         std::fprintf(stderr, "While AppModel::%s ran:\n", commandUnderWay);
     if (handlerBeforeWatchTest)
