@@ -103,6 +103,9 @@ public:
     bool settingsNeedSaving() const { return m_settingsNeedSaving; }
     bool archiveOperationInProgress() const { return m_archiveOperationInProgress; }
     bool isResettingConfiguration() const { return m_isResettingConfiguration; }
+    // Announced, though the product keeps it plain: whether the application folder may move
+    // reads it, and a load ends after its last wait, in a turn of its own.
+    bool isLoadingConfiguration() const { return m_isLoadingConfiguration; }
     const QUuid& configurationResetID() const { return m_configurationResetID; }
     const std::optional<QString>& configurationResetMessage() const {
         return m_configurationResetMessage;
@@ -241,7 +244,6 @@ public:
     }
     int configurationRevision() const { return m_configurationRevision; }
     bool configurationLoadFailed() const { return m_configurationLoadFailed; }
-    bool isLoadingConfiguration() const { return m_isLoadingConfiguration; }
     const std::optional<QString>& lastStoredPassword() const { return m_lastStoredPassword; }
     const std::optional<ProfileConfiguration>& savedConfiguration() const {
         return m_savedConfiguration;
@@ -1028,6 +1030,7 @@ Q_SIGNALS:
     void settingsNeedSavingChanged();
     void archiveOperationInProgressChanged();
     void isResettingConfigurationChanged();
+    void isLoadingConfigurationChanged();
     void configurationResetIDChanged();
     void configurationResetMessageChanged();
     void backupEnabledChanged();
@@ -1174,6 +1177,7 @@ private:
     void setAppFilesRootPath(QString value);
     void setAppFilesAuthorized(bool value);
     void setIsPreparingAppFiles(bool value);
+    void setIsLoadingConfiguration(bool value);
     void setAppFilesError(std::optional<QString> value);
     void setBackupInProgress(bool value);
     void setLastBackupDate(std::optional<Date> value);
@@ -1274,7 +1278,6 @@ private:
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
     void setConfigurationLoadFailed(bool value) { m_configurationLoadFailed = std::move(value); }
-    void setIsLoadingConfiguration(bool value) { m_isLoadingConfiguration = std::move(value); }
     void setLastStoredPassword(std::optional<QString> value) {
         m_lastStoredPassword = std::move(value);
     }

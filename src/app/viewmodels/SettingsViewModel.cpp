@@ -39,7 +39,8 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model, &AppModel::configurationResetMessageChanged,
                     &AppModel::archiveOperationInProgressChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged);
+                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::isLoadingConfigurationChanged);
     // The fixed file-opening preferences change outside the model's setters too.
     m_binding.watch(&model.fileOpeningPreferences(), &FileOpeningPreferences::changed);
     // The update line tells how long ago the last check was.

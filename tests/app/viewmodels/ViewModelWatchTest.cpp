@@ -387,6 +387,19 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) { w.model.clearSessionManualConfirmations(); }},
 
         // Saving, the reset, archives and the application folder.
+        {"loadConfiguration", watchedSignal(&AppModel::isLoadingConfigurationChanged),
+         [](WatchedModel& w) {
+             // The desktop says after a second that it shows no notifications: the load ends
+             // in a turn of its own, after that answer.
+             w.analysis.fakes.notifications->answer = NotificationAuthorization::unavailable;
+             w.analysis.fakes.notifications->answerDelay = 1;
+         },
+         [](WatchedModel& w) {
+             QCoro::Task<void> loading = w.model.loadConfiguration(false);
+             w.settle();
+             w.analysis.fakes.clock->advance(1);
+             testing::waitFor(std::move(loading));
+         }},
         {"saveChanges", watchedSignal(&AppModel::configurationNeedsSavingChanged),
          [](WatchedModel& w) {
              w.model.setAutomaticSaving(false);
