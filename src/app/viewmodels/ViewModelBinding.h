@@ -46,15 +46,15 @@ Q_SIGNALS:
 // Why it raises no false alarm. The projection is a function of what it reads and changes
 // nothing itself (what a view model does after each projection goes in `afterEachProjection`).
 // Since the latest state known was projected, the sources changed only by sending signals,
-// each of which the check heard (every published state of the model has its change signal);
-// the view model's own values change only through its commands, which end in `refresh` or
-// `markStale`. What the view model follows at a pace of its own (`follows`) and the time
-// (`readsClock`, taken before each projection, so a clock found where it was taken was seen
-// by that projection too) are declared, and a turn that sent the one, saw the other move or
-// marked the state stale gives the check its new reference without a verdict. What is left
-// to change the state is a signal sent that turn that the view model does not watch. The
-// check only reads: it never changes the held state nor announces one, so a checked build
-// shows what a release build shows.
+// each of which the check heard (every state of the model a screen reads has its change
+// signal); the view model's own values change only through its commands, which end in
+// `refresh` or `markStale`. What the view model follows at a pace of its own (`follows`) and
+// the time (`readsClock`: taken before each projection and again after the check's, so equal
+// times mean that both projections saw the same one) are declared, and a turn that sent the
+// one, saw the other move or marked the state stale gives the check its new reference without
+// a verdict. What is left to change the state is a signal sent that turn that the view model
+// does not watch. The check only reads: it never changes the held state nor announces one, so
+// a checked build shows what a release build shows.
 template <class State>
 class ViewModelBinding {
 public:

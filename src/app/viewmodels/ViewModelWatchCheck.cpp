@@ -78,11 +78,16 @@ void ViewModelWatchCheck::checkTurn() {
     // A projection still due takes the latest state and makes the reference afresh.
     if (m_stopped || m_isStale())
         return;
-    const bool timeMoved = m_clock && m_clock->now() != m_projectedAt;
-    noteProjecting();
+    const std::optional<Date> projecting =
+        m_clock ? std::optional<Date>(m_clock->now()) : std::nullopt;
     // Taken as the reference whatever the verdict: the view model may have projected in the
     // middle of the turn, and a signal it follows at its pace may have come after.
     const bool moved = m_reproject();
+    // Read after this projection: the same time as before the reference was projected means
+    // that neither saw the clock move.
+    const bool timeMoved = m_clock && m_clock->now() != m_projectedAt;
+    if (projecting)
+        m_projectedAt = *projecting;
     if (!moved || markedStale || timeMoved ||
         std::ranges::any_of(sent, [this](const SentSignal& one) { return followed(one); }))
         return;

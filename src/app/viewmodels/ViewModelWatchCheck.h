@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     void noteStale() { m_turnMarkedStale = true; }
     // The binding is about to project; what it holds then is the latest state known. The time
     // is taken before: a projection that reads the clock reads it then or later, so a check
-    // that finds the clock where it was taken knows the projection saw that time too.
+    // whose own projection ends with the clock where it was taken knows both saw that time.
     void noteProjecting();
     // A source is gone: nothing is read any more.
     void stop();
