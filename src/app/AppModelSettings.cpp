@@ -1,7 +1,10 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "model/MessageFormat.h"
 
 #include <QPointer>
+
+#include <cstring>
 
 namespace vistrel {
 
@@ -19,7 +22,64 @@ QString notificationsDeniedText(AppLanguage language) {
                          language);
 }
 
+// The system's reason, or that the thing in the file's place is not a file at all.
+QString settingsFileReason(const SettingsFileProblem& problem, AppLanguage language) {
+    if (problem.errorNumber == 0)
+        return localizedText(Fr::text("ce n’est pas un fichier ordinaire"), language);
+    return QString::fromLocal8Bit(std::strerror(problem.errorNumber));
+}
+
 } // namespace
+
+void AppModel::reportSettingsFileProblem(const SettingsFileProblem& problem) {
+    using Kind = SettingsFileProblem::Kind;
+    const QString reason = settingsFileReason(problem, m_appLanguage);
+    switch (problem.kind) {
+    case Kind::setAside:
+        showStartFileMessage(formatMessage(
+            localizedText(Fr::text("Les réglages de Vistrel étaient endommagés : le fichier a été "
+                                   "mis de côté sous « %@ ». Vistrel a repris ses réglages par "
+                                   "défaut ; ceux que vous choisirez seront enregistrés dans un "
+                                   "nouveau fichier."),
+                          m_appLanguage),
+            problem.setAsideAs));
+        return;
+    case Kind::damagedNotSetAside:
+        showStartFileMessage(formatMessage(
+            localizedText(Fr::text("Les réglages de Vistrel dans « %@ » sont endommagés et n’ont "
+                                   "pas pu être mis de côté : %@. Vistrel a repris ses réglages "
+                                   "par défaut ; vos choix ne seront enregistrés qu’une fois ce "
+                                   "fichier déplacé."),
+                          m_appLanguage),
+            {problem.path, reason}));
+        return;
+    case Kind::unusable:
+        showStartFileMessage(formatMessage(
+            localizedText(Fr::text("Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : "
+                                   "%@. Ce fichier est laissé tel quel : Vistrel a repris ses "
+                                   "réglages par défaut, et ce que vous changerez sera perdu à la "
+                                   "fermeture."),
+                          m_appLanguage),
+            {problem.path, reason}));
+        return;
+    case Kind::unusableDuringRun:
+        setErrorMessage(formatMessage(
+            localizedText(Fr::text("Les réglages de Vistrel ne peuvent plus être enregistrés dans "
+                                   "« %@ » : %@. Ce fichier est laissé tel quel : ce que vous "
+                                   "changerez à partir de maintenant sera perdu à la fermeture."),
+                          m_appLanguage),
+            {problem.path, reason}));
+        return;
+    }
+}
+
+void AppModel::showStartFileMessage(QString text) {
+    // Both told when the settings and the history were set aside at one start.
+    if (m_startFileMessage && isSameMessage(m_errorMessage, m_startFileMessage))
+        text = *m_errorMessage + QStringLiteral("\n\n") + text;
+    m_startFileMessage = text;
+    setErrorMessage(std::move(text));
+}
 
 EditableSettings AppModel::currentSettings() const {
     return EditableSettings{
