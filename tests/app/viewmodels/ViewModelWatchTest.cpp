@@ -9,6 +9,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 #include "app/viewmodels/ViewModelWatchCheck.h"
 #include "local/LocalIO.h"
+#include "model/RuleApplication.h"
 #include "support/EventLoopTurn.h"
 
 #include <QMetaMethod>
@@ -163,6 +164,10 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.dismissError(QStringLiteral("Refusé."), ErrorSource::application);
          }},
+        {"showStartFileMessage",
+         watchedSignal(&AppModel::errorMessageChanged),
+         {},
+         [](WatchedModel& w) { w.model.showStartFileMessage(QStringLiteral("Mis de côté.")); }},
         {"announceAvailableUpdate", watchedSignal(&AppModel::updateNoticeChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setAvailableUpdate(QStringLiteral("9.0"));
@@ -212,6 +217,19 @@ const std::vector<ModelCommand>& modelCommands() {
         {"recordSafetyNet", watchedSignal(&AppModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
          [](WatchedModel& w) { w.model.recordSafetyNet(); }},
+
+        {"recordPlanReviewed", watchedSignal(&AppModel::badgeProgressChanged),
+         [](WatchedModel& w) { w.model.loadBadges(); },
+         [](WatchedModel& w) { w.model.recordPlanReviewed(); }},
+        {"recordQuickLaunch", watchedSignal(&AppModel::badgeProgressChanged),
+         [](WatchedModel& w) { w.model.loadBadges(); },
+         [](WatchedModel& w) { w.model.recordQuickLaunch(); }},
+        {"markShownBadgesSeen", watchedSignal(&AppModel::unseenBadgesChanged),
+         [](WatchedModel& w) {
+             AppModelTestAccess(w.model).setUnseenBadges({Badge::firstDeployment, Badge::month1});
+             AppModelTestAccess(w.model).setBadgesShownInSheet({Badge::firstDeployment});
+         },
+         [](WatchedModel& w) { w.model.markShownBadgesSeen(); }},
 
         // The settings.
         {"setCombinedTransfer",
@@ -431,6 +449,12 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.importArchive(*w.model.savedConfigurationArchive(), false);
          }},
+        {"exportSelectedProfileAndDelete", watchedSignal(&AppModel::profilesChanged),
+         saveWithArchivePassword,
+         [](WatchedModel& w) {
+             testing::waitFor(w.model.exportSelectedProfileAndDelete(QUrl::fromLocalFile(
+                 w.analysis.folder.path() + QStringLiteral("/Site.vistrel"))));
+         }},
         {"takeArchiveImportRequest", watchedSignal(&AppModel::archiveImportRequestChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setArchiveImportRequest(QUuid::createUuid());
@@ -501,6 +525,9 @@ const std::vector<ModelCommand>& modelCommands() {
         {"editPassword", watchedSignal(&AppModel::isEditingPasswordChanged),
          [](WatchedModel& w) { w.model.changeProtocol(RemoteProtocol::sftp); },
          [](WatchedModel& w) { w.model.editPassword(); }},
+        {"deleteSavedPassword", watchedSignal(&AppModel::statusDetailChanged),
+         [](WatchedModel& w) { w.model.changeProtocol(RemoteProtocol::sftp); },
+         [](WatchedModel& w) { testing::waitFor(w.model.deleteSavedPassword()); }},
         {"trustPendingHostKey", watchedSignal(&AppModel::pendingHostKeyFingerprintChanged),
          [](WatchedModel& w) {
              w.model.changeProtocol(RemoteProtocol::sftp);
@@ -656,6 +683,23 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
          [](WatchedModel& w) { w.model.removeCustomRules(true, true); }},
+        {"removeExportedCustomRules", watchedSignal(&AppModel::profileChanged),
+         [](WatchedModel& w) {
+             w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
+         },
+         [](WatchedModel& w) {
+             w.model.removeExportedCustomRules(w.model.ruleTemplateExport(), true, true);
+         }},
+        {"applyRuleTemplate", watchedSignal(&AppModel::profileChanged),
+         [](WatchedModel& w) {
+             w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
+             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+             w.model.removeCustomRules(true, true);
+         },
+         [](WatchedModel& w) {
+             const RuleTemplate& saved = w.model.ruleTemplates().back();
+             w.model.applyRuleTemplate(applicationItems(saved, w.profile(), false), saved.name);
+         }},
         {"showRuleChange",
          watchedSignal(&AppModel::ruleChangeChanged),
          {},
@@ -692,6 +736,12 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.setRuleSuspended(QStringView(builtInHtaccessRuleID).toString(), true);
          }},
+        {"resetSessionSuspension", watchedSignal(&AppModel::sessionSuspensionEnabledChanged),
+         [](WatchedModel& w) {
+             w.model.requestSessionSuspension(true);
+             w.model.confirmSessionSuspension();
+         },
+         [](WatchedModel& w) { w.model.resetSessionSuspension(); }},
         {"addSessionProtectionRule",
          watchedSignal(&AppModel::sessionProtectionRulesChanged),
          {},
