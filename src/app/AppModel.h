@@ -245,6 +245,8 @@ public:
     }
     int configurationRevision() const { return m_configurationRevision; }
     bool configurationLoadFailed() const { return m_configurationLoadFailed; }
+    // Announced, though no screen shows it: whether the typed password is saved reads it, and
+    // a save or a keyring read may store the same flags with it.
     const std::optional<QString>& lastStoredPassword() const { return m_lastStoredPassword; }
     const std::optional<ProfileConfiguration>& savedConfiguration() const {
         return m_savedConfiguration;
@@ -1083,6 +1085,7 @@ Q_SIGNALS:
     void rememberPasswordChanged();
     void passwordCredentialStateChanged();
     void hasStoredPasswordMetadataChanged();
+    void lastStoredPasswordChanged();
     void isEditingPasswordChanged();
     void temporarilyUnlockedChanged();
     void sessionSuspensionEnabledChanged();
@@ -1201,6 +1204,7 @@ private:
     void setAppFilesAuthorized(bool value);
     void setIsPreparingAppFiles(bool value);
     void setIsLoadingConfiguration(bool value);
+    void setLastStoredPassword(std::optional<QString> value);
     void setAppFilesError(std::optional<QString> value);
     void setBackupInProgress(bool value);
     void setLastBackupDate(std::optional<Date> value);
@@ -1301,9 +1305,6 @@ private:
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
     void setConfigurationLoadFailed(bool value) { m_configurationLoadFailed = std::move(value); }
-    void setLastStoredPassword(std::optional<QString> value) {
-        m_lastStoredPassword = std::move(value);
-    }
     void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
         m_savedConfiguration = std::move(value);
     }

@@ -424,6 +424,25 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.setCombinedTransfer(!w.model.isCombinedTransferEnabled());
          },
          [](WatchedModel& w) { w.model.saveChanges(); }},
+        {"saveChanges of a new password behind a stored one, a second save queued",
+         watchedSignal(&AppModel::lastStoredPasswordChanged),
+         [](WatchedModel& w) {
+             w.model.setAutomaticSaving(false);
+             w.model.changeProtocol(RemoteProtocol::sftp);
+             if (!w.model.rememberPassword())
+                 w.model.setRememberPassword(true);
+             w.model.setTypedPassword(QStringLiteral("former"));
+             w.model.saveChanges();
+             w.settle();
+             w.model.setTypedPassword(QStringLiteral("secret"));
+         },
+         [](WatchedModel& w) {
+             // The first save stores the password with flags already set, and the second
+             // keeps the saving on.
+             w.model.saveChanges();
+             w.model.setCombinedTransfer(!w.model.isCombinedTransferEnabled());
+             w.model.saveChanges();
+         }},
         {"resetConfiguration",
          watchedSignal(&AppModel::isResettingConfigurationChanged),
          {},
@@ -452,8 +471,8 @@ const std::vector<ModelCommand>& modelCommands() {
         {"exportSelectedProfileAndDelete", watchedSignal(&AppModel::profilesChanged),
          saveWithArchivePassword,
          [](WatchedModel& w) {
-             testing::waitFor(w.model.exportSelectedProfileAndDelete(QUrl::fromLocalFile(
-                 w.analysis.folder.path() + QStringLiteral("/Site.vistrel"))));
+             testing::waitFor(w.model.exportSelectedProfileAndDelete(
+                 QUrl::fromLocalFile(w.analysis.folder.path() + QStringLiteral("/Site.vistrel"))));
          }},
         {"takeArchiveImportRequest", watchedSignal(&AppModel::archiveImportRequestChanged),
          [](WatchedModel& w) {
