@@ -154,12 +154,16 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
     else if (isAuthenticationFailure(error) && !hasUnsavedPassword())
         setPasswordCredentialState(PasswordCredentialState::invalid);
 
+    // The test opens nothing on the server but the profile's remote folder: an item not found
+    // there is that folder.
+    const bool rootMissing = !localTarget && !keychainError && isNotFoundFailure(error);
     const QString message =
         keychainError
             ? keychainError->userMessage(localTarget, m_appLanguage, TranslationTables::bundled())
                   .value_or(keychainError->description())
-            : userFacingErrorMessage(error, tested.connectionProtocol, OperationContext::connection,
-                                     m_appLanguage);
+        : rootMissing ? missingRemoteFolderMessage(tested.normalizedRemoteRoot(), m_appLanguage)
+                      : userFacingErrorMessage(error, tested.connectionProtocol,
+                                               OperationContext::connection, m_appLanguage);
     setPhase(AppPhase::failed(message));
 
     bool failed = true;

@@ -95,6 +95,25 @@ TEST_F(ManualScreensTest, LoadingAndEmpty) {
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
 }
 
+// Shown while the connection test runs: the local pane waits for it, the server's pane for the
+// connection.
+TEST_F(ManualScreensTest, HeldByAnOperation) {
+    writeSite();
+    SyncProfile profile = serverProfile();
+    profile.pinnedHostKeyFingerprint = destination->hostKey;
+    fillServer();
+    open(profile);
+    destination->gate.close();
+    app->testConnection(true);
+    showScreen(1180, 860, false);
+    drain();
+    EXPECT_TRUE(view->viewModel().state().local.awaitsOperation);
+    pictureWideAndNarrow(QStringLiteral("held-by-operation"));
+    destination->gate.open();
+    ASSERT_TRUE(settle([&] { return !app->phase().isBusy(); }));
+    settleScreen();
+}
+
 TEST_F(ManualScreensTest, ServerAndTargetUnavailable) {
     writeSite();
     const SyncProfile profile = serverProfile();
