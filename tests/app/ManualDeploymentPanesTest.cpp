@@ -72,10 +72,11 @@ protected:
 
         app->analyzeAndTransfer();
         ASSERT_TRUE(app->phase().isBusy());
-        // What the screen asks for when it is shown meanwhile is refused, and nothing empties.
+        // What the screen asks for when it is shown meanwhile is refused there and then, and
+        // nothing empties. (Running the queued work out here would run the whole deployment.)
         manual->reloadPane(Side::local, false);
         manual->reloadPane(Side::remote, false);
-        drain();
+        ASSERT_TRUE(app->phase().isBusy());
         EXPECT_FALSE(manual->isLoadingLocal());
         EXPECT_EQ(paths(manual->localEntries()), localBefore);
         EXPECT_EQ(paths(manual->remoteEntries()), remoteBefore);
