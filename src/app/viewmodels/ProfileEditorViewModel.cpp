@@ -31,22 +31,22 @@ std::optional<QString> controlCharacterProblem(const QString& typed, const QStri
 ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(
         &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
         &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
         &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
         &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
         &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
-        &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
-        &AppModel::configurationNeedsSavingChanged, &AppModel::settingsNeedSavingChanged,
-        &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
-        &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
-        &AppModel::isSavingChangesChanged, &AppModel::archiveOperationInProgressChanged,
-        &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-        &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged,
-        &AppModel::unseenRulePagesChanged, &AppModel::archiveEncryptionEnabledChanged,
-        &AppModel::combinedTransferEnabledChanged,
+        &AppModel::lastStoredPasswordChanged, &AppModel::isEditingPasswordChanged,
+        &AppModel::automaticSavingEnabledChanged, &AppModel::configurationNeedsSavingChanged,
+        &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
+        &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
+        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
+        &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
+        &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
+        &AppModel::profileHighlightChanged, &AppModel::unseenRulePagesChanged,
+        &AppModel::archiveEncryptionEnabledChanged, &AppModel::combinedTransferEnabledChanged,
         &AppModel::sessionManualUploadConfirmationChanged,
         &AppModel::sessionManualDownloadConfirmationChanged);
 }
