@@ -85,8 +85,8 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
     // The first contact with an SFTP server only learns its key. Neither the typed password
     // nor the keyring is touched before the user trusted that key, so nothing secret can reach
     // an impostor, and a profile without a saved password can still be shown the key.
-    const bool learnsHostKey = tested.connectionProtocol == RemoteProtocol::sftp &&
-                               !tested.pinnedHostKeyFingerprint.has_value();
+    const bool learnsHostKey =
+        tested.connectionProtocol == RemoteProtocol::sftp && !tested.hostKeyPin().has_value();
     std::exception_ptr failure;
     try {
         // A destination this version does not have says so before the keyring is asked.
@@ -154,12 +154,16 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
     else if (isAuthenticationFailure(error) && !hasUnsavedPassword())
         setPasswordCredentialState(PasswordCredentialState::invalid);
 
+    // The test opens nothing on the server but the profile's remote folder: an item not found
+    // there is that folder.
+    const bool rootMissing = !localTarget && !keychainError && isNotFoundFailure(error);
     const QString message =
         keychainError
             ? keychainError->userMessage(localTarget, m_appLanguage, TranslationTables::bundled())
                   .value_or(keychainError->description())
-            : userFacingErrorMessage(error, tested.connectionProtocol, OperationContext::connection,
-                                     m_appLanguage);
+        : rootMissing ? missingRemoteFolderMessage(tested.normalizedRemoteRoot(), m_appLanguage)
+                      : userFacingErrorMessage(error, tested.connectionProtocol,
+                                               OperationContext::connection, m_appLanguage);
     setPhase(AppPhase::failed(message));
 
     bool failed = true;

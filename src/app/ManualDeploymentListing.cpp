@@ -10,6 +10,7 @@
 #include "local/LocalFilePrimitives.h"
 #include "manual/ManualListing.h"
 #include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
 #include "model/ManualDeploymentError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
@@ -417,6 +418,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                 setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
             setRemoteSkippedEntries(std::move(skipped));
         }
+        markListed(side, true);
     }
     finishListingLoad(side, revision);
 }
@@ -424,6 +426,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
 void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid& revision,
                                                 const std::exception_ptr& error) {
     if (!isCancellation(error) && revisionOf(side) == revision) {
+        markListed(side, false);
         if (side == ManualPaneSide::local) {
             setLocalEntries({});
             setLocalExcludedCount(0);
@@ -433,7 +436,14 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             setRemoteEntries({});
             setRemoteExcludedCount(0);
             setRemoteSkippedEntries({});
-            setErrorMessage(failureMessage(error, OperationContext::connection, true));
+            // Nothing found at the pane's root: the profile's remote folder is not there.
+            if (m_appModel && m_remoteDirectory.isEmpty() &&
+                m_appModel->profile().connectionProtocol != RemoteProtocol::local &&
+                isNotFoundFailure(error))
+                setErrorMessage(missingRemoteFolderMessage(
+                    m_appModel->profile().normalizedRemoteRoot(), m_appModel->appLanguage()));
+            else
+                setErrorMessage(failureMessage(error, OperationContext::connection, true));
         }
     }
     finishListingLoad(side, revision);
@@ -484,6 +494,7 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
     // A load of the folder left must not land under the new one's name, even when the reload
     // below is refused (a deletion waiting for its confirmation, say).
     cancelListingLoad(side);
+    markListed(side, false);
     if (side == ManualPaneSide::local) {
         setLocalDirectory(path);
         setLocalEntries({});
@@ -595,6 +606,7 @@ void ManualDeploymentModel::profileDidChange() {
     setRemoteEntries({});
     setRemoteExcludedCount(0);
     setRemoteSkippedEntries({});
+    setListedSides({});
     failExternalRequests(std::make_exception_ptr(
         ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
     if (!m_isBusy)

@@ -4,22 +4,22 @@
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/FailureOf.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/LiveServer.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPService.h"
 #include "transport/sftp/ServicePlans.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -144,6 +144,16 @@ TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoo
         m_service.testConnection({profile(), CredentialSource::known(m_server.password), {}}));
     EXPECT_EQ(opened.openedPath, m_served);
     EXPECT_EQ(opened.hostKeyFingerprint, m_server.fingerprintEd25519);
+
+    // A root OpenSSH does not have: its "no such file", which says the item is not there.
+    SyncProfile missing = profile();
+    missing.remoteRoot = m_served + QStringLiteral("/missing");
+    const std::exception_ptr refused = failureOf(
+        m_service.testConnection({missing, CredentialSource::known(m_server.password), {}}));
+    const auto* status = testing::expectCause<SFTPError>(refused);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->errorCase(), SFTPError::Case::status);
+    EXPECT_EQ(status->fileSystemFailure(), FileSystemFailure::notFound);
 }
 
 TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALink) {
@@ -299,11 +309,15 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
     const int closedBefore = m_server.logLinesContaining(QStringLiteral("do_cleanup"));
     std::stop_source stop;
     QStringList started;
-    TransferEventHandler report = [&stop, &started](TransferEvent event) -> QCoro::Task<void> {
+    QStringList atTheStop;
+    TransferEventHandler report = [this, &stop, &started,
+                                   &atTheStop](TransferEvent event) -> QCoro::Task<void> {
         if (event.kind() == TransferEvent::Kind::started)
             started << event.path();
-        if (event.kind() == TransferEvent::Kind::transferred)
+        if (event.kind() == TransferEvent::Kind::transferred && !stop.stop_requested()) {
+            atTheStop = testing::temporaryUploadsBelow(m_served);
             stop.request_stop();
+        }
         co_return;
     };
     const std::exception_ptr failure = failureOf(m_service.applyChanges(
@@ -311,14 +325,16 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
          AppLanguage::french, report, stop.get_token()}));
     EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
     EXPECT_LE(started.size(), 3);
-    const QDeadlineTimer bound(20000);
-    while (m_server.logLinesContaining(QStringLiteral("do_cleanup")) == closedBefore &&
-           !bound.hasExpired())
-        QThread::msleep(20);
-    EXPECT_GT(m_server.logLinesContaining(QStringLiteral("do_cleanup")), closedBefore);
+    EXPECT_GT(m_server.logLinesContainingOnceThere(QStringLiteral("do_cleanup"), closedBefore + 1),
+              closedBefore);
     for (const QString& name : QDir(m_served).entryList(QDir::Files))
         EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
             << name.toStdString();
+    // The stopped uploads' temporary files were there when the stop came, and the run removed
+    // them before it ended.
+    EXPECT_FALSE(atTheStop.isEmpty());
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty())
+        << testing::temporaryUploadsBelow(m_served).join(u' ').toStdString();
 }
 
 // A page that became a folder, a folder that became a file: each upload removes the old item of
