@@ -205,9 +205,16 @@ QCoro::Task<void> uploadItem(Context context, QString localFile, QString path, Q
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        std::rethrow_exception(failure);
+    // Awaited on every way out: the relay's delivery waits for it and would be left behind.
     auto delivering = relay->finish();
+    if (failure) {
+        try {
+            co_await delivering;
+        } catch (...) {
+            // The upload's own failure is what the caller hears.
+        }
+        std::rethrow_exception(failure);
+    }
     co_await delivering;
 }
 
