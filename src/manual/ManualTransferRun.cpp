@@ -96,12 +96,16 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
     // Kept from item to item, and dropped when one fails: the run no longer knows what that
     // item left at the destination.
     ManualListingCache listings;
+    // A download finds its selected items in their folder's listing, kept for the run the same
+    // way: n server files selected one by one in one folder cost one listing, not n. Each file
+    // is still checked against the server as it is when its download starts.
+    KeptListings selectedFolders;
     for (const QString& selected : selection) {
         bool announced = false;
         std::exception_ptr failure;
         try {
             auto handling = transferItem(arguments, selected, protection, usedDestinations,
-                                         listings, announced, stop);
+                                         listings, selectedFolders, announced, stop);
             co_await handling;
         } catch (...) {
             failure = std::current_exception();
@@ -122,6 +126,7 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
             continue;
         }
         listings.clear();
+        selectedFolders.clear();
         if (!announced) {
             auto reporting = arguments.report(
                 transferEvent(ManualTransferEvent::Planned{selected, selected, false, 0}));
@@ -138,12 +143,10 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
     }
 }
 
-QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArguments& arguments,
-                                                      QString selected,
-                                                      const ProtectionPolicy& protection,
-                                                      QSet<QString>& usedDestinations,
-                                                      ManualListingCache& listingsOfRun,
-                                                      bool& announced, std::stop_token stop) {
+QCoro::Task<void> ManualTransferService::transferItem(
+    const ManualTransferArguments& arguments, QString selected, const ProtectionPolicy& protection,
+    QSet<QString>& usedDestinations, ManualListingCache& listingsOfRun,
+    KeptListings& selectedFolders, bool& announced, std::stop_token stop) {
     throwIfStopRequested(stop);
     if (isInternalItem(selected))
         throw ManualTransferError::protectedPath(selected);
@@ -162,9 +165,9 @@ QCoro::Task<void> ManualTransferService::transferItem(const ManualTransferArgume
         throw ManualTransferError::invalidPath(destination);
     usedDestinations.insert(destinationKey);
 
-    auto collecting = collectTransferItems(arguments.from, selected, arguments.localRoot,
-                                           protection, arguments.remoteAccess, false, true,
-                                           arguments.collectionExclusions, stop);
+    auto collecting = collectItems(
+        arguments.from, selected, arguments.localRoot, protection, arguments.remoteAccess, false,
+        true, arguments.collectionExclusions, uploads ? nullptr : &selectedFolders, stop);
     const TransferItemCollection collection = co_await collecting;
 
     std::vector<KeptItem> kept;

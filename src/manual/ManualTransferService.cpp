@@ -70,8 +70,8 @@ ManualTransferService::listSide(ManualPaneSide side, QString path, QString local
 QCoro::Task<FileSnapshot> ManualTransferService::selectedItem(ManualPaneSide side, QString path,
                                                               QString localRoot,
                                                               ManualRemoteAccess* access,
-                                                              bool withDigest,
-                                                              std::stop_token stop) {
+                                                              bool withDigest, std::stop_token stop,
+                                                              KeptListings* kept) {
     if (side == ManualPaneSide::local) {
         auto work = [path, localRoot, withDigest, stop] {
             return snapshotLocalItem(path, localRoot, withDigest, stop);
@@ -80,8 +80,15 @@ QCoro::Task<FileSnapshot> ManualTransferService::selectedItem(ManualPaneSide sid
     }
     if (!access)
         throw ManualTransferError::changed(path);
-    auto listing = access->list(parentOf(path));
-    const std::vector<FileSnapshot> siblings = co_await listing;
+    const QString parent = parentOf(path);
+    std::vector<FileSnapshot> listed;
+    if (!kept || !kept->contains(parent)) {
+        auto listing = access->list(parent);
+        listed = co_await listing;
+        if (kept)
+            kept->insert(parent, std::move(listed));
+    }
+    const std::vector<FileSnapshot>& siblings = kept ? *kept->constFind(parent) : listed;
     const FileSnapshot* found = findEntry(siblings, path);
     if (!found)
         throw ManualTransferError::changed(path);

@@ -121,11 +121,22 @@ private:
     QCoro::Task<void> withDestination(SyncProfile profile, QString password,
                                       std::function<QCoro::Task<void>(ManualRemoteAccess&)> body,
                                       std::stop_token stop);
+    // Server folder listings by relative path, each as `ManualRemoteAccess::list` gave it.
+    using KeptListings = QHash<QString, std::vector<FileSnapshot>>;
+
+    // `selectedFolders` keeps, for a download, the listings its selected items were found in.
     QCoro::Task<void> transferItem(const ManualTransferArguments& arguments, QString selected,
                                    const ProtectionPolicy& protection,
                                    QSet<QString>& usedDestinations,
-                                   ManualListingCache& listingsOfRun, bool& announced,
-                                   std::stop_token stop);
+                                   ManualListingCache& listingsOfRun, KeptListings& selectedFolders,
+                                   bool& announced, std::stop_token stop);
+    // `collectTransferItems`, the selected item found in `kept` when its folder's listing is
+    // there, else listed and kept there (`kept` may be null: nothing kept).
+    QCoro::Task<TransferItemCollection>
+    collectItems(ManualPaneSide sourceSide, QString path, QString localRoot,
+                 ProtectionPolicy protection, ManualRemoteAccess* access,
+                 bool includesInternalItems, bool skipsProtectedItems, ExclusionPolicy exclusions,
+                 KeptListings* kept, std::stop_token stop);
     // `localFolders` reaches the local side's folders for every file of the item; the file
     // placed is recorded in `listings`.
     QCoro::Task<void> uploadOneFile(FileSnapshot item, QString target,
@@ -143,7 +154,7 @@ private:
     // destination listing (`changed` when it is gone).
     QCoro::Task<FileSnapshot> selectedItem(ManualPaneSide side, QString path, QString localRoot,
                                            ManualRemoteAccess* access, bool withDigest,
-                                           std::stop_token stop);
+                                           std::stop_token stop, KeptListings* kept = nullptr);
     QCoro::Task<std::vector<FileSnapshot>> listSide(ManualPaneSide side, QString path,
                                                     QString localRoot, ManualRemoteAccess* access,
                                                     bool skipsInternalItems);

@@ -98,10 +98,19 @@ QCoro::Task<TransferItemCollection> ManualTransferService::collectTransferItems(
     ManualPaneSide sourceSide, QString path, QString localRoot, ProtectionPolicy protection,
     ManualRemoteAccess* access, bool includesInternalItems, bool skipsProtectedItems,
     ExclusionPolicy exclusions, std::stop_token stop) {
+    return collectItems(sourceSide, std::move(path), std::move(localRoot), std::move(protection),
+                        access, includesInternalItems, skipsProtectedItems, std::move(exclusions),
+                        nullptr, std::move(stop));
+}
+
+QCoro::Task<TransferItemCollection> ManualTransferService::collectItems(
+    ManualPaneSide sourceSide, QString path, QString localRoot, ProtectionPolicy protection,
+    ManualRemoteAccess* access, bool includesInternalItems, bool skipsProtectedItems,
+    ExclusionPolicy exclusions, KeptListings* kept, std::stop_token stop) {
     validateRelativePath(path);
     if (isInternalItemPath(path))
         throw ManualTransferError::protectedPath(path);
-    auto reading = selectedItem(sourceSide, path, localRoot, access, false, stop);
+    auto reading = selectedItem(sourceSide, path, localRoot, access, false, stop, kept);
     const FileSnapshot selected = co_await reading;
 
     TransferItemCollection result;

@@ -567,6 +567,46 @@ TEST_F(ManualTransferFakeTest, ManySelectedItemsListTheirFolderOncePerRun) {
     }
 }
 
+// Server files selected one by one are found in their folder's listing, kept for the run; a
+// failed item drops it, so the items after it are found in a fresh one.
+TEST_F(ManualTransferFakeTest, ManySelectedServerFilesListTheirFolderOncePerRun) {
+    struct Case {
+        const char* name;
+        int failedDownload;
+        int listings;
+    };
+    for (const Case& item : {Case{"all downloaded", 0, 1}, Case{"the third one failing", 3, 2}}) {
+        SCOPED_TRACE(item.name);
+        FakeManualAccess source;
+        source.addFolder(QStringLiteral("dest"));
+        source.addFolder(QStringLiteral("dest/sub"));
+        QStringList selection;
+        for (int i = 0; i < 30; ++i) {
+            selection << QStringLiteral("dest/sub/s%1.txt").arg(i, 2, 10, QChar(u'0'));
+            source.addFile(selection.back(), selection.back().toUtf8());
+        }
+        if (item.failedDownload > 0)
+            source.failAt(Operation::download, item.failedDownload);
+        ManualRemoteAccess lent = source.access();
+        QDir(local()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(local()));
+        ManualTransferArguments arguments = download(selection, lent);
+        arguments.preserveRelativePaths = false;
+        log.events.clear();
+        EXPECT_EQ(run(arguments), nullptr);
+        EXPECT_EQ(log.all<ManualTransferEvent::Failed>().size(), item.failedDownload > 0 ? 1u : 0u);
+        EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(),
+                  item.failedDownload > 0 ? 29u : 30u);
+        EXPECT_EQ(source.calls(Operation::download), 30);
+        EXPECT_EQ(source.calls(Operation::list), item.listings);
+        for (int i = 0; i < 30; ++i) {
+            if (i + 1 == item.failedDownload)
+                continue;
+            EXPECT_EQ(read(at(selection[i].section(u'/', -1))), selection[i].toUtf8()) << i;
+        }
+    }
+}
+
 // Later items of a run resolve their targets as a fresh listing would: the same selection sent
 // as one run and as one run for each item leaves the destination spelled the same. A server that
 // shows names decomposed is listed again where it may have respelled what the run made; one that

@@ -5,9 +5,10 @@ It serves --root for the user "tester" with the password "secret", prints "port 
 "fingerprint SHA256:..." once it listens, then one line per event the tests count:
 "password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
 key every connection after the first shows), "asked N" (the bytes asked of /endless so far),
-"connection" for each connection, and "open PATH", "rename PATH", "remove PATH" for each such
-request and "close NAME" (the file's name alone) for each close of a file. With
---endless-folder NAME, the folder /NAME answers each READDIR with 100 new names, for ever.
+"connection" for each connection, and "open PATH", "list PATH", "rename PATH", "remove PATH"
+for each such request (OPENDIR for "list") and "close NAME" (the file's name alone) for each
+close of a file. With --endless-folder NAME, the folder /NAME answers each READDIR with 100
+new names, for ever.
 
 Each time a scenario actually misbehaves, before the client can see it, a line
 "fault NAME DETAIL" (the names are in FAULTS below: "fault flipped page.html.vistrel-temp-..."),
@@ -279,6 +280,7 @@ def make_sftp_server(options):
             return self._attrs(path, asyncssh.SFTPAttrs.from_local(super().lstat(path)))
 
         def listdir(self, path):
+            say(f"list {path.decode()}")
             self._refuse_root(path)
             file = asyncssh.SFTPAttrs(size=1, permissions=0o100644)
             if options.hostile_names:

@@ -65,4 +65,12 @@ void ensureRenamePossible(const std::vector<FileSnapshot>& sourceListing,
     }
 }
 
+void ReachedFolders::record(const QString& folder) {
+    m_folders.insert(QString());
+    for (qsizetype slash = folder.indexOf(u'/'); slash >= 0;
+         slash = folder.indexOf(u'/', slash + 1))
+        m_folders.insert(folder.left(slash));
+    m_folders.insert(folder);
+}
+
 } // namespace vistrel::manualItems

@@ -2,6 +2,7 @@
 
 #include "model/FileSnapshot.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -46,5 +47,22 @@ FileSnapshot downloadSource(const std::vector<FileSnapshot>& listing, const QStr
 void ensureRenamePossible(const std::vector<FileSnapshot>& sourceListing,
                           const std::vector<FileSnapshot>& targetListing, const QString& from,
                           const QString& to);
+
+// The folders one lending has reached level by level as real folders (listed, or made by it),
+// by relative path ("" the root). An upload into one of them looks its target up by its one
+// name instead of walking from the root and listing the folder again: files selected one by
+// one are one upload each, and a run of n files into one folder cost n walks and listings of a
+// growing folder. The listing before each rename still sees the folder whole. A removal or a
+// rename may take a reached folder away, so it forgets them all.
+class ReachedFolders {
+public:
+    bool contains(const QString& folder) const { return m_folders.contains(folder); }
+    // `folder` and every level above it.
+    void record(const QString& folder);
+    void clear() { m_folders.clear(); }
+
+private:
+    QSet<QString> m_folders;
+};
 
 } // namespace vistrel::manualItems

@@ -45,6 +45,7 @@ struct FTPManualContext {
     std::stop_token stop;
     // Local copies and digests: blocking file work stays off the scope's thread.
     SessionThread local{"vistrel-ftp-local"};
+    manualItems::ReachedFolders reachedFolders;
 
     QString remotePath(const QString& relativePath) const {
         const QString path = profile.remotePath(relativePath);
@@ -89,10 +90,18 @@ auto onConnection(Context context, Operation operation)
         co_return std::move(*result);
 }
 
+QCoro::Task<std::vector<FileSnapshot>> listFolder(FTPConnection& connection, Context context,
+                                                  QString folder) {
+    auto listing = ftpCommands::listSnapshots(connection, context->profile, folder, context->stop,
+                                              context->reachedFolders.contains(folder));
+    std::vector<FileSnapshot> snapshots = co_await listing;
+    context->reachedFolders.record(folder);
+    co_return snapshots;
+}
+
 QCoro::Task<std::vector<FileSnapshot>> listParent(FTPConnection& connection, const Context& context,
                                                   const QString& path) {
-    return ftpCommands::listSnapshots(connection, context->profile, parentPath(path),
-                                      context->stop);
+    return listFolder(connection, context, parentPath(path));
 }
 
 QCoro::Task<void> createDirectory(FTPConnection& connection, Context context, QString path) {
@@ -103,6 +112,7 @@ QCoro::Task<void> createDirectory(FTPConnection& connection, Context context, QS
     throwIfStopRequested(context->stop);
     auto creating = connection.quote({QStringLiteral("MKD ") + remote}, false, context->stop);
     co_await creating;
+    context->reachedFolders.record(path);
 }
 
 // Removes the private folder of one upload, whatever it holds, on every exit.
@@ -174,7 +184,9 @@ QCoro::Task<void> sendThroughTemporaryName(FTPConnection& connection, Context co
     const std::stop_token stop = context->stop;
     auto preparing = context->preparer.ensureDirectory(remote, connection, stop);
     co_await preparing;
-    auto checking = ftpCommands::verifyRemoteItem(connection, remote, expected, path, stop);
+    // The one name: the listing before the rename, which sees a twin in another Unicode form
+    // and the folder's other names, still guards the change.
+    auto checking = ftpCommands::verifyRemoteItemByName(connection, remote, expected, path, stop);
     co_await checking;
     const QString temporary =
         remote + QStringLiteral(".vistrel-temp-") + newUuidText(UuidCase::lower);
@@ -189,8 +201,12 @@ QCoro::Task<void> uploadItem(FTPConnection& connection, Context context, QString
                              QString path, QString sha256, std::optional<FileSnapshot> expected,
                              ByteProgressHandler progress) {
     validateVerifiableTarget(path, expected);
-    auto listing = listParent(connection, context, path);
-    co_await listing;
+    // Every level of the parent must be a real folder; one this lending reached is not walked
+    // again.
+    if (!context->reachedFolders.contains(parentPath(path))) {
+        auto listing = listParent(connection, context, path);
+        co_await listing;
+    }
     const QString folderPath =
         QDir::tempPath() + QStringLiteral("/vistrel-upload-") + newUuidText();
     auto making = [folderPath](std::stop_token) { makePrivateFolder(folderPath); };
@@ -205,11 +221,33 @@ QCoro::Task<void> uploadItem(FTPConnection& connection, Context context, QString
     co_await sending;
 }
 
+// The file a plain upload replaces, or none. In a folder this lending has reached, the one name
+// is asked for (a name found only in another Unicode form is then refused by the listing before
+// the rename, with nothing placed); elsewhere, and when that answer cannot be read, the
+// folder's listing says.
+QCoro::Task<std::optional<FileSnapshot>> uploadTarget(FTPConnection& connection, Context context,
+                                                      QString path) {
+    if (context->reachedFolders.contains(parentPath(path))) {
+        auto asking = ftpCommands::askForName(connection, context->remotePath(path), context->stop);
+        const MLSTAnswer answer = co_await asking;
+        if (answer.kind == MLSTAnswer::Kind::absent)
+            co_return std::nullopt;
+        if (answer.kind == MLSTAnswer::Kind::found) {
+            if (answer.entry.kind != FTPEntryKind::file)
+                throw ManualTransferError::unsupportedEntry(path);
+            co_return FileSnapshot{path, answer.entry.size, answer.entry.modifiedAt, std::nullopt,
+                                   SnapshotKind::regularFile};
+        }
+    }
+    auto listing = listParent(connection, context, path);
+    co_return manualItems::uploadTarget(co_await listing, path);
+}
+
 QCoro::Task<void> upload(FTPConnection& connection, Context context, QString localFile,
                          QString path, QString sha256, ByteProgressHandler progress) {
     validateRelativePath(path);
-    auto listing = listParent(connection, context, path);
-    std::optional<FileSnapshot> expected = manualItems::uploadTarget(co_await listing, path);
+    auto finding = uploadTarget(connection, context, path);
+    std::optional<FileSnapshot> expected = co_await finding;
     if (expected) {
         auto hashing = connection.hash(context->remotePath(path), {}, context->stop,
                                        manualReadLimit(expected->size, path));
@@ -243,8 +281,11 @@ QCoro::Task<void> download(FTPConnection& connection, Context context, QString p
         co_await context->local.run(std::move(measuring), context->stop);
     if (size != expected.size || localDigest != digest)
         throw ManualTransferError::changed(path);
-    auto relisting = listParent(connection, context, path);
-    co_await relisting;
+    // The levels above were reached by the listing this download began with.
+    if (!context->reachedFolders.contains(parentPath(path))) {
+        auto relisting = listParent(connection, context, path);
+        co_await relisting;
+    }
     auto checking = ftpCommands::verifyRemoteItem(
         connection, remote,
         FileSnapshot{path, size, expected.modifiedAt, digest, SnapshotKind::regularFile}, path,
@@ -255,6 +296,7 @@ QCoro::Task<void> download(FTPConnection& connection, Context context, QString p
 QCoro::Task<void> removeItem(FTPConnection& connection, Context context, QString path,
                              bool isDirectory, std::optional<FileSnapshot> expected) {
     validateRelativePath(path);
+    context->reachedFolders.clear();
     auto listing = listParent(connection, context, path);
     const std::vector<FileSnapshot> snapshots = co_await listing;
     const manualItems::ListedItem item = manualItems::findListedItem(snapshots, path);
@@ -276,6 +318,7 @@ QCoro::Task<void> removeItem(FTPConnection& connection, Context context, QString
 }
 
 QCoro::Task<void> renameItem(FTPConnection& connection, Context context, QString from, QString to) {
+    context->reachedFolders.clear();
     auto sources = listParent(connection, context, from);
     const std::vector<FileSnapshot> sourceListing = co_await sources;
     auto targets = listParent(connection, context, to);
@@ -303,7 +346,7 @@ ManualRemoteAccess makeAccess(const Context& context) {
     ManualRemoteAccess access;
     access.list = [context](QString path) {
         auto list = [context, path](FTPConnection& connection) {
-            return ftpCommands::listSnapshots(connection, context->profile, path, context->stop);
+            return listFolder(connection, context, path);
         };
         return onConnection(context, std::move(list));
     };

@@ -164,13 +164,16 @@ QCoro::Task<void> verifyRemoteItem(FTPConnection& connection, QString remotePath
     co_await running;
 }
 
+MLSTAnswer askForName(FTPJob& job, const QString& remotePath) {
+    refuseControlCharacters(remotePath);
+    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
+    return readMLSTReply(job.quoteForReply(QStringLiteral("MLST ") + remotePath), name);
+}
+
 void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
                             const std::optional<FileSnapshot>& expected,
                             const QString& relativePath) {
-    refuseControlCharacters(remotePath);
-    const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
-    const MLSTAnswer answer =
-        readMLSTReply(job.quoteForReply(QStringLiteral("MLST ") + remotePath), name);
+    const MLSTAnswer answer = askForName(job, remotePath);
     if (answer.kind == MLSTAnswer::Kind::absent && !expected)
         return;
     if (answer.kind != MLSTAnswer::Kind::found) {
@@ -189,6 +192,15 @@ QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remo
         [&](FTPJob& job) { verifyRemoteItemByName(job, remotePath, expected, relativePath); },
         std::move(stop));
     co_await running;
+}
+
+QCoro::Task<MLSTAnswer> askForName(FTPConnection& connection, QString remotePath,
+                                   std::stop_token stop) {
+    MLSTAnswer answer;
+    auto running =
+        connection.run([&](FTPJob& job) { answer = askForName(job, remotePath); }, std::move(stop));
+    co_await running;
+    co_return answer;
 }
 
 void deleteFile(FTPJob& job, const QString& remotePath) {
@@ -293,13 +305,16 @@ QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString
     co_await running;
 }
 
-QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnection& connection,
-                                                                    SyncProfile profile,
-                                                                    QString relativeFolder,
-                                                                    std::stop_token stop) {
+QCoro::Task<std::optional<std::vector<FTPEntry>>>
+listReachedFolder(FTPConnection& connection, SyncProfile profile, QString relativeFolder,
+                  std::stop_token stop, bool reached) {
     QString folder = profile.normalizedRemoteRoot();
+    if (reached && !relativeFolder.isEmpty())
+        folder = profile.remotePath(relativeFolder);
     QString prefix;
-    for (const QString& part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+    const QStringList levels =
+        reached ? QStringList() : relativeFolder.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& part : levels) {
         throwIfStopRequested(stop);
         auto listing = listEntries(connection, folder, std::nullopt, stop);
         const std::vector<FTPEntry> entries = co_await listing;
@@ -317,9 +332,11 @@ QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnectio
 }
 
 QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfile profile,
-                                           QString relativeFolder, std::stop_token stop) {
+                                           QString relativeFolder, std::stop_token stop,
+                                           bool reached) {
     validateRelativePath(relativeFolder, true);
-    auto reaching = listReachedFolder(connection, std::move(profile), relativeFolder, stop);
+    auto reaching =
+        listReachedFolder(connection, std::move(profile), relativeFolder, stop, reached);
     const std::optional<std::vector<FTPEntry>> entries = co_await reaching;
     if (!entries)
         throw ManualTransferError::unsupportedEntry(relativeFolder);
@@ -336,10 +353,11 @@ QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfil
 }
 
 QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
-                                                     QString relativeFolder, std::stop_token stop) {
+                                                     QString relativeFolder, std::stop_token stop,
+                                                     bool reached) {
     const QString label =
         relativeFolder.isEmpty() ? profile.normalizedRemoteRoot() : relativeFolder;
-    auto browsing = browseSnapshots(connection, std::move(profile), relativeFolder, stop);
+    auto browsing = browseSnapshots(connection, std::move(profile), relativeFolder, stop, reached);
     FolderListing listing = co_await browsing;
     if (!listing.skipped.empty())
         throw RemoteNameError::refused(label, listing.skipped.front().name,

@@ -5,6 +5,7 @@
 #include "model/SyncProfile.h"
 #include "transport/ftp/FTPConnection.h"
 #include "transport/ftp/FTPEntry.h"
+#include "transport/ftp/MLSDListing.h"
 
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -31,6 +32,7 @@ void verifyRemoteItem(FTPJob& job, const QString& remotePath,
 void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
                             const std::optional<FileSnapshot>& expected,
                             const QString& relativePath);
+MLSTAnswer askForName(FTPJob& job, const QString& remotePath);
 void deleteFile(FTPJob& job, const QString& remotePath);
 bool removeFolderOfEmptyFolders(FTPJob& job, const QString& remoteFolder);
 void renameItem(FTPJob& job, const QString& from, const QString& to);
@@ -80,6 +82,12 @@ QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remo
                                          std::optional<FileSnapshot> expected, QString relativePath,
                                          std::stop_token stop = {});
 
+// What "MLST path" on the control connection says of the one item at `remotePath`
+// (`readMLSTReply`): no data connection, and a cost that does not grow with the folder. It
+// misses a name held in another Unicode form, like `verifyRemoteItemByName`.
+QCoro::Task<MLSTAnswer> askForName(FTPConnection& connection, QString remotePath,
+                                   std::stop_token stop = {});
+
 QCoro::Task<void> deleteFile(FTPConnection& connection, QString remotePath,
                              std::stop_token stop = {});
 
@@ -109,23 +117,24 @@ QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString
 
 // The entries of a folder below the remote root in the server's order, reached level by level
 // so that no level is entered through a link or a file: nothing when a level is missing or is
-// not a folder.
-QCoro::Task<std::optional<std::vector<FTPEntry>>> listReachedFolder(FTPConnection& connection,
-                                                                    SyncProfile profile,
-                                                                    QString relativeFolder,
-                                                                    std::stop_token stop = {});
+// not a folder. `reached`: the caller has just reached that folder so, and only it is listed.
+QCoro::Task<std::optional<std::vector<FTPEntry>>>
+listReachedFolder(FTPConnection& connection, SyncProfile profile, QString relativeFolder,
+                  std::stop_token stop = {}, bool reached = false);
 
 // `listReachedFolder` as snapshots; a level that is not a real folder gives
 // `ManualTransferError::unsupportedEntry`. A name with a backslash is refused
 // (`RemoteNameError::refused`): a server on another system may read it as a separator.
 QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, SyncProfile profile,
                                                      QString relativeFolder,
-                                                     std::stop_token stop = {});
+                                                     std::stop_token stop = {},
+                                                     bool reached = false);
 
 // `listSnapshots` for a pane: a name with a backslash is left out and reported in `skipped`
 // instead, so the rest of the folder can be browsed.
 QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfile profile,
-                                           QString relativeFolder, std::stop_token stop = {});
+                                           QString relativeFolder, std::stop_token stop = {},
+                                           bool reached = false);
 
 // A digest of a file listed at `listedSize` bytes reads no more: a server that sends more fails
 // it with `RemoteMutationError::cannotVerify(relativePath)`.

@@ -12,6 +12,7 @@
 #include "transport/common/RemoteNameError.h"
 #include "transport/sftp/RemoteEntries.h"
 #include "transport/sftp/RemoteFile.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPService.h"
 #include "transport/sftp/SFTPStreams.h"
 #include "transport/sftp/SFTPTransfers.h"
@@ -42,6 +43,7 @@ struct SFTPManualContext {
     std::shared_ptr<SFTPDirectoryPreparer> preparer;
     LocalAccessScope scope;
     std::stop_token stop;
+    manualItems::ReachedFolders reachedFolders;
 
     // The folder at a relative path, the root itself for "".
     QString folderPath(const QString& relativePath) const {
@@ -90,7 +92,11 @@ QCoro::Task<FolderListing> browseSnapshots(Context context, QString path) {
     validateRelativePath(path, true);
     SFTPClient& sftp = *context->sftp;
     QString prefix;
-    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+    // A folder this lending reached is not walked to again.
+    const QStringList levels = context->reachedFolders.contains(path)
+                                   ? QStringList()
+                                   : path.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& component : levels) {
         throwIfStopRequested(context->stop);
         prefix = prefix.isEmpty() ? component : prefix + u'/' + component;
         const sftpwire::Attributes attributes = co_await sftp.lstat(context->itemPath(prefix));
@@ -124,6 +130,7 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(Context context, QString pa
     if (!listing.skipped.empty())
         throw RemoteNameError::refused(label, listing.skipped.front().name,
                                        listing.skipped.front().reason);
+    context->reachedFolders.record(path);
     co_return std::move(listing.entries);
 }
 
@@ -159,13 +166,18 @@ QCoro::Task<void> createDirectory(Context context, QString path) {
     manualItems::ensureNameFree(co_await listing, path);
     throwIfStopRequested(context->stop);
     co_await context->sftp->makeDirectory(context->itemPath(path));
+    context->reachedFolders.record(path);
 }
 
 QCoro::Task<void> uploadItem(Context context, QString localFile, QString path, QString sha256,
                              std::optional<FileSnapshot> expected, ByteProgressHandler progress) {
     validateVerifiableTarget(path, expected);
-    auto listing = listSnapshots(context, parentPath(path));
-    co_await listing;
+    // Every level of the parent must be a real folder; one this lending reached is not walked
+    // again.
+    if (!context->reachedFolders.contains(parentPath(path))) {
+        auto listing = listSnapshots(context, parentPath(path));
+        co_await listing;
+    }
     // A caller whose progress handler refuses to go on (a manual transfer whose sibling file
     // failed) ends the upload as a stop would, before anything is placed; counts reach the
     // handler on this thread while the upload goes on, so its refusal is told through a stop.
@@ -193,17 +205,49 @@ QCoro::Task<void> uploadItem(Context context, QString localFile, QString path, Q
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        std::rethrow_exception(failure);
+    // Awaited on every way out: the relay's delivery waits for it and would be left behind.
     auto delivering = relay->finish();
+    if (failure) {
+        try {
+            co_await delivering;
+        } catch (...) {
+            // The upload's own failure is what the caller hears.
+        }
+        std::rethrow_exception(failure);
+    }
     co_await delivering;
+}
+
+// The file a plain upload replaces, or none. In a folder this lending has reached, the one name
+// is looked up (LSTAT; a name found only in another Unicode form is then refused by the listing
+// before the rename, with nothing placed); elsewhere the folder's listing says.
+QCoro::Task<std::optional<FileSnapshot>> uploadTarget(Context context, QString path) {
+    if (!context->reachedFolders.contains(parentPath(path))) {
+        auto listing = listSnapshots(context, parentPath(path));
+        co_return manualItems::uploadTarget(co_await listing, path);
+    }
+    // SSH_FX_NO_SUCH_FILE: the name is free.
+    constexpr int noSuchFile = 2;
+    std::optional<sftpwire::Attributes> attributes;
+    try {
+        attributes = co_await context->sftp->lstat(context->itemPath(path));
+    } catch (const SFTPError& error) {
+        if (error.errorCase() != SFTPError::Case::status || error.code() != noSuchFile)
+            throw;
+    }
+    if (!attributes)
+        co_return std::nullopt;
+    const SnapshotKind kind = remoteEntrySnapshotKind(*attributes, std::nullopt);
+    if (kind != SnapshotKind::regularFile || attributes->size.value_or(0) >= largestSize)
+        throw ManualTransferError::unsupportedEntry(path);
+    co_return attributeSnapshot(path, *attributes, kind);
 }
 
 QCoro::Task<void> upload(Context context, QString localFile, QString path, QString sha256,
                          ByteProgressHandler progress) {
     validateRelativePath(path);
-    auto listing = listSnapshots(context, parentPath(path));
-    std::optional<FileSnapshot> expected = manualItems::uploadTarget(co_await listing, path);
+    auto finding = uploadTarget(context, path);
+    std::optional<FileSnapshot> expected = co_await finding;
     if (expected) {
         auto hashing = remoteDigest(context, path, expected->size);
         expected->sha256 = co_await hashing;
@@ -268,8 +312,11 @@ QCoro::Task<void> download(Context context, QString path, QString localFile, Fil
         ::fstat(local.descriptor(), &info) != 0 || info.st_size != expected.size)
         throw ManualTransferError::changed(path);
     local.close();
-    auto relisting = listSnapshots(context, parentPath(path));
-    co_await relisting;
+    // The levels above were reached by the listing this download began with.
+    if (!context->reachedFolders.contains(parentPath(path))) {
+        auto relisting = listSnapshots(context, parentPath(path));
+        co_await relisting;
+    }
     auto checking = context->service->remoteSnapshot(
         *context->sftp, context->itemPath(path),
         FileSnapshot{path, expected.size, expected.modifiedAt, digest, SnapshotKind::regularFile},
@@ -280,6 +327,7 @@ QCoro::Task<void> download(Context context, QString path, QString localFile, Fil
 QCoro::Task<void> removeItem(Context context, QString path, bool isDirectory,
                              std::optional<FileSnapshot> expected) {
     validateRelativePath(path);
+    context->reachedFolders.clear();
     SFTPClient& sftp = *context->sftp;
     const QStringList components = path.split(u'/');
     QString prefix;
@@ -310,6 +358,7 @@ QCoro::Task<void> removeItem(Context context, QString path, bool isDirectory,
 QCoro::Task<void> renameItem(Context context, QString from, QString to) {
     validateRelativePath(from);
     validateRelativePath(to);
+    context->reachedFolders.clear();
     auto sources = listSnapshots(context, parentPath(from));
     const std::vector<FileSnapshot> sourceListing = co_await sources;
     auto targets = listSnapshots(context, parentPath(to));

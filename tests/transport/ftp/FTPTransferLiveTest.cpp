@@ -9,10 +9,12 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
+#include "model/ManualTransferFailureMessage.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
 #include "support/FailureOf.h"
 #include "support/FakeClock.h"
+#include "support/ManualRunOnServer.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
@@ -268,6 +270,67 @@ TEST_F(FTPTransferFaultTest, LaterChecksInAListedFolderAskForTheOneName) {
     // A listing for each check that did not ask for the name, one before each of 4 renames, and
     // d.txt's, which looks for a folder of empty folders in the way before it gives up.
     EXPECT_EQ(commands(server, QStringLiteral("MLSD")).size(), 5 - asked.size() + 4 + 1);
+}
+
+// Files selected one by one are one upload each. The run lists their folder once; each upload
+// asks for its one name, and the listing before its rename stays: a name stored in another
+// Unicode form after the run's listing is refused there, before anything is placed.
+TEST_F(FTPTransferFaultTest,
+       FilesSelectedOneByOneListTheirFolderOnceAndKeepTheCheckBeforeTheRename) {
+    FaultFTPServer server(m_servers, {});
+    const SyncProfile profile = server.profile();
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("dest/sub")));
+    const QString served = server.root() + QStringLiteral("/dest/sub/");
+    writeFile(served + QStringLiteral("old.txt"), "old");
+    QTemporaryDir local;
+    QStringList selection;
+    for (int i = 0; i < 12; ++i)
+        selection << QStringLiteral("f%1.txt").arg(i, 2, 10, QChar(u'0'));
+    selection << QStringLiteral("old.txt") << QStringLiteral("zo\u00e9.txt");
+    for (const QString& name : selection)
+        writeFile(local.filePath(name), name.toUtf8());
+
+    FTPService service{{{}, m_servers.trustingTheTestCA(), nullptr}};
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    testing::ManualRunRows rows;
+    // Another program stores the twin once the run has listed the folder.
+    rows.onSucceeded = [&](const QString& path) {
+        if (path == QStringLiteral("f00.txt"))
+            writeFile(served + QStringLiteral("zoe\u0301.txt"), "twin");
+    };
+    ManualTransferArguments arguments;
+    arguments.paths = selection;
+    arguments.destinationDirectory = QStringLiteral("dest/sub");
+    arguments.localRoot = local.path();
+    arguments.protection = ProtectionPolicy(std::vector<ProtectionRule>{});
+    arguments.destinationProtocol = profile.connectionProtocol;
+    arguments.fileConcurrency = 3;
+    arguments.report = rows.handler();
+    testing::runManualTransferOn(service, manual, profile, m_servers.password, arguments);
+
+    EXPECT_EQ(rows.succeeded, selection.mid(0, 13));
+    const auto changed = std::make_exception_ptr(RemoteMutationError(
+        RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("dest/sub/zo\u00e9.txt")));
+    EXPECT_EQ(rows.failed,
+              (QMap<QString, QString>{{QStringLiteral("zo\u00e9.txt"),
+                                       manualTransferFailureMessage(changed, AppLanguage::french,
+                                                                    profile.connectionProtocol,
+                                                                    OperationContext::transfer)}}));
+    for (const QString& name : selection.mid(0, 13))
+        EXPECT_EQ(readFile(served + name), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(readFile(served + QStringLiteral("zoe\u0301.txt")), "twin");
+    EXPECT_EQ(QDir(served).entryList(QDir::Files).size(), 14);
+    // The twin's upload went as far as its read-back: the listing before the rename refused it.
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    EXPECT_EQ(stored.filter(QStringLiteral("/dest/sub/zo\u00e9.txt.vistrel-temp-")).size(), 1);
+    EXPECT_EQ(commands(server, QStringLiteral("RNFR")).size(), 13);
+    // The run's one listing of the folder, then the one before each of the 14 renames; each
+    // upload asked for its name twice (what it replaces, then the check before sending).
+    EXPECT_EQ(commands(server, QStringLiteral("MLSD")).filter(QStringLiteral("/dest/sub")).size(),
+              1 + 14);
+    EXPECT_EQ(commands(server, QStringLiteral("MLST")).size(), 2 * 14);
 }
 
 TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
@@ -696,13 +759,7 @@ std::vector<QString> downloadFailures(const FTPServers& servers, const FaultFTPS
             failures.push_back(failed->message);
         co_return;
     };
-    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
-        [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
-        arguments.remoteAccess = &access;
-        co_await manual.submitTransfer(access, arguments, profile, {});
-    };
-    testing::waitFor(
-        service.withManualAccess(profile, CredentialSource::known(servers.password), body, {}));
+    testing::runManualTransferOn(service, manual, profile, servers.password, arguments);
     return failures;
 }
 

@@ -7,10 +7,12 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
+#include "model/ManualTransferFailureMessage.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
 #include "support/FailureOf.h"
 #include "support/FakeClock.h"
+#include "support/ManualRunOnServer.h"
 #include "support/WaitFor.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/RemoteListingError.h"
@@ -594,13 +596,7 @@ TEST_F(SFTPServiceFaultTest, downloadingANameTooLongForALocalFolderFailsItsRowSa
         events.push_back(std::move(event));
         co_return;
     };
-    std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
-        [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
-        arguments.remoteAccess = &access;
-        co_await manual.submitTransfer(access, arguments, server.profile(true), {});
-    };
-    testing::waitFor(
-        sftp.withManualAccess(server.profile(true), CredentialSource::known(password), body, {}));
+    testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments);
 
     std::vector<QString> failures;
     for (const ManualTransferEvent& event : events)
@@ -614,6 +610,62 @@ TEST_F(SFTPServiceFaultTest, downloadingANameTooLongForALocalFolderFailsItsRowSa
     EXPECT_TRUE(QDir(local.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
+}
+
+// Files selected one by one are one upload each. The run lists their folder once; each upload
+// looks its one name up, and the listing before its rename stays: a name stored in another
+// Unicode form after the run's listing is refused there, before anything is placed.
+TEST_F(SFTPServiceFaultTest,
+       filesSelectedOneByOneListTheirFolderOnceAndKeepTheCheckBeforeTheRename) {
+    FaultServer server({});
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("dest/sub")));
+    server.write(QStringLiteral("dest/sub/old.txt"), "old");
+    const QString served = server.root() + QStringLiteral("/dest/sub/");
+    SFTPService sftp = service();
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    QStringList selection;
+    for (int i = 0; i < 12; ++i)
+        selection << QStringLiteral("f%1.txt").arg(i, 2, 10, QChar(u'0'));
+    selection << QStringLiteral("old.txt") << QStringLiteral("zo\u00e9.txt");
+    for (const QString& name : selection)
+        testing::writeFile(m_source.path(), name, name.toUtf8());
+    testing::ManualRunRows rows;
+    // Another program stores the twin once the run has listed the folder.
+    rows.onSucceeded = [&](const QString& path) {
+        if (path == QStringLiteral("f00.txt"))
+            server.write(QStringLiteral("dest/sub/zoe\u0301.txt"), "twin");
+    };
+    ManualTransferArguments arguments;
+    arguments.paths = selection;
+    arguments.destinationDirectory = QStringLiteral("dest/sub");
+    arguments.localRoot = m_source.path();
+    arguments.protection = allowAll();
+    arguments.destinationProtocol = RemoteProtocol::sftp;
+    arguments.fileConcurrency = 3;
+    arguments.report = rows.handler();
+    testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments);
+
+    EXPECT_EQ(rows.succeeded, selection.mid(0, 13));
+    const auto changed = std::make_exception_ptr(RemoteMutationError(
+        RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("dest/sub/zo\u00e9.txt")));
+    EXPECT_EQ(rows.failed,
+              (QMap<QString, QString>{
+                  {QStringLiteral("zo\u00e9.txt"),
+                   manualTransferFailureMessage(changed, AppLanguage::french, RemoteProtocol::sftp,
+                                                OperationContext::transfer)}}));
+    for (const QString& name : selection.mid(0, 13)) {
+        QFile placed(served + name);
+        ASSERT_TRUE(placed.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(placed.readAll(), name.toUtf8());
+    }
+    EXPECT_EQ(QDir(served).entryList(QDir::Files).size(), 14);
+    // The twin's upload went as far as its read-back: the listing before the rename refused it.
+    EXPECT_EQ(server.events(QStringLiteral("open /dest/sub/zo\u00e9.txt.vistrel-temp-")).size(), 2);
+    EXPECT_EQ(server.events(QStringLiteral("rename ")).size(), 13);
+    // The run's one listing of the folder, then the one before each of the 14 renames.
+    EXPECT_EQ(server.events(QStringLiteral("list /dest/sub")).size(), 1 + 14);
 }
 
 } // namespace
