@@ -5625,5 +5625,37 @@ master</translation>
         <source>Dossier actuellement ouvert dans l’autre volet</source>
         <translation>Folder currently open in the other pane</translation>
     </message>
+    <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 To</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 Po</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>Zéro Ko</source>
+        <translation>Zero KB</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "core/LocalizedText.h"
 #include "support/ClippedTexts.h"
+#include "support/FrenchLeft.h"
+#include "support/WheelOverControls.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
@@ -322,6 +324,8 @@ QImage pictureState(QWidget& window, const QString& state, const PictureVariant&
     const QImage image = writePicture(window, folder, name);
     writePictureIndex();
     expectNoClippedTexts(window, test + u'/' + name);
+    expectNoFrenchLeft(window, test + u'/' + name);
+    expectWheelLeavesValues(window, test + u'/' + name);
     return image;
 }
 

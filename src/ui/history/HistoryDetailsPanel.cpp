@@ -50,7 +50,7 @@ HistoryDetailsPanel::HistoryDetailsPanel(HistoryViewModel& history, HistoryRecor
     addLine(m_column, Fr::text("Réussis"), QString::number(m_record.successfulFiles));
     addLine(m_column, Fr::text("Échecs"), QString::number(m_record.failedFiles));
     addLine(m_column, Fr::text("Volume transféré"),
-            formatByteCount(m_record.transferredBytes, QLocale::system()));
+            formatByteCount(m_record.transferredBytes, this));
     addLine(m_column, Fr::text("Écoulé"), formatElapsedTime(m_record.elapsedSeconds));
     if (m_record.analysisDuration) {
         addLine(m_column, Fr::text("Analyse"), formatElapsedTime(*m_record.analysisDuration));

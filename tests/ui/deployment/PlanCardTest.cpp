@@ -137,11 +137,10 @@ TEST_F(PlanCardTest, APlanShowsItsGroupsAPageAtATime) {
     EXPECT_FALSE(shown(&section(ChangeGroup::protected_)));
     EXPECT_FALSE(shown(card->clearButton()));
     EXPECT_TRUE(card->selectionSummary().startsWith(QStringLiteral("28 sélectionné(s) • ")));
-    // A row reads as its tag, its path and its size.
+    // A row reads as its tag, its path and its size: a file of 5 bytes is not nothing.
     const QModelIndex first = modify.list()->model()->index(0, 0);
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("MODIFIER, pages/page00.html, ") +
-                  formatByteCount(5, QLocale::system()));
+              QStringLiteral("MODIFIER, pages/page00.html, 1 Ko"));
     testing::pictureStandardVariants(*window, QStringLiteral("plan-shown"));
 
     // Space toggles the current row; a click on the box toggles it back.
