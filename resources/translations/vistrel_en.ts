@@ -5657,5 +5657,33 @@ master</translation>
         <source>Zéro Ko</source>
         <translation>Zero KB</translation>
     </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>not enough disk space</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>read-only disk</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>system error (code %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
 </context>
 </TS>

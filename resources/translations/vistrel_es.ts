@@ -5657,5 +5657,33 @@ master</translation>
         <source>Zéro Ko</source>
         <translation>Cero KB</translation>
     </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>acceso denegado</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>espacio en disco insuficiente</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>archivo o carpeta no encontrados</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>error del sistema (código %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
 </context>
 </TS>

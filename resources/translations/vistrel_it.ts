@@ -5657,5 +5657,33 @@ master</translation>
         <source>Zéro Ko</source>
         <translation>Zero KB</translation>
     </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>file o cartella non trovati</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>errore di lettura o scrittura sul disco</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>errore di sistema (codice %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file troppo grande</translation>
+    </message>
 </context>
 </TS>

@@ -5657,5 +5657,33 @@ master</translation>
         <source>Zéro Ko</source>
         <translation>Nul KB</translation>
     </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>onvoldoende schijfruimte</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>alleen-lezen schijf</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>bestand of map niet gevonden</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>lees- of schrijffout op de schijf</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>systeemfout (code %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>bestand te groot</translation>
+    </message>
 </context>
 </TS>

@@ -5657,5 +5657,33 @@ master</translation>
         <source>Zéro Ko</source>
         <translation>Zero KB</translation>
     </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>acesso negado</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>espaço em disco insuficiente</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>disco só de leitura</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>ficheiro ou pasta não encontrado</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>erro de leitura ou escrita no disco</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>erro do sistema (código %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>ficheiro demasiado grande</translation>
+    </message>
 </context>
 </TS>

@@ -34,6 +34,7 @@
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
 #include "model/UpdateNotice.h"
+#include "model/WordedText.h"
 #include "platform/BadgeUnlockSound.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
@@ -512,7 +513,8 @@ public:
     // ConfigurationArchiveEncryptionError::keyUnavailable when the keyring has none to give.
     QCoro::Task<QString> archiveEncryptionPassword(bool allowInteraction);
     // The one text shown for an error of the archive, version, folder and migration operations.
-    QString archiveErrorMessage(const std::exception_ptr& error) const;
+    // Worded in each language the message is shown in.
+    WordedText archiveErrorMessage(const std::exception_ptr& error) const;
     // Writes the saved configuration, encrypted, to `destination`. True only once the file is
     // written: a refused start or a failure (whose text goes to `errorMessage`) gives false.
     QCoro::Task<bool> exportConfiguration(QUrl destination);
@@ -1167,6 +1169,7 @@ private:
     void setIsResettingConfiguration(bool value);
     void setConfigurationResetID(QUuid value);
     void setConfigurationResetMessage(std::optional<QString> value);
+    void setConfigurationResetMessage(WordedText words);
     // Only the published value; the user's switch is `setBackupEnabled`.
     void setBackupEnabledState(bool value);
     void setBackupFolderName(QString value);
@@ -1175,13 +1178,17 @@ private:
     void setAppFilesAuthorized(bool value);
     void setIsPreparingAppFiles(bool value);
     void setAppFilesError(std::optional<QString> value);
+    void setAppFilesError(WordedText words);
     void setBackupInProgress(bool value);
     void setLastBackupDate(std::optional<Date> value);
     void setBackupError(std::optional<QString> value);
+    void setBackupError(WordedText words);
     void setArchiveEncryptionEnabled(bool value);
     void setArchiveEncryptionError(std::optional<QString> value);
+    void setArchiveEncryptionError(WordedText words);
     void setArchiveImportNeedsPassword(bool value);
     void setArchiveImportError(std::optional<QString> value);
+    void setArchiveImportError(WordedText words);
     void setShortcutConfiguration(ShortcutConfiguration value);
     void setShortcutError(std::optional<QString> value);
     void setAppTextSize(AppTextSize value);
@@ -1204,6 +1211,7 @@ private:
     void setSessionManualDownloadConfirmation(std::optional<bool> value);
     void setTransferNotificationsEnabled(bool value);
     void setTransferNotificationMessage(std::optional<QString> value);
+    void setTransferNotificationMessage(WordedText words);
     void setChanges(std::vector<SyncChange> value);
     // Takes the rows of `ranges` (ascending, disjoint) out of the plan.
     void removeChanges(const std::vector<PlanRange>& ranges);
@@ -1224,7 +1232,10 @@ private:
     void setShowsAnalysisProgress(bool value);
     void setStatusDetail(QString value);
     void setPendingHostKeyFingerprint(std::optional<QString> value);
+    // A message set from its words is worded in the interface language, and again at each
+    // change of language (rewordMessages); one set as a text stays as it is.
     void setErrorMessage(std::optional<QString> value);
+    void setErrorMessage(WordedText words);
     void setLastShownErrorMessage(std::optional<QString> value);
     void setShowsFeedback(bool value);
     void setIsSendingFeedback(bool value);
@@ -1236,7 +1247,10 @@ private:
     void setHistory(std::vector<DeploymentRecord> value);
     void setIsClearingHistory(bool value);
     void setHistoryClearError(std::optional<QString> value);
+    void setHistoryClearError(WordedText words);
     void setAppLanguage(AppLanguage value);
+    // Words each message set from its words in the interface language again.
+    void rewordMessages();
     void setProfileStorageNeedsAuthorization(bool value);
     void setAppFilesRecovered(bool value);
     void setAppFilesNeedAuthorization(bool value);
@@ -1585,6 +1599,20 @@ private:
     std::vector<DeploymentRecord> m_history;
     bool m_isClearingHistory{false};
     std::optional<QString> m_historyClearError;
+    // The words of the messages above that were set from their words (setErrorMessage…).
+    struct MessageWords {
+        std::optional<WordedText> errorMessage;
+        std::optional<WordedText> appFilesError;
+        std::optional<WordedText> backupError;
+        std::optional<WordedText> configurationResetMessage;
+        std::optional<WordedText> archiveEncryptionError;
+        std::optional<WordedText> archiveImportError;
+        std::optional<WordedText> transferNotificationMessage;
+        std::optional<WordedText> historyClearError;
+    };
+    MessageWords m_messageWords;
+    // Set while they are worded again: the feedback form's last error stays the same error.
+    bool m_isRewordingMessages = false;
     AppLanguage m_appLanguage{AppLanguage::french};
     bool m_profileStorageNeedsAuthorization{false};
     bool m_appFilesRecovered{false};

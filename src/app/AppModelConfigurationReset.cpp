@@ -193,10 +193,10 @@ void AppModel::finishReset() {
     refreshNeedsSaving();
 
     setConfigurationResetID(QUuid::createUuid());
-    setConfigurationResetMessage(localizedText(
-        Fr::text("Les réglages par défaut ont été restaurés et les profils supprimés. Les "
-                 "fichiers de sauvegarde existants sont conservés."),
-        m_appLanguage));
+    setConfigurationResetMessage(
+        WordedText::key(Fr::text("Les réglages par défaut ont été restaurés et les profils "
+                                 "supprimés. Les fichiers de sauvegarde existants sont "
+                                 "conservés.")));
     setIsResettingConfiguration(false);
 }
 

@@ -7,16 +7,15 @@ namespace vistrel {
 
 namespace {
 
-QString notificationsUnavailableText(AppLanguage language) {
-    return localizedText(Fr::text("Les notifications ne sont pas disponibles. Vérifiez les "
-                                  "réglages du bureau ou réessayez plus tard."),
-                         language);
+WordedText notificationsUnavailableText() {
+    return WordedText::key(Fr::text("Les notifications ne sont pas disponibles. Vérifiez les "
+                                    "réglages du bureau ou réessayez plus tard."));
 }
 
-QString notificationsDeniedText(AppLanguage language) {
-    return localizedText(Fr::text("Les notifications sont désactivées dans le bureau. Autorisez "
-                                  "Vistrel dans les Paramètres du bureau > Notifications."),
-                         language);
+WordedText notificationsDeniedText() {
+    return WordedText::key(Fr::text("Les notifications sont désactivées dans le bureau. "
+                                    "Autorisez Vistrel dans les Paramètres du bureau > "
+                                    "Notifications."));
 }
 
 } // namespace
@@ -105,11 +104,11 @@ QCoro::Task<void> AppModel::updateTransferNotifications(bool enabled) {
         settingsDidChange();
         break;
     case NotificationAuthorization::unavailable:
-        setTransferNotificationMessage(notificationsUnavailableText(m_appLanguage));
+        setTransferNotificationMessage(notificationsUnavailableText());
         break;
     case NotificationAuthorization::denied:
     case NotificationAuthorization::notDetermined:
-        setTransferNotificationMessage(notificationsDeniedText(m_appLanguage));
+        setTransferNotificationMessage(notificationsDeniedText());
         break;
     }
 }
@@ -132,11 +131,11 @@ QCoro::Task<void> AppModel::checkStartupNotificationAuthorization() {
         setTransferNotificationMessage(std::nullopt);
         break;
     case NotificationAuthorization::unavailable:
-        setTransferNotificationMessage(notificationsUnavailableText(m_appLanguage));
+        setTransferNotificationMessage(notificationsUnavailableText());
         break;
     case NotificationAuthorization::denied:
     case NotificationAuthorization::notDetermined:
-        setTransferNotificationMessage(notificationsDeniedText(m_appLanguage));
+        setTransferNotificationMessage(notificationsDeniedText());
         break;
     }
 }

@@ -232,10 +232,20 @@ void ManualDeploymentModel::stop() {
 
 QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
                                               OperationContext context, bool reportsConnection) {
+    return failureWords(error, context, reportsConnection)
+        .in(m_appModel ? m_appModel->appLanguage() : AppLanguage::french);
+}
+
+WordedText ManualDeploymentModel::failureWords(const std::exception_ptr& error,
+                                               OperationContext context, bool reportsConnection) {
     const AppLanguage language = m_appModel ? m_appModel->appLanguage() : AppLanguage::french;
     const RemoteProtocol protocol =
         m_appModel ? m_appModel->profile().connectionProtocol : RemoteProtocol::sftp;
-    const QString message = manualTransferFailureMessage(error, language, protocol, context);
+    const WordedText words = WordedText::of(
+        [error, protocol, context](AppLanguage shownIn, const TranslationTables& tables) {
+            return manualTransferFailureMessage(error, shownIn, protocol, context, tables);
+        });
+    const QString message = words.in(language);
     if (reportsConnection && m_appModel && classifyTransportError(error)) {
         const LocalDestinationError* local = findLocalDestinationError(error);
         const bool targetFailed =
@@ -244,7 +254,7 @@ QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
              local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
         m_appModel->showConnectionError(message, targetFailed);
     }
-    return message;
+    return words;
 }
 
 void ManualDeploymentModel::failExternalRequests(const std::exception_ptr& error) {

@@ -170,6 +170,9 @@ public:
     // also marks the connection failed.
     QString failureMessage(const std::exception_ptr& error, OperationContext context,
                            bool reportsConnection);
+    // The same message as words to keep: worded again in whichever language it is shown in.
+    WordedText failureWords(const std::exception_ptr& error, OperationContext context,
+                            bool reportsConnection);
     bool isDeletionPending() const { return m_isInspectingDeletion || m_pendingDeletion; }
     // Ends every waiting external request with `error`.
     void failExternalRequests(const std::exception_ptr& error);
@@ -432,7 +435,7 @@ private:
     void updateEditingSession(const QUuid& id,
                               const std::function<void(RemoteEditingSession&)>& change);
     // Pauses the sessions opened with another profile value (the profile reaction).
-    std::optional<QString> profileChangedEditingMessage() const;
+    std::optional<WordedText> profileChangedEditingMessage() const;
     void pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile);
     void askExecutableOpening(ExecutableOpeningRequest request);
     void stopEditingWatches();

@@ -252,11 +252,9 @@ QCoro::Task<void> ManualDeploymentModel::runEditingStart(QUuid id, QString path,
         RemoteEditingSession session = RemoteEditingSession::opened(
             id, access.profile, path, prepared.url, workspace, application, copy);
         if (prepared.preservedCopy)
-            session.message = formatMessage(
-                localizedText(Fr::text("Une ancienne copie locale a été conservée sous le nom "
-                                       "« %@ »."),
-                              language()),
-                QFileInfo(*prepared.preservedCopy).fileName());
+            session.message = WordedText::key(
+                Fr::text("Une ancienne copie locale a été conservée sous le nom « %@ »."),
+                {QFileInfo(*prepared.preservedCopy).fileName()});
         std::vector<RemoteEditingSession> sessions = m_editingSessions;
         sessions.push_back(std::move(session));
         setEditingSessions(std::move(sessions));

@@ -266,18 +266,25 @@ TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
         NotificationAuthorization answer;
         bool enabled;
         std::optional<QString> message;
+        // The same message after a switch to English.
+        std::optional<QString> english;
     };
     const QString denied = QStringLiteral(
         "Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les "
         "Paramètres du bureau > Notifications.");
+    const QString deniedInEnglish =
+        QStringLiteral("Notifications are turned off in the desktop. Allow Vistrel in the "
+                       "desktop Settings > Notifications.");
     const QString unavailable =
         QStringLiteral("Les notifications ne sont pas disponibles. "
                        "Vérifiez les réglages du bureau ou réessayez plus tard.");
+    const QString unavailableInEnglish = QStringLiteral(
+        "Notifications are not available. Check the desktop settings or try again later.");
     const std::vector<Case> cases{
-        {NotificationAuthorization::authorized, true, std::nullopt},
-        {NotificationAuthorization::denied, false, denied},
-        {NotificationAuthorization::notDetermined, false, denied},
-        {NotificationAuthorization::unavailable, false, unavailable},
+        {NotificationAuthorization::authorized, true, std::nullopt, std::nullopt},
+        {NotificationAuthorization::denied, false, denied, deniedInEnglish},
+        {NotificationAuthorization::notDetermined, false, denied, deniedInEnglish},
+        {NotificationAuthorization::unavailable, false, unavailable, unavailableInEnglish},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
@@ -289,6 +296,9 @@ TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
         EXPECT_EQ(model->transferNotificationsEnabled(), c.enabled);
         EXPECT_EQ(model->transferNotificationMessage(), c.message);
         EXPECT_EQ(fakes.settings->boolValue(keys::transferNotificationsEnabled), c.enabled);
+        // Before, the message stayed in the language of the answer.
+        model->chooseLanguage(AppLanguage::english);
+        EXPECT_EQ(model->transferNotificationMessage(), c.english);
     }
 }
 

@@ -139,7 +139,8 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
     // Saved in place.
     writeFile(copy, "v2 saved in place");
     poll(2);
-    ASSERT_TRUE(settle(sentAndIdle)) << session().message.value_or(QString()).toStdString();
+    ASSERT_TRUE(settle(sentAndIdle))
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("v2 saved in place"));
 
     // Saved as editors do that write a new file and rename it over the old one.
@@ -148,7 +149,8 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
                        QFile::encodeName(copy).constData()),
               0);
     poll(2);
-    ASSERT_TRUE(settle(sentAndIdle)) << session().message.value_or(QString()).toStdString();
+    ASSERT_TRUE(settle(sentAndIdle))
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")),
               QByteArray("v3 renamed over the copy"));
 
@@ -162,13 +164,15 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
 
     manual.compareEditingSession(id);
     ASSERT_TRUE(settle([&] { return !manual.isComparing(); }));
-    ASSERT_TRUE(session().comparison) << session().message.value_or(QString()).toStdString();
+    ASSERT_TRUE(session().comparison)
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(session().comparison->localText, QStringLiteral("mine"));
     EXPECT_EQ(session().comparison->remoteText, QStringLiteral("theirs"));
 
     // "Envoyer ma version".
     manual.sendEditingSession(id, true);
-    ASSERT_TRUE(settle(sentAndIdle)) << session().message.value_or(QString()).toStdString();
+    ASSERT_TRUE(settle(sentAndIdle))
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("mine"));
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));

@@ -335,9 +335,11 @@ QString FrenchLeftText::describe() const {
 
 std::vector<FrenchLeftText> frenchLeftTexts(const QWidget& window) {
     const AppLanguage language = environmentLanguage(&window);
-    if (language == AppLanguage::french)
+    const TranslationTables& tables = environmentTables(&window);
+    // The long-text table is the French keys grown, so its texts read as French by design.
+    if (language == AppLanguage::french || &tables != &TranslationTables::bundled())
         return {};
-    const FrenchLeftKeys& keys = frenchLeftKeysFor(language, environmentTables(&window));
+    const FrenchLeftKeys& keys = frenchLeftKeysFor(language, tables);
     std::vector<FrenchLeftText> found;
     QSet<std::pair<const QWidget*, QString>> reported;
     QList<QWidget*> widgets = window.findChildren<QWidget*>();

@@ -26,7 +26,8 @@ struct FrenchLeftText {
 // language is not French: the texts of labels, buttons, menus, tabs, placeholders and group
 // boxes, and every text the window paints (list rows, badges, pills), line by line, an elided
 // line by its beginning. Keys whose words this language shares (tests/texts/same-words.txt) and
-// keys without a letter outside their placeholders are left out. Empty for a French window.
+// keys without a letter outside their placeholders are left out. Empty for a French window and
+// for one in the long-text table, whose texts are the French keys grown on purpose.
 std::vector<FrenchLeftText> frenchLeftTexts(const QWidget& window);
 
 // Adds a test failure for each of them, `context` (the picture's name, say) in front.

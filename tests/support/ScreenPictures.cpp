@@ -3,6 +3,7 @@
 #include "core/LocalizedText.h"
 #include "support/ClippedTexts.h"
 #include "support/FrenchLeft.h"
+#include "support/PictureLanguage.h"
 #include "support/WheelOverControls.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
@@ -301,6 +302,10 @@ void preparePictures() {
 
 void applyVariant(QWidget& window, const PictureVariant& variant) {
     applyAppearance(*qApp, variant.appearance, false);
+    // The long-text table has no model of its own: the model stays in the keys' language.
+    for (const PictureLanguageFollower& follower : livePictureLanguageFollowers())
+        follower.setLanguage(variant.language.longText ? AppLanguage::french
+                                                       : variant.language.language);
     setLanguage(window, variant.language.language,
                 variant.language.longText ? longTextTables() : TranslationTables::bundled());
     setEnvironmentTextSize(&window, variant.textSize);
@@ -335,12 +340,19 @@ std::vector<QImage> pictureStandardVariants(QWidget& window, const QString& stat
     const TranslationTables& tables = environmentTables(&window);
     const AppTextSize size = environmentTextSize(&window);
     const bool dark = isDark(QApplication::palette());
+    std::vector<std::pair<PictureLanguageFollower, AppLanguage>> followed;
+    for (const PictureLanguageFollower& follower : livePictureLanguageFollowers())
+        followed.emplace_back(follower, follower.language());
 
     std::vector<QImage> pictures;
     for (const PictureVariant& variant : standardVariants(textSize))
         pictures.push_back(pictureState(window, state, variant));
 
     applyAppearance(*qApp, dark ? AppAppearance::dark : AppAppearance::light, false);
+    for (const auto& [follower, before] : followed) {
+        if (follower.owner)
+            follower.setLanguage(before);
+    }
     setLanguage(window, language, tables);
     setEnvironmentTextSize(&window, size);
     settle(window);
