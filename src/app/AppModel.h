@@ -513,6 +513,9 @@ public:
     // ConfigurationArchiveEncryptionError::keyUnavailable when the keyring has none to give.
     QCoro::Task<QString> archiveEncryptionPassword(bool allowInteraction);
     // The one text shown for an error of the archive, version, folder and migration operations.
+    // The message for `error` met while doing `context`, worded in each language it is shown in.
+    static WordedText errorWords(const std::exception_ptr& error, RemoteProtocol protocol,
+                                 OperationContext context);
     // Worded in each language the message is shown in.
     WordedText archiveErrorMessage(const std::exception_ptr& error) const;
     // Writes the saved configuration, encrypted, to `destination`. True only once the file is
@@ -627,6 +630,7 @@ public:
     QCoro::Task<void> refreshStoredPasswordState();
     // `targetFailed`: the local target folder itself failed, rather than not being ready.
     void showConnectionError(const QString& message, bool targetFailed);
+    void showConnectionError(const WordedText& message, bool targetFailed);
     // The French title of the test button.
     QString connectionTestTitle() const;
     void trustPendingHostKey();
@@ -1231,6 +1235,7 @@ private:
     void setProgress(TransferProgress value);
     void setShowsAnalysisProgress(bool value);
     void setStatusDetail(QString value);
+    void setStatusDetail(WordedText words);
     void setPendingHostKeyFingerprint(std::optional<QString> value);
     // A message set from its words is worded in the interface language, and again at each
     // change of language (rewordMessages); one set as a text stays as it is.
@@ -1243,6 +1248,7 @@ private:
     void setFeedbackImageMessage(std::optional<QString> value);
     void setShowsBadges(bool value);
     void setConnectionErrorMessage(std::optional<QString> value);
+    void setConnectionErrorMessage(WordedText words);
     void setShowTransferConfirmation(bool value);
     void setHistory(std::vector<DeploymentRecord> value);
     void setIsClearingHistory(bool value);
@@ -1338,12 +1344,12 @@ private:
 
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
-    void discardPlan(const QString& statusDetail);
+    void discardPlan(WordedText statusDetail);
     // Empties the plan, the excluded items and the findings, resets the progress and makes
     // the phase ready.
     void forgetPlan();
     // The status hint of the edited profile before any operation.
-    QString selectedProfileHint() const;
+    WordedText selectedProfileHint() const;
     // Appends `added` to the list and makes it the edited profile, saved.
     void addAndEditProfile(SyncProfile added);
     QCoro::Task<void> fetchUpdate(bool userInitiated);
@@ -1380,7 +1386,7 @@ private:
     QCoro::Task<void> runConnectionTest(bool userInitiated, std::stop_token stop);
     void showConnectionTestFailure(const std::exception_ptr& error, const SyncProfile& tested,
                                    bool userInitiated);
-    QString connectionCheckingText() const;
+    WordedText connectionCheckingText() const;
     // Whether another saved profile still reads the edited profile's older keyring account.
     bool olderCredentialAccountIsShared() const;
     // Whether the edited profile is `profile`, with the same keyring accounts.
@@ -1609,6 +1615,8 @@ private:
         std::optional<WordedText> archiveImportError;
         std::optional<WordedText> transferNotificationMessage;
         std::optional<WordedText> historyClearError;
+        std::optional<WordedText> connectionErrorMessage;
+        std::optional<WordedText> statusDetail;
     };
     MessageWords m_messageWords;
     // Set while they are worded again: the feedback form's last error stays the same error.

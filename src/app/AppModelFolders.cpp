@@ -146,9 +146,7 @@ std::shared_ptr<TaskHandle> AppModel::applyTypedSourcePath(const QString& text) 
         return nullptr;
     const QString typed = expandedTilde(unicode::trimmedWhitespaceAndNewlines(text));
     if (!typed.startsWith(u'/') || unicode::containsLineBreak(typed) || typed.contains(QChar(0))) {
-        setErrorMessage(localizedText(
-            Fr::text("Saisissez un chemin absolu vers un dossier, commençant par / ou ~."),
-            m_appLanguage));
+        setErrorMessage(WordedText::key(Fr::text("Saisissez un chemin absolu vers un dossier, commençant par / ou ~.")));
         return nullptr;
     }
     const QString path = QDir::cleanPath(typed);
@@ -179,9 +177,7 @@ QCoro::Task<void> AppModel::applyTypedSourceFolder(QString path) {
     if (!self || !folderAnswerApplies(asked))
         co_return;
     if (found.exists && !found.isFolder) {
-        setErrorMessage(localizedText(
-            Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier."),
-            m_appLanguage));
+        setErrorMessage(WordedText::key(Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier.")));
         co_return;
     }
     if (found.bookmarkInsideSource) {
@@ -251,9 +247,8 @@ bool AppModel::applyTypedRemotePath(const QString& text) {
                              return part == u"." || part == u"..";
                          });
     if (invalid) {
-        setErrorMessage(localizedText(Fr::text("Saisissez un chemin distant absolu commençant par "
-                                               "/, sans . ni .. ni caractère de contrôle."),
-                                      m_appLanguage));
+        setErrorMessage(WordedText::key(Fr::text("Saisissez un chemin distant absolu commençant par "
+                                               "/, sans . ni .. ni caractère de contrôle.")));
         return false;
     }
     const QString root = u'/' + parts.join(u'/');

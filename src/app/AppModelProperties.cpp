@@ -79,7 +79,6 @@ VISTREL_PUBLISHED_SETTER(phase, Phase, AppPhase)
 VISTREL_PUBLISHED_SETTER(connectionState, ConnectionState, ConnectionState)
 VISTREL_PUBLISHED_SETTER(progress, Progress, TransferProgress)
 VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
-VISTREL_PUBLISHED_SETTER(statusDetail, StatusDetail, QString)
 VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
                          std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
@@ -262,7 +261,19 @@ void AppModel::setShowsBadges(bool value) {
         markShownBadgesSeen();
 }
 
+void AppModel::setStatusDetail(QString value) {
+    m_messageWords.statusDetail.reset();
+    if (store(m_statusDetail, std::move(value)))
+        Q_EMIT statusDetailChanged();
+}
+
+void AppModel::setStatusDetail(WordedText words) {
+    setStatusDetail(words.in(m_appLanguage));
+    m_messageWords.statusDetail = std::move(words);
+}
+
 void AppModel::setConnectionErrorMessage(std::optional<QString> value) {
+    m_messageWords.connectionErrorMessage.reset();
     if (store(m_connectionErrorMessage, std::move(value)))
         Q_EMIT connectionErrorMessageChanged();
     rememberShownError(m_connectionErrorMessage);
@@ -312,6 +323,7 @@ VISTREL_WORDED_SETTER(archiveEncryptionError, ArchiveEncryptionError)
 VISTREL_WORDED_SETTER(archiveImportError, ArchiveImportError)
 VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
 VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
+VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
 
 void AppModel::rewordMessages() {
     // The feedback form's last error is the same error in new words: it keeps its tick.
@@ -341,6 +353,10 @@ void AppModel::rewordMessages() {
               Set(&AppModel::setTransferNotificationMessage));
         again(m_messageWords.historyClearError, m_historyClearError,
               Set(&AppModel::setHistoryClearError));
+        again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
+              Set(&AppModel::setConnectionErrorMessage));
+        if (const std::optional<WordedText> status = m_messageWords.statusDetail)
+            setStatusDetail(*status);
     }
     setLastShownErrorMessage(std::move(lastShown));
 }

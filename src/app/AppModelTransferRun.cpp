@@ -44,16 +44,13 @@ void AppModel::startTransfer() {
     m_transferStartedAt = now;
     switch (m_profile.connectionProtocol) {
     case RemoteProtocol::local:
-        setStatusDetail(localizedText(
-            Fr::text("Préparation de la copie vers le dossier local cible…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Préparation de la copie vers le dossier local cible…")));
         break;
     case RemoteProtocol::ftpPlain:
-        setStatusDetail(
-            localizedText(Fr::text("Préparation du transfert FTP non chiffré…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Préparation du transfert FTP non chiffré…")));
         break;
     default:
-        setStatusDetail(
-            localizedText(Fr::text("Préparation du transfert sécurisé…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Préparation du transfert sécurisé…")));
         break;
     }
 
@@ -292,8 +289,7 @@ QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfil
         setPhase(AppPhase::Kind::partialFailure);
         code = DeploymentRecord::Outcome::partial;
     } else {
-        setStatusDetail(localizedText(Fr::text("Tous les fichiers ont été transférés et vérifiés."),
-                                      m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Tous les fichiers ont été transférés et vérifiés.")));
         setPhase(AppPhase::Kind::completed);
     }
     auto recording = recordDeployment(code, std::move(profile));
@@ -308,22 +304,20 @@ QCoro::Task<void> AppModel::stopTransfer(SyncProfile profile) {
     setExcludedItems({});
     setRemoteFindings({});
     setPhase(AppPhase::Kind::cancelled);
-    setStatusDetail(localizedText(
-        Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre."),
-        m_appLanguage));
+    setStatusDetail(WordedText::key(Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre.")));
     auto recording = recordDeployment(DeploymentRecord::Outcome::stopped, std::move(profile));
     co_await recording;
 }
 
 QCoro::Task<void> AppModel::failTransfer(std::exception_ptr error, SyncProfile profile) {
-    const QString message = userFacingErrorMessage(error, profile.connectionProtocol,
-                                                   OperationContext::transfer, m_appLanguage);
+    const WordedText message =
+        errorWords(error, profile.connectionProtocol, OperationContext::transfer);
     if (classifyTransportError(error))
         showConnectionError(message, isLocalTargetFailure(error));
     TransferProgress progress = m_progress;
     progress.finishedAt = m_services.clock->now();
     setProgress(std::move(progress));
-    setPhase(AppPhase::failed(message));
+    setPhase(AppPhase::failed(message.in(m_appLanguage)));
     setStatusDetail(message);
     setErrorMessage(message);
     auto recording = recordDeployment(DeploymentRecord::Outcome::failed, std::move(profile));

@@ -81,7 +81,7 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ConfigurationResetID)
     VISTREL_TEST_WORDED_SETTER(ConfigurationResetMessage)
     VISTREL_TEST_SETTER(ConfigurationRevision)
-    VISTREL_TEST_SETTER(ConnectionErrorMessage)
+    VISTREL_TEST_WORDED_SETTER(ConnectionErrorMessage)
     VISTREL_TEST_SETTER(ConnectionState)
     VISTREL_TEST_SETTER(CredentialEpochs)
     VISTREL_TEST_SETTER(DefaultProfileID)
@@ -159,7 +159,8 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
     VISTREL_TEST_SETTER(ShowsBadges)
     VISTREL_TEST_SETTER(ShowsFeedback)
-    VISTREL_TEST_SETTER(StatusDetail)
+    void setStatusDetail(QString value) { m_model.setStatusDetail(std::move(value)); }
+    void setStatusDetail(WordedText words) { m_model.setStatusDetail(std::move(words)); }
     VISTREL_TEST_SETTER(TemporarilySuspendedRuleIDs)
     VISTREL_TEST_SETTER(TemporarilyUnlocked)
     VISTREL_TEST_SETTER(TransferFileResults)

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAbstractScrollArea>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -65,6 +67,8 @@ struct FrenchLeftKey {
     std::optional<QRegularExpression> pattern;
     // The longest piece, which a text must hold before the pattern is tried.
     QString longestPiece;
+    // The words of the key outside its placeholders.
+    int ownWords = 0;
 };
 
 // What every key of one language and set of tables is, built once per pair.
@@ -113,8 +117,11 @@ public:
         }
     }
 
-    // The key `text` is, or holds, or is a line of; none when it is none of them.
-    std::optional<QString> keyIn(const QString& shown) const {
+    // The key `text` is, or holds, or is a line of; none when it is none of them. A painted
+    // run is one line of what a widget drew: a key with placeholders is matched there only when
+    // its own words are more than one, so that a word the languages share ("Version 1.1" in a
+    // licence) is not taken for its key.
+    std::optional<QString> keyIn(const QString& shown, bool paintedRun) const {
         const QString text = shown.trimmed();
         if (text.isEmpty())
             return std::nullopt;
@@ -124,9 +131,6 @@ public:
         const QString beginning = elided ? text.chopped(1).trimmed() : QString();
         const bool sentence = isFrenchLeftSentence(text);
         for (const FrenchLeftKey& entry : m_keys) {
-            if (entry.pattern && text.contains(entry.longestPiece) &&
-                entry.pattern->match(text).hasMatch())
-                return entry.key;
             // A line of a wrapped key, or a sentence of the key inside a longer text.
             for (const QString& piece : entry.pieces) {
                 if (!isFrenchLeftSentence(piece) && !sentence)
@@ -141,6 +145,11 @@ public:
             if (elided && beginning.size() >= 12 && !entry.pieces.isEmpty() &&
                 entry.pieces.first().startsWith(beginning) &&
                 !entry.translation.startsWith(beginning))
+                return entry.key;
+        }
+        for (const FrenchLeftKey& entry : m_keys) {
+            if (entry.pattern && (!paintedRun || entry.ownWords > 1) &&
+                text.contains(entry.longestPiece) && entry.pattern->match(text).hasMatch())
                 return entry.key;
         }
         return std::nullopt;
@@ -308,7 +317,24 @@ QStringList frenchLeftHeldTexts(const QWidget& widget) {
         return edit->document()->isEmpty() ? QStringList{edit->placeholderText()} : QStringList{};
     if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
         return {group->title()};
+    if (const auto* menu = qobject_cast<const QMenu*>(&widget)) {
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        return entries;
+    }
     return {};
+}
+
+// What the user typed, or may type: painted, but the user's own words.
+bool holdsTheUsersWords(const QWidget& widget) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(&widget))
+        return !field->isReadOnly();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(&widget))
+        return !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !edit->isReadOnly();
+    return false;
 }
 
 // The runs of text the widget paints itself, its children left out.
@@ -352,10 +378,20 @@ std::vector<FrenchLeftText> frenchLeftTexts(const QWidget& window) {
                                  ? QString()
                                  : widget->objectName();
         const QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        QStringList texts = frenchLeftHeldTexts(*widget);
-        texts += frenchLeftPaintedTexts(*widget);
-        for (const QString& text : std::as_const(texts)) {
-            const std::optional<QString> key = keys.keyIn(text);
+        std::vector<std::pair<QString, bool>> texts;
+        for (const QString& text : frenchLeftHeldTexts(*widget))
+            texts.emplace_back(text, false);
+        // The field's own text is drawn by its viewport, or by the field itself.
+        const auto* field = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+        const bool typed = holdsTheUsersWords(*widget) ||
+                           (field != nullptr && field->viewport() == widget &&
+                            holdsTheUsersWords(*field));
+        if (!typed) {
+            for (const QString& text : frenchLeftPaintedTexts(*widget))
+                texts.emplace_back(text, true);
+        }
+        for (const auto& [text, painted] : texts) {
+            const std::optional<QString> key = keys.keyIn(text, painted);
             if (!key || reported.contains({widget, *key}))
                 continue;
             reported.insert({widget, *key});
