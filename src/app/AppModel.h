@@ -321,7 +321,7 @@ public:
     // nothing once it is.
     void reportShortcutFailure(const std::optional<QString>& failure);
     // The status line of a manual operation that shows no progress of its own.
-    void showStatusDetail(const QString& text);
+    void showStatusDetail(WordedText text);
     // Forgets the report and the progress of the last analysis and transfer.
     void resetProgress();
     // The analysis and transfer times the deployment screen shows, at the clock's present.
@@ -513,9 +513,6 @@ public:
     // ConfigurationArchiveEncryptionError::keyUnavailable when the keyring has none to give.
     QCoro::Task<QString> archiveEncryptionPassword(bool allowInteraction);
     // The one text shown for an error of the archive, version, folder and migration operations.
-    // The message for `error` met while doing `context`, worded in each language it is shown in.
-    static WordedText errorWords(const std::exception_ptr& error, RemoteProtocol protocol,
-                                 OperationContext context);
     // Worded in each language the message is shown in.
     WordedText archiveErrorMessage(const std::exception_ptr& error) const;
     // Writes the saved configuration, encrypted, to `destination`. True only once the file is
@@ -1659,6 +1656,9 @@ private:
     std::optional<QString> m_errorShownWhileSending;
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
+    // The words of the run's failure messages, by the message: a message shown after the run
+    // follows a change of language.
+    QHash<QString, WordedText> m_transferFailureWords;
     // Row of each path in `m_transferFileResults`: every event of a large run would otherwise
     // search the whole list.
     QHash<QString, std::size_t> m_transferFileResultRows;

@@ -31,7 +31,10 @@ void ensureModel(const QPointer<AppModel>& model) {
 QCoro::Task<void> showScanStatus(QPointer<AppModel> model, LocalizableText status) {
     co_await resumeOnMainThread();
     if (model)
-        model->showStatusDetail(status.in(model->appLanguage()));
+        model->showStatusDetail(WordedText::of(
+            [status = std::move(status)](AppLanguage language, const TranslationTables& tables) {
+                return status.in(language, tables);
+            }));
 }
 
 QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {
@@ -253,7 +256,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     setProgress(std::move(totals));
     const qsizetype conflicts = qsizetype(m_plan.conflictPositions().size());
     if (conflicts > 0)
-        setStatusDetail(WordedText::key(run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
+        setStatusDetail(WordedText::key(
+            run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
                                            "nécessitent votre choix avant le transfert combiné.")
                                 : Fr::text("Des modifications distantes nécessitent votre choix "
                                            "avant le transfert combiné.")));
@@ -301,7 +305,7 @@ void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun
         return;
     }
     const WordedText message =
-        errorWords(error, run.profile.connectionProtocol, OperationContext::analysis);
+        userFacingErrorWords(error, run.profile.connectionProtocol, OperationContext::analysis);
     if (classifyTransportError(error))
         showConnectionError(message, isLocalTargetFailure(error));
     setPhase(AppPhase::failed(message.in(m_appLanguage)));

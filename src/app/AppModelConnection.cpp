@@ -139,8 +139,9 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
         setPendingHostKeyFingerprint(fingerprint);
         setConnectionState(ConnectionState::needsHostKeyApproval(*fingerprint));
         setPhase(AppPhase::Kind::ready);
-        setStatusDetail(WordedText::key(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
-                                               "serveur.")));
+        setStatusDetail(
+            WordedText::key(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
+                                     "serveur.")));
         return;
     }
     if (isCancellation(error)) {
@@ -164,7 +165,7 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
                   return keychain->userMessage(localTarget, language, tables)
                       .value_or(keychain->description());
               })
-            : errorWords(error, tested.connectionProtocol, OperationContext::connection);
+            : userFacingErrorWords(error, tested.connectionProtocol, OperationContext::connection);
     const QString message = words.in(m_appLanguage);
     setPhase(AppPhase::failed(message));
 
@@ -208,14 +209,6 @@ void AppModel::showConnectionError(const WordedText& message, bool targetFailed)
     setConnectionErrorMessage(message);
 }
 
-WordedText AppModel::errorWords(const std::exception_ptr& error, RemoteProtocol protocol,
-                                OperationContext context) {
-    return WordedText::of(
-        [error, protocol, context](AppLanguage language, const TranslationTables& tables) {
-            return userFacingErrorMessage(error, protocol, context, language, tables);
-        });
-}
-
 QString AppModel::connectionTestTitle() const {
     return m_profile.connectionProtocol == RemoteProtocol::local
                ? Fr::text("Vérifier le dossier local cible")
@@ -236,7 +229,8 @@ void AppModel::trustPendingHostKey() {
 void AppModel::refusePendingHostKey() {
     setPendingHostKeyFingerprint(std::nullopt);
     setConnectionState(ConnectionState::Kind::disconnected);
-    setStatusDetail(WordedText::key(Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie.")));
+    setStatusDetail(WordedText::key(
+        Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie.")));
 }
 
 void AppModel::forgetHostKey() {
@@ -244,7 +238,8 @@ void AppModel::forgetHostKey() {
     edited.pinnedHostKeyFingerprint.reset();
     setProfile(std::move(edited));
     setConnectionState(ConnectionState::Kind::disconnected);
-    setStatusDetail(WordedText::key(Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.")));
+    setStatusDetail(WordedText::key(
+        Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.")));
     noteConfigurationChange();
 }
 

@@ -186,8 +186,13 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
                 return result.status == DeploymentRecord::FileResult::Status::failed &&
                        result.message && !result.message->isEmpty();
             });
-        if (firstFailure != m_transferFileResults.end())
-            setErrorMessage(firstFailure->message);
+        if (firstFailure != m_transferFileResults.end()) {
+            const auto words = m_transferFailureWords.constFind(*firstFailure->message);
+            if (words != m_transferFailureWords.cend())
+                setErrorMessage(*words);
+            else
+                setErrorMessage(firstFailure->message);
+        }
     }
 
     const bool isLocal = deployed.connectionProtocol == RemoteProtocol::local;

@@ -164,9 +164,11 @@ void AppModel::runRemoteHousekeeping(RemoteHousekeepingKind kind,
     if (kind == RemoteHousekeepingKind::names)
         setStatusDetail(WordedText::key(Fr::text("Renommage des noms accentués sur le serveur…")));
     else if (m_profile.connectionProtocol == RemoteProtocol::local)
-        setStatusDetail(WordedText::key(Fr::text("Suppression des fichiers temporaires dans le dossier local cible…")));
+        setStatusDetail(WordedText::key(
+            Fr::text("Suppression des fichiers temporaires dans le dossier local cible…")));
     else
-        setStatusDetail(WordedText::key(Fr::text("Suppression des fichiers temporaires sur le serveur…")));
+        setStatusDetail(
+            WordedText::key(Fr::text("Suppression des fichiers temporaires sur le serveur…")));
 
     auto body = [this, kind, findings = std::move(findings), profile = m_profile,
                  language = m_appLanguage](std::stop_token stop) {
@@ -209,7 +211,7 @@ QCoro::Task<void> AppModel::runHousekeeping(RemoteHousekeepingKind kind,
     } else if (dynamic_cast<const CancellationError*>(exceptionObject(failure))) {
         setStatusDetail(localizedText(Fr::text("L’opération a été arrêtée."), language));
     } else {
-        const WordedText message = errorWords(
+        const WordedText message = userFacingErrorWords(
             failure, profile.connectionProtocol,
             isLocalTarget ? OperationContext::fileOperation : OperationContext::transfer);
         setStatusDetail(message);

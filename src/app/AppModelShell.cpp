@@ -151,8 +151,8 @@ void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
                              : std::nullopt);
 }
 
-void AppModel::showStatusDetail(const QString& text) {
-    setStatusDetail(text);
+void AppModel::showStatusDetail(WordedText text) {
+    setStatusDetail(std::move(text));
 }
 
 void AppModel::resetProgress() {

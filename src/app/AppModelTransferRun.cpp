@@ -44,7 +44,8 @@ void AppModel::startTransfer() {
     m_transferStartedAt = now;
     switch (m_profile.connectionProtocol) {
     case RemoteProtocol::local:
-        setStatusDetail(WordedText::key(Fr::text("Préparation de la copie vers le dossier local cible…")));
+        setStatusDetail(
+            WordedText::key(Fr::text("Préparation de la copie vers le dossier local cible…")));
         break;
     case RemoteProtocol::ftpPlain:
         setStatusDetail(WordedText::key(Fr::text("Préparation du transfert FTP non chiffré…")));
@@ -88,6 +89,7 @@ void AppModel::prepareTransferResults(const ChangeSelection& changes) {
 
 void AppModel::setTransferFileResults(std::vector<DeploymentRecord::FileResult> value) {
     m_transferFileResults = std::move(value);
+    m_transferFailureWords.clear();
     m_transferFileResultRows.clear();
     m_transferFileResultRows.reserve(qsizetype(m_transferFileResults.size()));
     // A path listed twice is settled in its first row.
@@ -124,8 +126,11 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     using Status = DeploymentRecord::FileResult::Status;
     if (event.kind() == TransferEvent::Kind::succeeded)
         recordTransferFileResult(event.path(), Status::successful, std::nullopt);
-    else if (const auto* failed = event.as<TransferEvent::Failed>())
+    else if (const auto* failed = event.as<TransferEvent::Failed>()) {
         recordTransferFileResult(failed->path, Status::failed, failed->message);
+        if (failed->words)
+            m_transferFailureWords.insert(failed->message, *failed->words);
+    }
     TransferProgress progress = m_progress;
     applyTransferEvent(progress, event, m_services.clock->now(), m_appLanguage);
     setProgress(std::move(progress));
@@ -289,7 +294,8 @@ QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfil
         setPhase(AppPhase::Kind::partialFailure);
         code = DeploymentRecord::Outcome::partial;
     } else {
-        setStatusDetail(WordedText::key(Fr::text("Tous les fichiers ont été transférés et vérifiés.")));
+        setStatusDetail(
+            WordedText::key(Fr::text("Tous les fichiers ont été transférés et vérifiés.")));
         setPhase(AppPhase::Kind::completed);
     }
     auto recording = recordDeployment(code, std::move(profile));
@@ -304,14 +310,15 @@ QCoro::Task<void> AppModel::stopTransfer(SyncProfile profile) {
     setExcludedItems({});
     setRemoteFindings({});
     setPhase(AppPhase::Kind::cancelled);
-    setStatusDetail(WordedText::key(Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre.")));
+    setStatusDetail(WordedText::key(
+        Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre.")));
     auto recording = recordDeployment(DeploymentRecord::Outcome::stopped, std::move(profile));
     co_await recording;
 }
 
 QCoro::Task<void> AppModel::failTransfer(std::exception_ptr error, SyncProfile profile) {
     const WordedText message =
-        errorWords(error, profile.connectionProtocol, OperationContext::transfer);
+        userFacingErrorWords(error, profile.connectionProtocol, OperationContext::transfer);
     if (classifyTransportError(error))
         showConnectionError(message, isLocalTargetFailure(error));
     TransferProgress progress = m_progress;

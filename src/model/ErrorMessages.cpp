@@ -172,4 +172,12 @@ std::optional<QString> fileSystemErrorMessage(const std::exception& error, AppLa
         language, tables);
 }
 
+WordedText userFacingErrorWords(const std::exception_ptr& error, RemoteProtocol protocol,
+                                OperationContext context) {
+    return WordedText::of(
+        [error, protocol, context](AppLanguage language, const TranslationTables& tables) {
+            return userFacingErrorMessage(error, protocol, context, language, tables);
+        });
+}
+
 } // namespace vistrel

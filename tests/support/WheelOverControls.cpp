@@ -93,6 +93,10 @@ std::vector<WheelFault> wheelOverControls(QWidget& window) {
         QAbstractScrollArea* page = wheelPageOf(*control);
         QScrollBar* bar = page != nullptr ? page->verticalScrollBar() : nullptr;
         const int scrolledTo = bar != nullptr ? bar->value() : 0;
+        // Every scroll bar of the window, as the wheel may reach a page around the page.
+        std::vector<std::pair<QPointer<QScrollBar>, int>> bars;
+        for (QScrollBar* each : window.findChildren<QScrollBar*>())
+            bars.emplace_back(each, each->value());
         // Down the page where it can go down, else up.
         const int notches = bar != nullptr && bar->value() == bar->maximum() ? 3 : -3;
         const bool canScroll = bar != nullptr && bar->minimum() < bar->maximum();
@@ -120,8 +124,10 @@ std::vector<WheelFault> wheelOverControls(QWidget& window) {
             fault.fault = QStringLiteral("did not scroll the page around it");
         if (!fault.fault.isEmpty())
             faults.push_back(fault);
-        if (bar != nullptr)
-            bar->setValue(scrolledTo);
+        for (const auto& [each, value] : bars) {
+            if (each)
+                each->setValue(value);
+        }
     }
     return faults;
 }

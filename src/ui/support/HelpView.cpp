@@ -104,7 +104,22 @@ void HelpView::retranslate() {
 void HelpView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::PaletteChange)
         retranslate();
+    if (event->type() == QEvent::LocaleChange)
+        openManualOfLanguage();
     QWidget::changeEvent(event);
+}
+
+void HelpView::openManualOfLanguage() {
+    if (m_browser == nullptr)
+        return;
+    const std::optional<QUrl> page = localManualURL(environmentLanguage(this), m_browser->root());
+    const QUrl shown = m_browser->source();
+    if (!page || page->adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment))
+        return;
+    // The same section of the manual in the other language: its anchors are the same.
+    QUrl target = *page;
+    target.setFragment(shown.fragment());
+    m_browser->setSource(target);
 }
 
 } // namespace vistrel

@@ -60,9 +60,10 @@ struct ErrorWindow {
 class DeploymentErrorListTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::preparePictures(); }
+    // As a failed test leaves it: the message kept with its words (`message` is a key).
     void failConnection(AppModel& model, const QString& message) {
         AppModelTestAccess(model).setConnectionState(ConnectionState::failed(message));
-        AppModelTestAccess(model).setConnectionErrorMessage(message);
+        AppModelTestAccess(model).setConnectionErrorMessage(WordedText::key(message));
     }
 };
 
@@ -134,7 +135,11 @@ TEST_F(DeploymentErrorListTest, TheFolderRemedyAsksWhereTheFolderIsAndMovesThere
     chooser->answer = place.path();
     auto model = fakes.makeLoadedModel({testing::completeProfile("Site")});
     AppModelTestAccess(*model).setAppFilesError(
-        AppFileLocationError(AppFileLocationError::Case::vanished).description());
+        WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+            return AppFileLocationError(AppFileLocationError::Case::vanished)
+                .userMessage(false, language, tables)
+                .value_or(QString());
+        }));
     ErrorWindow screen(*model);
     ASSERT_EQ(screen.list->banners().size(), 1u);
     QPushButton* remedy = screen.banner(0)->actionButton();

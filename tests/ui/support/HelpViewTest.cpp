@@ -141,6 +141,12 @@ TEST_F(HelpViewTest, TheManualOfTheLanguageAndItsPictures) {
     click(QStringLiteral("#badges"));
     EXPECT_EQ(view->browser()->source().fragment(), QStringLiteral("badges"));
     EXPECT_GT(view->browser()->verticalScrollBar()->value(), 0);
+    // Before, the open manual stayed in the language it was opened in.
+    setEnvironmentLanguage(window.get(), AppLanguage::italian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->browser()->source(), QUrl(QStringLiteral("qrc:/help/it/index.html#badges")));
+    setEnvironmentLanguage(window.get(), AppLanguage::french);
+    QCoreApplication::processEvents();
 
     AppModelTestAccess(*model).setAppLanguage(AppLanguage::dutch);
     QCoreApplication::processEvents();
