@@ -302,10 +302,10 @@ void preparePictures() {
 
 void applyVariant(QWidget& window, const PictureVariant& variant) {
     applyAppearance(*qApp, variant.appearance, false);
-    // The long-text table has no model of its own: the model stays in the keys' language.
+    // The long-text table stands for English: a model in English leaves a window that follows
+    // its model's language in the table's language.
     for (const PictureLanguageFollower& follower : livePictureLanguageFollowers())
-        follower.setLanguage(variant.language.longText ? AppLanguage::french
-                                                       : variant.language.language);
+        follower.setLanguage(variant.language.language);
     setLanguage(window, variant.language.language,
                 variant.language.longText ? longTextTables() : TranslationTables::bundled());
     setEnvironmentTextSize(&window, variant.textSize);
