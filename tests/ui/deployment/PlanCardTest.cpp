@@ -288,9 +288,19 @@ TEST_F(PlanCardTest, AFailedFileShowsItsMessageAndItsRetrySwitch) {
     }
     ASSERT_TRUE(failed.isValid());
     EXPECT_EQ(failed.data(ReportStateRole).toInt(), int(AutoDeploymentReport::State::failed));
-    EXPECT_FALSE(failed.data(MessageRole).toString().isEmpty());
+    const QString french = QStringLiteral(
+        "« f2.txt » est un lien symbolique ou un type de fichier non pris en charge.");
+    EXPECT_EQ(failed.data(MessageRole).toString(), french);
+    EXPECT_EQ(analysis.model->errorMessage(), french);
     EXPECT_EQ(failed.data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_FALSE(succeeded.data(Qt::CheckStateRole).isValid());
+    // Before, the row and the banner kept the words of the run's language.
+    analysis.model->chooseLanguage(AppLanguage::english);
+    const QString english =
+        QStringLiteral("“f2.txt” is a symbolic link or an unsupported file type.");
+    EXPECT_EQ(failed.data(MessageRole).toString(), english);
+    EXPECT_EQ(analysis.model->errorMessage(), english);
+    analysis.model->chooseLanguage(AppLanguage::french);
     testing::pictureStandardVariants(*window, QStringLiteral("report-with-failures"));
 
     auto* delegate = static_cast<ReportRowDelegate*>(rows.itemDelegate());
