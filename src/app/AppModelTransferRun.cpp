@@ -204,7 +204,10 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
     releaseFreedMemory();
 
     if (!failure) {
-        if (outcome->interruptionMessage) {
+        if (outcome->interruptionWords) {
+            showConnectionError(*outcome->interruptionWords, outcome->targetUnavailable);
+            setErrorMessage(*outcome->interruptionWords);
+        } else if (outcome->interruptionMessage) {
             showConnectionError(*outcome->interruptionMessage, outcome->targetUnavailable);
             setErrorMessage(outcome->interruptionMessage);
         }

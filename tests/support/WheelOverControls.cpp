@@ -100,12 +100,20 @@ std::vector<WheelFault> wheelOverControls(QWidget& window) {
         // Down the page where it can go down, else up.
         const int notches = bar != nullptr && bar->value() == bar->maximum() ? 3 : -3;
         const bool canScroll = bar != nullptr && bar->minimum() < bar->maximum();
-        const QPoint at = control->mapTo(&window, control->visibleRegion().boundingRect().center());
         WheelFault fault{QString::fromLatin1(control->metaObject()->className()),
                          control->objectName(), QString(),
                          QRect(control->mapTo(&window, QPoint(0, 0)), control->size())};
 
-        turnWheel(window, at, notches);
+        // Each notch over the control where it is now: the page scrolls under the pointer, and
+        // a pointer left in place would turn the next notches over whatever comes under it.
+        const int step = notches > 0 ? 1 : -1;
+        for (int turned = 0; turned != notches; turned += step) {
+            if (control.isNull() || control->visibleRegion().isEmpty())
+                break;
+            turnWheel(window,
+                      control->mapTo(&window, control->visibleRegion().boundingRect().center()),
+                      step);
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         if (control.isNull()) {

@@ -141,6 +141,7 @@ QCoro::Task<TransferOutcome> finishTransferRun(ParallelTransferRun run, RemotePr
         }
     }
     outcome.interruptionMessage = message;
+    outcome.interruptionWords = words;
     outcome.targetUnavailable = meansTargetUnavailable(run.connectionFailure);
     co_return outcome;
 }
