@@ -154,8 +154,8 @@ QCoro::Task<void> AppModel::exportSelectedProfileAndDelete(QUrl destination) {
     // An edit made during the write is not in the file: the profile stays.
     if (m_selectedProfileID != exportedID || !(m_profile == exported) || m_phase.isBusy()) {
         setErrorMessage(WordedText::key(Fr::text("Le profil a été exporté mais n’a pas été "
-                                               "supprimé, car il a été modifié pendant "
-                                               "l’exportation.")));
+                                                 "supprimé, car il a été modifié pendant "
+                                                 "l’exportation.")));
         setArchiveOperationInProgress(false);
         co_return;
     }

@@ -108,7 +108,7 @@ bool AppModel::consumeProfileReviewNotice() {
     setCloudSyncState(std::move(state));
     saveCloudSyncState();
     setStatusDetail(WordedText::key(Fr::text("Profil modifié sur un autre ordinateur : vérifiez "
-                                           "l’analyse avant de transférer.")));
+                                             "l’analyse avant de transférer.")));
     return true;
 }
 

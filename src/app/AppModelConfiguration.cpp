@@ -205,7 +205,8 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         if (written != chain.end())
             reportStoreWriteFailure(static_cast<const FileWriteError&>(**written));
         else
-            setErrorMessage(WordedText::key(Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez "
+            setErrorMessage(WordedText::key(
+                Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez "
                          "l’accès au stockage et au trousseau du bureau, puis réessayez.")));
         if (snapshot.revision == m_configurationRevision)
             setIsSavingChanges(false);

@@ -163,7 +163,8 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
         setErrorMessage(userFacingErrorMessage(failure, m_profile.connectionProtocol,
                                                OperationContext::fileOperation, m_appLanguage));
     } else {
-        setErrorMessage(WordedText::key(Fr::text("Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été "
+        setErrorMessage(WordedText::key(
+            Fr::text("Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été "
                      "remplacée. Vérifiez l’accès au stockage et relancez l’application.")));
     }
     m_isLoadingConfiguration = false;

@@ -232,7 +232,8 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     if (!self)
         co_return;
     refreshNeedsSaving();
-    setErrorMessage(WordedText::key(Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "
+    setErrorMessage(WordedText::key(
+        Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "
                  "déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis "
                  "réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été "
                  "supprimés.")));

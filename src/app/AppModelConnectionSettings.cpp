@@ -186,13 +186,16 @@ void AppModel::changeProtocol(RemoteProtocol protocol) {
     setPhase(AppPhase::Kind::ready);
 
     if (protocol != RemoteProtocol::local)
-        setStatusDetail(WordedText::key(Fr::text("Protocole modifié. Testez la connexion avant de lancer la "
-                                   "comparaison.")));
+        setStatusDetail(
+            WordedText::key(Fr::text("Protocole modifié. Testez la connexion avant de lancer la "
+                                     "comparaison.")));
     else if (m_profile.hasTargetBookmark())
-        setStatusDetail(WordedText::key(Fr::text("Protocole modifié. Vérifiez le dossier local cible avant de "
-                                   "lancer la comparaison.")));
+        setStatusDetail(
+            WordedText::key(Fr::text("Protocole modifié. Vérifiez le dossier local cible avant de "
+                                     "lancer la comparaison.")));
     else
-        setStatusDetail(WordedText::key(Fr::text("Protocole modifié. Choisissez le dossier local cible dans Profils › "
+        setStatusDetail(WordedText::key(
+            Fr::text("Protocole modifié. Choisissez le dossier local cible dans Profils › "
                      "Dossiers avant de lancer la comparaison.")));
 
     if (protocol == RemoteProtocol::local) {
@@ -249,7 +252,8 @@ QCoro::Task<void> AppModel::deleteSavedPassword() {
             else
                 m_credentialEpochs.remove(asked.id);
         }
-        setErrorMessage(WordedText::key(Fr::text("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres "
+        setErrorMessage(WordedText::key(
+            Fr::text("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres "
                      "demandes du trousseau du bureau, puis réessayez.")));
         co_return;
     }

@@ -89,7 +89,8 @@ void AppModel::setExclusionOption(bool value) {
 }
 
 void AppModel::exclusionsDidChange() {
-    discardPlan(WordedText::key(Fr::text("Exclusions modifiées. Relancez l’analyse avant tout transfert.")));
+    discardPlan(WordedText::key(
+        Fr::text("Exclusions modifiées. Relancez l’analyse avant tout transfert.")));
     noteConfigurationChange();
     manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
 }

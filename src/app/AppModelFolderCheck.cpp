@@ -21,7 +21,8 @@ QCoro::Task<void> AppModel::applySourceFolder(QString path, std::optional<QByteA
     }
     const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
     if (!bookmark) {
-        setErrorMessage(WordedText::key(local ? Fr::text("Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à "
+        setErrorMessage(WordedText::key(
+            local ? Fr::text("Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à "
                              "nouveau.")
                   : Fr::text("Le dossier local n’a pas pu être autorisé. Sélectionnez-le à "
                              "nouveau.")));
@@ -60,9 +61,9 @@ void AppModel::writeSourceFolder(const QString& path, const QByteArray& bookmark
     setProfile(std::move(edited));
     resetSessionState();
     discardPlan(WordedText::key(local ? Fr::text("Dossier local source modifié. Lancez une "
-                                               "nouvelle analyse.")
-                                    : Fr::text("Dossier local modifié. Lancez une nouvelle "
-                                               "analyse.")));
+                                                 "nouvelle analyse.")
+                                      : Fr::text("Dossier local modifié. Lancez une nouvelle "
+                                                 "analyse.")));
     noteConfigurationChange();
     if (local)
         connectIfReady();
@@ -115,7 +116,8 @@ void AppModel::writeTargetFolder(const QString& path, const QByteArray& bookmark
     resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
-    discardPlan(WordedText::key(Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse.")));
+    discardPlan(
+        WordedText::key(Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse.")));
     noteConfigurationChange();
     connectIfReady();
 }
@@ -146,7 +148,8 @@ bool AppModel::canApplyCheckedFolder(const QUuid& id) {
         m_profile.connectionProtocol != RemoteProtocol::local || m_isTerminating)
         return false;
     if (m_phase.isBusy()) {
-        setErrorMessage(WordedText::key(Fr::text("Le dossier choisi n’a pas été appliqué : une opération a commencé pendant "
+        setErrorMessage(WordedText::key(
+            Fr::text("Le dossier choisi n’a pas été appliqué : une opération a commencé pendant "
                      "sa vérification. Choisissez-le à nouveau.")));
         return false;
     }

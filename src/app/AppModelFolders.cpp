@@ -146,7 +146,8 @@ std::shared_ptr<TaskHandle> AppModel::applyTypedSourcePath(const QString& text) 
         return nullptr;
     const QString typed = expandedTilde(unicode::trimmedWhitespaceAndNewlines(text));
     if (!typed.startsWith(u'/') || unicode::containsLineBreak(typed) || typed.contains(QChar(0))) {
-        setErrorMessage(WordedText::key(Fr::text("Saisissez un chemin absolu vers un dossier, commençant par / ou ~.")));
+        setErrorMessage(WordedText::key(
+            Fr::text("Saisissez un chemin absolu vers un dossier, commençant par / ou ~.")));
         return nullptr;
     }
     const QString path = QDir::cleanPath(typed);
@@ -177,7 +178,8 @@ QCoro::Task<void> AppModel::applyTypedSourceFolder(QString path) {
     if (!self || !folderAnswerApplies(asked))
         co_return;
     if (found.exists && !found.isFolder) {
-        setErrorMessage(WordedText::key(Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier.")));
+        setErrorMessage(WordedText::key(
+            Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier.")));
         co_return;
     }
     if (found.bookmarkInsideSource) {
@@ -247,8 +249,9 @@ bool AppModel::applyTypedRemotePath(const QString& text) {
                              return part == u"." || part == u"..";
                          });
     if (invalid) {
-        setErrorMessage(WordedText::key(Fr::text("Saisissez un chemin distant absolu commençant par "
-                                               "/, sans . ni .. ni caractère de contrôle.")));
+        setErrorMessage(
+            WordedText::key(Fr::text("Saisissez un chemin distant absolu commençant par "
+                                     "/, sans . ni .. ni caractère de contrôle.")));
         return false;
     }
     const QString root = u'/' + parts.join(u'/');

@@ -86,7 +86,8 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         co_return true;
     const bool isLocal = m_profile.connectionProtocol == RemoteProtocol::local;
     if (!m_profile.hasSourceBookmark()) {
-        setErrorMessage(WordedText::key(isLocal ? Fr::text("Choisissez le dossier local source dans Profils › Dossiers avant "
+        setErrorMessage(WordedText::key(
+            isLocal ? Fr::text("Choisissez le dossier local source dans Profils › Dossiers avant "
                                "de continuer.")
                     : Fr::text("Choisissez un dossier local autorisé avant de continuer.")));
         co_return false;
@@ -127,7 +128,8 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         m_isTerminating)
         co_return false;
     if (folder.isEmpty() || chosenFolder != folder) {
-        setErrorMessage(WordedText::key(isLocal ? Fr::text("Sélectionnez le dossier local source actuel. Pour changer de "
+        setErrorMessage(WordedText::key(
+            isLocal ? Fr::text("Sélectionnez le dossier local source actuel. Pour changer de "
                                "racine, utilisez Profils › Dossiers.")
                     : Fr::text("Sélectionnez le dossier local actuel. Pour changer de racine, "
                                "utilisez Profils > Dossiers.")));

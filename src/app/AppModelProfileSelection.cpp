@@ -146,7 +146,8 @@ QCoro::Task<void> AppModel::connectIfReady() {
 }
 
 void AppModel::protectionsChanged() {
-    discardPlan(WordedText::key(Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert.")));
+    discardPlan(
+        WordedText::key(Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert.")));
 }
 
 void AppModel::discardPlan(WordedText statusDetail) {

@@ -159,8 +159,12 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
     VISTREL_TEST_SETTER(ShowsBadges)
     VISTREL_TEST_SETTER(ShowsFeedback)
-    void setStatusDetail(QString value) { m_model.setStatusDetail(std::move(value)); }
-    void setStatusDetail(WordedText words) { m_model.setStatusDetail(std::move(words)); }
+    void setStatusDetail(QString value) {
+        m_model.setStatusDetail(std::move(value));
+    }
+    void setStatusDetail(WordedText words) {
+        m_model.setStatusDetail(std::move(words));
+    }
     VISTREL_TEST_SETTER(TemporarilySuspendedRuleIDs)
     VISTREL_TEST_SETTER(TemporarilyUnlocked)
     VISTREL_TEST_SETTER(TransferFileResults)

@@ -5,6 +5,7 @@
 #include "ui/design/DesignEnvironment.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QAbstractScrollArea>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -383,9 +383,9 @@ std::vector<FrenchLeftText> frenchLeftTexts(const QWidget& window) {
             texts.emplace_back(text, false);
         // The field's own text is drawn by its viewport, or by the field itself.
         const auto* field = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
-        const bool typed = holdsTheUsersWords(*widget) ||
-                           (field != nullptr && field->viewport() == widget &&
-                            holdsTheUsersWords(*field));
+        const bool typed =
+            holdsTheUsersWords(*widget) ||
+            (field != nullptr && field->viewport() == widget && holdsTheUsersWords(*field));
         if (!typed) {
             for (const QString& text : frenchLeftPaintedTexts(*widget))
                 texts.emplace_back(text, true);

@@ -85,11 +85,12 @@ TEST(SettingsScreensTest, SaveButtonHereAndOnTheDeploymentScreen) {
 TEST(SettingsScreensTest, Banners) {
     SettingsScreen screen;
     AppModelTestAccess access(*screen.model);
-    access.setAppFilesError(WordedText::of([](AppLanguage language, const TranslationTables& tables) {
-        return AppFileLocationError(AppFileLocationError::Case::unavailable)
-            .userMessage(false, language, tables)
-            .value_or(QString());
-    }));
+    access.setAppFilesError(
+        WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+            return AppFileLocationError(AppFileLocationError::Case::unavailable)
+                .userMessage(false, language, tables)
+                .value_or(QString());
+        }));
     picture(screen, QStringLiteral("banner-with-action"));
     access.setAppFilesError(std::nullopt);
     access.setErrorMessage(QStringLiteral("La sauvegarde automatique a échoué."));
