@@ -35,14 +35,22 @@ set(VISTREL_TEST_HEADERS
     <QCryptographicHash> <QDirIterator> <QElapsedTimer> <QProcess> <QTemporaryDir>
     <gtest/gtest.h>)
 
-# vistrel_add_header_family(<family> HEADERS ... LINKS ... [USER_LINKS ...]) precompiles HEADERS
+# vistrel_add_header_family(<family> HEADERS ... LINKS ... [USER_LINKS ...]
+#                           [PROJECT_HEADERS ...]) precompiles HEADERS
 # with the flags that vistrel_options, LINKS and USER_LINKS give, as the target
 # vistrel_pch_<family>. USER_LINKS change how the headers compile (an optimisation level, say):
 # every target of the family links them too, so none can be given a header it does not fit, and
-# they apply as well when headers are not precompiled.
+# they apply as well when headers are not precompiled. PROJECT_HEADERS (absolute paths) are
+# headers of the project that every file of the family must see, first: they go last into the
+# precompiled header, or are given to each file with -include when headers are not
+# precompiled. The test families' printers are the one such header (tests/support/
+# TestPrinters.h): it includes only headers from outside the project, so it changes nothing
+# else that the precompiled header holds.
 function(vistrel_add_header_family family)
-    cmake_parse_arguments(arg "" "" "HEADERS;LINKS;USER_LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "HEADERS;LINKS;USER_LINKS;PROJECT_HEADERS" ${ARGN})
     set_property(GLOBAL PROPERTY VISTREL_HEADER_FAMILY_${family}_USER_LINKS ${arg_USER_LINKS})
+    set_property(GLOBAL PROPERTY VISTREL_HEADER_FAMILY_${family}_PROJECT_HEADERS
+        ${arg_PROJECT_HEADERS})
     if(NOT VISTREL_PRECOMPILED_HEADERS)
         return()
     endif()
@@ -53,16 +61,22 @@ function(vistrel_add_header_family family)
     set_target_properties(vistrel_pch_${family} PROPERTIES AUTOMOC OFF)
     target_link_libraries(vistrel_pch_${family} PRIVATE vistrel_options ${arg_LINKS}
         ${arg_USER_LINKS})
-    target_precompile_headers(vistrel_pch_${family} PRIVATE ${arg_HEADERS})
+    target_precompile_headers(vistrel_pch_${family} PRIVATE ${arg_HEADERS} ${arg_PROJECT_HEADERS})
 endfunction()
 
 # vistrel_use_header_family(<family> <target>...) compiles the targets with the family's
 # precompiled header and the flags it was made with.
 function(vistrel_use_header_family family)
     get_property(user_links GLOBAL PROPERTY VISTREL_HEADER_FAMILY_${family}_USER_LINKS)
+    get_property(project_headers GLOBAL PROPERTY VISTREL_HEADER_FAMILY_${family}_PROJECT_HEADERS)
     foreach(target IN LISTS ARGN)
         if(user_links)
             target_link_libraries(${target} PRIVATE ${user_links})
+        endif()
+        if(NOT VISTREL_PRECOMPILED_HEADERS)
+            foreach(header IN LISTS project_headers)
+                target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
+            endforeach()
         endif()
     endforeach()
     if(NOT VISTREL_PRECOMPILED_HEADERS)

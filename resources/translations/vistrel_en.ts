@@ -1276,10 +1276,6 @@
         <translation>Quit Without Saving</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>This screen is not available yet.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>About Vistrel</translation>
     </message>
@@ -5684,6 +5680,110 @@ master</translation>
     <message>
         <source>fichier trop volumineux</source>
         <translation>file too large</translation>
+    </message>
+    <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item not shown</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d items not shown</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… and %d more.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>The profile name contains a character carrying too many combining marks.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>The rules were not removed: the profile changed during the export.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>it is a symbolic link, which Vistrel does not follow</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>it is a special file (pipe, socket or device)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>“%@” is not supported: %@.</translation>
+    </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Choice needed before the transfer</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>No transfer in progress</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Ready to transfer</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Transfer in progress</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Transfer finished</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Progress estimated by stages</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Changes in the local target folder need your decision.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Remote changes need your decision.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>
+        <translation>The deployment history was too large to be read whole: it was set aside as “%@”. The operations read from the start of the file are still shown.</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous choisirez seront enregistrés dans un nouveau fichier.</source>
+        <translation>Vistrel’s settings were damaged: the file was set aside as “%@”. Vistrel is back to its default settings; the ones you choose will be saved in a new file.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront enregistrés qu’une fois ce fichier déplacé.</source>
+        <translation>Vistrel’s settings in “%@” are damaged and could not be set aside: %@. Vistrel is back to its default settings; your choices will be saved only once this file has been moved.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous changerez sera perdu à la fermeture.</source>
+        <translation>Vistrel’s settings cannot be read in “%@”: %@. This file is left as it is: Vistrel is back to its default settings, and what you change will be lost when it quits.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
+        <translation>Vistrel’s settings can no longer be saved in “%@”: %@. This file is left as it is: what you change from now on will be lost when Vistrel quits.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No email application could be opened.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copy Image</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Send by Email…</translation>
     </message>
 </context>
 </TS>

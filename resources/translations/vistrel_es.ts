@@ -1276,10 +1276,6 @@
         <translation>Salir sin guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Esta pantalla aún no está disponible.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Acerca de Vistrel</translation>
     </message>
@@ -5684,6 +5680,110 @@ master</translation>
     <message>
         <source>fichier trop volumineux</source>
         <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>%d élément non affiché</source>
+        <translation>%d elemento no se muestra</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d elementos no se muestran</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… y %d más.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>El nombre del perfil contiene un carácter con demasiados signos combinados.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>Las reglas no se han quitado: el perfil ha cambiado durante la exportación.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>es un enlace simbólico, que Vistrel no sigue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>es un archivo especial (tubería, socket o dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » no es compatible: %@.</translation>
+    </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Elección necesaria antes de la transferencia</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Ninguna transferencia en curso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Listo para transferir</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Transferencia en curso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Transferencia terminada</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Progreso estimado por etapas</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Hay cambios en la carpeta local de destino que requieren su elección.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Hay cambios remotos que requieren su elección.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>
+        <translation>El historial de despliegues era demasiado grande para leerlo entero: se ha apartado como « %@ ». Las operaciones leídas al principio del archivo siguen mostrándose.</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous choisirez seront enregistrés dans un nouveau fichier.</source>
+        <translation>Los ajustes de Vistrel estaban dañados: el archivo se ha apartado como « %@ ». Vistrel ha vuelto a sus ajustes por defecto; los que elijas se guardarán en un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront enregistrés qu’une fois ce fichier déplacé.</source>
+        <translation>Los ajustes de Vistrel en « %@ » están dañados y no se han podido apartar: %@. Vistrel ha vuelto a sus ajustes por defecto; tus elecciones solo se guardarán cuando este archivo se haya movido.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous changerez sera perdu à la fermeture.</source>
+        <translation>Los ajustes de Vistrel no se pueden leer en « %@ »: %@. Este archivo se deja tal cual: Vistrel ha vuelto a sus ajustes por defecto, y lo que cambies se perderá al cerrarlo.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
+        <translation>Los ajustes de Vistrel ya no se pueden guardar en « %@ »: %@. Este archivo se deja tal cual: lo que cambies a partir de ahora se perderá al cerrar Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>No se ha podido abrir ninguna aplicación de correo.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por correo electrónico…</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
         <translation>Esci senza salvare</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Questa schermata non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Informazioni su Vistrel</translation>
     </message>
@@ -5684,6 +5680,110 @@ master</translation>
     <message>
         <source>fichier trop volumineux</source>
         <translation>file troppo grande</translation>
+    </message>
+    <message>
+        <source>%d élément non affiché</source>
+        <translation>%d elemento non mostrato</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d elementi non mostrati</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… e altri %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>Il nome del profilo contiene un carattere con troppi segni combinati.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>Le regole non sono state rimosse: il profilo è cambiato durante l’esportazione.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>è un collegamento simbolico, che Vistrel non segue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>è un file speciale (pipe, socket o dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » non è supportato: %@.</translation>
+    </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Scelta necessaria prima del trasferimento</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Nessun trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Pronto per il trasferimento</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Trasferimento terminato</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Avanzamento stimato per fasi</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Alcune modifiche nella cartella locale di destinazione richiedono una tua scelta.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Alcune modifiche remote richiedono una tua scelta.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Esamina</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>
+        <translation>La cronologia delle distribuzioni era troppo grande per essere letta per intero: è stata messa da parte come « %@ ». Le operazioni lette all’inizio del file restano visibili.</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous choisirez seront enregistrés dans un nouveau fichier.</source>
+        <translation>Le impostazioni di Vistrel erano danneggiate: il file è stato messo da parte come « %@ ». Vistrel è tornato alle impostazioni predefinite; quelle che sceglierai saranno salvate in un nuovo file.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront enregistrés qu’une fois ce fichier déplacé.</source>
+        <translation>Le impostazioni di Vistrel in « %@ » sono danneggiate e non è stato possibile metterle da parte: %@. Vistrel è tornato alle impostazioni predefinite; le tue scelte saranno salvate solo dopo che questo file sarà stato spostato.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous changerez sera perdu à la fermeture.</source>
+        <translation>Le impostazioni di Vistrel non possono essere lette in « %@ »: %@. Questo file viene lasciato com’è: Vistrel è tornato alle impostazioni predefinite, e ciò che cambierai andrà perso alla chiusura.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
+        <translation>Le impostazioni di Vistrel non possono più essere salvate in « %@ »: %@. Questo file viene lasciato com’è: ciò che cambierai da ora in poi andrà perso alla chiusura di Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Non è stato possibile aprire nessuna applicazione di posta.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Invia per e-mail…</translation>
     </message>
 </context>
 </TS>

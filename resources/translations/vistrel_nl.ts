@@ -1276,10 +1276,6 @@
         <translation>Afsluiten zonder bewaren</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Dit scherm is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Over Vistrel</translation>
     </message>
@@ -5684,6 +5680,110 @@ master</translation>
     <message>
         <source>fichier trop volumineux</source>
         <translation>bestand te groot</translation>
+    </message>
+    <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item niet getoond</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d items niet getoond</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… en nog %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>De profielnaam bevat een teken met te veel combinerende tekens.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>De regels zijn niet verwijderd: het profiel is tijdens het exporteren gewijzigd.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>het is een symbolische koppeling, die Vistrel niet volgt</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>het is een speciaal bestand (pipe, socket of apparaat)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>“%@” wordt niet ondersteund: %@.</translation>
+    </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Keuze nodig vóór de overdracht</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Geen overdracht bezig</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Klaar om over te dragen</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Overdracht bezig</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Overdracht voltooid</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Voortgang geschat per fase</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Wijzigingen in de lokale doelmap vereisen uw keuze.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Externe wijzigingen vereisen uw keuze.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>
+        <translation>De uitrolgeschiedenis was te groot om in zijn geheel te lezen: ze is apart gezet als “%@”. De bewerkingen die aan het begin van het bestand zijn gelezen, blijven zichtbaar.</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous choisirez seront enregistrés dans un nouveau fichier.</source>
+        <translation>De instellingen van Vistrel waren beschadigd: het bestand is apart gezet als “%@”. Vistrel gebruikt weer de standaardinstellingen; wat je kiest, wordt in een nieuw bestand bewaard.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront enregistrés qu’une fois ce fichier déplacé.</source>
+        <translation>De instellingen van Vistrel in “%@” zijn beschadigd en konden niet apart worden gezet: %@. Vistrel gebruikt weer de standaardinstellingen; je keuzes worden pas bewaard zodra dit bestand is verplaatst.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous changerez sera perdu à la fermeture.</source>
+        <translation>De instellingen van Vistrel kunnen niet worden gelezen in “%@”: %@. Dit bestand blijft zoals het is: Vistrel gebruikt weer de standaardinstellingen, en wat je wijzigt, gaat verloren bij het afsluiten.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
+        <translation>De instellingen van Vistrel kunnen niet meer worden bewaard in “%@”: %@. Dit bestand blijft zoals het is: wat je vanaf nu wijzigt, gaat verloren wanneer Vistrel wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Versturen per e-mail…</translation>
     </message>
 </context>
 </TS>

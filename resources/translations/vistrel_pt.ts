@@ -1276,10 +1276,6 @@
         <translation>Sair sem guardar</translation>
     </message>
     <message>
-        <source>Cet écran n’est pas encore disponible.</source>
-        <translation>Este ecrã ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>À propos de Vistrel</source>
         <translation>Sobre o Vistrel</translation>
     </message>
@@ -5684,6 +5680,110 @@ master</translation>
     <message>
         <source>fichier trop volumineux</source>
         <translation>ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>%d élément non affiché</source>
+        <translation>%d item não apresentado</translation>
+    </message>
+    <message>
+        <source>%d éléments non affichés</source>
+        <translation>%d itens não apresentados</translation>
+    </message>
+    <message>
+        <source>… et %d autres.</source>
+        <translation>… e mais %d.</translation>
+    </message>
+    <message>
+        <source>Le nom du profil contient un caractère chargé de trop de signes combinés.</source>
+        <translation>O nome do perfil contém um carácter com demasiados sinais combinados.</translation>
+    </message>
+    <message>
+        <source>Les règles n’ont pas été retirées : le profil a changé pendant l’exportation.</source>
+        <translation>As regras não foram retiradas: o perfil mudou durante a exportação.</translation>
+    </message>
+    <message>
+        <source>c’est un lien symbolique, que Vistrel ne suit pas</source>
+        <translation>é uma ligação simbólica, que o Vistrel não segue</translation>
+    </message>
+    <message>
+        <source>c’est un fichier spécial (tube, socket ou périphérique)</source>
+        <translation>é um ficheiro especial (pipe, socket ou dispositivo)</translation>
+    </message>
+    <message>
+        <source>« %@ » n’est pas pris en charge : %@.</source>
+        <translation>« %@ » não é suportado: %@.</translation>
+    </message>
+    <message>
+        <source>Choix nécessaire avant le transfert</source>
+        <translation>Escolha necessária antes da transferência</translation>
+    </message>
+    <message>
+        <source>Aucun transfert en cours</source>
+        <translation>Nenhuma transferência em curso</translation>
+    </message>
+    <message>
+        <source>Prêt à transférer</source>
+        <translation>Pronto para transferir</translation>
+    </message>
+    <message>
+        <source>Transfert en cours</source>
+        <translation>Transferência em curso</translation>
+    </message>
+    <message>
+        <source>Transfert terminé</source>
+        <translation>Transferência terminada</translation>
+    </message>
+    <message>
+        <source>Progression estimée par étapes</source>
+        <translation>Progresso estimado por etapas</translation>
+    </message>
+    <message>
+        <source>Des modifications dans le dossier local cible nécessitent votre choix.</source>
+        <translation>Há alterações na pasta local de destino que requerem a sua escolha.</translation>
+    </message>
+    <message>
+        <source>Des modifications distantes nécessitent votre choix.</source>
+        <translation>Há alterações remotas que requerem a sua escolha.</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Rever</translation>
+    </message>
+    <message>
+        <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>
+        <translation>O histórico de implementações era demasiado grande para ser lido por inteiro: foi posto de parte como « %@ ». As operações lidas no início do ficheiro continuam a ser apresentadas.</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous choisirez seront enregistrés dans un nouveau fichier.</source>
+        <translation>As definições do Vistrel estavam danificadas: o ficheiro foi posto de parte como « %@ ». O Vistrel voltou às definições predefinidas; as que escolher serão guardadas num novo ficheiro.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront enregistrés qu’une fois ce fichier déplacé.</source>
+        <translation>As definições do Vistrel em « %@ » estão danificadas e não puderam ser postas de parte: %@. O Vistrel voltou às definições predefinidas; as suas escolhas só serão guardadas depois de este ficheiro ser movido.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous changerez sera perdu à la fermeture.</source>
+        <translation>As definições do Vistrel não podem ser lidas em « %@ »: %@. Este ficheiro é deixado tal como está: o Vistrel voltou às definições predefinidas, e o que alterar perder-se-á ao fechar.</translation>
+    </message>
+    <message>
+        <source>Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera perdu à la fermeture.</source>
+        <translation>As definições do Vistrel já não podem ser guardadas em « %@ »: %@. Este ficheiro é deixado tal como está: o que alterar a partir de agora perder-se-á ao fechar o Vistrel.</translation>
+    </message>
+    <message>
+        <source>Aucune application de messagerie n’a pu être ouverte.</source>
+        <translation>Não foi possível abrir nenhuma aplicação de e-mail.</translation>
+    </message>
+    <message>
+        <source>Copier l’image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Envoyer par e-mail…</source>
+        <translation>Enviar por e-mail…</translation>
     </message>
 </context>
 </TS>

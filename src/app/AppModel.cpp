@@ -49,6 +49,12 @@ AppModel::AppModel(AppServices services, QObject* parent)
             if (self)
                 self->reportStoreWriteFailure(failure);
         });
+    // Told at once when the settings just read were set aside or cannot be used.
+    m_services.preferences->setFileProblemHandler(
+        [self = QPointer<AppModel>(this)](const SettingsFileProblem& problem) {
+            if (self)
+                self->reportSettingsFileProblem(problem);
+        });
     m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
     m_cloudSyncAccount = storedCloudSyncAccount(*m_services.preferences);
     handCloudPositionBack();

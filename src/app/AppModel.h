@@ -55,6 +55,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <vector>
 
 namespace vistrel {
@@ -351,6 +352,7 @@ public:
     }
     // The desktop's file dialogs the screens ask through their view models; none answers as a
     // cancelled dialog.
+    const std::shared_ptr<FileSharing>& fileSharing() const { return m_services.fileSharing; }
     const std::shared_ptr<SaveFilePicker>& saveFilePicker() const {
         return m_services.saveFilePicker;
     }
@@ -489,11 +491,18 @@ public:
     // Moves the store to the private recovery library, for the sync to restore the profiles
     // into, and returns what that library holds.
     QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
-    // Newest first; a missing history is empty. One that cannot be read, or was damaged and
-    // set aside, is told in the error message (AppModelHistory.cpp).
-    QCoro::Task<std::vector<DeploymentRecord>> readHistory();
-    // Tells where a damaged history was set aside, when the store moved one.
-    void reportHistoryDamage(const std::optional<QString>& setAsideAs);
+    // Newest first; a missing history is empty. One that cannot be read, or was set aside
+    // (damaged, or too large to be read whole), is told in the error message
+    // (AppModelHistory.cpp). Nothing once the application quits: the read stops there.
+    QCoro::Task<std::optional<std::vector<DeploymentRecord>>> readHistory();
+    // Tells where the store set the history aside, when it moved it.
+    void reportHistorySetAside(const HistoryStore::Reading& reading);
+    // Tells which settings file was set aside or cannot be used, where, and what it means for
+    // the user's settings (AppModelSettings.cpp).
+    void reportSettingsFileProblem(const SettingsFileProblem& problem);
+    // Shows what became of a file the application starts from; one told before and still
+    // shown stays, followed by the new one.
+    void showStartFileMessage(WordedText words);
     bool isCloudSyncActive() const;
     void retryProfileStorageAccess();
     void retryConfigurationLoadIfNeeded();
@@ -726,6 +735,15 @@ public:
     struct RuleTemplateExport {
         QByteArray bytes;
         QString fileName;
+        // What the file holds: the custom rules of the profile edited when it was made.
+        QUuid profileID;
+        std::vector<ProtectionRule> protectionRules;
+        std::vector<ExclusionRule> exclusionRules;
+    };
+    enum class ExportedRuleRemoval {
+        removed,
+        refused, // the rules may not change now, or none of those asked for is left
+        changed, // another profile is edited, or its custom rules are no longer those exported
     };
     bool canEditRules() const;
     bool saveRuleTemplate(const QString& name, bool includesProtectionRules,
@@ -738,6 +756,11 @@ public:
     bool applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
                            const std::optional<QString>& templateName);
     bool removeCustomRules(bool protectionRules, bool exclusionRules);
+    // The removal that follows an export once its file is written: it takes away only the
+    // rules the file holds, so nothing is removed from a profile that a sync or another
+    // choice replaced or changed meanwhile (the removal would reach every computer).
+    ExportedRuleRemoval removeExportedCustomRules(const RuleTemplateExport& exported,
+                                                  bool protectionRules, bool exclusionRules);
     void showRuleChange(RuleChangeReport report);
     // The change banner's "Masquer": no report, no page left unseen.
     void dismissRuleChange();
@@ -1600,6 +1623,10 @@ private:
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
     std::vector<DeploymentRecord> m_history;
+    // Stops a history read when the application quits: a long read must not hold the quit.
+    std::stop_source m_historyReadStop;
+    // The last message `showStartFileMessage` showed, in its words.
+    std::optional<WordedText> m_startFileMessage;
     bool m_isClearingHistory{false};
     std::optional<QString> m_historyClearError;
     // The words of the messages above that were set from their words (setErrorMessage…).

@@ -97,8 +97,11 @@ void AppModel::applyCloudIncoming(const CloudSyncIncoming& incoming, const Cloud
         std::optional<SyncedProfile> live;
         bool editedHere = false;
         if (found != working.end()) {
-            // Edited while the sync ran, so later than anything it fetched.
-            live = SyncedProfile(*found, now);
+            // A run starts only from a saved configuration, so what differs here was edited
+            // while it ran: the user's newest edit, which outranks what the run brought back
+            // on a value both changed, even when another computer's clock dated that ahead of
+            // this one's (docs/decisions/sync-edit-during-run-wins.md).
+            live = SyncedProfile(*found, target ? std::max(now, target->modifiedAt) : now);
             editedHere = !base || !live->hasSameContent(*base);
         } else {
             // Deleted here while the sync ran.
@@ -182,7 +185,8 @@ void AppModel::applyCloudIncoming(const CloudSyncIncoming& incoming, const Cloud
         live.notificationsEnabled = m_transferNotificationsEnabled;
         live.manualTransferSettings = m_manualTransferSettings;
         live.ruleTemplates = syncableRuleTemplates(m_ruleTemplates);
-        live.modifiedAt = now;
+        // Edited while the run was out, as a profile above.
+        live.modifiedAt = std::max(now, incoming.local.settings.modifiedAt);
         const SyncedSettings result =
             live.equalsApartFromDate(start.settings)
                 ? incoming.local.settings

@@ -101,9 +101,11 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     resetForSelectedProfile();
 
     auto history = co_await readHistory();
-    if (!self)
+    // Stopped by the quit: nothing after it is worth doing, and the badges must not be
+    // weighed against a history that was never read.
+    if (!self || !history)
         co_return;
-    setHistory(std::move(history));
+    setHistory(std::move(*history));
 
     loadBadges();
     commitProfileDraft();

@@ -226,7 +226,8 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     auto history = co_await readHistory();
     if (!self)
         co_return;
-    setHistory(std::move(history));
+    if (history)
+        setHistory(std::move(*history));
     resetForSelectedProfile();
     co_await refreshStoredPasswordState();
     if (!self)

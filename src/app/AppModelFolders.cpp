@@ -244,7 +244,7 @@ bool AppModel::applyTypedRemotePath(const QString& text) {
     const QString trimmed = text.sliced(begin, end - begin);
     const QStringList parts = trimmed.split(u'/', Qt::SkipEmptyParts);
     const bool invalid = unicode::containsControlCharacters(text) || !trimmed.startsWith(u'/') ||
-                         unicode::graphemeCount(trimmed) > maximumRemotePathLength ||
+                         !unicode::fitsGraphemeLimit(trimmed, maximumRemotePathLength) ||
                          std::any_of(parts.begin(), parts.end(), [](const QString& part) {
                              return part == u"." || part == u"..";
                          });

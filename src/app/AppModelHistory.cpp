@@ -1,6 +1,7 @@
 #include "app/AppLog.h"
 #include "app/AppModel.h"
 #include "core/AtomicFile.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
 #include "model/ErrorMessages.h"
@@ -112,9 +113,10 @@ bool isMissingFile(const std::exception& error) {
 }
 
 struct HistoryRead {
-    std::vector<DeploymentRecord> records;
-    std::optional<QString> setAsideAs;
+    HistoryStore::Reading reading;
     std::optional<HistoryFailure> failure;
+    // The application quit while the history was read.
+    bool stopped = false;
 };
 
 struct HistoryAppend {
@@ -126,25 +128,26 @@ struct HistoryAppend {
 
 } // namespace
 
-QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
+QCoro::Task<std::optional<std::vector<DeploymentRecord>>> AppModel::readHistory() {
     QPointer<AppModel> self(this);
     auto store = m_services.historyStore;
     if (!store)
         co_return std::vector<DeploymentRecord>{};
-    auto read = [store]() -> HistoryRead {
+    auto read = [store, stop = m_historyReadStop.get_token()]() -> HistoryRead {
         try {
-            HistoryStore::Reading reading = store->read();
-            return {std::move(reading.records), std::move(reading.damagedFileSetAsideAs), {}};
+            return {store->read(stop), {}};
+        } catch (const CancellationError&) {
+            return {{}, {}, true};
         } catch (const std::exception& error) {
             if (isMissingFile(error))
                 return {};
-            return {{}, std::nullopt, describeFailure(error, *store)};
+            return {{}, describeFailure(error, *store)};
         }
     };
     HistoryRead result = co_await m_services.workers->run(std::move(read));
-    if (!self)
-        co_return std::vector<DeploymentRecord>{};
-    reportHistoryDamage(result.setAsideAs);
+    if (!self || result.stopped)
+        co_return std::nullopt;
+    reportHistorySetAside(result.reading);
     if (result.failure) {
         // The file stays as it is for the user to mend; nothing is written over it.
         qCWarning(appLog) << "history not read in" << result.failure->folder << ":"
@@ -155,16 +158,24 @@ QCoro::Task<std::vector<DeploymentRecord>> AppModel::readHistory() {
                                     "affiché reste vide tant qu’il ne peut pas être lu."),
             *result.failure));
     }
-    co_return std::move(result.records);
+    co_return std::move(result.reading.records);
 }
 
-void AppModel::reportHistoryDamage(const std::optional<QString>& setAsideAs) {
-    if (!setAsideAs)
+void AppModel::reportHistorySetAside(const HistoryStore::Reading& reading) {
+    if (!reading.damagedFileSetAsideAs)
         return;
-    setErrorMessage(WordedText::key(
+    if (reading.setAsideForSize) {
+        showStartFileMessage(WordedText::key(
+            Fr::text("L’historique des déploiements était trop volumineux pour être lu en entier : "
+                     "il a été mis de côté sous « %@ ». Les opérations lues au début du fichier "
+                     "restent affichées."),
+            {*reading.damagedFileSetAsideAs}));
+        return;
+    }
+    showStartFileMessage(WordedText::key(
         Fr::text("L’historique des déploiements était endommagé : il a été mis de côté sous "
                  "« %@ ». Les opérations qui ont pu être lues restent affichées."),
-        {*setAsideAs}));
+        {*reading.damagedFileSetAsideAs}));
 }
 
 void AppModel::closeAutoDeploymentReport() {
@@ -237,7 +248,7 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
             co_return;
         if (appended.stored) {
             setHistory(std::move(appended.stored->records));
-            reportHistoryDamage(appended.stored->damagedFileSetAsideAs);
+            reportHistorySetAside(*appended.stored);
         } else {
             qCWarning(appLog) << "run not recorded in" << appended.failure.folder << ":"
                               << appended.failure.technicalReason();

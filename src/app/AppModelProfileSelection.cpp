@@ -81,7 +81,10 @@ void AppModel::resetForSelectedProfile() {
         m_operationTask->cancel();
     forgetPlan();
     setConnectionState(ConnectionState::Kind::disconnected);
-    setErrorMessage(std::nullopt);
+    // What became of a file the application started from is no profile's: it stays said
+    // until the user closes it.
+    if (!m_startFileMessage || !isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
+        setErrorMessage(std::nullopt);
     setConnectionErrorMessage(std::nullopt);
     setPendingHostKeyFingerprint(std::nullopt);
     setStatusDetail(selectedProfileHint());

@@ -53,6 +53,8 @@ void AppModel::createProfile() {
     // The new profile keeps the mode chosen now, whatever the setting says later.
     created.combinedTransferEnabled = m_combinedTransferEnabled;
     addAndEditProfile(std::move(created));
+    // A profile begins with its connection, whatever page the last one was left on.
+    selectProfilePage(ProfilePage::connection);
 }
 
 void AppModel::addAndEditProfile(SyncProfile added) {

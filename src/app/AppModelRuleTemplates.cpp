@@ -7,23 +7,13 @@
 #include "rules/RuleTemplateFile.h"
 
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vistrel {
 
 namespace {
-
-// The first `count` grapheme clusters, so no character is cut in half.
-QString leadingGraphemes(const QString& text, int count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (int i = 0; i < count; ++i) {
-        if (finder.toNextBoundary() < 0)
-            return text;
-    }
-    return text.left(finder.position());
-}
 
 bool isCustomProtection(const ProtectionRule& rule) {
     return !isBuiltInProtectionRuleID(rule.id);
@@ -31,6 +21,20 @@ bool isCustomProtection(const ProtectionRule& rule) {
 
 bool isCustomExclusion(const ExclusionRule& rule) {
     return !suggestionForRuleID(rule.id).has_value();
+}
+
+std::vector<ProtectionRule> customProtectionsOf(const SyncProfile& profile) {
+    std::vector<ProtectionRule> rules;
+    std::copy_if(profile.protectionRules.begin(), profile.protectionRules.end(),
+                 std::back_inserter(rules), isCustomProtection);
+    return rules;
+}
+
+std::vector<ExclusionRule> customExclusionsOf(const SyncProfile& profile) {
+    std::vector<ExclusionRule> rules;
+    std::copy_if(profile.exclusionRules.begin(), profile.exclusionRules.end(),
+                 std::back_inserter(rules), isCustomExclusion);
+    return rules;
 }
 
 bool changesNothing(const RuleChangeReport::Counts& counts) {
@@ -194,10 +198,27 @@ int AppModel::customExclusionRuleCount() const {
 
 AppModel::RuleTemplateExport AppModel::ruleTemplateExport() const {
     const RuleTemplate exported = RuleTemplate::make(
-        leadingGraphemes(m_profile.name, maximumRuleTemplateNameLength), m_profile.protectionRules,
-        m_profile.exclusionRules, m_services.clock->now());
+        unicode::graphemesWithinLimit(m_profile.name, maximumRuleTemplateNameLength),
+        m_profile.protectionRules, m_profile.exclusionRules, m_services.clock->now());
     QByteArray bytes = RuleTemplateFile::exportTemplate(exported);
-    return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported)};
+    return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported), m_profile.id,
+                              customProtectionsOf(m_profile), customExclusionsOf(m_profile)};
+}
+
+AppModel::ExportedRuleRemoval
+AppModel::removeExportedCustomRules(const RuleTemplateExport& exported, bool protectionRules,
+                                    bool exclusionRules) {
+    if (!canEditRules())
+        return ExportedRuleRemoval::refused;
+    // By id and equality: a rule added, changed or taken away meanwhile is not in the file.
+    const bool asExported =
+        m_profile.id == exported.profileID &&
+        (!protectionRules || customProtectionsOf(m_profile) == exported.protectionRules) &&
+        (!exclusionRules || customExclusionsOf(m_profile) == exported.exclusionRules);
+    if (!asExported)
+        return ExportedRuleRemoval::changed;
+    return removeCustomRules(protectionRules, exclusionRules) ? ExportedRuleRemoval::removed
+                                                              : ExportedRuleRemoval::refused;
 }
 
 QCoro::Task<std::optional<RuleTemplate>> AppModel::importRuleTemplate(QString filePath) {

@@ -10,7 +10,6 @@
 #include "model/DestinationTransportFactory.h"
 
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -23,13 +22,7 @@ QString tooManyRulesText() {
 }
 
 QString ruleName(const QString& relativePath) {
-    QString name = relativePath.section(u'/', -1);
-    if (unicode::graphemeCount(name) <= maximumRuleNameLength)
-        return name;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
-    for (int i = 0; i < maximumRuleNameLength; ++i)
-        finder.toNextBoundary();
-    return name.left(finder.position());
+    return unicode::graphemesWithinLimit(relativePath.section(u'/', -1), maximumRuleNameLength);
 }
 
 QString comparablePattern(const ProtectionRule& rule) {

@@ -1,7 +1,10 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
+#include "model/MessageFormat.h"
 
 #include <QPointer>
+
+#include <cstring>
 
 namespace vistrel {
 
@@ -18,7 +21,63 @@ WordedText notificationsDeniedText() {
                                     "Notifications."));
 }
 
+// The system's reason, or that the thing in the file's place is not a file at all.
+QString settingsFileReason(const SettingsFileProblem& problem, AppLanguage language) {
+    if (problem.errorNumber == 0)
+        return localizedText(Fr::text("ce n’est pas un fichier ordinaire"), language);
+    return QString::fromLocal8Bit(std::strerror(problem.errorNumber));
+}
+
 } // namespace
+
+void AppModel::reportSettingsFileProblem(const SettingsFileProblem& problem) {
+    using Kind = SettingsFileProblem::Kind;
+    // The reason is worded with the sentence, in whichever language the message is shown.
+    const auto withReason = [problem](const char* key) {
+        return WordedText::of([problem, key](AppLanguage language, const TranslationTables& tables) {
+            return formatMessage(localizedText(QString::fromUtf8(key), language, tables),
+                                 {problem.path, settingsFileReason(problem, language)});
+        });
+    };
+    switch (problem.kind) {
+    case Kind::setAside:
+        showStartFileMessage(WordedText::key(
+            Fr::text("Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté "
+                     "sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous "
+                     "choisirez seront enregistrés dans un nouveau fichier."),
+            {problem.setAsideAs}));
+        return;
+    case Kind::damagedNotSetAside:
+        showStartFileMessage(withReason(QT_TRANSLATE_NOOP(
+            "Fr", "Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis "
+                  "de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront "
+                  "enregistrés qu’une fois ce fichier déplacé.")));
+        return;
+    case Kind::unusable:
+        showStartFileMessage(withReason(QT_TRANSLATE_NOOP(
+            "Fr", "Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier "
+                  "est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous "
+                  "changerez sera perdu à la fermeture.")));
+        return;
+    case Kind::unusableDuringRun:
+        setErrorMessage(withReason(QT_TRANSLATE_NOOP(
+            "Fr", "Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce "
+                  "fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera "
+                  "perdu à la fermeture.")));
+        return;
+    }
+}
+
+void AppModel::showStartFileMessage(WordedText words) {
+    // Both told when the settings and the history were set aside at one start.
+    if (m_startFileMessage && isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
+        words = WordedText::of([before = *m_startFileMessage,
+                                after = words](AppLanguage language, const TranslationTables& tables) {
+            return before.in(language, tables) + QStringLiteral("\n\n") + after.in(language, tables);
+        });
+    m_startFileMessage = words;
+    setErrorMessage(std::move(words));
+}
 
 EditableSettings AppModel::currentSettings() const {
     return EditableSettings{

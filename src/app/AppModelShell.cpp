@@ -82,6 +82,8 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
     QPointer<AppModel> self(this);
     setIsTerminating(true);
     m_periodicCheckTask.reset();
+    // A history read still under way ends at its next record: the workers close below.
+    m_historyReadStop.request_stop();
     if (isBusy())
         stopOperation();
     // The sync's waits and passes end at their next step; a pass that applied a change has

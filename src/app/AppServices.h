@@ -18,6 +18,7 @@
 #include "model/MakerSite.h"
 #include "model/SourceScanner.h"
 #include "platform/CredentialStore.h"
+#include "platform/FileSharing.h"
 #include "platform/FolderBookmarks.h"
 #include "platform/ProfileStorageKeyStore.h"
 #include "platform/VolumeProperties.h"
@@ -91,6 +92,9 @@ struct AppServices {
     // none: the manual deployment builds the real ones when it is first used.
     std::shared_ptr<RemoteEditingService> remoteEditing;
     std::shared_ptr<FileOpeningApplicationLaunching> fileLauncher;
+    // Where a badge card shared goes on: the clipboard, a new e-mail, the file manager. None
+    // offers the file and passes it nowhere.
+    std::shared_ptr<FileSharing> fileSharing;
     // The desktop's file dialogs, given by the shell; each one missing answers as a cancelled
     // dialog. The folder chooser confirms the local source folder the manual deployment may
     // write into and picks the application folder; the open picker gives the feedback form's

@@ -17,6 +17,7 @@
 #include "local/LocalTarget.h"
 #include "local/LocalTransport.h"
 #include "model/LoggedDestinationTransport.h"
+#include "platform/DesktopFileSharing.h"
 #include "platform/DesktopNotificationClient.h"
 #include "platform/FolderBookmark.h"
 #include "platform/SecretServiceCredentialStore.h"
@@ -185,6 +186,8 @@ AppServices makeServices(const ServiceOptions& options) {
         std::make_shared<RemoteEditingService>(services.workers, services.transportFactory);
     services.fileLauncher = std::make_shared<WorkspaceFileLauncher>(
         gioDesktopApplications(), [clock = services.clock] { return clock->now(); });
+    services.fileSharing =
+        std::make_shared<DesktopFileSharing>(services.workers, services.fileLauncher);
     services.sourceScanner = std::make_shared<LocalScanner>();
     std::shared_ptr<TransferNotificationClient> notificationClient;
     if (options.notificationsAllowed)

@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/ApplicationFolder.h"
 #include "core/AtomicFile.h"
+#include "core/Cancellation.h"
 #include "core/Json.h"
 #include "model/LocalFileReading.h"
 
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,15 +54,33 @@ private:
     int m_descriptor = -1;
 };
 
-// The whole file, read without following a link in its place and without waiting on a FIFO.
-QByteArray readHistoryFile(const QString& path) {
-    FileHandle handle = openRegularFileForReading(path);
+// What was read of the history: the whole file, or only its first part when it is larger
+// than the store reads whole (`isPart`).
+struct HistoryFileBytes {
     QByteArray data;
+    bool isPart = false;
+};
+
+// Read without following a link in its place and without waiting on a FIFO; a stop ends it
+// between two chunks.
+HistoryFileBytes readHistoryFile(const QString& path, qint64 maximumBytes,
+                                 const std::stop_token& stop) {
+    FileHandle handle = openRegularFileForReading(path);
+    HistoryFileBytes read;
     struct stat status {};
-    if (::fstat(handle.descriptor(), &status) == 0 && status.st_size > 0)
-        data.reserve(qsizetype(status.st_size));
+    qint64 wanted = -1;
+    if (::fstat(handle.descriptor(), &status) == 0) {
+        read.isPart = status.st_size > maximumBytes;
+        wanted = read.isPart ? maximumBytes / 8 : qint64(status.st_size);
+        read.data.reserve(qsizetype(wanted));
+    }
     char buffer[65536];
     for (;;) {
+        throwIfStopRequested(stop);
+        if (read.isPart && read.data.size() >= wanted) {
+            read.data.truncate(qsizetype(wanted));
+            break;
+        }
         const ssize_t count = ::read(handle.descriptor(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR)
@@ -68,9 +89,14 @@ QByteArray readHistoryFile(const QString& path) {
         }
         if (count == 0)
             break;
-        data.append(buffer, count);
+        read.data.append(buffer, count);
+        // Grown past the bound since it was measured: read in part as well.
+        if (!read.isPart && read.data.size() > maximumBytes) {
+            read.isPart = true;
+            wanted = maximumBytes / 8;
+        }
     }
-    return data;
+    return read;
 }
 
 bool isJsonSpace(char c) {
@@ -145,10 +171,12 @@ private:
 
 // Hands each element of the top-level array to `visit`, which may throw a decoding error of
 // the element; the walk itself throws when the array's shape is broken, and goes on after an
-// element that failed only when `elementFailed` takes the error.
+// element that failed only when `elementFailed` takes the error. It ends after
+// `maximumElements` elements, whatever follows them.
 template <class Visit, class ElementFailed>
 void forEachArrayElement(QByteArrayView data, const QString& path, Visit&& visit,
-                         ElementFailed&& elementFailed) {
+                         ElementFailed&& elementFailed,
+                         std::size_t maximumElements = std::numeric_limits<std::size_t>::max()) {
     const JsonSpans text(data);
     qsizetype at = text.skipSpaces(0);
     if (at == text.size() || text.at(at) != '[')
@@ -170,6 +198,8 @@ void forEachArrayElement(QByteArrayView data, const QString& path, Visit&& visit
             } catch (const JsonDecodingError& error) {
                 elementFailed(error);
             }
+            if (std::size_t(index) + 1 >= maximumElements)
+                return;
             at = text.skipSpaces(end);
             if (at < text.size() && text.at(at) == ',') {
                 ++at;
@@ -231,7 +261,8 @@ std::optional<std::pair<qsizetype, qsizetype>> fileResultsSpan(QByteArrayView el
     return found;
 }
 
-DeploymentRecord decodeRecord(QByteArrayView element, const QString& where) {
+DeploymentRecord decodeRecord(QByteArrayView element, const QString& where,
+                              const std::stop_token& stop) {
     const auto results = fileResultsSpan(element, where);
     if (!results)
         return DeploymentRecord::fromJson(JsonReader(parseObject(element, where), where));
@@ -245,6 +276,9 @@ DeploymentRecord decodeRecord(QByteArrayView element, const QString& where) {
     forEachArrayElement(
         element.sliced(results->first, results->second - results->first), resultsPath,
         [&](const QString& at, QByteArrayView text) {
+            // A record may hold millions of results: the stop is heard within one.
+            if (decoded.size() % 4096 == 4095)
+                throwIfStopRequested(stop);
             decoded.push_back(
                 DeploymentRecord::FileResult::fromJson(JsonReader(parseObject(text, at), at)));
         },
@@ -259,7 +293,10 @@ struct DecodedHistory {
     std::optional<JsonDecodingError> damage;
 };
 
-DecodedHistory decodeHistory(const QByteArray& data) {
+// `beforeRecord` runs before each record is decoded, and may end the decoding by throwing.
+DecodedHistory decodeHistory(const QByteArray& data, std::size_t maximumRecords,
+                             const std::stop_token& stop,
+                             const std::function<void()>& beforeRecord) {
     DecodedHistory history;
     const auto noteDamage = [&](const JsonDecodingError& error) {
         if (!history.damage)
@@ -269,9 +306,10 @@ DecodedHistory decodeHistory(const QByteArray& data) {
         forEachArrayElement(
             data, QStringLiteral("$"),
             [&](const QString& where, QByteArrayView element) {
-                history.records.push_back(decodeRecord(element, where));
+                beforeRecord();
+                history.records.push_back(decodeRecord(element, where, stop));
             },
-            noteDamage);
+            noteDamage, maximumRecords);
     } catch (const JsonDecodingError& error) {
         noteDamage(error);
     }
@@ -382,9 +420,11 @@ bool isMissingFile(const std::exception_ptr& error) {
 
 } // namespace
 
-HistoryStore::HistoryStore(std::optional<QString> directory, std::shared_ptr<const Clock> clock)
+HistoryStore::HistoryStore(std::optional<QString> directory, std::shared_ptr<const Clock> clock,
+                           qint64 maximumBytes)
     : m_directory(std::move(directory))
-    , m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()) {}
+    , m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>())
+    , m_maximumBytes(maximumBytes) {}
 
 QString HistoryStore::folder() const {
     return m_directory.value_or(applicationSupportFolder());
@@ -396,11 +436,11 @@ QString HistoryStore::fileURL() const {
     return path + QStringLiteral("/history.json");
 }
 
-HistoryStore::Reading HistoryStore::read() {
+HistoryStore::Reading HistoryStore::read(std::stop_token stop) {
     QMutexLocker locker(&m_lock);
     const QString path = fileURL();
     const HistoryFileLock fileLock(path);
-    return loadLocked(path);
+    return loadLocked(path, stop);
 }
 
 HistoryStore::Reading HistoryStore::append(DeploymentRecord&& record) {
@@ -409,7 +449,7 @@ HistoryStore::Reading HistoryStore::append(DeploymentRecord&& record) {
     const HistoryFileLock fileLock(path);
     Reading reading;
     try {
-        reading = loadLocked(path);
+        reading = loadLocked(path, {});
     } catch (...) {
         if (!isMissingFile(std::current_exception()))
             throw;
@@ -437,20 +477,35 @@ void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
     writeInParts(path, copy);
 }
 
-HistoryStore::Reading HistoryStore::loadLocked(const QString& path) {
-    DecodedHistory decoded = decodeHistory(readHistoryFile(path));
-    Reading reading{std::move(decoded.records), std::nullopt};
-    if (!decoded.damage)
+HistoryStore::Reading HistoryStore::loadLocked(const QString& path, const std::stop_token& stop) {
+    HistoryFileBytes bytes = readHistoryFile(path, m_maximumBytes, stop);
+    DecodedHistory decoded = decodeHistory(
+        bytes.data, bytes.isPart ? maximumRecords : std::numeric_limits<std::size_t>::max(), stop,
+        [&] {
+            willDecodeRecord(stop);
+            throwIfStopRequested(stop);
+        });
+    bytes.data.clear();
+    Reading reading{std::move(decoded.records), std::nullopt, bytes.isPart};
+    if (!decoded.damage && !bytes.isPart)
         return reading;
+    throwIfStopRequested(stop);
     reading.damagedFileSetAsideAs = moveDamagedFileAside(path, m_clock->now());
-    qCWarning(appLog) << "damaged history moved to" << *reading.damagedFileSetAsideAs << ":"
-                      << decoded.damage->what() << "; kept" << reading.records.size() << "records";
+    if (bytes.isPart) {
+        qCWarning(appLog) << "history larger than" << m_maximumBytes << "bytes moved to"
+                          << *reading.damagedFileSetAsideAs << "; kept its first"
+                          << reading.records.size() << "records";
+    } else {
+        qCWarning(appLog) << "damaged history moved to" << *reading.damagedFileSetAsideAs << ":"
+                          << decoded.damage->what() << "; kept" << reading.records.size()
+                          << "records";
+    }
     if (!reading.records.empty()) {
         try {
             writeInParts(path, reading.records);
         } catch (const std::exception& error) {
             // They are still shown; the file set aside holds them too.
-            qCWarning(appLog) << "records kept from the damaged history not written:"
+            qCWarning(appLog) << "records kept from the history set aside not written:"
                               << error.what();
         }
     }

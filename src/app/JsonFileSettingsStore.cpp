@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,109 +34,225 @@ QJsonObject entry(const char* type, const QJsonValue& value) {
     return QJsonObject{{typeKey, QLatin1String(type)}, {valueKey, value}};
 }
 
-// The settings file's bytes, or why they could not be had: `openError` the open's errno,
-// `failure` a reason to leave the file as it is (set with any open error).
-struct SettingsFileRead {
-    QByteArray bytes;
-    int openError = 0;
-    const char* failure = nullptr;
+// What identifies the file a read or a write left: another process's write replaces it
+// (another inode) or changes it (size and times), so a file that still has it holds what was
+// read or written then.
+struct SettingsFileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    explicit SettingsFileStamp(const struct stat& status)
+        : device(status.st_dev)
+        , inode(status.st_ino)
+        , size(status.st_size)
+        , modified(status.st_mtim)
+        , changed(status.st_ctim) {}
+
+    bool matches(const struct stat& status) const {
+        return device == status.st_dev && inode == status.st_ino && size == status.st_size &&
+               modified.tv_sec == status.st_mtim.tv_sec &&
+               modified.tv_nsec == status.st_mtim.tv_nsec &&
+               changed.tv_sec == status.st_ctim.tv_sec && changed.tv_nsec == status.st_ctim.tv_nsec;
+    }
 };
 
-SettingsFileRead readSettingsFile(const QString& path) {
+// The settings file's bytes, or why there are none.
+struct SettingsFileRead {
+    enum class Outcome {
+        read,
+        missing,
+        // Left as it is: `errorNumber` the system's reason, 0 when not a regular file.
+        unusable,
+        // More than the store reads as settings; not read.
+        tooLarge,
+    };
+    Outcome outcome = Outcome::read;
+    QByteArray bytes;
+    int errorNumber = 0;
+    std::optional<SettingsFileStamp> stamp;
+};
+
+SettingsFileRead readSettingsFile(const QString& path, qint64 maximumBytes) {
+    using Outcome = SettingsFileRead::Outcome;
     // Not followed: a link may lead anywhere, and writing would replace the link itself.
     // Not blocking: a FIFO in its place would wait for a writer.
     const FileHandle file(::open(QFile::encodeName(path).constData(),
                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     SettingsFileRead result;
     if (!file.isOpen()) {
-        result.openError = errno;
-        result.failure = std::strerror(result.openError);
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            result.outcome = Outcome::missing;
+        } else {
+            result.outcome = Outcome::unusable;
+            // What O_NOFOLLOW answers for a link: it is not a regular file.
+            result.errorNumber = error == ELOOP ? 0 : error;
+        }
         return result;
     }
     struct stat status {};
-    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.failure = "is not a regular file";
+    if (::fstat(file.descriptor(), &status) != 0) {
+        result.outcome = Outcome::unusable;
+        result.errorNumber = errno;
         return result;
     }
+    if (!S_ISREG(status.st_mode)) {
+        result.outcome = Outcome::unusable;
+        return result;
+    }
+    if (status.st_size > maximumBytes) {
+        result.outcome = Outcome::tooLarge;
+        return result;
+    }
+    result.bytes.reserve(qsizetype(status.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t count = ::read(file.descriptor(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            result.failure = std::strerror(errno);
+            result.outcome = Outcome::unusable;
+            result.errorNumber = errno;
             return result;
         }
         if (count == 0)
-            return result;
+            break;
         result.bytes.append(buffer, count);
+        // Grown since it was measured.
+        if (result.bytes.size() > maximumBytes) {
+            result.outcome = Outcome::tooLarge;
+            result.bytes.clear();
+            return result;
+        }
     }
+    result.stamp.emplace(status);
+    return result;
 }
 
-// What a write puts in the file: the file as it is now, read under the lock, with this
-// store's changed entries laid over it. A file that is missing, or no longer a readable JSON
-// object, is replaced by everything this store knows, as a single process would write it.
-QJsonObject mergedWithFile(const QString& path, const QJsonObject& entries,
-                           const QSet<QString>& changedKeys) {
-    const SettingsFileRead found = readSettingsFile(path);
-    if (found.failure)
-        return entries;
+// The file's JSON object, when it is one.
+std::optional<QJsonObject> settingsObject(const SettingsFileRead& found) {
+    if (found.outcome != SettingsFileRead::Outcome::read)
+        return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(found.bytes);
     if (!document.isObject())
-        return entries;
-    QJsonObject merged = document.object();
+        return std::nullopt;
+    return document.object();
+}
+
+const char* settingsReadFailure(const SettingsFileRead& found) {
+    return found.errorNumber == 0 ? "is not a regular file" : std::strerror(found.errorNumber);
+}
+
+// `base` with this store's changed entries laid over it.
+QJsonObject settingsWithChanges(QJsonObject base, const QJsonObject& entries,
+                                const QSet<QString>& changedKeys) {
     for (const QString& key : changedKeys) {
         const auto changed = entries.constFind(key);
         if (changed == entries.constEnd())
-            merged.remove(key);
+            base.remove(key);
         else
-            merged.insert(key, *changed);
+            base.insert(key, *changed);
     }
-    return merged;
+    return base;
 }
+
+} // namespace
+
+// What the store and its queued writes share. The file as last read or written is the
+// writer's: the constructor sets it before any write is queued, and only writes use it after.
+// The handlers are the store's thread's: set there, and called there through posted calls.
+struct JsonFileSettingsStore::Writer {
+    QJsonObject fileEntries;
+    std::optional<SettingsFileStamp> fileStamp;
+    // The date of the damaged file still to be moved aside before a write. Set on the main
+    // thread before the write that carries it is queued; the writer clears it once moved.
+    std::optional<Date> damagedFileDate;
+    std::atomic<quint64> latestGeneration{0};
+    // Set once a write found a thing it must not replace: nothing is written after it.
+    std::atomic<bool> refused{false};
+    WriteFailureHandler writeFailed;
+    FileProblemHandler problemFound;
+};
+
+namespace {
 
 // Tells the handler on the store's thread, where it was set and where it is read. Posted as a
 // call, not a suspended coroutine, so that a report still queued when the program ends is
 // dropped with its event instead of leaving a frame behind.
-void reportWriteFailure(const ResumeContext& home,
-                        std::shared_ptr<SettingsStore::WriteFailureHandler> handler,
-                        FileWriteError failure) {
-    home.post([handler = std::move(handler), failure = std::move(failure)] {
-        if (*handler)
-            (*handler)(failure);
+template <class Shared>
+void reportSettingsWriteFailure(const ResumeContext& home, std::shared_ptr<Shared> shared,
+                                FileWriteError failure) {
+    home.post([shared = std::move(shared), failure = std::move(failure)] {
+        if (shared->writeFailed)
+            shared->writeFailed(failure);
+    });
+}
+
+template <class Shared>
+void reportSettingsFileProblem(const ResumeContext& home, std::shared_ptr<Shared> shared,
+                               SettingsFileProblem problem) {
+    home.post([shared = std::move(shared), problem = std::move(problem)] {
+        if (shared->problemFound)
+            shared->problemFound(problem);
     });
 }
 
 } // namespace
 
-JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()> now)
+JsonFileSettingsStore::JsonFileSettingsStore(QString path, std::function<Date()> now,
+                                             qint64 maximumBytes)
     : m_path(std::move(path))
     , m_now(std::move(now))
-    , m_damagedFileDate(std::make_shared<std::optional<Date>>())
-    , m_latestGeneration(std::make_shared<std::atomic<quint64>>(0))
-    , m_writeFailed(std::make_shared<WriteFailureHandler>())
+    , m_maximumBytes(maximumBytes)
+    , m_shared(std::make_shared<Writer>())
     , m_writer({1, std::chrono::seconds(30), "vistrel-settings"}) {
     read();
 }
 
 void JsonFileSettingsStore::read() {
-    const SettingsFileRead found = readSettingsFile(m_path);
-    if (found.openError == ENOENT || found.openError == ENOTDIR)
+    using Outcome = SettingsFileRead::Outcome;
+    // Read under the folder's lock when there is a folder, so that a file moved aside is the
+    // one found damaged, not a good one another process wrote in between.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    std::optional<ExclusiveFileLock> lock;
+    if (QFileInfo(folder).isDir())
+        lock.emplace(folder);
+    const SettingsFileRead found = readSettingsFile(m_path, m_maximumBytes);
+    if (found.outcome == Outcome::missing)
         return; // nothing stored yet
-    if (found.failure) {
-        qCWarning(appLog) << "settings file" << found.failure
+    if (found.outcome == Outcome::unusable) {
+        qCWarning(appLog) << "settings file" << settingsReadFailure(found)
                           << "- left as it is; changes last for this run only";
         m_fileState = FileState::untouchable;
+        m_startProblem =
+            SettingsFileProblem{SettingsFileProblem::Kind::unusable, m_path, {}, found.errorNumber};
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(found.bytes);
-    if (document.isObject()) {
-        m_entries = document.object();
+    if (std::optional<QJsonObject> object = settingsObject(found)) {
+        m_entries = *object;
+        m_shared->fileEntries = std::move(*object);
+        m_shared->fileStamp = found.stamp;
         return;
     }
-    qCWarning(appLog) << "settings file is not a JSON object, starting from the defaults;"
-                      << "it is moved aside before the first change is saved";
-    m_fileState = FileState::damaged;
+    qCWarning(appLog) << "settings file"
+                      << (found.outcome == Outcome::tooLarge ? "larger than any settings"
+                                                             : "is not a JSON object")
+                      << "- starting from the defaults";
+    try {
+        const QString movedTo = moveDamagedFileAside(m_path, m_now());
+        qCWarning(appLog) << "damaged settings file moved to" << movedTo;
+        m_startProblem =
+            SettingsFileProblem{SettingsFileProblem::Kind::setAside, m_path, movedTo, 0};
+    } catch (const SystemError& error) {
+        // Tried again by the first write; nothing is written over it meanwhile.
+        qCWarning(appLog) << "damaged settings file not moved aside:" << error.debugDescription();
+        m_fileState = FileState::damaged;
+        m_startProblem = SettingsFileProblem{
+            SettingsFileProblem::Kind::damagedNotSetAside, m_path, {}, error.errorNumber()};
+    }
 }
 
 JsonFileSettingsStore::~JsonFileSettingsStore() {
@@ -178,7 +295,13 @@ void JsonFileSettingsStore::copyEntry(const QString& from, const QString& to) {
 }
 
 void JsonFileSettingsStore::setWriteFailureHandler(WriteFailureHandler handler) {
-    *m_writeFailed = std::move(handler);
+    m_shared->writeFailed = std::move(handler);
+}
+
+void JsonFileSettingsStore::setFileProblemHandler(FileProblemHandler handler) {
+    m_shared->problemFound = std::move(handler);
+    if (m_startProblem && m_shared->problemFound)
+        m_shared->problemFound(*m_startProblem);
 }
 
 void JsonFileSettingsStore::flush() {
@@ -186,20 +309,21 @@ void JsonFileSettingsStore::flush() {
 }
 
 void JsonFileSettingsStore::scheduleWrite() {
-    if (m_fileState == FileState::untouchable)
+    if (m_fileState == FileState::untouchable || m_shared->refused.load())
         return; // in memory for this run only: the file stays as it was found
     if (m_fileState == FileState::damaged) {
-        *m_damagedFileDate = m_now();
+        m_shared->damagedFileDate = m_now();
         m_fileState = FileState::writable;
     }
-    const quint64 generation = ++*m_latestGeneration;
-    auto write = [path = m_path, entries = m_entries, changedKeys = m_changedKeys, generation,
-                  latest = m_latestGeneration, damagedFileDate = m_damagedFileDate,
-                  home = ResumeContext::currentThread(), writeFailed = m_writeFailed] {
+    const quint64 generation = ++m_shared->latestGeneration;
+    auto write = [path = m_path, maximumBytes = m_maximumBytes, now = m_now, entries = m_entries,
+                  changedKeys = m_changedKeys, generation, shared = m_shared,
+                  home = ResumeContext::currentThread()] {
         // A newer snapshot is queued behind this one and will be written instead.
-        if (latest->load() != generation)
+        if (shared->latestGeneration.load() != generation || shared->refused.load())
             return;
         const QString folder = QFileInfo(path).absolutePath();
+        const QByteArray encodedPath = QFile::encodeName(path);
         // The folder named is the settings folder, or the one above it that could not be made.
         std::optional<FileWriteError> failure;
         try {
@@ -207,13 +331,50 @@ void JsonFileSettingsStore::scheduleWrite() {
             const ExclusiveFileLock lock(folder);
             // Never written over: if it cannot be moved, nothing is written and the next
             // change tries again.
-            if (*damagedFileDate) {
-                const QString movedTo = moveDamagedFileAside(path, **damagedFileDate);
-                damagedFileDate->reset();
+            if (shared->damagedFileDate) {
+                const QString movedTo = moveDamagedFileAside(path, *shared->damagedFileDate);
+                shared->damagedFileDate.reset();
                 qCWarning(appLog) << "damaged settings file moved to" << movedTo;
             }
-            const QJsonObject merged = mergedWithFile(path, entries, changedKeys);
-            writeFileAtomically(path, QJsonDocument(merged).toJson(QJsonDocument::Indented));
+            // What the changes are laid over: nothing when the file is missing (everything this
+            // store knows is written), what this store last wrote when the file is still that
+            // one, else the file as another process left it.
+            std::optional<QJsonObject> base;
+            struct stat status {};
+            if (::lstat(encodedPath.constData(), &status) != 0) {
+                if (errno != ENOENT)
+                    throw SystemError(errno, QStringLiteral("lstat"));
+            } else if (S_ISREG(status.st_mode) && shared->fileStamp &&
+                       shared->fileStamp->matches(status)) {
+                base = shared->fileEntries;
+            } else {
+                const SettingsFileRead found = readSettingsFile(path, maximumBytes);
+                if (found.outcome == SettingsFileRead::Outcome::unusable) {
+                    qCWarning(appLog) << "settings file" << settingsReadFailure(found)
+                                      << "- left as it is; changes last for this run only";
+                    shared->refused = true;
+                    reportSettingsFileProblem(home, shared,
+                                              {SettingsFileProblem::Kind::unusableDuringRun,
+                                               path,
+                                               {},
+                                               found.errorNumber});
+                    return;
+                }
+                base = settingsObject(found);
+                if (!base && found.outcome != SettingsFileRead::Outcome::missing) {
+                    // Another process's, and not settings: kept for the user, not replaced.
+                    const QString movedTo = moveDamagedFileAside(path, now());
+                    qCWarning(appLog) << "damaged settings file moved to" << movedTo;
+                }
+            }
+            QJsonObject written =
+                base ? settingsWithChanges(std::move(*base), entries, changedKeys) : entries;
+            writeFileAtomically(path, QJsonDocument(written).toJson(QJsonDocument::Indented));
+            shared->fileStamp.reset();
+            if (::lstat(encodedPath.constData(), &status) == 0) {
+                shared->fileEntries = std::move(written);
+                shared->fileStamp.emplace(status);
+            }
         } catch (const FileWriteError& error) {
             qCWarning(appLog) << "settings not written:" << error.debugDescription();
             failure.emplace(error.path() == path ? folder : error.path(), error.errorNumber());
@@ -226,7 +387,7 @@ void JsonFileSettingsStore::scheduleWrite() {
             qCWarning(appLog) << "settings not written:" << error.what();
         }
         if (failure)
-            reportWriteFailure(home, writeFailed, std::move(*failure));
+            reportSettingsWriteFailure(home, shared, std::move(*failure));
     };
     m_writer.post(std::move(write));
 }

@@ -29,20 +29,35 @@ namespace vistrel {
 // with the settings folder and the system's reason, and the next change tries again.
 //
 // Other processes of the user (a command-line deployment beside the application) may keep
-// the same file: each write holds an exclusive lock on the file's folder, reads the file
-// again and changes only the entries this store changed, so no process writes back values it
-// never set over another's newer ones.
+// the same file: each write holds an exclusive lock on the file's folder and changes only the
+// entries this store changed, laid over the file as it is, so no process writes back values
+// it never set over another's newer ones. The file is read again only when another process
+// wrote it since: a write that finds the file as its last write left it (same inode, size and
+// times) lays its changes over what it wrote then.
 //
-// A file is never replaced by what the store knows when it holds more. A file that is not a
-// JSON object starts the store empty and is moved aside before the first write, as
-// "settings.damaged-<UTC date>.json". A file that cannot be read (no permission, a symbolic
+// A file is never replaced by what the store knows when it holds more, and what is wrong with
+// it is told (`setFileProblemHandler`). A file that is not a JSON object, or is larger than
+// `maximumFileBytes`, is not settings of this store's: it is moved aside at once, as
+// "settings.damaged-<UTC date>.json" (or before the first write, when it cannot be moved
+// then), and the store starts empty. A file that cannot be read (no permission, a symbolic
 // link, a FIFO or anything not a regular file) is left byte for byte: the store keeps its
-// values in memory for this run only and writes nothing.
+// values in memory for this run only and writes nothing; so does a write that finds such a
+// thing in the file's place later.
 class JsonFileSettingsStore final : public SettingsStore {
 public:
+    // The largest file read as settings. The settings hold a few dozen small values, the
+    // screens' remembered layouts, the editing copies' records and, the largest by far, the
+    // configuration sync's bases: the synced form of every profile, Base64 in one value. A
+    // configuration that an archive can hold is at most 10 MiB, 13.4 MiB as Base64, so 16 MiB
+    // holds the bases of any configuration the application can export, and the rest besides.
+    // A larger file was not written by this store, and reading it would cost several times
+    // its size at every start.
+    static constexpr qint64 maximumFileBytes = 16 << 20;
+
     // `path`: the file; its folder is created (0700) on the first write. `now` dates a
-    // damaged file moved aside.
-    JsonFileSettingsStore(QString path, std::function<Date()> now);
+    // damaged file moved aside. `maximumBytes`: `maximumFileBytes`, smaller in tests.
+    JsonFileSettingsStore(QString path, std::function<Date()> now,
+                          qint64 maximumBytes = maximumFileBytes);
     ~JsonFileSettingsStore() override;
 
     // $XDG_CONFIG_HOME/Vistrel/settings.json (QStandardPaths::AppConfigLocation).
@@ -54,6 +69,8 @@ public:
     void copyEntry(const QString& from, const QString& to) override;
     QStringList keys() const override;
     void setWriteFailureHandler(WriteFailureHandler handler) override;
+    // Tells `handler` at once of what the store found wrong with its file when it was made.
+    void setFileProblemHandler(FileProblemHandler handler) override;
 
     // Waits until every change made so far is on disk (quitting, tests).
     void flush();
@@ -66,27 +83,28 @@ private:
     enum class FileState {
         // Absent or read: written as the values change.
         writable,
-        // Not a JSON object: moved aside by the first write.
+        // Not settings of this store's, and not moved aside at the start: moved by the first
+        // write.
         damaged,
         // Not readable: never written over.
         untouchable,
     };
+    struct Writer;
 
     void read();
     void scheduleWrite();
 
     const QString m_path;
     const std::function<Date()> m_now;
+    const qint64 m_maximumBytes;
     QJsonObject m_entries;
     // The keys this store set or removed: what its writes lay over the file as found then.
     QSet<QString> m_changedKeys;
     FileState m_fileState = FileState::writable;
-    // The date of the damaged file still to be moved aside before a write. Set on the main
-    // thread before the write that carries it is queued; the writer clears it once moved.
-    std::shared_ptr<std::optional<Date>> m_damagedFileDate;
-    std::shared_ptr<std::atomic<quint64>> m_latestGeneration;
+    // What the start found wrong with the file, told to the problem handler when it is set.
+    std::optional<SettingsFileProblem> m_startProblem;
     // Shared with the writes still under way, which may report after the store is gone.
-    std::shared_ptr<WriteFailureHandler> m_writeFailed;
+    std::shared_ptr<Writer> m_shared;
     // One thread, so the writes land in the order they were made.
     Executor m_writer;
 };

@@ -7,6 +7,7 @@
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
+#include "local/LocalFilePrimitives.h"
 #include "manual/ManualListing.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"
@@ -100,20 +101,82 @@ QString ManualDeploymentModel::contextIdentityOf(const SyncProfile& profile) {
     return uuidText(profile.id) + u'|' + profile.manifestKey();
 }
 
-std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) const {
-    if (m_localListingRoot.isEmpty() || !isValidRelativePath(path, false))
-        return std::nullopt;
-    const bool listed =
-        std::any_of(m_localEntries.begin(), m_localEntries.end(),
-                    [&](const FileSnapshot& entry) { return entry.relativePath == path; });
-    if (!listed)
-        return std::nullopt;
-    return QUrl::fromLocalFile(m_localListingRoot + u'/' + path);
+void ManualDeploymentModel::resolveLocalFiles(const QStringList& paths) {
+    if (m_localFileResolution)
+        m_localFileResolution->cancel();
+    m_localFileResolution.reset();
+    m_resolvedLocalFiles.clear();
+    m_resolvedLocalProfile.reset();
+    if (!m_appModel || paths.isEmpty())
+        return;
+    QStringList listed;
+    for (const QString& path : paths) {
+        const bool isListed =
+            isValidRelativePath(path, false) &&
+            std::any_of(m_localEntries.begin(), m_localEntries.end(),
+                        [&](const FileSnapshot& entry) { return entry.relativePath == path; });
+        if (isListed)
+            listed.append(path);
+    }
+    if (listed.isEmpty())
+        return;
+    QPointer<ManualDeploymentModel> self(this);
+    const QUuid revision = m_localRevision;
+    auto body = [self, revision, listed](std::stop_token stop) -> QCoro::Task<void> {
+        std::optional<ManualAccess> access;
+        QHash<QString, QString> found;
+        try {
+            auto checking = self->m_appModel->requireManualAccess(false);
+            access = co_await checking;
+            if (!self || stop.stop_requested())
+                co_return;
+            // One lstat per component of each item, on a folder that may answer slowly.
+            auto work = [source = access->source, listed, stop] {
+                QHash<QString, QString> places;
+                for (const QString& path : listed) {
+                    if (stop.stop_requested())
+                        break;
+                    try {
+                        places.insert(path, resolveContainedLocalPath(path, source, false));
+                    } catch (const std::exception&) {
+                        // Gone, turned into a link or something else than a file or folder:
+                        // no place is offered for it.
+                    }
+                }
+                return places;
+            };
+            auto running = self->m_appModel->workers()->run(std::move(work));
+            found = co_await running;
+        } catch (...) {
+            // A check that fails offers no place; the drag still carries the pane's payload.
+            co_return;
+        }
+        if (!self || stop.stop_requested() || !self->m_appModel ||
+            self->m_localRevision != revision || !(self->m_appModel->profile() == access->profile))
+            co_return;
+        self->m_resolvedLocalFiles = std::move(found);
+        self->m_resolvedLocalRevision = revision;
+        self->m_resolvedLocalProfile = access->profile;
+    };
+    std::shared_ptr<TaskHandle> task = TaskHandle::start(std::move(body));
+    if (!task->isFinished())
+        m_localFileResolution = std::move(task);
 }
 
-std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
-                                                                    const QString& folder,
-                                                                    std::stop_token stop) {
+std::optional<QUrl> ManualDeploymentModel::localFileURL(const QString& path) const {
+    if (!m_appModel || !m_resolvedLocalProfile || m_resolvedLocalRevision != m_localRevision ||
+        !(m_appModel->profile() == *m_resolvedLocalProfile) || !m_appModel->hasSelectedProfile() ||
+        m_appModel->phase().isBusy() || m_appModel->isTerminating())
+        return std::nullopt;
+    const auto found = m_resolvedLocalFiles.constFind(path);
+    if (found == m_resolvedLocalFiles.constEnd())
+        return std::nullopt;
+    return QUrl::fromLocalFile(*found);
+}
+
+FolderListing ManualDeploymentModel::listLocalDirectory(const QString& sourceRoot,
+                                                        const QString& folder,
+                                                        std::stop_token stop) {
     validateRemoteMutationPath(folder);
     const QString base = QFileInfo(sourceRoot).canonicalFilePath();
     if (base.isEmpty())
@@ -150,7 +213,8 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
         ::close(listed);
         throw SystemError(error, QStringLiteral("fdopendir"));
     }
-    std::vector<FileSnapshot> entries;
+    FolderListing listing;
+    std::vector<FileSnapshot>& entries = listing.entries;
     try {
         while (true) {
             throwIfStopRequested(stop);
@@ -161,12 +225,20 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
                     throw SystemError(errno, QStringLiteral("readdir"));
                 break;
             }
-            // A name that cannot be shown or addressed as text is left out like a control
-            // character: the pane could neither display nor name it back.
-            const std::optional<QString> name = decodedName(item->d_name);
-            if (!name || name->isEmpty() || *name == u"." || *name == u".." ||
-                name->contains(u'/') || unicode::containsControlCharacters(*name))
+            const QByteArrayView bytes(item->d_name);
+            if (bytes == "." || bytes == "..")
                 continue;
+            // A name that cannot be shown or addressed as text is told, not listed: the pane
+            // could neither display nor name it back.
+            const std::optional<QString> name = decodedName(item->d_name);
+            if (!name) {
+                listing.skipped.push_back({shownEntryName(bytes), EntryRefusal::notUTF8});
+                continue;
+            }
+            if (unicode::containsControlCharacters(*name)) {
+                listing.skipped.push_back({shownEntryName(bytes), EntryRefusal::controlCharacter});
+                continue;
+            }
             const QString relative = folder.isEmpty() ? *name : folder + u'/' + *name;
             if (isInternalItem(relative))
                 continue;
@@ -176,8 +248,13 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
                     continue;
                 throw SystemError(errno, QStringLiteral("fstatat"));
             }
-            if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
+            // Never followed, so a link shows neither what it leads to nor a loop.
+            if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode)) {
+                listing.skipped.push_back({*name, S_ISLNK(info.st_mode)
+                                                      ? EntryRefusal::symbolicLink
+                                                      : EntryRefusal::specialFile});
                 continue;
+            }
             FileSnapshot entry;
             entry.relativePath = relative;
             entry.kind =
@@ -192,7 +269,7 @@ std::vector<FileSnapshot> ManualDeploymentModel::listLocalDirectory(const QStrin
         throw;
     }
     ::closedir(directory);
-    return entries;
+    return listing;
 }
 
 void ManualDeploymentModel::reloadPane(ManualPaneSide side, bool force) {
@@ -273,14 +350,21 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
         if (side == ManualPaneSide::local) {
             const QLocale locale(localeIdentifier(m_appModel->appLanguage()));
             auto work = [source = access.source, folder, stop, locale] {
-                std::vector<FileSnapshot> listed = listLocalDirectory(source, folder, stop);
+                FolderListing listed = listLocalDirectory(source, folder, stop);
                 // By one key per name: collated pair by pair, 10,000 names kept the pane's
                 // first rows waiting some 50 ms more.
-                sortForPeople(listed, locale);
+                sortForPeople(listed.entries, locale);
+                const unicode::PeopleOrder order(locale);
+                std::sort(listed.skipped.begin(), listed.skipped.end(),
+                          [&order](const SkippedEntry& a, const SkippedEntry& b) {
+                              return order(a.name, b.name);
+                          });
                 return listed;
             };
             auto running = m_appModel->workers()->run(std::move(work));
-            entries = co_await running;
+            FolderListing listed = co_await running;
+            entries = std::move(listed.entries);
+            skipped = std::move(listed.skipped);
         } else {
             validateRelativePath(folder, true);
             auto result = std::make_shared<FolderListing>();
@@ -302,13 +386,12 @@ QCoro::Task<void> ManualDeploymentModel::loadListing(ManualPaneSide side, QUuid 
     if (!self)
         co_return;
     // Dropped as well when the pane moved on to another folder meanwhile.
-    self->applyListing(side, revision, access.profile, access.source, std::move(entries),
-                       std::move(skipped),
+    self->applyListing(side, revision, access.profile, std::move(entries), std::move(skipped),
                        stop.stop_requested() || folder != self->directoryOf(side));
 }
 
 void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revision,
-                                         const SyncProfile& profile, const QString& root,
+                                         const SyncProfile& profile,
                                          std::vector<FileSnapshot> entries,
                                          std::vector<SkippedEntry> skipped, bool cancelled) {
     if (!cancelled && m_appModel && m_appModel->profile() == profile &&
@@ -324,14 +407,15 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                 shown.push_back(std::move(entry));
         }
         if (side == ManualPaneSide::local) {
-            m_localListingRoot = root;
             setLocalEntries(std::move(shown));
             setLocalExcludedCount(excluded);
+            setLocalSkippedEntries(std::move(skipped));
         } else {
             setRemoteEntries(std::move(shown));
             setRemoteExcludedCount(excluded);
             if (!skipped.empty())
                 setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
+            setRemoteSkippedEntries(std::move(skipped));
         }
     }
     finishListingLoad(side, revision);
@@ -343,10 +427,12 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
         if (side == ManualPaneSide::local) {
             setLocalEntries({});
             setLocalExcludedCount(0);
+            setLocalSkippedEntries({});
             setErrorMessage(failureMessage(error, OperationContext::fileOperation, false));
         } else {
             setRemoteEntries({});
             setRemoteExcludedCount(0);
+            setRemoteSkippedEntries({});
             setErrorMessage(failureMessage(error, OperationContext::connection, true));
         }
     }
@@ -402,10 +488,12 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
         setLocalDirectory(path);
         setLocalEntries({});
         setLocalExcludedCount(0);
+        setLocalSkippedEntries({});
     } else {
         setRemoteDirectory(path);
         setRemoteEntries({});
         setRemoteExcludedCount(0);
+        setRemoteSkippedEntries({});
     }
     reloadPane(side, true);
 }
@@ -503,8 +591,10 @@ void ManualDeploymentModel::profileDidChange() {
     setRemoteDirectory(QString());
     setLocalEntries({});
     setLocalExcludedCount(0);
+    setLocalSkippedEntries({});
     setRemoteEntries({});
     setRemoteExcludedCount(0);
+    setRemoteSkippedEntries({});
     failExternalRequests(std::make_exception_ptr(
         ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
     if (!m_isBusy)

@@ -29,6 +29,8 @@ VISTREL_MANUAL_SETTER(localEntries, LocalEntries, std::vector<FileSnapshot>)
 VISTREL_MANUAL_SETTER(remoteEntries, RemoteEntries, std::vector<FileSnapshot>)
 VISTREL_MANUAL_SETTER(localExcludedCount, LocalExcludedCount, int)
 VISTREL_MANUAL_SETTER(remoteExcludedCount, RemoteExcludedCount, int)
+VISTREL_MANUAL_SETTER(localSkippedEntries, LocalSkippedEntries, std::vector<SkippedEntry>)
+VISTREL_MANUAL_SETTER(remoteSkippedEntries, RemoteSkippedEntries, std::vector<SkippedEntry>)
 VISTREL_MANUAL_SETTER(revealedExcludedSides, RevealedExcludedSides, std::set<ManualPaneSide>)
 VISTREL_MANUAL_SETTER(localDirectory, LocalDirectory, QString)
 VISTREL_MANUAL_SETTER(remoteDirectory, RemoteDirectory, QString)
@@ -110,7 +112,7 @@ ManualDeploymentModel::~ManualDeploymentModel() {
     m_externalCompletions.clear();
     for (const std::shared_ptr<TaskHandle>& task :
          {m_localTask, m_remoteTask, m_operationTask, m_deletionInspectionTask, m_openingTask,
-          m_editingComparisonTask})
+          m_editingComparisonTask, m_localFileResolution})
         if (task)
             task->cancel();
     stopEditingWatches();
@@ -187,6 +189,7 @@ void ManualDeploymentModel::emptyRemotePane() {
     cancelListingLoad(ManualPaneSide::remote);
     setRemoteEntries({});
     setRemoteExcludedCount(0);
+    setRemoteSkippedEntries({});
 }
 
 void ManualDeploymentModel::phaseDidChange() {
@@ -222,6 +225,9 @@ void ManualDeploymentModel::terminationDidChange() {
 
 void ManualDeploymentModel::stop() {
     cancelDeletion();
+    // A file being fetched for opening is manual work of the moment too: it opens nothing.
+    if (m_openingTask)
+        m_openingTask->cancel();
     if (!m_isBusy)
         return;
     if (m_appModel)

@@ -5,6 +5,7 @@
 #include "core/TaskHandle.h"
 #include "editing/RemoteEditingSession.h"
 #include "model/FileSnapshot.h"
+#include "model/FolderListing.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/ManualRowProgress.h"
 #include "model/ManualTransferRecords.h"
@@ -92,6 +93,11 @@ public:
     void setLocalExcludedCount(int value);
     int remoteExcludedCount() const { return m_remoteExcludedCount; }
     void setRemoteExcludedCount(int value);
+    // The entries of the folder shown that the pane cannot show, each with its reason.
+    const std::vector<SkippedEntry>& localSkippedEntries() const { return m_localSkippedEntries; }
+    void setLocalSkippedEntries(std::vector<SkippedEntry> value);
+    const std::vector<SkippedEntry>& remoteSkippedEntries() const { return m_remoteSkippedEntries; }
+    void setRemoteSkippedEntries(std::vector<SkippedEntry> value);
     const std::set<ManualPaneSide>& revealedExcludedSides() const {
         return m_revealedExcludedSides;
     }
@@ -165,6 +171,8 @@ public:
     // Connects to the application model's profile, connection state, phase and termination
     // and runs the four reactions at once; a no-op while bound to that same model.
     void bind(AppModel* appModel);
+    // Stops the manual work of the moment: a deletion waiting or inspected, a file being
+    // fetched for opening, and the running operation.
     void stop();
     // The text a failed manual operation shows; with `reportsConnection`, a transport failure
     // also marks the connection failed.
@@ -196,14 +204,21 @@ public:
     static std::set<ManualPaneSide> storedRevealedSides(const SyncProfile& profile,
                                                         const SettingsStore& preferences);
     // One folder of the local source folder, reached one component at a time without
-    // following a link; hidden files included, internal items, links, special files and names
-    // that cannot be shown left out, in the order people read names.
-    static std::vector<FileSnapshot>
-    listLocalDirectory(const QString& sourceRoot, const QString& folder, std::stop_token stop);
+    // following a link; hidden files included, internal items left out, in the order people
+    // read names. Links, special files and names that cannot be shown are left out of the
+    // entries and told in `skipped`, in the folder's order, each under its shown name.
+    static FolderListing listLocalDirectory(const QString& sourceRoot, const QString& folder,
+                                            std::stop_token stop);
     // The text that names the place the panes show: the profile's id and destination.
     static QString contextIdentityOf(const SyncProfile& profile);
-    // Where a listed item of the local pane lies on disk: the folder the last local listing
-    // was made in and the item's path. None for a path the pane does not list; no disk is
+    // Works out, on the workers, where each listed item of `paths` lies on disk for a drag out
+    // of the local pane, as a transfer reaches its files: once the manual access check passes,
+    // inside the local source folder it grants, through no link, the item still there. Each
+    // call replaces the one before; a new local listing or another profile drops its answers.
+    void resolveLocalFiles(const QStringList& paths);
+    const std::shared_ptr<TaskHandle>& localFileResolution() const { return m_localFileResolution; }
+    // The place the last resolution found for `path`, while the selected profile and the
+    // local listing it was made for stand and nothing busy runs; none otherwise. No disk is
     // looked at, so a drag may ask it for each row.
     std::optional<QUrl> localFileURL(const QString& path) const;
 
@@ -323,6 +338,8 @@ Q_SIGNALS:
     void remoteEntriesChanged();
     void localExcludedCountChanged();
     void remoteExcludedCountChanged();
+    void localSkippedEntriesChanged();
+    void remoteSkippedEntriesChanged();
     void revealedExcludedSidesChanged();
     void localDirectoryChanged();
     void remoteDirectoryChanged();
@@ -362,12 +379,12 @@ private:
     // Listings.
     QCoro::Task<void> loadListing(ManualPaneSide side, QUuid revision, ManualAccess access,
                                   QString folder, std::stop_token stop);
-    // `skipped`: entries the remote pane leaves out for their names alone, told in the error
-    // message while the rest is shown.
+    // `skipped`: entries the pane leaves out, told in its footer while the rest is shown (and,
+    // on the remote pane, in the error message too).
     // `root`: the local folder the listing was made in (local pane only).
     void applyListing(ManualPaneSide side, const QUuid& revision, const SyncProfile& profile,
-                      const QString& root, std::vector<FileSnapshot> entries,
-                      std::vector<SkippedEntry> skipped, bool cancelled);
+                      std::vector<FileSnapshot> entries, std::vector<SkippedEntry> skipped,
+                      bool cancelled);
     void applyListingFailure(ManualPaneSide side, const QUuid& revision,
                              const std::exception_ptr& error);
     void finishListingLoad(ManualPaneSide side, const QUuid& revision);
@@ -465,12 +482,19 @@ private:
     std::vector<FileSnapshot> m_remoteEntries;
     int m_localExcludedCount = 0;
     int m_remoteExcludedCount = 0;
+    std::vector<SkippedEntry> m_localSkippedEntries;
+    std::vector<SkippedEntry> m_remoteSkippedEntries;
     std::set<ManualPaneSide> m_revealedExcludedSides;
     std::optional<std::vector<ExclusionRule>> m_shownExclusionRules;
     QString m_localDirectory;
     QString m_remoteDirectory;
     // The source folder the local entries were listed in.
-    QString m_localListingRoot;
+    // The places `resolveLocalFiles` found, by relative path, for the profile and the local
+    // listing (its revision) they were found for.
+    QHash<QString, QString> m_resolvedLocalFiles;
+    QUuid m_resolvedLocalRevision;
+    std::optional<SyncProfile> m_resolvedLocalProfile;
+    std::shared_ptr<TaskHandle> m_localFileResolution;
     bool m_isLoadingLocal = false;
     bool m_isLoadingRemote = false;
     bool m_isBusy = false;

@@ -269,7 +269,7 @@ QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest reque
 }
 
 void ManualDeploymentModel::setRowState(ManualTransferRow& row, ManualTransferRow::State state) {
-    row.setState(state, m_appModel ? m_appModel->clock()->now() : Date{});
+    row.setState(state, manualQueueTime());
 }
 
 void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
@@ -278,7 +278,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
     if (found == m_rowIndex.constEnd())
         return;
     ManualTransferRow& row = m_rows[std::size_t(found.value())];
-    const Date now = m_appModel ? m_appModel->clock()->now() : Date{};
+    const double now = manualQueueTime();
     std::optional<ManualSkipReason> reason;
     if (const auto* skipped = event.as<ManualTransferEvent::Skipped>();
         skipped && skipped->entireSelection && m_appModel) {
@@ -329,7 +329,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
 
 void ManualDeploymentModel::failBatch(const QString& batchPrefix, const QString& message) {
     setErrorMessage(message);
-    const Date now = m_appModel ? m_appModel->clock()->now() : Date{};
+    const double now = manualQueueTime();
     for (ManualTransferRow& row : m_rows) {
         if (!row.id.startsWith(batchPrefix) || !ManualTransferRow::isActive(row.state))
             continue;
@@ -341,7 +341,7 @@ void ManualDeploymentModel::failBatch(const QString& batchPrefix, const QString&
 }
 
 void ManualDeploymentModel::cancelActiveRows(const QString& prefix) {
-    const Date now = m_appModel ? m_appModel->clock()->now() : Date{};
+    const double now = manualQueueTime();
     for (ManualTransferRow& row : m_rows) {
         if (!row.id.startsWith(prefix) || !ManualTransferRow::isActive(row.state))
             continue;

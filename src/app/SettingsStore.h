@@ -17,6 +17,32 @@ namespace vistrel {
 // a date never as a string, so a reader can tell a value of the wrong type from a good one.
 using SettingValue = std::variant<bool, qint64, double, QString, QByteArray, Date, QStringList>;
 
+// What a store found wrong with its file, for the window to say: which file, where it went or
+// why it cannot be used, and so what becomes of the user's settings.
+struct SettingsFileProblem {
+    enum class Kind {
+        // Found at the start, not settings of the store's (not a JSON object, or larger than
+        // any it writes): moved aside as `setAsideAs`; the defaults apply and are written to
+        // a new file.
+        setAside,
+        // Found at the start, the same, but it could not be moved (`errorNumber`): the
+        // defaults apply and nothing is written until it can be.
+        damagedNotSetAside,
+        // Found at the start, it cannot be read (`errorNumber`), or it is not a regular file
+        // (`errorNumber` 0): left as it is; the defaults apply for this run only.
+        unusable,
+        // The same, found by a later write (another program put it there): left as it is;
+        // what changes from then on lasts for this run only.
+        unusableDuringRun,
+    };
+    Kind kind = Kind::setAside;
+    QString path;
+    QString setAsideAs;
+    int errorNumber = 0;
+
+    friend bool operator==(const SettingsFileProblem&, const SettingsFileProblem&) = default;
+};
+
 // The user defaults: a flat set of typed values under string keys. The typed readers give
 // nothing for a missing key and for a value of another type; such a value is left as it is.
 // Used on the main thread only.
@@ -39,6 +65,11 @@ public:
     // values in memory never calls it.
     using WriteFailureHandler = std::function<void(const FileWriteError&)>;
     virtual void setWriteFailureHandler(WriteFailureHandler handler) { Q_UNUSED(handler); }
+    // Told on the store's thread of what is wrong with its file: at once, when the file the
+    // store was made with was set aside or cannot be used, and later when a write finds
+    // something it must not replace. A store that keeps its values in memory never calls it.
+    using FileProblemHandler = std::function<void(const SettingsFileProblem&)>;
+    virtual void setFileProblemHandler(FileProblemHandler handler) { Q_UNUSED(handler); }
 
     std::optional<bool> boolValue(const QString& key) const { return typed<bool>(key); }
     // The plain Boolean reading: a missing key or one of another type reads as false.

@@ -14,7 +14,7 @@ using Case = ConfigurationArchiveError::Case;
 
 bool hasValidText(const QString& text, qsizetype maximumLength) {
     return !unicode::containsControlCharacters(text) &&
-           unicode::graphemeCount(text) <= maximumLength;
+           unicode::fitsGraphemeLimit(text, maximumLength);
 }
 
 bool isValidRemoteRoot(const QString& root) {

@@ -93,8 +93,14 @@ void writeFileAtomicallyInParts(const QString& path,
         fail(errno);
     if (::close(fd.release()) != 0)
         fail(errno);
-    if (beforeReplacing)
-        beforeReplacing(QFile::decodeName(temporary));
+    if (beforeReplacing) {
+        try {
+            beforeReplacing(QFile::decodeName(temporary));
+        } catch (...) {
+            ::unlink(temporary.constData());
+            throw;
+        }
+    }
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno);
     syncFolder(folder);

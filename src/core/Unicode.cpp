@@ -99,9 +99,23 @@ bool cutsBefore(char16_t previous, char16_t next) {
     return previous < 0x80 && letter >= u'a' && letter <= u'z';
 }
 
+// How many clusters a text holds and how many scalars its longest one holds.
+struct ClusterMeasure {
+    qsizetype count = 0;
+    qsizetype widest = 0;
+};
+
+// The scalars of a cluster of `size` units: a surrogate pair is one.
+qsizetype scalarsIn(const char16_t* cluster, qsizetype size) {
+    qsizetype pairs = 0;
+    for (qsizetype at = 1; at < size; ++at)
+        pairs += QChar::isLowSurrogate(cluster[at]) && QChar::isHighSurrogate(cluster[at - 1]);
+    return size - pairs;
+}
+
 // Read through a plain pointer: the loops below see every character of a pasted text, and an
 // unoptimised build would call a function for each.
-qsizetype clustersIn(const char16_t* piece, qsizetype size) {
+ClusterMeasure clustersIn(const char16_t* piece, qsizetype size) {
     // Below U+0300 no character joins a neighbour (no mark, joiner, prepended sign, Hangul jamo
     // or regional indicator is there): one cluster each, but for CR LF.
     qsizetype joined = 0;
@@ -109,37 +123,87 @@ qsizetype clustersIn(const char16_t* piece, qsizetype size) {
     for (; plain < size && piece[plain] < 0x300; ++plain)
         joined += plain > 0 && piece[plain] == u'\n' && piece[plain - 1] == u'\r';
     if (plain == size)
-        return size - joined;
+        return {size - joined, joined > 0 ? 2 : qsizetype(size > 0)};
     // The finder's attributes, a byte a character and one more, on the stack for a short piece.
     unsigned char attributes[256];
     const bool fits = size < qsizetype(sizeof attributes);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, reinterpret_cast<const QChar*>(piece),
                                size, fits ? attributes : nullptr,
                                fits ? qsizetype(sizeof attributes) : 0);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
+    ClusterMeasure measure;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        ++measure.count;
+        // Scalars are counted only where the units alone could pass the bound.
+        const qsizetype units = end - start;
+        if (units > measure.widest)
+            measure.widest = std::max(measure.widest, units > maximumScalarsPerGrapheme
+                                                          ? scalarsIn(piece + start, units)
+                                                          : units);
+        start = end;
+    }
+    return measure;
+}
+
+// The finder reads a whole text before its first boundary, 60 to 90 ms for a pasted 5 MB: the
+// text is measured in pieces cut where that changes nothing, most of them without it.
+ClusterMeasure measureClusters(const QString& text) {
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    ClusterMeasure measure;
+    const auto add = [&measure](ClusterMeasure piece) {
+        measure.count += piece.count;
+        measure.widest = std::max(measure.widest, piece.widest);
+    };
+    qsizetype start = 0;
+    for (qsizetype at = 1; at < size; ++at) {
+        if (!cutsBefore(units[at - 1], units[at]))
+            continue;
+        add(clustersIn(units + start, at - start));
+        start = at;
+    }
+    if (start < size)
+        add(clustersIn(units + start, size - start));
+    return measure;
 }
 
 } // namespace
 
 qsizetype graphemeCount(const QString& text) {
-    // The finder reads a whole text before its first boundary, 60 to 90 ms for a pasted 5 MB:
-    // the text is counted in pieces cut where that changes nothing, most of them without it.
-    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    qsizetype count = 0;
+    return measureClusters(text).count;
+}
+
+bool fitsGraphemeLimit(const QString& text, qsizetype maximumGraphemes) {
+    // Longer than the limit allows even at two units a scalar: not worth measuring.
+    if (maximumGraphemes < 0 || text.size() / (2 * maximumScalarsPerGrapheme) > maximumGraphemes)
+        return false;
+    const ClusterMeasure measure = measureClusters(text);
+    return measure.count <= maximumGraphemes && measure.widest <= maximumScalarsPerGrapheme;
+}
+
+bool holdsOverlongGrapheme(const QString& text) {
+    return measureClusters(text).widest > maximumScalarsPerGrapheme;
+}
+
+QString graphemesWithinLimit(const QString& text, qsizetype count) {
+    if (fitsGraphemeLimit(text, count))
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    QString result;
     qsizetype start = 0;
-    for (qsizetype at = 1; at < size; ++at) {
-        if (!cutsBefore(units[at - 1], units[at]))
-            continue;
-        count += clustersIn(units + start, at - start);
-        start = at;
+    for (qsizetype taken = 0; taken < count; ++taken) {
+        const qsizetype end = finder.toNextBoundary();
+        if (end == -1)
+            break;
+        // A cluster cut after its first scalars keeps its letter and the marks nearest it.
+        const QStringView cluster = QStringView(text).sliced(start, end - start);
+        Scalars scalars(cluster);
+        for (qsizetype kept = 0; kept < maximumScalarsPerGrapheme && scalars.hasNext(); ++kept)
+            scalars.next();
+        result.append(cluster.first(scalars.index()));
+        start = end;
     }
-    if (start < size)
-        count += clustersIn(units + start, size - start);
-    return count;
+    return result;
 }
 
 QString leadingGraphemes(const QString& text, qsizetype count) {

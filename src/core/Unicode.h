@@ -31,6 +31,23 @@ qsizetype graphemeCount(const QString& text);
 // parts a surrogate pair, an emoji sequence or a letter from its accents.
 QString leadingGraphemes(const QString& text, qsizetype count);
 
+// The most scalars one grapheme cluster of a limited text may hold. A base letter with any
+// number of marks is one cluster, so a limit in clusters alone lets one "character" be 300,000
+// marks, which take seconds to lay out at every paint. The longest emoji sequences hold about
+// a dozen scalars, and stream-safe text (UAX #15) puts at most 30 marks on one letter.
+inline constexpr qsizetype maximumScalarsPerGrapheme = 32;
+
+// Whether `text` holds at most `maximumGraphemes` grapheme clusters and none of more than
+// `maximumScalarsPerGrapheme` scalars. Every limit on a name, a pattern or a typed text counts
+// through it, so a limit always bounds the text's size too.
+bool fitsGraphemeLimit(const QString& text, qsizetype maximumGraphemes);
+// Whether one grapheme cluster of `text` holds more than `maximumScalarsPerGrapheme` scalars:
+// the same bound for a text without a limit on its length.
+bool holdsOverlongGrapheme(const QString& text);
+// The first `count` grapheme clusters of `text`, each cut to `maximumScalarsPerGrapheme`
+// scalars: a name made from a longer text (a file's name, a profile's) that fits the limit.
+QString graphemesWithinLimit(const QString& text, qsizetype count);
+
 // Full Unicode lower-casing, independent of the user's locale.
 QString lowercased(const QString& text);
 

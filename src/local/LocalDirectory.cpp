@@ -138,8 +138,12 @@ QStringList LocalDirectory::names(LocalWork& work, const QString& relativePath,
         if (bytes == "." || bytes == "..")
             continue;
         const QString name = QString::fromUtf8(bytes);
+        // Named by its bytes, each one that is not UTF-8 written out: a repaired decoding
+        // would show a name the folder does not hold.
         if (name.toUtf8() != bytes)
-            throw ManualTransferError::unsupportedEntry(joinedPath(relativePath, name));
+            throw ManualTransferError::unsupportedEntry(
+                joinedPath(relativePath, shownEntryName(QByteArrayView(bytes))),
+                EntryRefusal::notUTF8);
         names.push_back(name);
     }
     if (errno != 0)

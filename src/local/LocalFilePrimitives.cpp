@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/RelativePath.h"
+#include "core/Unicode.h"
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
@@ -40,6 +41,13 @@ FileSnapshot snapshotFromStat(const QString& relativePath, const struct stat& in
     snapshot.modifiedAt = Date::fromSecondsSince1970(double(info.st_mtim.tv_sec) +
                                                      double(info.st_mtim.tv_nsec) / 1e9);
     return snapshot;
+}
+
+// An item that is neither a regular file nor a folder, refused for what it is.
+ManualTransferError unsupportedKindError(const QString& relativePath, const struct stat& info) {
+    return ManualTransferError::unsupportedEntry(shownEntryName(relativePath),
+                                                 S_ISLNK(info.st_mode) ? EntryRefusal::symbolicLink
+                                                                       : EntryRefusal::specialFile);
 }
 
 QString primitiveChildPath(const QString& folder, const QString& name) {
@@ -98,10 +106,11 @@ std::shared_ptr<LocalDirectory> openStep(const LocalDirectory& folder, const QSt
     if (errno != ENOTDIR && errno != ELOOP)
         throwPosixError("openat");
     struct stat info {};
-    if (::fstatat(folder.descriptor(), bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode))
+    if (::fstatat(folder.descriptor(), bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        throw ManualTransferError::unsupportedEntry(relativePath);
+    if (S_ISREG(info.st_mode))
         throw ManualTransferError::invalidPath(relativePath);
-    throw ManualTransferError::unsupportedEntry(relativePath);
+    throw unsupportedKindError(relativePath, info);
 }
 
 // The folder `folderPath` under the root, walked one component at a time from the root, given
@@ -136,8 +145,25 @@ struct stat statContained(const LocalDirectory& folder, const QString& name,
         throwPosixError("fstatat");
     }
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        throw ManualTransferError::unsupportedEntry(relativePath);
+        throw unsupportedKindError(relativePath, info);
     return info;
+}
+
+// A rename by hard link whose old name could not be dropped: the item holds both names, and
+// the rename did not happen. The new name goes again while the old one still holds the item,
+// so nothing reads as moved that was not; a name that is no longer the item stays as it is.
+// Keeps errno as the failed removal left it.
+void dropSecondName(int from, const QByteArray& fromName, int to, const QByteArray& toName,
+                    const struct stat& item) {
+    const int error = errno;
+    const auto isItem = [&item](int folder, const QByteArray& name) {
+        struct stat now {};
+        return ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               now.st_dev == item.st_dev && now.st_ino == item.st_ino;
+    };
+    if (isItem(from, fromName) && isItem(to, toName))
+        (void)::unlinkat(to, toName.constData(), 0);
+    errno = error;
 }
 
 DigestText digestOf(const LocalDirectory& folder, const QString& name, const struct stat& info,
@@ -371,6 +397,10 @@ std::vector<FileSnapshot> listLocalDirectory(const QString& relativePath,
         const QString child = primitiveChildPath(relativePath, name);
         if (skipsInternalItems && isInternalItem(child))
             continue;
+        // Said for what it is, and shown escaped: the raw name would break the message's line.
+        if (unicode::containsControlCharacters(name))
+            throw ManualTransferError::unsupportedEntry(shownEntryName(child),
+                                                        EntryRefusal::controlCharacter);
         validateRelativePath(name, false);
         stoppable.work.checkpoint();
         const struct stat info = statContained(*folder, name, child, false, nullptr);
@@ -575,8 +605,10 @@ void renameLocalItem(const QString& relativePath, const QString& newRelativePath
         // when the name is taken, and only then is the old name dropped.
         if (S_ISREG(item.st_mode) &&
             ::linkat(from, fromBytes.constData(), to, toBytes.constData(), 0) == 0) {
-            ::unlinkat(from, fromBytes.constData(), 0);
-            return;
+            if (::unlinkat(from, fromBytes.constData(), 0) == 0)
+                return;
+            dropSecondName(from, fromBytes, to, toBytes, item);
+            throwPosixError("unlink");
         }
         if (errno == EEXIST)
             throw ManualTransferError::alreadyExists(toName);

@@ -38,6 +38,20 @@ void removePromiseFolder(const QString& path) {
     QDir(path).removeRecursively();
 }
 
+// Takes the private folder away on every way out of the export, a report that throws
+// included: what it holds is a copy of the user's server file in the shared temporary folder.
+class PromiseFolderRemoval {
+public:
+    explicit PromiseFolderRemoval(QString path)
+        : m_path(std::move(path)) {}
+    PromiseFolderRemoval(const PromiseFolderRemoval&) = delete;
+    PromiseFolderRemoval& operator=(const PromiseFolderRemoval&) = delete;
+    ~PromiseFolderRemoval() { removePromiseFolder(m_path); }
+
+private:
+    QString m_path;
+};
+
 // What the export learns from the run's events, which it passes on but for `succeeded`: the
 // queue must hear of success only once the item is in the user's folder.
 struct ExportOutcome {
@@ -73,6 +87,7 @@ QCoro::Task<void> ManualTransferService::exportItem(ManualTransferArguments argu
 
     auto making = [] { return makePromiseFolder(); };
     const QString promiseFolder = co_await m_pool.run(std::move(making));
+    const PromiseFolderRemoval removal(promiseFolder);
     const QString dropFolder = arguments.localRoot;
     const ManualTransferEventHandler report = arguments.report;
     const auto outcome = std::make_shared<ExportOutcome>();
@@ -104,7 +119,6 @@ QCoro::Task<void> ManualTransferService::exportItem(ManualTransferArguments argu
         failure = std::current_exception();
     }
     if (failure || !outcome->downloadSucceeded) {
-        removePromiseFolder(promiseFolder);
         if (failure)
             std::rethrow_exception(failure);
         // Returning quietly would tell the caller the item was saved.
@@ -125,19 +139,15 @@ QCoro::Task<void> ManualTransferService::exportItem(ManualTransferArguments argu
     if (!failure) {
         auto reporting = report(ManualTransferEvent{ManualTransferEvent::Succeeded{selected}});
         co_await reporting;
-        removePromiseFolder(promiseFolder);
         co_return;
     }
-    if (stop.stop_requested() || isCancellation(failure)) {
-        removePromiseFolder(promiseFolder);
+    if (stop.stop_requested() || isCancellation(failure))
         throw CancellationError();
-    }
     const QString message =
         manualTransferFailureMessage(failure, arguments.language, arguments.destinationProtocol,
                                      OperationContext::fileOperation);
     auto reporting = report(ManualTransferEvent{ManualTransferEvent::Failed{selected, message}});
     co_await reporting;
-    removePromiseFolder(promiseFolder);
 }
 
 } // namespace vistrel

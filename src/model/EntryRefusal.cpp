@@ -60,6 +60,12 @@ QString entryRefusalText(EntryRefusal reason, AppLanguage language,
         return localizedText(Fr::text("le serveur l’indique deux fois"), language, tables);
     case EntryRefusal::invalidSize:
         return localizedText(Fr::text("sa taille n’est pas valide"), language, tables);
+    case EntryRefusal::symbolicLink:
+        return localizedText(Fr::text("c’est un lien symbolique, que Vistrel ne suit pas"),
+                             language, tables);
+    case EntryRefusal::specialFile:
+        return localizedText(Fr::text("c’est un fichier spécial (tube, socket ou périphérique)"),
+                             language, tables);
     }
     return {};
 }

@@ -9,7 +9,8 @@
 
 namespace vistrel {
 
-// Why a folder listing refuses one entry for what the server sent of it.
+// Why a folder listing refuses one entry: for what the server sent of it, or, in a local
+// folder, for what the entry is.
 enum class EntryRefusal {
     emptyName,
     dotName,
@@ -21,6 +22,10 @@ enum class EntryRefusal {
     notUTF8,
     duplicate,
     invalidSize,
+    // Never followed: a link may lead anywhere, out of the folder or round in a loop.
+    symbolicLink,
+    // A FIFO, a socket or a device: nothing a transfer could copy.
+    specialFile,
 };
 
 // The reason, worded to follow the refusal's colon.

@@ -66,15 +66,17 @@ ManualTransferError::ManualTransferError(QHash<QString, QString> failures)
     , m_failures(std::move(failures)) {}
 
 QString ManualTransferError::description() const {
-    if (m_case == Case::failures)
-        return failuresText(m_failures);
-    return formatMessage(frenchFormat(m_case), m_path);
+    return localizedMessage(AppLanguage::french, false);
 }
 
 QString ManualTransferError::localizedMessage(AppLanguage language, bool isLocal,
                                               const TranslationTables& tables) const {
     if (m_case == Case::failures)
         return failuresText(m_failures);
+    if (m_refusal)
+        return formatMessage(
+            localizedText(Fr::text("« %@ » n’est pas pris en charge : %@."), language, tables),
+            QStringList{m_path, entryRefusalText(*m_refusal, language, tables)});
     if (m_case == Case::excludedPath && isLocal) {
         return formatMessage(localizedText(excludedFromLocalTargetFrench(), language, tables),
                              m_path);

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/LocalizedText.h"
+#include "model/EntryRefusal.h"
 
 #include <QHash>
 #include <QString>
@@ -47,6 +48,13 @@ public:
     static ManualTransferError unsupportedEntry(QString path) {
         return {Case::unsupportedEntry, std::move(path)};
     }
+    // An entry refused for what it is (a link, a special file) or for its name (not UTF-8, a
+    // control character), said as such; `shownPath` is already safe to show (`shownEntryName`).
+    static ManualTransferError unsupportedEntry(QString shownPath, EntryRefusal reason) {
+        ManualTransferError error(Case::unsupportedEntry, std::move(shownPath));
+        error.m_refusal = reason;
+        return error;
+    }
     // `cause`: what showed the change, when a check failed.
     static ManualTransferError changed(QString path, std::exception_ptr cause = nullptr) {
         return {Case::changed, std::move(path), std::move(cause)};
@@ -64,6 +72,8 @@ public:
     Case errorCase() const { return m_case; }
     // Empty for `failures`.
     const QString& path() const { return m_path; }
+    // Why an `unsupportedEntry` was refused, where the refusal knew it.
+    std::optional<EntryRefusal> refusal() const { return m_refusal; }
     const QHash<QString, QString>& failures() const { return m_failures; }
 
     // French, with the server wording for an excluded path.
@@ -77,6 +87,7 @@ public:
 private:
     Case m_case;
     QString m_path;
+    std::optional<EntryRefusal> m_refusal;
     QHash<QString, QString> m_failures;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Unicode.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace vistrel {
@@ -75,20 +76,25 @@ double ManualTransferRow::progressFraction() const {
     return std::min(fraction, 1.0);
 }
 
-void ManualTransferRow::updateFinishedAt(State previous, Date now) {
+double manualQueueTime() {
+    static const std::chrono::steady_clock::time_point reference = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - reference).count();
+}
+
+void ManualTransferRow::updateFinishedAt(State previous, double now) {
     if (isActive(state))
         finishedAt.reset();
     else if (isActive(previous))
         finishedAt = now;
 }
 
-void ManualTransferRow::setState(State newState, Date now) {
+void ManualTransferRow::setState(State newState, double now) {
     const State previous = state;
     state = newState;
     updateFinishedAt(previous, now);
 }
 
-void ManualTransferRow::apply(const ManualTransferEvent& event, Date now,
+void ManualTransferRow::apply(const ManualTransferEvent& event, double now,
                               std::optional<ManualSkipReason> reason) {
     if (const auto* planned = event.as<ManualTransferEvent::Planned>()) {
         isDirectory = isDirectory || planned->isDirectory;
@@ -144,7 +150,7 @@ std::vector<ManualTransferRow> orderedQueueRows(const std::vector<ManualTransfer
     }
     std::stable_sort(finished.begin(), finished.end(),
                      [](const ManualTransferRow* a, const ManualTransferRow* b) {
-                         return a->finishedAt.value_or(Date{}) > b->finishedAt.value_or(Date{});
+                         return a->finishedAt.value_or(0.0) > b->finishedAt.value_or(0.0);
                      });
     for (const ManualTransferRow* row : finished)
         ordered.push_back(*row);

@@ -23,8 +23,9 @@ struct ManualTransferRow {
     qint64 totalBytes = 0;
     qint64 completedBytes = 0;
     State state = State::queued;
-    // When the row reached a finished state, by the model's clock.
-    std::optional<Date> finishedAt;
+    // When the row reached a finished state, in seconds on the queue's clock
+    // (`manualQueueTime`): comparable within one run of the program only.
+    std::optional<double> finishedAt;
     // The failure message, in the application's language.
     std::optional<QString> message;
     std::optional<ManualSkipReason> skipReason;
@@ -49,18 +50,24 @@ struct ManualTransferRow {
 
     // From 0 to 1 for the row's progress bar.
     double progressFraction() const;
-    // Keeps `finishedAt` in step after `state` changed from `previous`, at `now`.
-    void updateFinishedAt(State previous, Date now);
+    // Keeps `finishedAt` in step after `state` changed from `previous`, at `now` on the
+    // queue's clock.
+    void updateFinishedAt(State previous, double now);
     // Changes the state at `now` and keeps `finishedAt` in step.
-    void setState(State newState, Date now);
+    void setState(State newState, double now);
     // Applies one event of the service, received at `now`. A skip of the entire selection
     // takes the reason the model gives.
-    void apply(const ManualTransferEvent& event, Date now,
+    void apply(const ManualTransferEvent& event, double now,
                std::optional<ManualSkipReason> reason = std::nullopt);
 
     // Texts by canonical equivalence, everything else exactly.
     friend bool operator==(const ManualTransferRow& a, const ManualTransferRow& b);
 };
+
+// Now on the queue's clock: seconds since the first time any row asked, on the system's
+// monotonic clock, so the order of finished rows survives the wall clock being set back or
+// forward while they run.
+double manualQueueTime();
 
 inline constexpr std::array<ManualTransferRow::State, 6> allManualTransferRowStates{
     ManualTransferRow::State::queued,    ManualTransferRow::State::transferring,

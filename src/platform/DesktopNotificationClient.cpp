@@ -65,11 +65,14 @@ QCoro::Task<void> DesktopNotificationClient::deliver(TransferNotificationContent
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // No notification replaces another (replaces_id 0); the one action is a click on it; the
     // server decides how long it stays (-1). The icon and the entry are the installed desktop
-    // entry's, by which the desktop shows and groups the program's notifications.
+    // entry's, by which the desktop shows and groups the program's notifications; the sound is
+    // the theme's, which a server without sounds leaves alone.
     const QString entry = QString::fromUtf16(desktopEntryName);
     call << QStringLiteral("Vistrel") << uint(0) << entry << content.title << content.body
          << QStringList{defaultAction, QString()}
-         << QVariantMap{{QStringLiteral("desktop-entry"), entry}} << int(-1);
+         << QVariantMap{{QStringLiteral("desktop-entry"), entry},
+                        {QStringLiteral("sound-name"), QString::fromUtf16(soundName)}}
+         << int(-1);
     const QString identifier =
         QStringLiteral("vistrel-transfer-") + uuidText(QUuid::createUuid(), UuidCase::upper);
     const QDBusPendingCall pending = m_bus.asyncCall(call, int(m_timeout.count()));

@@ -15,11 +15,15 @@ namespace vistrel {
 // Notifications through the desktop's notification server (org.freedesktop.Notifications on
 // the session bus). Every call is asynchronous and gives up after `timeout`, so a server that
 // never answers costs that long and no more. The desktop asks no permission: a server that
-// answers is `authorized`; no bus, no server, an error or silence is `unavailable`.
+// answers is `authorized`; no bus, no server, an error or silence is `unavailable`. Each
+// notification asks for the sound theme's sound of a finished operation: servers play none
+// unless told which.
 class DesktopNotificationClient final : public QObject, public TransferNotificationClient {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{3000};
+    // The sound theme's name (freedesktop Sound Naming) sent in the "sound-name" hint.
+    static constexpr char16_t soundName[] = u"complete";
 
     explicit DesktopNotificationClient(QDBusConnection bus = QDBusConnection::sessionBus(),
                                        std::chrono::milliseconds timeout = defaultTimeout,

@@ -39,7 +39,7 @@ ProtectionRule ExclusionRule::asProtectionRule() const {
 }
 
 std::optional<QString> ExclusionRule::validationMessage() const {
-    if (id.isEmpty() || unicode::graphemeCount(id) > maximumRuleIDLength)
+    if (id.isEmpty() || !unicode::fitsGraphemeLimit(id, maximumRuleIDLength))
         return Fr::text("L’identifiant de l’exclusion est invalide.");
     return asProtectionRule().validationMessage();
 }
@@ -247,6 +247,13 @@ bool ExclusionPolicy::excludes(const QString& relativePath) const {
     if (relativePath.isEmpty())
         return false;
     return m_state->matcher.matchesAnyPortion(relativePath);
+}
+
+const ExclusionRule* ExclusionPolicy::firstRuleMatchingItself(const QString& relativePath) const {
+    if (relativePath.isEmpty())
+        return nullptr;
+    const std::optional<std::size_t> index = m_state->matcher.firstMatchOfItself(relativePath);
+    return index ? &m_state->rules[*index] : nullptr;
 }
 
 } // namespace vistrel

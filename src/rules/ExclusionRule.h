@@ -82,6 +82,9 @@ public:
     const std::vector<ExclusionRule>& rules() const;
     // The path, or one of its parent folders, matches an enabled rule.
     bool excludes(const QString& relativePath) const;
+    // The first enabled rule, in the list's order, that matches the path itself (what
+    // `ExclusionRule::matches` answers), found in the compiled tables; null when none does.
+    const ExclusionRule* firstRuleMatchingItself(const QString& relativePath) const;
 
     friend bool operator==(const ExclusionPolicy& a, const ExclusionPolicy& b) {
         return a.rules() == b.rules();

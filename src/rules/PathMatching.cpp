@@ -53,8 +53,12 @@ bool kindMatches(ProtectionRuleKind kind, QStringView pattern, QStringView path)
 
 RuleMatcher::RuleMatcher(const std::vector<Entry>& entries)
     : m_entryCount(entries.size()) {
+    m_coversBelow.reserve(entries.size());
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
+        m_coversBelow.push_back(!entry.isLogRule &&
+                                (entry.kind == ProtectionRuleKind::directoryPath ||
+                                 entry.kind == ProtectionRuleKind::directoryName));
         if (entry.isLogRule) {
             m_logRules.push_back(index);
             continue;
@@ -96,17 +100,17 @@ bool RuleMatcher::visitMatches(QStringView relativePath, Visit&& visit) const {
     if (joined.isEmpty())
         return false;
 
-    auto lookUp = [&](const Table& table, QStringView key) {
-        const auto found = table.find(key);
-        return found != table.end() && visit(found->second);
-    };
-
     qsizetype start = 0;
     const QStringView all(joined);
     while (start <= all.size()) {
         qsizetype slash = all.indexOf(u'/', start);
         if (slash < 0)
             slash = all.size();
+        const bool isLast = slash == all.size();
+        const auto lookUp = [&](const Table& table, QStringView key) {
+            const auto found = table.find(key);
+            return found != table.end() && visit(found->second, isLast);
+        };
         const QStringView component = all.sliced(start, slash - start);
         if (!m_portions.empty() && lookUp(m_portions, all.first(slash)))
             return true;
@@ -119,7 +123,7 @@ bool RuleMatcher::visitMatches(QStringView relativePath, Visit&& visit) const {
                     return true;
             }
         }
-        if (!m_logRules.empty() && isLogFileName(component) && visit(m_logRules))
+        if (!m_logRules.empty() && isLogFileName(component) && visit(m_logRules, isLast))
             return true;
         start = slash + 1;
     }
@@ -129,20 +133,34 @@ bool RuleMatcher::visitMatches(QStringView relativePath, Visit&& visit) const {
 bool RuleMatcher::matchesAnyPortion(QStringView relativePath) const {
     if (m_entryCount == 0)
         return false;
-    return visitMatches(relativePath, [](const std::vector<std::size_t>&) { return true; });
+    return visitMatches(relativePath, [](const std::vector<std::size_t>&, bool) { return true; });
 }
 
 std::vector<std::size_t> RuleMatcher::matchingIndices(QStringView relativePath) const {
     std::vector<std::size_t> indices;
     if (m_entryCount == 0)
         return indices;
-    visitMatches(relativePath, [&](const std::vector<std::size_t>& hits) {
+    visitMatches(relativePath, [&](const std::vector<std::size_t>& hits, bool) {
         indices.insert(indices.end(), hits.begin(), hits.end());
         return false;
     });
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     return indices;
+}
+
+std::optional<std::size_t> RuleMatcher::firstMatchOfItself(QStringView relativePath) const {
+    std::optional<std::size_t> first;
+    if (m_entryCount == 0)
+        return first;
+    visitMatches(relativePath, [&](const std::vector<std::size_t>& hits, bool isLast) {
+        for (std::size_t index : hits) {
+            if ((isLast || m_coversBelow[index]) && (!first || index < *first))
+                first = index;
+        }
+        return false;
+    });
+    return first;
 }
 
 } // namespace vistrel

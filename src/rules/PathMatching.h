@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     bool matchesAnyPortion(QStringView relativePath) const;
     // The indices (ascending) of every rule that matches the path or a leading portion.
     std::vector<std::size_t> matchingIndices(QStringView relativePath) const;
+    // The smallest index of a rule that matches the path itself, as `kindMatches` answers: a
+    // folder's path or name covers what lies below it, the other kinds only the last name.
+    std::optional<std::size_t> firstMatchOfItself(QStringView relativePath) const;
 
 private:
     struct Hash {
@@ -59,7 +63,8 @@ private:
     };
     using Table = std::unordered_map<QString, std::vector<std::size_t>, Hash, Equal>;
 
-    // Calls `visit` with the index lists of every table hit; stops when it returns true.
+    // Calls `visit` with the index lists of every table hit and whether the hit is on the
+    // path's last name; stops when it returns true.
     template <class Visit>
     bool visitMatches(QStringView relativePath, Visit&& visit) const;
 
@@ -67,6 +72,9 @@ private:
     Table m_names;      // directoryName and fileName
     Table m_extensions; // fileExtension
     std::vector<std::size_t> m_logRules;
+    // Per entry: a folder rule (directoryPath, directoryName), which covers the path itself
+    // when it matches one of the path's leading portions.
+    std::vector<bool> m_coversBelow;
     std::size_t m_entryCount = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "core/Unicode.h"
 
 #include <QStringTokenizer>
-#include <QTextBoundaryFinder>
 
 namespace vistrel {
 
@@ -170,13 +169,8 @@ std::vector<ProtectionRule> ProtectionPolicy::matchingRules(const QString& relat
         if (!governing->isProtected)
             return {};
         const QString& path = governing->relativePath;
-        QString name = path.section(u'/', -1);
-        if (unicode::graphemeCount(name) > maximumRuleNameLength) {
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
-            for (int i = 0; i < maximumRuleNameLength; ++i)
-                finder.toNextBoundary();
-            name.truncate(finder.position());
-        }
+        const QString name =
+            unicode::graphemesWithinLimit(path.section(u'/', -1), maximumRuleNameLength);
         return {ProtectionRule{QString::fromUtf16(sessionPathRuleID), name,
                                ProtectionCategory::siteData,
                                governing->isDirectory ? ProtectionRuleKind::directoryPath

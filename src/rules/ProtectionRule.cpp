@@ -106,13 +106,13 @@ QString ProtectionRule::normalizedPattern() const {
 
 std::optional<QString> ProtectionRule::validationMessage() const {
     const QString trimmedName = unicode::trimmedWhitespaceAndNewlines(name);
-    if (trimmedName.isEmpty() || unicode::graphemeCount(name) > maximumRuleNameLength ||
+    if (trimmedName.isEmpty() || !unicode::fitsGraphemeLimit(name, maximumRuleNameLength) ||
         hasRefusedCharacter(name))
         return Fr::text("Donnez un nom de 1 à 100 caractères à la protection.");
-    if (id.isEmpty() || unicode::graphemeCount(id) > maximumRuleIDLength)
+    if (id.isEmpty() || !unicode::fitsGraphemeLimit(id, maximumRuleIDLength))
         return Fr::text("L’identifiant de la protection est invalide.");
     const QString normalized = normalizedPattern();
-    if (normalized.isEmpty() || unicode::graphemeCount(normalized) > maximumPatternLength ||
+    if (normalized.isEmpty() || !unicode::fitsGraphemeLimit(normalized, maximumPatternLength) ||
         hasRefusedCharacter(normalized) || normalized.contains(u'\\') ||
         normalized.contains(u'*') || normalized.contains(u'?'))
         return Fr::text("Saisissez un chemin ou un nom sans caractère générique (* ou ?).");

@@ -33,7 +33,8 @@ bool idsAreDistinct(const std::vector<Rule>& rules) {
 
 bool isValidRuleTemplateName(const QString& name) {
     const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
-    return !trimmed.isEmpty() && unicode::graphemeCount(trimmed) <= maximumRuleTemplateNameLength &&
+    return !trimmed.isEmpty() &&
+           unicode::fitsGraphemeLimit(trimmed, maximumRuleTemplateNameLength) &&
            !unicode::containsControlCharacters(trimmed);
 }
 

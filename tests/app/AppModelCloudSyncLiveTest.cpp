@@ -280,6 +280,9 @@ TEST_F(AppModelCloudSyncLiveTest, ARunWhoseEditTheServerKeepsRefusingFailsAndKee
         a->syncNow();
         const CloudSyncFailure failure = CloudSyncFailure::changesNotSaved;
         EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity::failedWith(failure));
+        EXPECT_FALSE(
+            LiveWebDav::faults(mode == u"weak-etags" ? u"weakened" : u"if-match-refused", address)
+                .isEmpty());
         EXPECT_EQ(cloudSyncFailureMessage(failure),
                   QStringLiteral("Les modifications de cet ordinateur n’ont pas pu être "
                                  "enregistrées sur le serveur WebDAV. Nouvel essai automatique."));
@@ -287,6 +290,7 @@ TEST_F(AppModelCloudSyncLiveTest, ARunWhoseEditTheServerKeepsRefusingFailsAndKee
         EXPECT_TRUE(a->model->cloudSyncState().localModifiedAt.contains(profileRecordName(id)));
         EXPECT_TRUE(a->find(QStringLiteral("Vitrine 2")));
     }
+    LiveWebDav::expectNoProxyErrors();
 }
 
 } // namespace

@@ -127,6 +127,48 @@ TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
     }
 }
 
+// A name typed here while a run is out outranks the name another computer gave the profile
+// before, whichever way that computer's clock is off: the run leaves it in the editor, and the
+// next runs carry it to the other computer.
+TEST(AppModelCloudSyncTest, AnEditMadeDuringARunWinsOverTheCloudsEarlierOne) {
+    testing::ScopedDataHome home;
+    for (const double skew : {-3600.0, 3600.0}) {
+        SCOPED_TRACE(skew);
+        auto server = std::make_shared<MemoryCloudServer>();
+        Computer a(server, {named("Vitrine")});
+        a.enable();
+        Computer b(server, {});
+        ASSERT_TRUE(b.find(QStringLiteral("Vitrine")));
+        b.fakes.clock->setNow(Date{a.fakes.clock->now().secondsSinceReferenceDate + skew});
+        b.edit(QStringLiteral("Vitrine"),
+               [](SyncProfile& p) { p.name = QStringLiteral("Vitrine de B"); });
+        b.syncNow();
+
+        a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
+        AppModel* typing = a.model.get();
+        bool typed = false;
+        a.transport->beforeFetch = [typing, &typed]() -> QCoro::Task<void> {
+            SyncProfile edited = typing->profile();
+            edited.name = QStringLiteral("Vitrine de A");
+            AppModelTestAccess(*typing).setProfile(edited);
+            typed = true;
+            co_return;
+        };
+        a.syncNow();
+        a.transport->beforeFetch = nullptr;
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(a.model->profile().name, QStringLiteral("Vitrine de A"));
+        EXPECT_TRUE(a.find(QStringLiteral("Vitrine de A")));
+
+        for (int round = 0; round < 2; ++round) {
+            a.syncNow();
+            b.syncNow();
+        }
+        for (Computer* c : {&a, &b})
+            EXPECT_TRUE(c->find(QStringLiteral("Vitrine de A"))) << (c == &a ? "A" : "B");
+    }
+}
+
 // A removal elsewhere never takes a profile edited here: the edit wins on both computers and
 // in the cloud, whichever computer runs first, also when the edit lands between the deleting
 // computer's fetch and its push.

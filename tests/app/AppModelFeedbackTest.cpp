@@ -358,6 +358,7 @@ TEST_F(AppModelFeedbackSendingTest, DuringASendingTheSheetStaysAndErrorsWaitForI
                      [&] { lastErrorWhenResultCame = m_model->lastShownErrorMessage(); });
     testing::waitFor(waitFor(m_model->feedbackSendTask()));
     EXPECT_EQ(m_model->feedbackResult(), (FeedbackSendResult{Kind::rateLimited, {}}));
+    EXPECT_EQ(m_server.faults(), QStringList{QStringLiteral("delayed")});
     EXPECT_EQ(lastErrorWhenResultCame, QStringLiteral("Seconde erreur"));
     EXPECT_EQ(m_server.requests().size(), 1u);
 }

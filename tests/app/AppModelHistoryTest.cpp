@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 
 #include <csignal>
 #include <future>
@@ -322,6 +323,81 @@ TEST(DeploymentRecordingTest, NothingIsAnnouncedWhileTheApplicationIsActive) {
     recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
     EXPECT_TRUE(recording.fakes.notifications->delivered.empty());
     EXPECT_EQ(recording.fakes.notifications->requests, 0) << "the permission is not even read";
+}
+
+// Before, a history larger than any the store writes was read whole when the configuration
+// loaded. Its first records are shown, and the window says it was set aside, and where.
+TEST(DeploymentRecordingTest, AHistoryTooLargeToReadWholeIsToldAndItsFirstRecordsShown) {
+    testing::ModelServices fakes;
+    const QString folder = fakes.folder.path() + QStringLiteral("/history");
+    // Small in the test; the real bound is measured in bench/start-files.sh.
+    fakes.services.historyStore = std::make_shared<HistoryStore>(folder, fakes.clock, 8192);
+    auto model = fakes.makeModel();
+    QByteArray large = "[";
+    for (int i = 0; i < 200; ++i) {
+        DeploymentRecord made = storedRecord(QStringLiteral("r%1").arg(i));
+        made.date = Date::fromSecondsSince1970(1.7e9 - i);
+        large += (i > 0 ? "," : "") + QJsonDocument(made.toJson()).toJson(QJsonDocument::Compact);
+    }
+    large += "]";
+    ASSERT_GT(large.size(), 8192);
+    const QString file = fakes.services.historyStore->fileURL();
+    testing::writeBytes(file, large);
+
+    testing::waitFor(model->loadConfiguration(false));
+    ASSERT_FALSE(model->history().empty());
+    EXPECT_LT(model->history().size(), 200u);
+    EXPECT_EQ(model->history().front().profileName, QStringLiteral("r0"));
+    const QStringList aside =
+        QDir(folder).entryList({QStringLiteral("history.damaged-*.json")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(testing::fileBytes(QDir(folder).filePath(aside.front())), large);
+    ASSERT_TRUE(model->errorMessage());
+    const QString message = *model->errorMessage();
+    EXPECT_TRUE(message.contains(QDir(folder).filePath(aside.front()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("trop volumineux"))) << message.toStdString();
+}
+
+QCoro::Task<void> finishNoting(AppModel& model, bool& ended) {
+    co_await model.finishBeforeExit();
+    ended = true;
+}
+
+// Before, the quit waited for the history read to reach the end of the file: with a gigabyte
+// of records, SIGTERM ended the application after 103 s. The quit's stop reaches the decoder,
+// held here before its first record: the read ends, nothing is said of the history and
+// nothing moves on disk.
+TEST(DeploymentRecordingTest, AQuitStopsAHistoryReadHeldAtTheDecoder) {
+    testing::ModelServices fakes;
+    auto store = std::make_shared<testing::DecodingHeldHistoryStore>(fakes.folder.path() +
+                                                                     QStringLiteral("/history"));
+    fakes.services.historyStore = store;
+    auto model = fakes.makeModel();
+    const QString file = store->fileURL();
+    // Damaged at its end: a read that went on would set it aside.
+    const QByteArray damaged =
+        "[" + QJsonDocument(storedRecord(QStringLiteral("kept")).toJson()).toJson() + ",{";
+    testing::writeBytes(file, damaged);
+
+    auto loading = model->loadConfiguration(false);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return store->reached.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        },
+        60'000));
+    bool ended = false;
+    auto finishing = finishNoting(*model, ended);
+    // A fuse, not a measure: only the stop can let the read, and so the quit, go on.
+    const bool endedWhileHeld = QTest::qWaitFor([&] { return ended; }, 60'000);
+    store->open();
+    ASSERT_TRUE(endedWhileHeld);
+    EXPECT_TRUE(store->stopEndedTheWait);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model->history().empty());
+    EXPECT_FALSE(model->errorMessage()) << model->errorMessage()->toStdString();
+    EXPECT_EQ(testing::fileBytes(file), damaged);
+    EXPECT_TRUE(
+        QFileInfo(file).dir().entryList({QStringLiteral("history.damaged-*.json")}).isEmpty());
 }
 
 struct Clearing {

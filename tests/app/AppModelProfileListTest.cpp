@@ -39,7 +39,10 @@ TEST(ProfileListTest, ANewProfileIsNamedByTheCountAndEdited) {
     SyncProfile third = completeProfile(QStringLiteral("Profil 3"));
     ListModel list({first, third});
     list.access().setCombinedTransferEnabled(false);
+    // The last profile was left on another page; the new one opens on its connection.
+    list.model->selectProfilePage(ProfilePage::protections);
     list.model->createProfile();
+    EXPECT_EQ(list.model->selectedProfilePage(), ProfilePage::connection);
     // The count, not the first free number.
     EXPECT_EQ(names(*list.model), (QStringList{"Profil 1", "Profil 3", "Profil 3"}));
     const SyncProfile& created = list.model->profiles().back();

@@ -1,9 +1,12 @@
 #include "app/AppModelFixture.h"
+#include "app/AppTestSupport.h"
 #include "app/JsonFileSettingsStore.h"
 #include "app/SessionProtectionAccessError.h"
 #include "support/WaitFor.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <functional>
@@ -101,6 +104,66 @@ TEST(AppModelStateTest, StartingLeavesTheSettingsFileAsItWas) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
+}
+
+// Before, a damaged settings file gave the defaults (French, the welcome tour again) without a
+// word, and a folder in its place meant every change of the session was lost at the next
+// start, with a log line only. The window now says which file, where, and what it means,
+// and still does once the configuration has loaded.
+TEST(AppModelStateTest, ASettingsFileSetAsideOrUnusableIsToldWithWhereItIs) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        // What the message must hold besides the file's place.
+        QString alsoSays;
+        bool setAside;
+    } cases[] = {
+        {"truncated",
+         [](const QString& path) {
+             testing::writeBytes(path, R"({"appLanguage": {"type": "string", "value": "dut)");
+         },
+         QStringLiteral("par défaut"), true},
+        {"a folder in its place", [](const QString& path) { QDir().mkpath(path); },
+         QStringLiteral("ce n’est pas un fichier ordinaire"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelServices fakes;
+        const QString path = fakes.folder.filePath(QStringLiteral("config/settings.json"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        c.make(path);
+        fakes.services.preferences = std::make_shared<JsonFileSettingsStore>(
+            path, [clock = fakes.clock] { return clock->now(); });
+        auto model = fakes.makeModel();
+        EXPECT_EQ(model->appLanguage(), AppLanguage::french);
+        testing::waitFor(model->loadConfiguration(false));
+        ASSERT_TRUE(model->errorMessage());
+        const QString message = *model->errorMessage();
+        const QStringList aside = QFileInfo(path).dir().entryList(
+            {QStringLiteral("settings.damaged-*.json")}, QDir::Files);
+        ASSERT_EQ(aside.size(), c.setAside ? 1 : 0);
+        const QString named = c.setAside ? QFileInfo(path).dir().filePath(aside.front()) : path;
+        EXPECT_TRUE(message.contains(named)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.alsoSays)) << message.toStdString();
+    }
+}
+
+// Both files of one start set aside: both are said, the settings' first.
+TEST(AppModelStateTest, SettingsAndHistorySetAsideAtOneStartAreBothTold) {
+    ModelServices fakes;
+    const QString path = fakes.folder.filePath(QStringLiteral("settings.json"));
+    testing::writeBytes(path, "{");
+    fakes.services.preferences = std::make_shared<JsonFileSettingsStore>(
+        path, [clock = fakes.clock] { return clock->now(); });
+    testing::writeBytes(fakes.services.historyStore->fileURL(), "[{");
+    auto model = fakes.makeModel();
+    testing::waitFor(model->loadConfiguration(false));
+    ASSERT_TRUE(model->errorMessage());
+    const QString message = *model->errorMessage();
+    const qsizetype settings = message.indexOf(QStringLiteral("settings.damaged-"));
+    const qsizetype history = message.indexOf(QStringLiteral("history.damaged-"));
+    EXPECT_GE(settings, 0) << message.toStdString();
+    EXPECT_GT(history, settings) << message.toStdString();
 }
 
 // A field bound to a property is set again only when the property changes: announcing an

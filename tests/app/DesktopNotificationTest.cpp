@@ -67,6 +67,9 @@ TEST(DesktopNotificationTest, EachPostWhileInactiveIsOneNotificationOfItsOwn) {
     // The installed entry's icon and name, for the desktop to show and group them by.
     EXPECT_EQ(notified[0].icon, QStringLiteral("be.dunmere.Vistrel"));
     EXPECT_EQ(notified[0].desktopEntry, QStringLiteral("be.dunmere.Vistrel"));
+    // The theme's sound of a finished operation, for a failure as well.
+    EXPECT_EQ(notified[0].soundName, QStringLiteral("complete"));
+    EXPECT_EQ(notified[1].soundName, QStringLiteral("complete"));
     EXPECT_EQ(notified[0].replacesId, 0u);
     EXPECT_EQ(notified[0].summary, QStringLiteral("Transfert réussi"));
     EXPECT_EQ(notified[0].body, QStringLiteral("3/3 fichiers transférés. Vous pouvez consulter "

@@ -1,6 +1,7 @@
 #include "app/HistoryStore.h"
 
 #include "app/AppTestSupport.h"
+#include "app/GatedHistoryStore.h"
 #include "core/Error.h"
 #include "support/FakeClock.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -359,6 +361,109 @@ TEST(HistoryStoreTest, AFileThatCannotBeReadStaysAsItIsAndAppendFails) {
         EXPECT_EQ(now, expected) << "nothing moved aside, no temporary file left";
         ::chmod(QFile::encodeName(folder.file()).constData(), 0600);
     }
+}
+
+// `count` records as one compact array, newest first, named "r0", "r1", …; and where each
+// record's text ends in it.
+struct GeneratedHistory {
+    QByteArray text = "[";
+    std::vector<qsizetype> recordEnds;
+
+    explicit GeneratedHistory(int count) {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                text += ',';
+            text += QJsonDocument(record(1.9e9 - i, QStringLiteral("r%1").arg(i)).toJson())
+                        .toJson(QJsonDocument::Compact);
+            recordEnds.push_back(text.size());
+        }
+        text += ']';
+    }
+    // The names of the records whose text lies wholly within the first `bytes`, at most `cap`.
+    std::vector<QString> namesWithin(qsizetype bytes, std::size_t cap) const {
+        std::vector<QString> found;
+        for (std::size_t i = 0; i < recordEnds.size() && recordEnds[i] <= bytes && i < cap; ++i)
+            found.push_back(QStringLiteral("r%1").arg(i));
+        return found;
+    }
+};
+
+// Before, a history of any size was read whole: one of 1.5 million records took minutes and
+// gigabytes at every start. Past the bound only its first records are read, and the file is
+// set aside as a damaged one is; the records kept become the new history.
+TEST(HistoryStoreTest, AHistoryLargerThanTheBoundIsReadInPartAndSetAside) {
+    const struct {
+        const char* name;
+        int records;
+        // Small in the test; the real bound is measured in bench/start-files.sh.
+        qint64 bound;
+    } cases[] = {
+        {"the part holds fewer records than the store keeps", 300, 16 << 10},
+        {"the part holds more records than the store keeps", 3000, 256 << 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GeneratedHistory history(c.records);
+        ASSERT_GT(history.text.size(), c.bound);
+        QTemporaryDir dir;
+        HistoryStore store(dir.path(), std::make_shared<testing::FakeClock>(stampDate), c.bound);
+        const QString file = dir.filePath(QStringLiteral("history.json"));
+        testing::writeBytes(file, history.text);
+
+        const HistoryStore::Reading reading = store.read();
+        const std::vector<QString> kept =
+            history.namesWithin(c.bound / 8, HistoryStore::maximumRecords);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(names(reading.records), kept);
+        EXPECT_TRUE(reading.setAsideForSize);
+        ASSERT_EQ(reading.damagedFileSetAsideAs, dir.filePath(damagedName));
+        EXPECT_EQ(readAll(*reading.damagedFileSetAsideAs), history.text);
+
+        const HistoryStore::Reading again = store.read();
+        EXPECT_EQ(names(again.records), kept);
+        EXPECT_FALSE(again.damagedFileSetAsideAs);
+        EXPECT_FALSE(again.setAsideForSize);
+    }
+
+    // At the bound it is read whole, as before.
+    const GeneratedHistory history(300);
+    QTemporaryDir dir;
+    HistoryStore store(dir.path(), std::make_shared<testing::FakeClock>(stampDate),
+                       history.text.size());
+    testing::writeBytes(dir.filePath(QStringLiteral("history.json")), history.text);
+    const HistoryStore::Reading reading = store.read();
+    EXPECT_EQ(reading.records.size(), 300u);
+    EXPECT_FALSE(reading.damagedFileSetAsideAs);
+    EXPECT_FALSE(reading.setAsideForSize);
+}
+
+// Before, a read went on to the end of the file whatever happened meanwhile. A stop reaches
+// the decoder: the read ends at the next record with CancellationError, and nothing is moved
+// aside or written, not even for a damaged file.
+TEST(HistoryStoreTest, AStopEndsTheReadAtTheNextRecordAndChangesNothing) {
+    QTemporaryDir dir;
+    testing::DecodingHeldHistoryStore store(dir.path(),
+                                            std::make_shared<testing::FakeClock>(stampDate));
+    const QString file = dir.filePath(QStringLiteral("history.json"));
+    // Damaged at its end: a read that went on would set it aside.
+    const QByteArray damaged = GeneratedHistory(50).text.chopped(30);
+    testing::writeBytes(file, damaged);
+    const QStringList entries = folderEntries(dir.path());
+
+    std::stop_source stop;
+    std::future<HistoryStore::Reading> reading =
+        std::async(std::launch::async, [&] { return store.read(stop.get_token()); });
+    // A fuse, not a measure: the read waits at its first record until stopped.
+    ASSERT_EQ(store.reached.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    stop.request_stop();
+    EXPECT_THROW(reading.get(), CancellationError);
+    EXPECT_TRUE(store.stopEndedTheWait);
+    EXPECT_EQ(readAll(file), damaged);
+    QStringList now = folderEntries(dir.path());
+    now.removeAll(QStringLiteral("history.lock"));
+    QStringList expected = entries;
+    expected.removeAll(QStringLiteral("history.lock"));
+    EXPECT_EQ(now, expected);
 }
 
 TEST(HistoryStoreTest, TwoProcessesAppendingAtOnceKeepEveryRecord) {

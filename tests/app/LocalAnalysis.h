@@ -28,7 +28,10 @@ struct LocalAnalysis {
     using TransportWrap =
         std::function<std::unique_ptr<DestinationTransport>(std::unique_ptr<DestinationTransport>)>;
 
-    explicit LocalAnalysis(TransportWrap wrap = {}) {
+    // Changes the fake services before the model is built (a real notification service).
+    using ServicesChange = std::function<void(ModelServices&)>;
+
+    explicit LocalAnalysis(TransportWrap wrap = {}, const ServicesChange& change = {}) {
         for (const QString& path : {source(), target(), appFiles()})
             EXPECT_TRUE(QDir().mkpath(path));
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark, folderBookmark(appFiles()));
@@ -42,6 +45,8 @@ struct LocalAnalysis {
         };
         fakes.services.transportFactory =
             std::make_shared<DestinationTransportFactory>(nullptr, nullptr, counted);
+        if (change)
+            change(fakes);
         model = fakes.makeModel();
         openTrustedProfile(*model, localTargetProfile(source(), target()));
     }

@@ -1,6 +1,7 @@
 // Opening files and remote editing through the manual deployment model: the executable
 // question, openings of both destinations, the watch of a copy on the fake clock, sending with
 // its checks, conflicts and comparisons, finishing, the clean-up at quit and the recovery.
+#include "app/ConnectionFixture.h"
 #include "app/ManualDeploymentEditingFixture.h"
 #include "support/WaitFor.h"
 
@@ -196,6 +197,30 @@ TEST_F(ManualEditingTest, AProfileSwitchDuringTheDownloadOpensNothing) {
     EXPECT_EQ(manual->errorMessage(), staleText());
     EXPECT_TRUE(launcher->openings.empty());
     EXPECT_TRUE(manual->editingSessions().empty());
+}
+
+// The queue's stop button and the application's stop reach a file still being readied for
+// opening (here its password read from the keyring, before any transfer runs): nothing is
+// fetched or opened, no session starts, and the stop is no failure to show.
+TEST_F(ManualEditingTest, StopCancelsAFileBeingReadiedForOpening) {
+    const auto keychain = std::make_shared<RecordingKeychain>();
+    fakes.services.keychain = keychain;
+    openServer({{QStringLiteral("a.txt"), "alpha"}});
+    keychain->put(QStringLiteral("secret"), app->profile().credentialAccount());
+    AppModelTestAccess(*app).setPasswordInput(QString());
+    const int downloads = server().calls(Operation::download);
+    keychain->hold = true;
+    manual->editRemoteFile(QStringLiteral("a.txt"), std::nullopt, false);
+    ASSERT_EQ(keychain->heldCount(), 1U);
+    ASSERT_TRUE(manual->isOpeningFile());
+    EXPECT_FALSE(manual->isBusy());
+    manual->stop();
+    keychain->letAllGo();
+    ASSERT_TRUE(settle([&] { return openingDone(); }));
+    EXPECT_EQ(server().calls(Operation::download), downloads);
+    EXPECT_TRUE(launcher->openings.empty());
+    EXPECT_TRUE(manual->editingSessions().empty());
+    EXPECT_FALSE(manual->errorMessage());
 }
 
 // The answer was about the file of the profile asked with; the same path under another profile

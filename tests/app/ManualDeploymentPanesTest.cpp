@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Uuid.h"
 #include "model/ManualTransferError.h"
+#include "support/OddEntriesFolder.h"
 #include "support/UnreadableName.h"
 #include "support/WaitFor.h"
 
@@ -68,6 +69,41 @@ TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
               (QStringList{QStringLiteral(".htaccess"), QStringLiteral("file2"),
                            QStringLiteral("File10")}));
     EXPECT_FALSE(manual->errorMessage());
+}
+
+// Of nine entries the pane shows two and tells the seven others, each with its reason; the
+// upload of their folder is refused for the name that is not UTF-8, said as such.
+TEST_F(ManualDeploymentTest, TheLocalPaneTellsWhatItLeavesOutAndTheUploadSaysWhy) {
+    const OddEntriesFolder odd(source() + QStringLiteral("/odd"));
+    ASSERT_TRUE(odd.made());
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = false;
+    open(profile);
+    manual->openDirectory(QStringLiteral("odd"), Side::local);
+    drain();
+    ASSERT_TRUE(settle([&] { return idle() && !manual->localEntries().empty(); }));
+    EXPECT_EQ(paths(manual->localEntries()),
+              (QStringList{QStringLiteral("odd/images"), QStringLiteral("odd/index.html")}));
+    std::vector<SkippedEntry> skipped = manual->localSkippedEntries();
+    std::sort(skipped.begin(), skipped.end(),
+              [](const SkippedEntry& a, const SkippedEntry& b) { return a.name < b.name; });
+    EXPECT_EQ(skipped, OddEntriesFolder::skipped());
+    EXPECT_FALSE(manual->errorMessage());
+
+    // Another folder tells nothing of them.
+    manual->openDirectory(QString(), Side::local);
+    drain();
+    ASSERT_TRUE(settle([&] { return idle() && !manual->localEntries().empty(); }));
+    EXPECT_TRUE(manual->localSkippedEntries().empty());
+
+    manual->requestTransfer({QStringLiteral("odd")}, Side::local);
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 1 && idle(); }));
+    const ManualTransferRow& row = manual->rows().front();
+    EXPECT_EQ(row.state, ManualTransferRow::State::failed);
+    EXPECT_EQ(row.message, text("« odd/caf\\xe9.txt » n’est pas pris en charge : son nom n’est "
+                                "pas écrit en UTF-8."));
+    EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
+    EXPECT_FALSE(server().hasFolder(QStringLiteral("odd")));
 }
 
 TEST_F(ManualDeploymentTest, AFolderSwappedForALinkIsRefusedAndNothingIsFollowed) {

@@ -4,6 +4,7 @@
 #include "app/ManualDeploymentFixture.h"
 #include "core/Error.h"
 #include "model/ManualDeploymentError.h"
+#include "support/LogCapture.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -105,6 +106,42 @@ TEST_F(ManualDeploymentTest, UploadsAFolderAndAFileToALocalTargetAndDownloadsOne
     ASSERT_EQ(manual->rows().size(), 1U);
     EXPECT_EQ(manual->rows().front().origin, ManualTransferEndpoint::target);
     EXPECT_EQ(manual->rows().front().destination, ManualTransferEndpoint::source);
+}
+
+// A file swapped for a link after the run examined it, as it starts to go up: the server's
+// side opens it as the real transports do, without following the link, so what the link
+// reaches never lands on the server and the row fails.
+TEST_F(ManualDeploymentTest, AFileSwappedForALinkAsItGoesUpSendsNothingOfWhereItLeads) {
+    ASSERT_TRUE(QDir(source()).mkdir(QStringLiteral("site")));
+    writeBytes(source() + QStringLiteral("/site/page.html"), "mine");
+    QTemporaryDir elsewhere;
+    const QString secret = elsewhere.filePath(QStringLiteral("secret"));
+    writeBytes(secret, "not for the server");
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = false;
+    open(profile);
+    loadPanes();
+    int swapped = 0;
+    server().beforeCall = [&](FakeManualAccess::Operation operation, QString) -> QCoro::Task<void> {
+        if (operation == FakeManualAccess::Operation::upload && swapped++ == 0) {
+            const QString local = source() + QStringLiteral("/site/page.html");
+            EXPECT_TRUE(QFile::remove(local));
+            EXPECT_TRUE(QFile::link(secret, local));
+        }
+        co_return;
+    };
+    const LogCapture log(QStringLiteral("vistrel.manual.warning=true"));
+    manual->requestTransfer({QStringLiteral("site")}, Side::local);
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 1 && idle(); }));
+    EXPECT_EQ(swapped, 1);
+    // Refused at the open, as a link: not as anything the bytes it reached could have caused.
+    EXPECT_TRUE(log.lines().join(u'\n').contains(
+        QStringLiteral("site not transferred: SystemError(errno %1").arg(ELOOP)))
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(source() + QStringLiteral("/site/page.html")).isSymLink());
+    EXPECT_EQ(manual->rows().front().state, State::failed);
+    for (const auto& [path, node] : server().tree)
+        EXPECT_NE(node.content, QByteArray("not for the server")) << path.toStdString();
 }
 
 // Each event on a queued row, and what the row reads afterwards.
@@ -217,6 +254,29 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
         c.check(manual->rows().front());
     }
     EXPECT_EQ(app->lastShownErrorMessage(), QStringLiteral("Manual transfer stopped."));
+}
+
+// The queue shows the last finished row first even when the wall clock is set back between two
+// finishes (a correction of the system's time, a change of zone done by hand).
+TEST_F(ManualDeploymentTest, TheFinishOrderOutlivesTheWallClockGoingBack) {
+    open(serverProfile());
+    const QString prefix = QStringLiteral("B:");
+    const auto row = [&](const char* path) {
+        return ManualTransferRow::queuedTransfer(prefix + QString::fromUtf8(path),
+                                                 QString::fromUtf8(path), SnapshotKind::regularFile,
+                                                 1, Side::local, QString::fromUtf8(path), {});
+    };
+    manual->setRows({row("first"), row("second")});
+    using E = ManualTransferEvent;
+    manual->applyTransferEvent(E{E::Succeeded{QStringLiteral("first")}}, prefix);
+    fakes.clock->setNow(Date{fakes.clock->now().secondsSinceReferenceDate - 3600});
+    manual->applyTransferEvent(E{E::Failed{QStringLiteral("second"), QStringLiteral("Refusé")}},
+                               prefix);
+    const std::vector<ManualTransferRow> shown = orderedQueueRows(manual->rows());
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].path, QStringLiteral("second"));
+    EXPECT_EQ(shown[1].path, QStringLiteral("first"));
+    EXPECT_GT(*shown[0].finishedAt, *shown[1].finishedAt);
 }
 
 TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {

@@ -28,6 +28,8 @@ public:
         QString appName;
         QString icon;
         QString desktopEntry;
+        // The "sound-name" hint; empty when none was sent.
+        QString soundName;
         uint replacesId;
         QString summary;
         QString body;
@@ -53,7 +55,8 @@ public Q_SLOTS:
                 const QVariantMap& hints, int expiry, const QDBusMessage& message) {
         ++calls;
         notified.push_back({appName, icon, hints.value(QStringLiteral("desktop-entry")).toString(),
-                            replacesId, summary, body, actions, expiry});
+                            hints.value(QStringLiteral("sound-name")).toString(), replacesId,
+                            summary, body, actions, expiry});
         answer(message, {QVariant::fromValue(uint(100 + notified.size()))});
         return 0;
     }

@@ -109,9 +109,9 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
         return !manual.isLoadingRemote() && !manual.remoteEntries().empty();
     })) << manual.errorMessage().value_or(QString()).toStdString();
     manual.editRemoteFile(QStringLiteral("site/page.txt"), std::nullopt, false);
-    ASSERT_TRUE(settle([&] { return !manual.isOpeningFile() && !manual.isBusy(); }));
-    ASSERT_EQ(manual.editingSessions().size(), 1u)
-        << manual.errorMessage().value_or(QString()).toStdString();
+    ASSERT_TRUE(settle([&] {
+        return !manual.isOpeningFile() && !manual.isBusy() && manual.editingSessions().size() == 1;
+    })) << manual.errorMessage().value_or(QString()).toStdString();
     const QUuid id = manual.editingSessions().front().id;
     const QString copy = manual.editingSessions().front().localURL;
     ASSERT_EQ(launcher->opened, QStringList{copy});
@@ -130,16 +130,21 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
         }
     };
     // Idle includes the reload of the server's pane that follows each send, so that no
-    // connection is still opening when the test ends.
-    const auto sentAndIdle = [&] {
-        return !manual.isBusy() && !manual.isStartingOperation() && !manual.isLoadingRemote() &&
-               !manual.isPreparingListing() && session().state == State::sent;
+    // connection is still opening when the test ends. The session still says "sent" of the
+    // last send until the watch has found the next save, which can be after the clock's
+    // steps: the server's file tells which send is done.
+    const auto sentAndIdle = [&](const QByteArray& content) {
+        return [&manual, &session, &served, content] {
+            return !manual.isBusy() && !manual.isStartingOperation() && !manual.isLoadingRemote() &&
+                   !manual.isPreparingListing() && session().state == State::sent &&
+                   served->content(QStringLiteral("site/page.txt")) == content;
+        };
     };
 
     // Saved in place.
     writeFile(copy, "v2 saved in place");
     poll(2);
-    ASSERT_TRUE(settle(sentAndIdle))
+    ASSERT_TRUE(settle(sentAndIdle("v2 saved in place")))
         << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("v2 saved in place"));
 
@@ -149,7 +154,7 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
                        QFile::encodeName(copy).constData()),
               0);
     poll(2);
-    ASSERT_TRUE(settle(sentAndIdle))
+    ASSERT_TRUE(settle(sentAndIdle("v3 renamed over the copy")))
         << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")),
               QByteArray("v3 renamed over the copy"));
@@ -171,8 +176,7 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
 
     // "Envoyer ma version".
     manual.sendEditingSession(id, true);
-    ASSERT_TRUE(settle(sentAndIdle))
-        << (session().message ? session().message->french() : QString()).toStdString();
+    ASSERT_TRUE(settle(sentAndIdle("mine"))) << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("mine"));
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));

@@ -184,6 +184,23 @@ TEST(SettingsStoreTest, AFailedWriteKeepsTheValueForThisRun) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// What the store's problem handler was told, in order.
+struct ToldSettingsProblems {
+    std::vector<SettingsFileProblem> told;
+    void listen(SettingsStore& store) {
+        store.setFileProblemHandler(
+            [this](const SettingsFileProblem& problem) { told.push_back(problem); });
+    }
+};
+
+// Bytes that are a JSON object of settings, `size` long.
+QByteArray settingsOfSize(qsizetype size) {
+    QByteArray bytes = R"({"appLanguage": {"type": "string", "value": "dutch"}, "padding": ")";
+    bytes += QByteArray(size - bytes.size() - 2, 'x');
+    bytes += "\"}";
+    return bytes;
+}
+
 struct DamagedCase {
     const char* name;
     QByteArray contents;
@@ -191,7 +208,11 @@ struct DamagedCase {
     bool nameTaken = false;
 };
 
-TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmptyAndIsMovedAsideBeforeTheFirstWrite) {
+// Before, such a file was moved aside only by the first write, and nothing was said: the user
+// found French and the welcome tour again. It is moved at the start now, and told where.
+TEST(SettingsStoreTest, AFileThatIsNotSettingsIsMovedAsideAtTheStartAndTold) {
+    // Small in the test; the real bound is measured in bench/start-files.sh.
+    constexpr qint64 bound = 4096;
     const std::vector<DamagedCase> cases{
         {"truncated", "[1, 2"},
         {"an array", "[1, 2]"},
@@ -199,6 +220,7 @@ TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmptyAndIsMovedAsideBeforeTh
         {"a string", "\"r\xc3\xa9glages\""},
         {"cut in an object", R"({"appLanguage": {"type": "string", "val)"},
         {"not text", QByteArray("\x00\xff{\"a\"", 6), true},
+        {"settings a byte over the bound", settingsOfSize(bound + 1)},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,17 +233,20 @@ TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmptyAndIsMovedAsideBeforeTh
             writeSettingsFile(aside, "moved aside before");
             aside = folder.filePath(QStringLiteral("settings.damaged-2024-05-06-070809-2.json"));
         }
-        JsonFileSettingsStore store(path, movedAt);
+        JsonFileSettingsStore store(path, movedAt, bound);
         EXPECT_TRUE(store.keys().isEmpty());
-        EXPECT_FALSE(store.value(QStringLiteral("0")));
-        // Nothing is moved while nothing is written.
-        store.flush();
-        EXPECT_EQ(testing::fileBytes(path), c.contents);
+        EXPECT_FALSE(store.value(QStringLiteral("appLanguage")));
+        EXPECT_EQ(testing::fileBytes(aside), c.contents);
+        EXPECT_EQ(testing::permissions(aside), 0600u);
+        EXPECT_FALSE(QFile::exists(path));
+        ToldSettingsProblems problems;
+        problems.listen(store);
+        EXPECT_EQ(problems.told, (std::vector<SettingsFileProblem>{
+                                     {SettingsFileProblem::Kind::setAside, path, aside, 0}}));
 
         store.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
         store.flush();
         EXPECT_EQ(testing::fileBytes(aside), c.contents);
-        EXPECT_EQ(testing::permissions(aside), 0600u);
         EXPECT_EQ(fileObject(path).keys(), QStringList{QStringLiteral("appLanguage")});
         EXPECT_EQ(testing::permissions(path), 0600u);
         // Once moved, the file written in its place is the store's own.
@@ -231,7 +256,63 @@ TEST(SettingsStoreTest, AFileThatIsNotAnObjectStartsEmptyAndIsMovedAsideBeforeTh
         EXPECT_EQ(testing::entries(folder.path()), before);
         EXPECT_EQ(JsonFileSettingsStore(path, movedAt).string(QStringLiteral("appTextSize")),
                   QStringLiteral("large"));
+        EXPECT_EQ(problems.told.size(), 1u);
     }
+
+    // The bound itself is still settings.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.json"));
+    writeSettingsFile(path, settingsOfSize(bound));
+    JsonFileSettingsStore store(path, movedAt, bound);
+    ToldSettingsProblems problems;
+    problems.listen(store);
+    EXPECT_EQ(store.string(QStringLiteral("appLanguage")), QStringLiteral("dutch"));
+    EXPECT_TRUE(problems.told.empty());
+    EXPECT_EQ(testing::entries(folder.path()), QStringList{QStringLiteral("settings.json")});
+}
+
+// Before, every write read the whole file again to lay its changes over it: a large file cost
+// its size in reads at each change. A write reads it again only when another process wrote
+// it since.
+TEST(SettingsStoreTest, WritesReadTheFileAgainOnlyWhenAnotherProcessChangedIt) {
+    // Bytes this process read through system calls so far, whichever thread read them.
+    const auto bytesRead = [] {
+        QFile io(QStringLiteral("/proc/self/io"));
+        EXPECT_TRUE(io.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : io.readAll().split('\n')) {
+            if (line.startsWith("rchar: "))
+                return line.mid(7).toLongLong();
+        }
+        return -1LL;
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.json"));
+    const QByteArray large = settingsOfSize(2 << 20);
+    writeSettingsFile(path, large);
+    JsonFileSettingsStore store(path, movedAt);
+    const qint64 before = bytesRead();
+    for (int i = 0; i < 10; ++i) {
+        store.setValue(QStringLiteral("counter"), qint64(i));
+        store.flush();
+    }
+    EXPECT_LT(bytesRead() - before, large.size()) << "the file was read again by a write";
+    EXPECT_EQ(JsonFileSettingsStore::decode(fileObject(path).value(QStringLiteral("counter"))),
+              SettingValue(qint64(9)));
+
+    // Another process's change is still kept, and what the file held besides.
+    {
+        JsonFileSettingsStore other(path, movedAt);
+        other.setValue(QStringLiteral("other"), QStringLiteral("yes"));
+    }
+    store.setValue(QStringLiteral("counter"), qint64(20));
+    store.flush();
+    const QJsonObject after = fileObject(path);
+    EXPECT_EQ(JsonFileSettingsStore::decode(after.value(QStringLiteral("other"))),
+              SettingValue(QStringLiteral("yes")));
+    EXPECT_EQ(JsonFileSettingsStore::decode(after.value(QStringLiteral("counter"))),
+              SettingValue(qint64(20)));
+    EXPECT_EQ(after.value(QStringLiteral("padding")),
+              QJsonDocument::fromJson(large).object().value(QStringLiteral("padding")));
 }
 
 // What lies at a path, without following a link: its kind and mode, and the contents of a
@@ -283,6 +364,8 @@ struct UnreadableCase {
     std::function<void(const QString& folder, const QString& path)> make;
     // Run by an unprivileged user: permissions are the point.
     bool withoutPrivileges = false;
+    // The reason told: the system's, or 0 for a thing that is not a regular file.
+    int errorNumber = 0;
 };
 
 TEST(SettingsStoreTest, AFileThatCannotBeReadIsLeftByteForByteAndChangesLastForThisRun) {
@@ -292,7 +375,7 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadIsLeftByteForByteAndChangesLastForT
              writeSettingsFile(path, readableSettings);
              ::chmod(QFile::encodeName(path).constData(), 0);
          },
-         true},
+         true, EACCES},
         {"a symbolic link to settings",
          [](const QString& folder, const QString& path) {
              writeSettingsFile(folder + QStringLiteral("/elsewhere.json"), readableSettings);
@@ -318,10 +401,16 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadIsLeftByteForByteAndChangesLastForT
         const std::map<std::string, std::string> before = describeFolder(folder.path());
         ASSERT_TRUE(before.contains("settings.json"));
 
-        // 0: nothing was read, and the change reads back from memory.
-        auto useStore = [&path] {
+        // 0: nothing was read, that was told with its reason, and the change reads back from
+        // memory. Before, it was only logged.
+        auto useStore = [&path, &c] {
             JsonFileSettingsStore store(path, movedAt);
-            const bool nothingRead = store.keys().isEmpty();
+            ToldSettingsProblems problems;
+            problems.listen(store);
+            const bool told = problems.told ==
+                              std::vector<SettingsFileProblem>{
+                                  {SettingsFileProblem::Kind::unusable, path, {}, c.errorNumber}};
+            const bool nothingRead = store.keys().isEmpty() && told;
             store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
             store.remove(QStringLiteral("appTextSize"));
             store.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
@@ -336,6 +425,97 @@ TEST(SettingsStoreTest, AFileThatCannotBeReadIsLeftByteForByteAndChangesLastForT
         else
             EXPECT_EQ(useStore(), 0);
         EXPECT_EQ(describeFolder(folder.path()), before);
+    }
+}
+
+// A damaged file in a folder that refuses changes cannot be moved aside: that is told, and
+// nothing is written over it by the changes that follow.
+TEST(SettingsStoreTest, ADamagedFileThatCannotBeMovedAsideIsToldAndNeverWrittenOver) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.json"));
+    writeSettingsFile(path, "[1, 2");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    const std::map<std::string, std::string> before = describeFolder(folder.path());
+    // 0: told with the system's reason, and the change kept in memory only.
+    const int status = exitCodeWithoutPrivileges([&path] {
+        JsonFileSettingsStore store(path, movedAt);
+        ToldSettingsProblems problems;
+        problems.listen(store);
+        store.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
+        store.flush();
+        const bool told =
+            problems.told == std::vector<SettingsFileProblem>{
+                                 {SettingsFileProblem::Kind::damagedNotSetAside, path, {}, EACCES}};
+        return told && store.string(QStringLiteral("appLanguage")) == QStringLiteral("english") ? 0
+                                                                                                : 1;
+    });
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(describeFolder(folder.path()), before);
+}
+
+// What another program puts in the file's place while the application runs: a link or a
+// folder is never replaced, and from then on the changes last for this run, which is told;
+// something that is not settings is moved aside before the store writes its own.
+TEST(SettingsStoreTest, WhatAnotherProgramPutsInThePlaceOfTheFileIsNeverWrittenOver) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder, const QString& path)> replace;
+        bool refused;
+    } cases[] = {
+        {"a symbolic link",
+         [](const QString& folder, const QString& path) {
+             writeSettingsFile(folder + QStringLiteral("/elsewhere.json"), readableSettings);
+             QFile::remove(path);
+             QFile::link(QStringLiteral("elsewhere.json"), path);
+         },
+         true},
+        {"a folder",
+         [](const QString&, const QString& path) {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         },
+         true},
+        {"a truncated file",
+         [](const QString&, const QString& path) { writeSettingsFile(path, "{\"app"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("settings.json"));
+        writeSettingsFile(path, readableSettings);
+        JsonFileSettingsStore store(path, movedAt);
+        ToldSettingsProblems problems;
+        problems.listen(store);
+        store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
+        store.flush();
+
+        c.replace(folder.path(), path);
+        const std::map<std::string, std::string> replaced = describeFolder(folder.path());
+        store.setValue(QStringLiteral("appTextSize"), QStringLiteral("small"));
+        store.flush();
+        QCoreApplication::processEvents();
+        if (c.refused) {
+            EXPECT_EQ(describeFolder(folder.path()), replaced);
+            EXPECT_EQ(problems.told,
+                      (std::vector<SettingsFileProblem>{
+                          {SettingsFileProblem::Kind::unusableDuringRun, path, {}, 0}}));
+            // Nothing more is tried, and told, for this run.
+            store.setValue(QStringLiteral("appTextSize"), QStringLiteral("large"));
+            store.flush();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(describeFolder(folder.path()), replaced);
+            EXPECT_EQ(problems.told.size(), 1u);
+        } else {
+            EXPECT_EQ(testing::fileBytes(folder.filePath(damagedSettingsName)), "{\"app");
+            EXPECT_EQ(JsonFileSettingsStore(path, movedAt).string(QStringLiteral("appTextSize")),
+                      QStringLiteral("small"));
+            EXPECT_TRUE(problems.told.empty());
+        }
+        // What the store holds stays its own for the run.
+        EXPECT_EQ(store.string(QStringLiteral("appTextSize")),
+                  c.refused ? QStringLiteral("large") : QStringLiteral("small"));
     }
 }
 

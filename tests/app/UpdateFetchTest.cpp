@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -126,6 +127,7 @@ TEST_F(UpdateFetchTest, AnswersOfTheSiteGiveTheVersionNothingOrARefusal) {
 TEST_F(UpdateFetchTest, ARedirectionIsRefusedAndNeverFollowed) {
     const QString sameSite =
         QStringLiteral("https://127.0.0.1:%1/version.php").arg(m_server.port());
+    qsizetype redirections = 0;
     for (int status : {301, 302, 303, 307, 308}) {
         SCOPED_TRACE(status);
         const std::size_t before = m_server.requests().size();
@@ -135,6 +137,7 @@ TEST_F(UpdateFetchTest, ARedirectionIsRefusedAndNeverFollowed) {
         // Were it followed, this answer would be taken.
         m_server.answer(answer(200, R"({"version":"9.9"})"));
         EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
+        EXPECT_EQ(m_server.faults().count(QStringLiteral("redirected")), ++redirections);
         EXPECT_EQ(m_server.requests().size(), before + 1);
         // The queued answer serves the next request instead, so the cases stay in step.
         EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{"9.9"}));
@@ -158,6 +161,8 @@ TEST_F(UpdateFetchTest, TheBodyIsBoundedAt65536Bytes) {
     endless.insert("endless", true);
     m_server.answer(endless);
     EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
+    EXPECT_EQ(m_server.faults(), (QStringList{QStringLiteral("filled"), QStringLiteral("filled"),
+                                              QStringLiteral("endless")}));
 }
 
 TEST_F(UpdateFetchTest, TheRequestCarriesExactlyTheThreeHeadersAndNoCookie) {
@@ -201,6 +206,8 @@ TEST_F(UpdateFetchTest, ASlowOrSilentServerEndsInATimeOutNotInNoUpdate) {
     slow.insert("delay", 2);
     m_server.answer(slow);
     EXPECT_EQ(fetch(m_server.site(), quick), Outcome(UpdateTransportError::Case::timedOut));
+    EXPECT_EQ(m_server.faults(),
+              (QStringList{QStringLiteral("stalled"), QStringLiteral("delayed")}));
 }
 
 // A byte every 0.4 s never lets the 15-second transfer time-out see a silence: the deadline
@@ -219,6 +226,9 @@ TEST_F(UpdateFetchTest, APeerTricklingBytesIsStoppedAtTheDeadline) {
         clock.start();
         EXPECT_EQ(fetch(m_server.site(), options), Outcome(UpdateTransportError::Case::timedOut));
         EXPECT_LT(clock.elapsed(), 8000);
+        EXPECT_EQ(m_server.faults().last(), std::strcmp(mode, "trickle") == 0
+                                                ? QStringLiteral("trickled")
+                                                : QStringLiteral("trickled-all"));
     }
 }
 
@@ -248,6 +258,8 @@ TEST_F(UpdateFetchTest, TheUsersCheckDuringAStuckAutomaticOneRunsAfterIt) {
     EXPECT_EQ(model->availableUpdate(), QStringLiteral("1.4.0"));
     EXPECT_FALSE(model->isCheckingForUpdates());
     EXPECT_EQ(m_server.requests().size(), 2u);
+    EXPECT_EQ(m_server.faults(),
+              (QStringList{QStringLiteral("filled"), QStringLiteral("trickled")}));
 }
 
 TEST(UpdateFetchTransportTest, ACertificateOrAuthorityThatDoesNotFitIsATransportFailure) {

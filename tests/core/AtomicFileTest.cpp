@@ -77,6 +77,27 @@ TEST(AtomicFileTest, WritesPartsInOrderAndKeepsTheOldFileWhenTheProducerFails) {
               QStringList{QStringLiteral("manifest.json")});
 }
 
+// The hook sees the finished temporary file, the moment before the rename: a check there that
+// throws keeps the old file and takes the temporary one away.
+TEST(AtomicFileTest, AHookThatThrowsBeforeTheRenameLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    writeFileAtomically(path, "kept");
+    QString seen;
+    EXPECT_THROW(writeFileAtomically(path, "refused",
+                                     [&seen](const QString& temporary) {
+                                         seen = temporary;
+                                         EXPECT_EQ(contentsOf(temporary), QByteArray("refused"));
+                                         throw std::runtime_error("checked and refused");
+                                     }),
+                 std::runtime_error);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(seen));
+    EXPECT_EQ(contentsOf(path), QByteArray("kept"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("settings.json")});
+}
+
 TEST(AtomicFileTest, CreatesMissingFoldersAsPrivateAndKeepsExistingOnes) {
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("existing"));

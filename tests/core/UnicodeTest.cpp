@@ -127,6 +127,56 @@ TEST(UnicodeTest, LeadingGraphemesNeverPartAClusterFromItsRest) {
             << c.text.toStdString() << " " << c.count;
 }
 
+// A limit in clusters alone takes a letter under any number of marks for one character: each
+// limit bounds the scalars of a cluster too, wherever the cluster stands and whatever its marks.
+TEST(UnicodeTest, ALimitBoundsTheScalarsOfEachClusterAsWellAsTheirCount) {
+    const QString acute = QStringLiteral("\u0301");
+    // A combining mark outside the Basic Multilingual Plane: two units, one scalar.
+    const QString musical = QString::fromUcs4(U"\U0001D165");
+    const QString family = QString::fromUcs4(
+        U"\U0001F468\U0001F3FB\u200D\U0001F469\U0001F3FB\u200D\U0001F467\U0001F3FB\u200D"
+        U"\U0001F466\U0001F3FB");
+    struct Case {
+        const char* what;
+        QString text;
+        qsizetype limit;
+        bool fits;
+        bool overlong; // a cluster too long, whatever the limit
+    };
+    const Case cases[] = {
+        {"empty", QString(), 0, true, false},
+        {"at the limit", QString(100, u'n'), 100, true, false},
+        {"one over", QString(101, u'n'), 100, false, false},
+        {"decomposed accents", QStringLiteral("e") + acute + acute, 1, true, false},
+        {"a letter under 31 marks", u'a' + acute.repeated(31), 1, true, false},
+        {"a letter under 32 marks", u'a' + acute.repeated(32), 100, false, true},
+        {"the long cluster last", QString(50, u'n') + u'a' + acute.repeated(40), 100, false, true},
+        {"marks of two units counted once", u'a' + musical.repeated(31), 1, true, false},
+        {"marks of two units, one too many", u'a' + musical.repeated(32), 1, false, true},
+        {"emoji families with skin tones", family.repeated(3), 3, true, false},
+        {"a flag", QString::fromUcs4(U"\U0001F1EB\U0001F1F7"), 1, true, false},
+        {"CR LF", QStringLiteral("\r\n"), 1, true, false},
+        {"a letter under 300,000 marks", u'a' + acute.repeated(300'000), 200, false, true},
+        {"a negative limit", QStringLiteral("a"), -1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fitsGraphemeLimit(c.text, c.limit), c.fits);
+        EXPECT_EQ(holdsOverlongGrapheme(c.text), c.overlong);
+        // Cut to the limit, every text fits it; one that fits is kept as it is.
+        const qsizetype cut = std::max<qsizetype>(c.limit, 0);
+        const QString within = graphemesWithinLimit(c.text, cut);
+        EXPECT_TRUE(fitsGraphemeLimit(within, cut));
+        if (c.fits) {
+            EXPECT_EQ(within, c.text);
+        }
+        EXPECT_TRUE(c.text.startsWith(within));
+    }
+    // A cut keeps each letter with its first marks, and the clusters after it.
+    EXPECT_EQ(graphemesWithinLimit(u'a' + acute.repeated(40) + QStringLiteral("bc"), 2),
+              u'a' + acute.repeated(31) + u'b');
+}
+
 TEST(UnicodeTest, LowerCasesIndependentlyOfTheLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Turkish));

@@ -3,6 +3,7 @@
 #include "engine/ManifestCoding.h"
 #include "engine/ManifestStoreError.h"
 #include "support/FakeClock.h"
+#include "support/HeldByPermissions.h"
 #include "support/ProcessesAtOnce.h"
 
 #include <QCryptographicHash>
@@ -744,22 +745,25 @@ TEST_F(ManifestStoreTest, UnreadableFileIsReportedAndLeftInPlace) {
 }
 
 TEST_F(ManifestStoreTest, FilesThePermissionsHideAreReportedAndLeftInPlace) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
     const QString path = store.fileURL(profile);
     store.save(manifestOf({entry(QStringLiteral("a.txt"))}), profile);
     const QByteArray saved = contents(path);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
-    EXPECT_EQ(loadFailure(), ManifestStoreError::Case::unreadable);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
-    EXPECT_EQ(contents(path), saved);
+    const bool ran = testing::runHeldByPermissions([&] {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+        EXPECT_EQ(loadFailure(), ManifestStoreError::Case::unreadable);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        EXPECT_EQ(contents(path), saved);
 
-    // Damaged, and the folder refuses the rename: the file stays where it is.
-    write(path, "damaged");
-    ASSERT_EQ(::chmod(QFile::encodeName(manifests()).constData(), 0500), 0);
-    EXPECT_EQ(loadFailure(), ManifestStoreError::Case::damagedNotMoved);
-    ASSERT_EQ(::chmod(QFile::encodeName(manifests()).constData(), 0700), 0);
-    EXPECT_EQ(contents(path), QByteArray("damaged"));
+        // Damaged, and the folder refuses the rename: the file stays where it is.
+        write(path, "damaged");
+        ASSERT_EQ(::chmod(QFile::encodeName(manifests()).constData(), 0500), 0);
+        EXPECT_EQ(loadFailure(), ManifestStoreError::Case::damagedNotMoved);
+        ASSERT_EQ(::chmod(QFile::encodeName(manifests()).constData(), 0700), 0);
+        EXPECT_EQ(contents(path), QByteArray("damaged"));
+    });
+    if (!ran)
+        GTEST_SKIP() << "run by root, and this system refuses a user namespace, where "
+                        "permissions would stop root";
 }
 
 TEST_F(ManifestStoreTest, RemoveAllDeletesTheFolderAndToleratesItsAbsence) {

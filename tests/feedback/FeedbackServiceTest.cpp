@@ -108,6 +108,8 @@ TEST_F(FeedbackServiceTest, AnAcceptanceWhoseReferenceCannotBeReadIsStillAccepte
     struct Case {
         const char* name;
         QJsonObject answer;
+        // The misbehaviour the site begins, if any.
+        QStringList faults;
     };
     const std::vector<Case> cases{
         {"no body", answer(201)},
@@ -116,18 +118,24 @@ TEST_F(FeedbackServiceTest, AnAcceptanceWhoseReferenceCannotBeReadIsStillAccepte
         {"other JSON", answer(201, QStringLiteral(R"({"other":"R-1"})"))},
         {"an array", answer(201, QStringLiteral("[\"R-1\"]"))},
         {"not JSON", answer(201, QStringLiteral("<html>merci</html>"))},
-        {"a reference past 64 KiB", with(answer(201, reference), "filler", 64 * 1024)},
-        {"a body without end", with(answer(201), "endless", true)},
+        {"a reference past 64 KiB",
+         with(answer(201, reference), "filler", 64 * 1024),
+         {QStringLiteral("filled")}},
+        {"a body without end", with(answer(201), "endless", true), {QStringLiteral("endless")}},
         // A byte every half second: the sending's own time-out ends the reading.
-        {"a reference too slow", with(answer(201, QString(20, u' ') + reference), "trickle", 0.5)},
+        {"a reference too slow",
+         with(answer(201, QString(20, u' ') + reference), "trickle", 0.5),
+         {QStringLiteral("trickled")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const qsizetype faultsBefore = m_server.faults().size();
         m_server.answer(c.answer);
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(send(service), FeedbackSendResult::acceptedAs(QString()));
         EXPECT_LT(clock.elapsed(), 8000);
+        EXPECT_EQ(m_server.faults().mid(faultsBefore), c.faults);
     }
     EXPECT_EQ(m_server.requests().size(), cases.size());
 }
@@ -146,6 +154,7 @@ TEST_F(FeedbackServiceTest, ARedirectionIsNeverFollowed) {
         m_server.answer(redirect);
         EXPECT_EQ(send(service).kind, Kind::unavailable) << status;
     }
+    EXPECT_EQ(m_server.faults(), QStringList(5, QStringLiteral("redirected")));
     EXPECT_EQ(elsewhere.connectionCount(), 0);
     EXPECT_EQ(m_server.requests().size(), 5u);
 }
@@ -189,6 +198,7 @@ TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {
     struct Case {
         const char* name;
         QJsonObject answer;
+        QString fault;
     };
     QJsonObject silence{{"silence", true}};
     QJsonObject cut{{"cut_headers", true}};
@@ -196,13 +206,15 @@ TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {
     // whole-sending limit ends it before any status is known.
     QJsonObject trickle = answer(201, QStringLiteral(R"({"reference":"R"})"));
     trickle.insert(QStringLiteral("trickle_all"), 0.5);
-    for (const Case& c :
-         std::vector<Case>{{"silence", silence}, {"cut", cut}, {"trickle", trickle}}) {
+    for (const Case& c : std::vector<Case>{{"silence", silence, QStringLiteral("silent")},
+                                           {"cut", cut, QStringLiteral("cut-headers")},
+                                           {"trickle", trickle, QStringLiteral("trickled-all")}}) {
         m_server.answer(c.answer);
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(send(service).kind, Kind::unavailable) << c.name;
         EXPECT_LT(clock.elapsed(), 15000) << c.name;
+        EXPECT_EQ(m_server.faults().value(m_server.faults().size() - 1), c.fault) << c.name;
     }
 }
 
@@ -213,6 +225,7 @@ TEST_F(FeedbackServiceTest, AnAnswerCutOffNeverBringsTheReportAgain) {
     for (int answers = 0; answers < 3; ++answers)
         m_server.answer({{"cut_headers", true}});
     EXPECT_EQ(send(service).kind, Kind::unavailable);
+    EXPECT_EQ(m_server.faults(), QStringList{QStringLiteral("cut-headers")});
     EXPECT_EQ(m_server.requests().size(), 1u);
     // The body still goes whole the first time.
     m_server.answer(answer(201, QStringLiteral(R"({"reference":"R-7"})")));

@@ -52,7 +52,7 @@ bool FirstDayJourney::manualPaneShows(Side side, const QString& path) {
     return !pane.loadingIndicator()->isVisible() &&
            !table.testAttribute(Qt::WA_TransparentForMouseEvents) &&
            pane.loadingAnimation()->state() == QAbstractAnimation::Stopped &&
-           !pane.loadingEffect()->isEnabled() && !table.tableModel().isBusy() &&
+           pane.tableOpacity() == 1.0 && !table.tableModel().isBusy() &&
            !table.tableModel().isDeriving() && table.tableModel().rowOf(path) >= 1;
 }
 

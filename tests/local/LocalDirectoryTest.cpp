@@ -10,16 +10,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -35,6 +40,25 @@ void writeFile(const QString& path, const QByteArray& contents) {
 
 int openDescriptorCount() {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size());
+}
+
+// How many pages of the file's first `size` bytes are in the page cache; nothing is read.
+std::size_t cachedPages(int descriptor, std::size_t size) {
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor, 0);
+    if (mapped == MAP_FAILED) {
+        ADD_FAILURE() << "mmap: " << std::strerror(errno);
+        return 0;
+    }
+    const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((size + page - 1) / page);
+    const int status = ::mincore(mapped, size, resident.data());
+    ::munmap(mapped, size);
+    if (status != 0) {
+        ADD_FAILURE() << "mincore: " << std::strerror(errno);
+        return 0;
+    }
+    return std::size_t(std::count_if(resident.begin(), resident.end(),
+                                     [](unsigned char bits) { return (bits & 1) != 0; }));
 }
 
 ManualTransferError::Case manualCase(const std::function<void()>& action) {
@@ -282,6 +306,31 @@ TEST_F(LocalDirectoryTest, HashingReadsTheWholeFileFromTheStart) {
     EXPECT_EQ(digest.sha256,
               QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_EQ(digest.size, 3);
+}
+
+// Verifying a whole site must not push everything else out of memory, yet a file already in the
+// page cache (read moments ago) stays there.
+TEST_F(LocalDirectoryTest, AHashingReadDropsOnlyThePagesItBroughtIn) {
+    constexpr std::size_t size = 1024 * 1024;
+    const QString path = targetPath() + QStringLiteral("/site.bin");
+    writeFile(path, QByteArray(qsizetype(size), 's'));
+    FileHandle file = root->openRegularFile(root->entry(QStringLiteral("site.bin")));
+    syncToStorage(file.descriptor());
+    ::posix_fadvise(file.descriptor(), 0, 0, POSIX_FADV_DONTNEED);
+    if (cachedPages(file.descriptor(), size) != 0)
+        GTEST_SKIP() << "this file system keeps a file's pages in memory (tmpfs)";
+    EXPECT_FALSE(isFirstPageCached(file.descriptor()));
+    sha256OfDescriptor(file.descriptor(), work);
+    EXPECT_EQ(cachedPages(file.descriptor(), size), 0u) << "brought in by the hashing";
+
+    QFile reader(path);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    ASSERT_EQ(reader.readAll().size(), qsizetype(size));
+    const std::size_t cached = cachedPages(file.descriptor(), size);
+    ASSERT_GT(cached, 0u);
+    EXPECT_TRUE(isFirstPageCached(file.descriptor()));
+    sha256OfDescriptor(file.descriptor(), work);
+    EXPECT_EQ(cachedPages(file.descriptor(), size), cached) << "cached before the hashing";
 }
 
 TEST_F(LocalDirectoryTest, CopyingMovesEveryByteAcrossChunks) {

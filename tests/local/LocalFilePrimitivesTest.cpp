@@ -4,6 +4,7 @@
 #include "core/Sha256.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
+#include "local/SystemCallGate.h"
 #include "model/ManualTransferError.h"
 #include "rules/ProtectionPolicy.h"
 #include "support/WaitFor.h"
@@ -440,6 +441,31 @@ TEST_F(LocalFilePrimitivesTest, RenamesNeverReplaceAnotherItem) {
     QFile moved(at(QStringLiteral("Other.txt")));
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_EQ(moved.readAll(), QByteArray("one"));
+}
+
+// A share without exclusive renames: the rename goes by a hard link, then the old name is
+// removed. Where that removal fails, the rename did not happen and says so, leaving the item
+// under its old name alone; where it succeeds, the item is under its new name alone.
+TEST_F(LocalFilePrimitivesTest, ARenameByLinkWhoseOldNameCannotGoFailsAndKeepsOneName) {
+    file(QStringLiteral("site/old.txt"), "content");
+    testing::systemCallGate::Refusals refusals;
+    refusals.refuseExclusiveRenames();
+    refusals.failNextRemovalOf("old.txt", EBUSY);
+    EXPECT_EQ(outcome([&] {
+                  renameLocalItem(QStringLiteral("site/old.txt"), QStringLiteral("site/new.txt"),
+                                  root());
+              }),
+              "errno:" + std::to_string(EBUSY));
+    EXPECT_EQ(refusals.refusedRemovals(), 1);
+    EXPECT_EQ(readAll(at(QStringLiteral("site/old.txt"))), QByteArray("content"));
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("site/new.txt"))));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(at(QStringLiteral("site/old.txt"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, nlink_t(1));
+
+    renameLocalItem(QStringLiteral("site/old.txt"), QStringLiteral("site/new.txt"), root());
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("site/old.txt"))));
+    EXPECT_EQ(readAll(at(QStringLiteral("site/new.txt"))), QByteArray("content"));
 }
 
 TEST_F(LocalFilePrimitivesTest, AVerifiedCopyProvesWhatItWrote) {

@@ -35,12 +35,15 @@ protected:
     QString temporary() const { return beside(QStringLiteral("tmp")); }
     QString drop() const { return beside(QStringLiteral("drop")); }
 
-    std::exception_ptr exportItem(const QString& path, const ExclusionPolicy& exclusions = {}) {
+    std::exception_ptr exportItem(const QString& path, const ExclusionPolicy& exclusions = {},
+                                  ManualTransferEventHandler report = {}) {
         ManualTransferArguments arguments = download({path}, access);
         arguments.preserveRelativePaths = false;
         arguments.destinationName = QStringLiteral("saved");
         arguments.localRoot = drop();
         arguments.collectionExclusions = exclusions;
+        if (report)
+            arguments.report = std::move(report);
         SyncProfile profile{QUuid::createUuid(), QStringLiteral("Site")};
         profile.connectionProtocol = RemoteProtocol::sftp;
         return caught(
@@ -95,6 +98,48 @@ TEST_F(FilePromiseExportTest, ANameAlreadyInTheFolderIsReportedAndLeftAlone) {
     EXPECT_EQ(read(drop() + QStringLiteral("/saved")), QByteArray("mine"));
     EXPECT_EQ(QDir(drop()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("saved")});
+}
+
+// The caller's report may throw as the export tells it the outcome: the private folder, which
+// holds a copy of the server's file, goes all the same (the fixture checks it is gone).
+TEST_F(FilePromiseExportTest, AReportThatThrowsStillTakesThePrivateFolderAway) {
+    struct Case {
+        const char* what;
+        QString path;
+        std::function<bool(const ManualTransferEvent&)> throwsAt;
+    };
+    const Case cases[] = {
+        {"at its success", QStringLiteral("site"),
+         [](const ManualTransferEvent& event) {
+             return event.as<ManualTransferEvent::Succeeded>() != nullptr;
+         }},
+        {"at its failure", QStringLiteral("site/x.txt"),
+         [](const ManualTransferEvent& event) {
+             return event.as<ManualTransferEvent::Failed>() != nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(drop()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(drop()));
+        if (c.path == QStringLiteral("site/x.txt"))
+            write(drop() + QStringLiteral("/saved"), "mine");
+        int thrown = 0;
+        const ManualTransferEventHandler report =
+            [&](ManualTransferEvent event) -> QCoro::Task<void> {
+            if (c.throwsAt(event)) {
+                ++thrown;
+                throw std::runtime_error("the queue is gone");
+            }
+            co_return;
+        };
+        const std::exception_ptr error = exportItem(c.path, {}, report);
+        EXPECT_EQ(thrown, 1);
+        ASSERT_TRUE(error);
+        EXPECT_THROW(std::rethrow_exception(error), std::runtime_error);
+        EXPECT_EQ(QDir(temporary()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
 }
 
 // The delivery alone, on a downloaded tree prepared by hand.

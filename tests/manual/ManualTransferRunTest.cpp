@@ -10,6 +10,8 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vistrel::testing {
@@ -299,6 +301,30 @@ TEST_F(ManualTransferFakeTest, AnUploadOverExistingItemsTakesTheirSpelling) {
     EXPECT_EQ(fake.calls(Operation::createDirectory), 0);
 }
 
+// ext4 keeps a name and the same name in another Unicode form apart: a download reaches the
+// local item of that name as it is spelled here, never a twin made beside it.
+TEST_F(ManualTransferFakeTest, ADownloadTakesTheLocalSpellingOfANameInAnotherUnicodeForm) {
+    fake.addFolder(QStringLiteral("caf\u00e9"));
+    fake.addFile(QStringLiteral("caf\u00e9/menu.txt"), "new menu");
+    fake.addFile(QStringLiteral("caf\u00e9/carte.txt"), "carte");
+    fake.addFile(QStringLiteral("r\u00e9sum\u00e9.txt"), "new summary");
+    write(at(QStringLiteral("cafe\u0301/menu.txt")), "old menu");
+    write(at(QStringLiteral("re\u0301sume\u0301.txt")), "old summary");
+    EXPECT_EQ(run(download({QStringLiteral("caf\u00e9"), QStringLiteral("r\u00e9sum\u00e9.txt")},
+                           access)),
+              nullptr);
+    EXPECT_TRUE(log.all<ManualTransferEvent::Failed>().empty());
+    EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(), 2u);
+    EXPECT_EQ(read(at(QStringLiteral("cafe\u0301/menu.txt"))), QByteArray("new menu"));
+    EXPECT_EQ(read(at(QStringLiteral("cafe\u0301/carte.txt"))), QByteArray("carte"));
+    EXPECT_EQ(read(at(QStringLiteral("re\u0301sume\u0301.txt"))), QByteArray("new summary"));
+    QStringList names = QDir(local()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("cafe\u0301"),
+                                  QStringLiteral("re\u0301sume\u0301.txt")}));
+    EXPECT_TRUE(temporaryUploadsBelow(local()).isEmpty());
+}
+
 TEST_F(ManualTransferFakeTest, ADownloadNeverReplacesALocalFileRewrittenMeanwhile) {
     fake.addFile(QStringLiteral("page.html"), "from the server");
     write(at(QStringLiteral("page.html")), "old");
@@ -431,6 +457,58 @@ TEST_F(ManualTransferFakeTest, ALocalNameThatIsNotUtf8RefusesItsItem) {
     const auto failed = log.all<ManualTransferEvent::Failed>();
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(fake.calls(Operation::upload), 0);
+}
+
+// Each entry an upload cannot take refuses its item for what it is, named as it lies on disk
+// (a byte that is not UTF-8 and a control character written out), and nothing goes up.
+TEST_F(ManualTransferFakeTest, ALocalEntryRefusesItsItemWithItsOwnReason) {
+    const QString encoding = QStringLiteral("son nom n’est pas écrit en UTF-8");
+    const QString control = QStringLiteral("son nom contient un caractère de contrôle");
+    const QString link = QStringLiteral("c’est un lien symbolique, que Vistrel ne suit pas");
+    const QString special =
+        QStringLiteral("c’est un fichier spécial (tube, socket ou périphérique)");
+    struct Case {
+        const char* folder;
+        QByteArray name;
+        std::function<bool(const QByteArray&)> make;
+        QString shown;
+        QString reason;
+    };
+    const auto regular = [](const QByteArray& path) {
+        const int descriptor = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        return descriptor >= 0 && ::close(descriptor) == 0;
+    };
+    const auto linkTo = [](const char* target) {
+        return
+            [target](const QByteArray& path) { return ::symlink(target, path.constData()) == 0; };
+    };
+    const Case cases[] = {
+        {"encoding", "caf\xe9.txt", regular, QStringLiteral("encoding/caf\\xe9.txt"), encoding},
+        {"newline", "deux\nlignes.txt", regular, QStringLiteral("newline/deux\\x0alignes.txt"),
+         control},
+        {"tab", "a\tb.txt", regular, QStringLiteral("tab/a\\x09b.txt"), control},
+        {"loop", "boucle", linkTo("boucle"), QStringLiteral("loop/boucle"), link},
+        {"etc", "etc", linkTo("/etc"), QStringLiteral("etc/etc"), link},
+        {"fifo", "tube",
+         [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; },
+         QStringLiteral("fifo/tube"), special},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromLatin1(c.folder);
+        write(at(folder + QStringLiteral("/good.txt")), "good");
+        const QByteArray path = QFile::encodeName(at(folder)) + '/' + c.name;
+        ASSERT_TRUE(c.make(path));
+        log.events.clear();
+        EXPECT_EQ(run(upload({folder}, access)), nullptr);
+        const auto failed = log.all<ManualTransferEvent::Failed>();
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].message,
+                  QStringLiteral("« %1 » n’est pas pris en charge : %2.").arg(c.shown, c.reason));
+        EXPECT_EQ(fake.calls(Operation::upload), 0);
+        // Qt cannot name what it cannot decode: the odd entry goes by its bytes.
+        EXPECT_EQ(::unlink(path.constData()), 0);
+    }
 }
 
 // The folders of an upload are never listed from the root again below a parent the run has

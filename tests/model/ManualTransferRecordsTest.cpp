@@ -61,7 +61,7 @@ TEST(ManualTransferRecordsTest, RawValuesReadBackAndUnknownTextsGiveNothing) {
     EXPECT_FALSE(manualTransferRowStateFromRawValue(QStringLiteral("done")));
 }
 
-ManualTransferRow row(State state, std::optional<Date> finishedAt = std::nullopt,
+ManualTransferRow row(State state, std::optional<double> finishedAt = std::nullopt,
                       QString id = QStringLiteral("r")) {
     ManualTransferRow result;
     result.id = std::move(id);
@@ -98,16 +98,16 @@ TEST(ManualTransferRecordsTest, ProgressFractionStaysBetweenZeroAndOne) {
 
 TEST(ManualTransferRecordsTest, FinishedAtIsSetOnFinishingKeptBetweenFinishesClearedOnRequeue) {
     ManualTransferRow r = row(State::queued);
-    r.setState(State::transferring, Date{10});
+    r.setState(State::transferring, 10.0);
     EXPECT_FALSE(r.finishedAt);
-    r.setState(State::failed, Date{20});
-    EXPECT_EQ(r.finishedAt, Date{20});
-    r.setState(State::cancelled, Date{30});
-    EXPECT_EQ(r.finishedAt, Date{20});
-    r.setState(State::queued, Date{40});
+    r.setState(State::failed, 20.0);
+    EXPECT_EQ(r.finishedAt, 20.0);
+    r.setState(State::cancelled, 30.0);
+    EXPECT_EQ(r.finishedAt, 20.0);
+    r.setState(State::queued, 40.0);
     EXPECT_FALSE(r.finishedAt);
-    r.setState(State::succeeded, Date{50});
-    EXPECT_EQ(r.finishedAt, Date{50});
+    r.setState(State::succeeded, 50.0);
+    EXPECT_EQ(r.finishedAt, 50.0);
 }
 
 TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
@@ -119,30 +119,29 @@ TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
 
     r.apply(
         {ManualTransferEvent::Planned{QStringLiteral("dir"), QStringLiteral("dir"), false, 900}},
-        Date{1});
+        1.0);
     EXPECT_TRUE(r.isDirectory) << "a plan never turns a folder back into a file";
     EXPECT_EQ(r.totalBytes, 900);
-    r.apply({ManualTransferEvent::Progress{QStringLiteral("dir"), -3, 900}}, Date{2});
+    r.apply({ManualTransferEvent::Progress{QStringLiteral("dir"), -3, 900}}, 2.0);
     EXPECT_EQ(r.completedBytes, 0);
     EXPECT_EQ(r.state, State::transferring);
-    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 2, false}}, Date{3});
-    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 1, false}}, Date{4});
+    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 2, false}}, 3.0);
+    r.apply({ManualTransferEvent::Skipped{QStringLiteral("dir"), 1, false}}, 4.0);
     EXPECT_EQ(r.skippedItems, 3);
     EXPECT_EQ(r.state, State::transferring);
-    r.apply({ManualTransferEvent::Succeeded{QStringLiteral("dir")}}, Date{5});
+    r.apply({ManualTransferEvent::Succeeded{QStringLiteral("dir")}}, 5.0);
     EXPECT_EQ(r.completedBytes, 900);
     EXPECT_EQ(r.state, State::succeeded);
-    EXPECT_EQ(r.finishedAt, Date{5});
+    EXPECT_EQ(r.finishedAt, 5.0);
 
     ManualTransferRow skipped = row(State::queued);
-    skipped.apply({ManualTransferEvent::Skipped{QStringLiteral("x"), 4, true}}, Date{6},
+    skipped.apply({ManualTransferEvent::Skipped{QStringLiteral("x"), 4, true}}, 6.0,
                   ManualSkipReason::excluded);
     EXPECT_EQ(skipped.state, State::skipped);
     EXPECT_EQ(skipped.skipReason, ManualSkipReason::excluded);
 
     ManualTransferRow failed = row(State::transferring);
-    failed.apply({ManualTransferEvent::Failed{QStringLiteral("x"), QStringLiteral("Refusé")}},
-                 Date{7});
+    failed.apply({ManualTransferEvent::Failed{QStringLiteral("x"), QStringLiteral("Refusé")}}, 7.0);
     EXPECT_EQ(failed.state, State::failed);
     EXPECT_EQ(failed.message, QStringLiteral("Refusé"));
 }
@@ -150,10 +149,10 @@ TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
 TEST(ManualTransferRecordsTest, QueueShowsRunningThenQueuedThenMostRecentlyFinished) {
     const std::vector<ManualTransferRow> rows{
         row(State::queued, std::nullopt, QStringLiteral("q1")),
-        row(State::succeeded, Date{5}, QStringLiteral("s5")),
-        row(State::failed, Date{9}, QStringLiteral("f9")),
+        row(State::succeeded, 5.0, QStringLiteral("s5")),
+        row(State::failed, 9.0, QStringLiteral("f9")),
         row(State::transferring, std::nullopt, QStringLiteral("t1")),
-        row(State::cancelled, Date{5}, QStringLiteral("c5")),
+        row(State::cancelled, 5.0, QStringLiteral("c5")),
         // Made finished without a state change: sorted as finished at the reference instant.
         row(State::skipped, std::nullopt, QStringLiteral("k")),
         row(State::queued, std::nullopt, QStringLiteral("q2")),

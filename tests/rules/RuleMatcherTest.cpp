@@ -85,6 +85,13 @@ TEST_F(RuleMatcherEquivalenceTest, AgreesWithRuleByRuleMatching) {
             }
             ASSERT_EQ(matcher.matchingIndices(path), expected) << qPrintable(path);
             ASSERT_EQ(matcher.matchesAnyPortion(path), !expected.empty()) << qPrintable(path);
+            // The first rule on the path itself, as the excluded items' groups name it.
+            std::optional<std::size_t> itself;
+            for (std::size_t i = 0; i < rules.size() && !itself; ++i) {
+                if (rules[i].matches(path))
+                    itself = i;
+            }
+            ASSERT_EQ(matcher.firstMatchOfItself(path), itself) << qPrintable(path);
         }
     }
 }

@@ -166,6 +166,8 @@ TEST(RuleTemplateFileTest, ImportRefusesEveryFileThatIsNotExactlyAnExport) {
         const char* what;
         Change change;
     };
+    // One character to a count of graphemes, one that would take seconds to lay out.
+    const QString heavy = QStringLiteral("a") + QStringLiteral("\u0301").repeated(32);
     const Example examples[] = {
         {"empty object", [](QJsonObject& e) { e = QJsonObject(); }},
         {"extra top-level key", [](QJsonObject& e) { e.insert("comment", QStringLiteral("x")); }},
@@ -187,6 +189,14 @@ TEST(RuleTemplateFileTest, ImportRefusesEveryFileThatIsNotExactlyAnExport) {
         {"name null", [](QJsonObject& e) { e.insert("name", QJsonValue::Null); }},
         {"name of spaces", [](QJsonObject& e) { e.insert("name", QStringLiteral("   ")); }},
         {"name of 101 characters", [](QJsonObject& e) { e.insert("name", QString(101, u'n')); }},
+        {"name of a letter under 32 marks", [&](QJsonObject& e) { e.insert("name", heavy); }},
+        {"protection named so", inProtection([&](QJsonObject& r) { r.insert("name", heavy); })},
+        {"protection pattern so", inProtection([&](QJsonObject& r) {
+             r.insert("pattern", QString(QStringLiteral("a/") + heavy));
+         })},
+        {"protection id so", inProtection([&](QJsonObject& r) { r.insert("id", heavy); })},
+        {"exclusion pattern so", inExclusion([&](QJsonObject& r) { r.insert("pattern", heavy); })},
+        {"exclusion id so", inExclusion([&](QJsonObject& r) { r.insert("id", heavy); })},
         {"no protection list", [](QJsonObject& e) { e.remove("protectionRules"); }},
         {"no exclusion list", [](QJsonObject& e) { e.remove("exclusionRules"); }},
         {"protection list not an array",

@@ -47,6 +47,28 @@ Scenarios (any may be combined):
 SIGUSR1 closes every control connection without a reply, as a server that ends idle
 connections does, and prints "dropped" on standard output once they are closed; the server
 goes on accepting.
+
+Each time a scenario actually misbehaves, before the client can see it, the server prints a
+line "fault NAME DETAIL" on standard output (served paths as the client names them):
+
+  replied-421 COMMAND (command N)     --reply-421-on-command
+  mlsd-failed K=ACTION                --fail-mlsd (drop-data once the half block has gone out)
+  dropped-data RETR PATH              --drop-data-on-retr
+  stalled RETR PATH                   --stall-retr
+  flipped RETR PATH                   --flip-byte-on-retr, as the flipped byte goes out
+  mlsd-unknown MLSD|MLST              --no-mlsd
+  listing-generated N                 --listing-bytes
+  listing-raw N                       --mlsd-raw (N: its size)
+  auth-refused ARGUMENT               --refuse-auth-tls
+  passive-refused EPSV|PASV           --refuse-passive
+  connection-refused                  --max-connections
+  data-refused STOR PATH              --refuse-data-on-stor
+  dropped-all after upload N          --drop-all-after-upload
+  flipped STOR PATH                   --flip-byte-on-stor
+  rnfr-refused PATH                   --refuse-rnfr
+
+An exception the server did not mean to raise (pyftpdlib logs it and closes the connection)
+prints "server-error WHERE: MESSAGE" there too, and its traceback on standard error.
 """
 
 import argparse
@@ -55,6 +77,7 @@ import os
 import signal
 import socket
 import sys
+import traceback
 from dataclasses import dataclass, field
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -95,6 +118,24 @@ class CommandLog:
         if self._file:
             self._file.write(line + "\n")
             self._file.flush()
+
+
+def fault(name, detail=""):
+    print(f"fault {name} {detail}".rstrip(), flush=True)
+
+
+class ServerErrors(logging.Handler):
+    """pyftpdlib logs every exception a handler did not catch, then closes its connection."""
+
+    def __init__(self):
+        super().__init__(level=logging.ERROR)
+
+    def emit(self, record):
+        text = record.getMessage()
+        if record.exc_info:
+            text += "\n" + "".join(traceback.format_exception(*record.exc_info))
+        lines = [line for line in text.splitlines() if line.strip()]
+        print(f"server-error {record.name}: {lines[-1] if lines else '?'}", flush=True)
 
 
 def drop(channel):
@@ -156,14 +197,16 @@ class GeneratedListing:
 
 
 class FlippingProducer:
-    """Passes another producer's bytes on with the byte at `index` XORed with 0x01."""
+    """Passes another producer's bytes on with the byte at `index` XORed with 0x01, calling
+    `flipping` as it does."""
 
-    def __init__(self, inner, index):
-        self._inner, self._index = inner, index
+    def __init__(self, inner, index, flipping):
+        self._inner, self._index, self._flipping = inner, index, flipping
 
     def more(self):
         chunk = self._inner.more()
         if 0 <= self._index < len(chunk):
+            self._flipping()
             flipped = bytearray(chunk)
             flipped[self._index] ^= 0x01
             chunk = bytes(flipped)
@@ -237,9 +280,12 @@ class FaultHandler(TLS_FTPHandler):
     uploads_stored = 0
     live_connections = 0
     running = {"RETR": 0, "STOR": 0}
+    # The served folder, to tell files by the paths the client gave.
+    served_root = "/"
     # per connection
     stalling = False
     mlsd_fault = None
+    mlsd_number = 0
     counted = False
     transfer = None
 
@@ -247,6 +293,7 @@ class FaultHandler(TLS_FTPHandler):
         if self.faults.max_connections and \
                 FaultHandler.live_connections >= self.faults.max_connections:
             self.command_log.write("REFUSED")
+            fault("connection-refused")
             self.respond("421 Too many connections.")
             self.close_when_done()
             return
@@ -265,23 +312,30 @@ class FaultHandler(TLS_FTPHandler):
         self.command_log.write(f"{cmd} ***" if cmd == "PASS" else line)
         FaultHandler.commands_received += 1
         if FaultHandler.commands_received == self.faults.reply_421_on_command:
+            fault("replied-421", f"{cmd} (command {FaultHandler.commands_received})")
             return self.hang_up_with_421()
         if cmd == "MLSD":
             FaultHandler.mlsd_received += 1
-            self.mlsd_fault = self.faults.mlsd.get(FaultHandler.mlsd_received)
+            self.mlsd_number = FaultHandler.mlsd_received
+            self.mlsd_fault = self.faults.mlsd.get(self.mlsd_number)
+            if self.mlsd_fault in ("421", "drop-control"):
+                fault("mlsd-failed", f"{self.mlsd_number}={self.mlsd_fault}")
             if self.mlsd_fault == "421":
                 return self.hang_up_with_421()
             if self.mlsd_fault == "drop-control":
                 return drop(self)
         if self.faults.no_mlsd and cmd in ("MLSD", "MLST"):
+            fault("mlsd-unknown", cmd)
             return self.respond("500 Unknown command.")
         if cmd == "STOR":
             FaultHandler.stor_received += 1
             if FaultHandler.stor_received == self.faults.refuse_data_on_stor:
+                fault("data-refused", f"STOR {arg}")
                 self.refuse_data_connection()
                 return self.respond("425 Can't open data connection.")
         if cmd == "RNFR" and self.faults.refuse_rnfr is not None and \
                 arg.rstrip("/").rpartition("/")[2] == self.faults.refuse_rnfr:
+            fault("rnfr-refused", arg)
             return self.respond("550 Not allowed.")
         super().pre_process_command(line, cmd, arg)
 
@@ -311,11 +365,16 @@ class FaultHandler(TLS_FTPHandler):
             FaultHandler.running[self.transfer] -= 1
             self.transfer = None
 
+    def served_path(self, path):
+        return "/" + os.path.relpath(os.path.realpath(path), self.served_root)
+
     def on_file_received(self, file):
-        if self.faults.flip_byte_on_stor:
+        if self.faults.flip_byte_on_stor and os.path.getsize(file):
+            fault("flipped", f"STOR {self.served_path(file)}")
             flip_middle_byte(file)
         FaultHandler.uploads_stored += 1
         if FaultHandler.uploads_stored == self.faults.drop_all_after_upload:
+            fault("dropped-all", f"after upload {FaultHandler.uploads_stored}")
             for channel in list(self.ioloop.socket_map.values()):
                 if isinstance(channel, FTPServer):
                     channel.close()
@@ -328,16 +387,19 @@ class FaultHandler(TLS_FTPHandler):
 
     def ftp_AUTH(self, line):
         if self.faults.refuse_auth_tls:
+            fault("auth-refused", line)
             return self.respond("534 Request denied for policy reasons.")
         super().ftp_AUTH(line)
 
     def ftp_EPSV(self, line):
         if self.faults.refuse_passive:
+            fault("passive-refused", "EPSV")
             return self.respond("425 Can't open data connection.")
         super().ftp_EPSV(line)
 
     def ftp_PASV(self, line):
         if self.faults.refuse_passive:
+            fault("passive-refused", "PASV")
             return self.respond("425 Can't open data connection.")
         super().ftp_PASV(line)
 
@@ -350,27 +412,34 @@ class FaultHandler(TLS_FTPHandler):
                 data = CutShortProducer(data, self.drop_data_and_control)
         elif cmd == "RETR":
             self.transfer_started(cmd)
+            served = self.served_path(file.name)
             if self.faults.flip_byte_on_retr:
-                data = FlippingProducer(data, os.fstat(file.fileno()).st_size // 2 - file.tell())
+                data = FlippingProducer(data, os.fstat(file.fileno()).st_size // 2 - file.tell(),
+                                        lambda: fault("flipped", f"RETR {served}"))
             if self.faults.stall_retr:
+                fault("stalled", f"RETR {served}")
                 self.stalling = True
                 data, isproducer = data.more()[:STALLED_BLOCK_BYTES], False
             elif self.faults.drop_data_on_retr:
-                data = CutShortProducer(data, self.drop_data_with_426)
+                data = CutShortProducer(data, lambda: self.drop_data_with_426(served))
         super().push_dtp_data(data, isproducer=isproducer, file=file, cmd=cmd)
 
     def mlsd_body(self, listing):
         if self.faults.mlsd_raw is not None:
+            fault("listing-raw", str(len(self.faults.mlsd_raw)))
             return BytesProducer(self.faults.mlsd_raw)
         if self.faults.listing_bytes is not None:
+            fault("listing-generated", str(self.faults.listing_bytes))
             return GeneratedListing(self.faults.listing_bytes)
         return listing
 
-    def drop_data_with_426(self):
+    def drop_data_with_426(self, served):
+        fault("dropped-data", f"RETR {served}")
         drop(self.data_channel)
         self.respond("426 Connection closed; transfer aborted.")
 
     def drop_data_and_control(self):
+        fault("mlsd-failed", f"{self.mlsd_number}=drop-data")
         drop(self.data_channel)
         drop(self)
 
@@ -452,6 +521,7 @@ def main(argv):
         drop_all_after_upload=arguments.drop_all_after_upload,
         flip_byte_on_stor=arguments.flip_byte_on_stor,
         refuse_rnfr=arguments.refuse_rnfr)
+    FaultHandler.served_root = os.path.realpath(arguments.root)
     FaultHandler.command_log = CommandLog(arguments.log)
     FaultHandler.transfer_log = CommandLog(arguments.transfer_log)
     FaultHandler.certfile = arguments.cert
@@ -466,6 +536,7 @@ def main(argv):
 
     signal.signal(signal.SIGTERM, stop)
     config_logging(level=logging.WARNING)
+    logging.getLogger("pyftpdlib").addHandler(ServerErrors())
     server = FTPServer(("127.0.0.1", 0), FaultHandler)
 
     def drop_connections():

@@ -4,17 +4,31 @@
 It serves --root for the user "tester" with the password "secret", prints "port N" and
 "fingerprint SHA256:..." once it listens, then one line per event the tests count:
 "password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
-key every connection after the first shows), "asked N" (the bytes asked of /endless so far), "connection" for each connection, and
-"open PATH", "rename PATH", "remove PATH" for each such request and "close NAME" (the
-file's name alone) for each close of a file.
+key every connection after the first shows), "asked N" (the bytes asked of /endless so far),
+"connection" for each connection, and "open PATH", "rename PATH", "remove PATH" for each such
+request and "close NAME" (the file's name alone) for each close of a file.
+
+Each time a scenario actually misbehaves, before the client can see it, a line
+"fault NAME DETAIL" (the names are in FAULTS below: "fault flipped page.html.vistrel-temp-..."),
+so a test can tell a fault that fired from one that never did. Any exception the server did not
+mean to raise (a bug in a scenario, which asyncssh would otherwise send as a plain failure
+status) prints "server-error WHERE: TYPE: MESSAGE" there and its traceback on standard error.
+
 A line "drop" on its standard input closes every connection, as a server that ends idle
 connections would; "dropped" follows once they are closed.
 Runs under Debian's /usr/bin/python3 with python3-asyncssh (2.10).
 """
 import argparse
 import asyncio
+import functools
+import inspect
 import os
 import sys
+import traceback
+import warnings
+
+# asyncssh's imports warn about ciphers it still offers; the tests read standard error.
+warnings.simplefilter("ignore")
 
 import asyncssh
 from collections import OrderedDict
@@ -23,10 +37,78 @@ USER = "tester"
 PASSWORD = "secret"
 
 
+# The fault lines, by the flag that makes them (--home only sets the login folder, no fault):
+FAULTS = {
+    "--flip-byte": "flipped NAME (the first byte of an upload's first write XORed with 0xFF)",
+    "--fail-close": "close-failed NAME",
+    "--cut-after-renames": "cut after rename PATH",
+    "--key-swap": "key-swapped connection N",
+    "--no-posix-rename": "posix-rename-withheld (once a session starts)",
+    "--refuse-root": "root-refused PATH",
+    "--refuse-realpath": "realpath-refused PATH",
+    "--refuse-plain-rename": "plain-rename-refused PATH",
+    "--stall": "stalled read N",
+    "--short-reads": "short-read NAME (its first short read)",
+    "--no-sizes": "sizes-withheld PATH",
+    "--hostile-names": "hostile-name FOLDER",
+    "--endless-file": "endless /endless",
+    "--oversized-packet": "oversized-packet /oversized",
+}
+
+
 def say(line):
     print(line, flush=True)
 
 
+def fault(name, detail=""):
+    say(f"fault {name} {detail}".rstrip())
+
+
+def server_error(where, error):
+    say(f"server-error {where}: {type(error).__name__}: {error}")
+    traceback.print_exception(type(error), error, error.__traceback__, file=sys.stderr)
+    sys.stderr.flush()
+
+
+# What a handler raises on purpose (a refusal of a scenario) or what the file system answers;
+# asyncssh turns both into the status the client reads.
+EXPECTED_ERRORS = (asyncssh.SFTPError, OSError)
+
+
+def watched(cls):
+    """Reports every unexpected exception of the class's own methods before passing it on."""
+
+    def wrap(name, method):
+        if inspect.iscoroutinefunction(method):
+            @functools.wraps(method)
+            async def awaited(*args, **kwargs):
+                try:
+                    return await method(*args, **kwargs)
+                except EXPECTED_ERRORS:
+                    raise
+                except Exception as error:
+                    server_error(f"{cls.__name__}.{name}", error)
+                    raise
+            return awaited
+
+        @functools.wraps(method)
+        def called(*args, **kwargs):
+            try:
+                return method(*args, **kwargs)
+            except EXPECTED_ERRORS:
+                raise
+            except Exception as error:
+                server_error(f"{cls.__name__}.{name}", error)
+                raise
+        return called
+
+    for name, member in list(vars(cls).items()):
+        if inspect.isfunction(member) and (name == "__init__" or not name.startswith("_")):
+            setattr(cls, name, wrap(name, member))
+    return cls
+
+
+@watched
 class Server(asyncssh.SSHServer):
     # With --key-swap: every connection after the first shows this key instead.
     swapped_key = None
@@ -40,6 +122,7 @@ class Server(asyncssh.SSHServer):
         Server.live.append(conn)
         say("connection")
         if Server.swapped_key and Server.connections > 1:
+            fault("key-swapped", f"connection {Server.connections}")
             # Read once by the connection before its key exchange starts.
             conn._server_host_keys = OrderedDict(
                 (alg, Server.swapped_key) for alg in conn._server_host_keys)
@@ -70,12 +153,19 @@ def make_sftp_server(options):
     # The files open for writing, whose close may be made to fail.
     writing = set()
 
+    # The files whose reads were made short, each told once.
+    shortened = set()
+
+    @watched
     class FaultServer(asyncssh.SFTPServer):
         def __init__(self, chan):
             super().__init__(chan, chroot=options.root.encode())
+            if options.no_posix_rename:
+                fault("posix-rename-withheld")
 
         def _refuse_root(self, path):
             if options.refuse_root and path in (b"/", b"/."):
+                fault("root-refused", os.fsdecode(path))
                 raise asyncssh.SFTPPermissionDenied("not here")
 
         def map_path(self, path):
@@ -88,11 +178,13 @@ def make_sftp_server(options):
             say(f"rename {newpath.decode()}")
             renames[0] += 1
             if options.cut_after_renames and renames[0] == options.cut_after_renames:
+                fault("cut", f"after rename {newpath.decode()}")
                 # After the reply to this rename has been written.
                 asyncio.get_running_loop().call_soon(self._chan.close)
 
         def rename(self, oldpath, newpath):
             if options.refuse_plain_rename:
+                fault("plain-rename-refused", os.fsdecode(newpath))
                 raise asyncssh.SFTPError(asyncssh.FX_FAILURE, "plain rename refused")
             super().rename(oldpath, newpath)
             self._renamed(newpath)
@@ -106,19 +198,22 @@ def make_sftp_server(options):
             return super().remove(path)
 
         def write(self, file_obj, offset, data):
-            name = os.path.basename(file_obj.name)
+            name = os.fsdecode(os.path.basename(file_obj.name))
             if options.flip_byte and name.startswith(options.flip_byte + ".vistrel-temp-") \
                     and offset == 0 and data:
+                fault("flipped", name)
                 data = bytes([data[0] ^ 0xFF]) + data[1:]
             return super().write(file_obj, offset, data)
 
-        def _attrs(self, attrs):
+        def _attrs(self, path, attrs):
             if options.no_sizes:
+                fault("sizes-withheld", os.fsdecode(path))
                 attrs.size = None
             return attrs
 
         def realpath(self, path):
             if options.refuse_realpath:
+                fault("realpath-refused", os.fsdecode(path))
                 raise asyncssh.SFTPPermissionDenied("no real paths")
             self._refuse_root(path)
             return super().realpath(path)
@@ -127,11 +222,11 @@ def make_sftp_server(options):
             self._refuse_root(path)
             if path == b"/endless":
                 return asyncssh.SFTPAttrs(size=10, permissions=0o100644)
-            return self._attrs(asyncssh.SFTPAttrs.from_local(super().stat(path)))
+            return self._attrs(path, asyncssh.SFTPAttrs.from_local(super().stat(path)))
 
         def lstat(self, path):
             self._refuse_root(path)
-            return self._attrs(asyncssh.SFTPAttrs.from_local(super().lstat(path)))
+            return self._attrs(path, asyncssh.SFTPAttrs.from_local(super().lstat(path)))
 
         def listdir(self, path):
             self._refuse_root(path)
@@ -154,21 +249,25 @@ def make_sftp_server(options):
                     b"/long": (b"n" * 300, file),
                 }
                 if path in hostile:
+                    fault("hostile-name", os.fsdecode(path))
                     name, attrs = hostile[path]
                     entries = [(b".", file), (b"..", file), ("caf\u00e9".encode(), file),
                                (name, attrs)]
                     return [asyncssh.SFTPName(name, b"-rw-r--r-- x", attrs)
                             for name, attrs in entries]
             if options.oversized_packet and path == b"/oversized":
+                fault("oversized-packet", "/oversized")
                 return [asyncssh.SFTPName(b"big", b"-" * (2 * 1024 * 1024), file)]
             names = super().listdir(path)
             if options.no_sizes:
+                fault("sizes-withheld", os.fsdecode(path))
                 return [asyncssh.SFTPName(name, b"", asyncssh.SFTPAttrs()) for name in names]
             return names
 
         def open(self, path, pflags, attrs):
             say(f"open {path.decode()}")
             if options.endless_file and path == b"/endless":
+                fault("endless", "/endless")
                 return EndlessFile()
             file_obj = super().open(path, pflags, attrs)
             if pflags & asyncssh.FXF_WRITE:
@@ -184,17 +283,22 @@ def make_sftp_server(options):
             if file_obj in writing:
                 writing.discard(file_obj)
                 if options.fail_close and name.startswith(options.fail_close + ".vistrel-temp-"):
+                    fault("close-failed", name)
                     raise asyncssh.SFTPError(asyncssh.FX_FAILURE, "could not store the file")
 
         async def read(self, file_obj, offset, size):
             reads[0] += 1
             if options.stall and reads[0] > 3:
+                fault("stalled", f"read {reads[0]}")
                 await asyncio.Future()
             if isinstance(file_obj, EndlessFile):
                 asked[0] += size
                 say(f"asked {asked[0]}")
                 return b"\0" * size
-            if options.short_reads:
+            if options.short_reads and size > 1:
+                if file_obj not in shortened:
+                    shortened.add(file_obj)
+                    fault("short-read", os.fsdecode(os.path.basename(file_obj.name)))
                 size = max(1, size // 2)
             return super().read(file_obj, offset, size)
 
@@ -209,7 +313,10 @@ def make_sftp_server(options):
 
 
 async def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(
+        description=__doc__.splitlines()[0], formatter_class=argparse.RawDescriptionHelpFormatter,
+        epilog="fault lines:\n" + "\n".join(f"  {flag:22} fault {line}"
+                                             for flag, line in FAULTS.items()))
     parser.add_argument("--root", required=True)
     # The folder below --root that relative paths start from.
     parser.add_argument("--home")
@@ -224,6 +331,9 @@ async def main():
                  "refuse-plain-rename"):
         parser.add_argument("--" + flag, action="store_true")
     options = parser.parse_args()
+    asyncio.get_running_loop().set_exception_handler(
+        lambda loop, context: server_error(
+            "event loop", context.get("exception") or RuntimeError(context["message"])))
     key = asyncssh.generate_private_key("ssh-ed25519")
     if options.key_swap:
         other = asyncssh.generate_private_key("ssh-ed25519")
@@ -251,6 +361,4 @@ async def main():
 
 
 if __name__ == "__main__":
-    import warnings
-    warnings.simplefilter("ignore")
     asyncio.run(main())

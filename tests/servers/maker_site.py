@@ -24,6 +24,11 @@ The server exits when standard input closes. It prints one JSON line per accepte
 {"connection": <count so far>}, and, before answering, one per request, with its whole body
 read first (Base64):
   {"request": "GET /version.php HTTP/1.1", "headers": [["Host", "..."], ...], "body": ""}
+Each misbehaviour an answer asks for prints, as it begins and before the client can see it,
+{"fault": NAME, "request": "GET /version.php HTTP/1.1"}, NAME being delayed, redirected,
+filled, stalled, endless, trickled, silent, cut-headers or trickled-all. An exception the
+server did not mean to raise (a refused handshake or a client gone is no such exception)
+prints {"server-error": "WHERE: TYPE: MESSAGE"}, and its traceback on standard error.
 """
 import argparse
 import base64
@@ -36,6 +41,7 @@ import subprocess
 import sys
 import threading
 import time
+import traceback
 
 answers = queue.Queue()
 output_lock = threading.Lock()
@@ -48,11 +54,20 @@ def emit(line):
         sys.stdout.flush()
 
 
+def server_error(where, error):
+    emit(json.dumps({"server-error": f"{where}: {type(error).__name__}: {error}"}))
+    traceback.print_exception(type(error), error, error.__traceback__, file=sys.stderr)
+    sys.stderr.flush()
+
+
 def read_answers():
     for line in sys.stdin:
         line = line.strip()
         if line:
-            answers.put(json.loads(line))
+            try:
+                answers.put(json.loads(line))
+            except ValueError as error:
+                server_error("answer " + line, error)
     # The test closed its end, or ended without doing so: the server never outlives it.
     os._exit(0)
 
@@ -90,6 +105,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.request.do_handshake()
         super().setup()
 
+    def fault(self, name):
+        emit(json.dumps({"fault": name, "request": self.requestline}))
+
     def handle_one(self):
         length = int(self.headers.get("Content-Length", "0") or "0")
         body_in = self.rfile.read(length) if length > 0 else b""
@@ -97,6 +115,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
                          "headers": [[k, v] for k, v in self.headers.items()],
                          "body": base64.b64encode(body_in).decode("ascii")}))
         answer = answers.get()
+        # As each misbehaviour begins, in the order they act.
+        for member, name in (("delay", "delayed"), ("redirect", "redirected"),
+                             ("filler", "filled"), ("stall", "stalled"), ("endless", "endless"),
+                             ("trickle", "trickled"), ("silence", "silent"),
+                             ("cut_headers", "cut-headers"), ("trickle_all", "trickled-all")):
+            if answer.get(member):
+                self.fault(name)
         time.sleep(answer.get("delay", 0))
         try:
             if answer.get("silence"):
@@ -185,7 +210,9 @@ class CountingServer(http.server.ThreadingHTTPServer):
 
     def handle_error(self, request, client_address):
         # A refused handshake or a client gone mid-request is part of the tests, not news.
-        pass
+        error = sys.exc_info()[1]
+        if not isinstance(error, (OSError, ssl.SSLError)):
+            server_error("request", error)
 
 
 def main():

@@ -22,6 +22,14 @@ kept between requests: each answer depends only on its port and its request.
 
 Once every port accepts connections, the proxy prints one line on standard output, the ports
 by mode: "clean=PORT weak-etags=PORT ...". It exits on SIGTERM or SIGINT.
+
+With --fault-log FILE, each time a mode actually changes an exchange, before the client can
+see it, one line goes there, flushed at once: "fault NAME METHOD PATH", NAME being weakened
+(weak-etags, when there was a strong version to weaken), if-match-refused, trickled, hung or
+truncated; paths name a test's own folder, so a test reads its own lines among the others'.
+An exception the proxy did not mean to raise (a client giving up mid-answer is no such
+exception) writes "server-error METHOD PATH: TYPE: MESSAGE" there, and its traceback on
+standard error.
 """
 import argparse
 import http.client
@@ -33,6 +41,7 @@ import ssl
 import sys
 import threading
 import time
+import traceback
 import urllib.parse
 
 MODES = ["clean", "weak-etags", "refuse-if-match", "trickle", "hang", "truncate"]
@@ -50,6 +59,23 @@ GETETAG = re.compile(rb'(<(?:[A-Za-z0-9_.-]+:)?getetag(?:\s[^>]*)?>\s*)"')
 
 def weakened(value):
     return value if value.startswith("W/") else "W/" + value
+
+
+class FaultLog:
+    """One line per fired fault or unexpected exception, written whole by one thread at a time."""
+
+    def __init__(self, path):
+        self._file = open(path, "a", encoding="utf-8", errors="backslashreplace") if path else None
+        self._lock = threading.Lock()
+
+    def write(self, line):
+        if self._file:
+            with self._lock:
+                self._file.write(line + "\n")
+                self._file.flush()
+
+
+fault_log = FaultLog(None)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -70,6 +96,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def mode(self):
         return self.server.mode
 
+    def fault(self, name):
+        fault_log.write(f"fault {name} {self.command} {self.path}")
+
     def read_request_body(self):
         length = int(self.headers.get("Content-Length") or 0)
         return self.rfile.read(length) if length > 0 else b""
@@ -77,19 +106,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def handle_request(self):
         body = self.read_request_body()
         if self.mode == "hang":
+            self.fault("hung")
             self.hang()
             return
         if self.mode == "refuse-if-match" and "If-Match" in self.headers:
+            self.fault("if-match-refused")
             self.answer(412, [("Content-Type", "text/plain")], b"")
             return
         status, headers, answer = self.forward(body)
         if self.mode == "weak-etags":
-            headers = [(n, weakened(v) if n.lower() == "etag" else v) for n, v in headers]
-            answer = GETETAG.sub(rb'\1W/"', answer)
-        if (self.mode == "truncate" and self.command == "GET" and status == 200 and
+            weak = [(n, weakened(v) if n.lower() == "etag" else v) for n, v in headers]
+            weak_answer = GETETAG.sub(rb'\1W/"', answer)
+            if weak != headers or weak_answer != answer:
+                self.fault("weakened")
+            headers, answer = weak, weak_answer
+        if (self.mode == "truncate" and self.command == "GET" and status == 200 and answer and
                 urllib.parse.urlsplit(self.path).path.rsplit("/", 1)[-1] != MARKER):
+            self.fault("truncated")
             answer = answer[:len(answer) // 2]
         if self.mode == "trickle":
+            self.fault("trickled")
             self.trickle(status, headers, answer)
             return
         self.answer(status, headers, answer)
@@ -172,6 +208,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def setup(self):
         self.upstream_connection = None
+        # For a report of an exception, which the server gets with the request alone.
+        self.command, self.path = "-", "-"
+        self.request.vistrel_handler = self
         # The handshake runs here, on the connection's thread, so one silent client never
         # holds up the others.
         self.request.settimeout(self.server.limit + 30)
@@ -203,7 +242,11 @@ class ModeServer(http.server.ThreadingHTTPServer):
         # A client that gives up mid-answer is what several modes are for.
         error = sys.exc_info()[1]
         if not isinstance(error, (OSError, ssl.SSLError)):
-            super().handle_error(request, client_address)
+            handler = getattr(request, "vistrel_handler", None)
+            where = f"{handler.command} {handler.path}" if handler else self.mode
+            fault_log.write(f"server-error {where}: {type(error).__name__}: {error}")
+            traceback.print_exc(file=sys.stderr)
+            sys.stderr.flush()
 
 
 def main():
@@ -216,7 +259,10 @@ def main():
     parser.add_argument("--trickle-interval", type=float, default=1.0)
     parser.add_argument("--limit", type=float, default=60.0,
                         help="seconds a trickle or a hang lasts at most")
+    parser.add_argument("--fault-log", help="where each fired fault is told")
     options = parser.parse_args()
+    global fault_log
+    fault_log = FaultLog(options.fault_log)
 
     server_tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     server_tls.load_cert_chain(options.cert, options.key)

@@ -1,5 +1,6 @@
 #include "support/ClippedTexts.h"
 
+#include "support/TestPrinters.h"
 #include "ui/design/ElidedOnPurpose.h"
 
 #include <QAbstractButton>
@@ -38,8 +39,9 @@ bool isRichText(const QLabel& label) {
            (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
 }
 
-// The rectangle QLabel draws its text in: the contents less the margin and the indent.
-QRect labelRoom(const QLabel& label) {
+} // namespace
+
+QRect labelTextRoom(const QLabel& label) {
     QRect room = label.contentsRect();
     const int margin = label.margin();
     room.adjust(margin, margin, -margin, -margin);
@@ -61,8 +63,10 @@ QRect labelRoom(const QLabel& label) {
     return room;
 }
 
+namespace {
+
 Measure measureLabel(const QLabel& label) {
-    const QRect room = labelRoom(label);
+    const QRect room = labelTextRoom(label);
     if (isRichText(label)) {
         // As QLabel lays it out: its font, no document margin, wrapped at its width if asked.
         QTextDocument document;
@@ -88,9 +92,10 @@ Measure measureLabel(const QLabel& label) {
     return {metrics.size(flags, label.text()), room.size()};
 }
 
-QSize withoutIcon(QSize room, const QAbstractButton& button) {
+// The icon comes before the text.
+QRect withoutIcon(QRect room, const QAbstractButton& button) {
     if (!button.icon().isNull())
-        room.rwidth() -= button.iconSize().width() + 4;
+        room.setLeft(room.left() + button.iconSize().width() + 4);
     return room;
 }
 
@@ -105,8 +110,9 @@ Option buttonOption(const QAbstractButton& button) {
     return option;
 }
 
-// The room each kind of button gives its text, as Fusion (through QCommonStyle) draws it.
-std::optional<QSize> buttonRoom(const QAbstractButton& button) {
+} // namespace
+
+std::optional<QRect> buttonTextRoom(const QAbstractButton& button) {
     QStyle* style = button.style();
     if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
         auto option = buttonOption<QStyleOptionButton>(button);
@@ -118,10 +124,11 @@ std::optional<QSize> buttonRoom(const QAbstractButton& button) {
             option.features |= QStyleOptionButton::DefaultButton;
         if (push->autoDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
-        QSize room = withoutIcon(
-            style->subElementRect(QStyle::SE_PushButtonContents, &option, push).size(), button);
+        QRect room = withoutIcon(
+            style->subElementRect(QStyle::SE_PushButtonContents, &option, push), button);
         if (push->menu() != nullptr)
-            room.rwidth() -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, push);
+            room.setRight(room.right() -
+                          style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, push));
         return room;
     }
     const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
@@ -129,7 +136,7 @@ std::optional<QSize> buttonRoom(const QAbstractButton& button) {
         const auto option = buttonOption<QStyleOptionButton>(button);
         const QStyle::SubElement contents =
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
-        return withoutIcon(style->subElementRect(contents, &option, &button).size(), button);
+        return withoutIcon(style->subElementRect(contents, &option, &button), button);
     }
     if (const auto* tool = qobject_cast<const QToolButton*>(&button)) {
         auto option = buttonOption<QStyleOptionToolButton>(button);
@@ -148,30 +155,31 @@ std::optional<QSize> buttonRoom(const QAbstractButton& button) {
         if (option.toolButtonStyle == Qt::ToolButtonIconOnly)
             return std::nullopt;
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, tool);
-        QSize room =
+        QRect room =
             style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
-                .adjusted(frame, frame, -frame, -frame)
-                .size();
+                .adjusted(frame, frame, -frame, -frame);
         const bool textOnly = (tool->arrowType() == Qt::NoArrow && tool->icon().isNull()) ||
                               option.toolButtonStyle == Qt::ToolButtonTextOnly;
         if (textOnly)
             return room;
         if (option.toolButtonStyle == Qt::ToolButtonTextUnderIcon)
-            room.rheight() -= option.iconSize.height() + 4;
+            room.setTop(room.top() + option.iconSize.height() + 4);
         else
-            room.rwidth() -= option.iconSize.width() + 4;
+            room.setLeft(room.left() + option.iconSize.width() + 4);
         return room;
     }
     // A button that paints itself draws its text in its contents.
-    return button.contentsRect().size();
+    return button.contentsRect();
 }
 
+namespace {
+
 std::optional<Measure> measureButton(const QAbstractButton& button) {
-    const std::optional<QSize> room = buttonRoom(button);
+    const std::optional<QRect> room = buttonTextRoom(button);
     if (!room)
         return std::nullopt;
     const QFontMetrics metrics(button.font());
-    return Measure{metrics.size(Qt::TextShowMnemonic, button.text()), *room};
+    return Measure{metrics.size(Qt::TextShowMnemonic, button.text()), room->size()};
 }
 
 QString ancestorName(const QWidget& ancestor) {

@@ -4,8 +4,11 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
+class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace vistrel::testing {
@@ -36,5 +39,11 @@ std::vector<ClippedText> clippedTexts(const QWidget& window);
 
 // Adds a test failure for each of them, `context` (the picture's name, say) in front.
 void expectNoClippedTexts(const QWidget& window, const QString& context = {});
+
+// Where a QLabel draws its text (its contents less the margin and the indent), and where each
+// kind of button does, as Fusion (through QCommonStyle) lays it out: none for a tool button
+// that shows its icon alone. In the widget's coordinates.
+QRect labelTextRoom(const QLabel& label);
+std::optional<QRect> buttonTextRoom(const QAbstractButton& button);
 
 } // namespace vistrel::testing

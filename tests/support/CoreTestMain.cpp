@@ -1,3 +1,6 @@
+#include "support/SkipCheck.h"
+#include "support/TestPrinters.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    vistrel::testing::installSkipCheck();
     const int result = RUN_ALL_TESTS();
     // What was deleted later in nested loops goes now, before the statics its threads use.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Sha256.h"
 #include "core/Unicode.h"
+#include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 
@@ -20,6 +21,17 @@ namespace {
 QString parentOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     return slash < 0 ? QString() : path.left(slash);
+}
+
+// The bytes of an upload's local file, read as the real transports read it: opened without
+// following a link and only as a regular file, so a name swapped for a link after the run
+// examined it fails here (with the system's ELOOP) instead of sending what the link reaches.
+QByteArray readUploadedFile(const QString& localFile) {
+    const FileHandle handle = openRegularFileForReading(localFile);
+    QFile source;
+    if (!source.open(handle.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw SystemError(EIO, QStringLiteral("read"));
+    return source.readAll();
 }
 
 class FakeAccessFailure final : public Error {
@@ -151,10 +163,7 @@ QCoro::Task<void> FakeManualAccess::upload(QString localFile, QString path,
                                            ByteProgressHandler progress) {
     auto entering = enter(Operation::upload, path);
     co_await entering;
-    QFile source(localFile);
-    if (!source.open(QIODevice::ReadOnly))
-        throw SystemError(ENOENT, QStringLiteral("open"));
-    const QByteArray content = source.readAll();
+    const QByteArray content = readUploadedFile(localFile);
     auto moving = move(Operation::upload, path, content.size(), std::move(progress), {});
     co_await moving;
     addFile(path, content);
@@ -240,10 +249,7 @@ QCoro::Task<void> FakeManualAccess::uploadValidated(QString localFile, QString p
                  : found == tree.end();
     if (!matches)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, path);
-    QFile source(localFile);
-    if (!source.open(QIODevice::ReadOnly))
-        throw SystemError(ENOENT, QStringLiteral("open"));
-    const QByteArray content = source.readAll();
+    const QByteArray content = readUploadedFile(localFile);
     if (Sha256::hex(content) != sha256)
         throw ManualTransferError::changed(path);
     auto moving = move(Operation::uploadValidated, path, content.size(), std::move(progress), {});

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <gtest/gtest.h>
+
 namespace vistrel::testing {
 
 QStringList ReceivedRequest::values(const QString& name) const {
@@ -35,6 +37,10 @@ MakerSiteServer::~MakerSiteServer() {
         m_process.kill();
         m_process.waitForFinished();
     }
+    readOutput();
+    for (const QString& error : m_serverErrors)
+        ADD_FAILURE() << "the maker's site server raised an exception it did not mean to: "
+                      << error.toStdString() << " (its traceback is on standard error)";
 }
 
 MakerSite MakerSiteServer::site() const {
@@ -56,6 +62,11 @@ int MakerSiteServer::connectionCount() {
     return m_connections;
 }
 
+QStringList MakerSiteServer::faults() {
+    readOutput();
+    return m_faults;
+}
+
 void MakerSiteServer::readOutput() {
     // Each line is written before its answer, so the pipe holds every request answered.
     while (m_process.waitForReadyRead(0)) {
@@ -67,6 +78,14 @@ void MakerSiteServer::readOutput() {
         m_pending.remove(0, end + 1);
         if (line.contains(QStringLiteral("connection"))) {
             m_connections = line.value(QStringLiteral("connection")).toInt();
+            continue;
+        }
+        if (line.contains(QStringLiteral("fault"))) {
+            m_faults << line.value(QStringLiteral("fault")).toString();
+            continue;
+        }
+        if (line.contains(QStringLiteral("server-error"))) {
+            m_serverErrors << line.value(QStringLiteral("server-error")).toString();
             continue;
         }
         ReceivedRequest request;

@@ -24,7 +24,8 @@ struct ReceivedRequest {
 };
 
 // The scripted HTTPS server of tests/servers/maker_site.py on a loopback port, with its own
-// test authority, for the life of the object.
+// test authority, for the life of the object; an exception the server did not mean to raise
+// fails the test when the object goes.
 class MakerSiteServer {
 public:
     // `certificateName`: the subject alternative name of the server's certificate.
@@ -45,6 +46,9 @@ public:
     std::vector<ReceivedRequest> requests();
     // TCP connections accepted so far, counted before their TLS handshake.
     int connectionCount();
+    // The misbehaviours the answers asked for that the server began so far, in order
+    // ("stalled", "trickled-all", …). Each is printed before the client can see it.
+    QStringList faults();
 
 private:
     QTemporaryDir m_folder;
@@ -52,6 +56,8 @@ private:
     int m_port = 0;
     std::vector<ReceivedRequest> m_requests;
     int m_connections = 0;
+    QStringList m_faults;
+    QStringList m_serverErrors;
     QByteArray m_pending;
 
     void readOutput();

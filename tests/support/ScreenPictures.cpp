@@ -4,6 +4,8 @@
 #include "support/ClippedTexts.h"
 #include "support/FrenchLeft.h"
 #include "support/PictureLanguage.h"
+#include "support/RenderedContrast.h"
+#include "support/TestPrinters.h"
 #include "support/WheelOverControls.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
@@ -285,6 +287,16 @@ std::vector<PictureVariant> standardVariants(AppTextSize textSize) {
     };
 }
 
+std::vector<PictureVariant> picturedVariants(AppTextSize textSize) {
+    std::vector<PictureVariant> variants = standardVariants(textSize);
+    if (textSize == AppTextSize::standard) {
+        variants.push_back({AppAppearance::dark, {AppLanguage::french}, textSize, true});
+        variants.push_back({AppAppearance::dark, {AppLanguage::italian}, textSize, true});
+        variants.push_back({AppAppearance::dark, {AppLanguage::italian}, AppTextSize::large, true});
+    }
+    return variants;
+}
+
 QString picturesRoot() {
     const QString base = qEnvironmentVariableIsSet("VISTREL_SCREENS_OUT")
                              ? qEnvironmentVariable("VISTREL_SCREENS_OUT")
@@ -320,6 +332,8 @@ QImage pictureState(QWidget& window, const QString& state, const PictureVariant&
     }
     applyVariant(window, variant);
     QString name = state;
+    if (variant.live)
+        name += QStringLiteral("-live");
     if (variant.textSize != AppTextSize::standard)
         name += u'-' + rawValue(variant.textSize);
     name += u'-' + variant.name();
@@ -329,6 +343,7 @@ QImage pictureState(QWidget& window, const QString& state, const PictureVariant&
     const QImage image = writePicture(window, folder, name);
     writePictureIndex();
     expectNoClippedTexts(window, test + u'/' + name);
+    expectReadableTexts(window, image, test + u'/' + name);
     expectNoFrenchLeft(window, test + u'/' + name);
     expectWheelLeavesValues(window, test + u'/' + name);
     return image;
@@ -344,19 +359,41 @@ std::vector<QImage> pictureStandardVariants(QWidget& window, const QString& stat
     for (const PictureLanguageFollower& follower : livePictureLanguageFollowers())
         followed.emplace_back(follower, follower.language());
 
+    const auto restore = [&] {
+        applyAppearance(*qApp, dark ? AppAppearance::dark : AppAppearance::light, false);
+        for (const auto& [follower, before] : followed) {
+            if (follower.owner)
+                follower.setLanguage(before);
+        }
+        setLanguage(window, language, tables);
+        setEnvironmentTextSize(&window, size);
+        settle(window);
+    };
     std::vector<QImage> pictures;
     for (const PictureVariant& variant : standardVariants(textSize))
         pictures.push_back(pictureState(window, state, variant));
-
-    applyAppearance(*qApp, dark ? AppAppearance::dark : AppAppearance::light, false);
-    for (const auto& [follower, before] : followed) {
-        if (follower.owner)
-            follower.setLanguage(before);
+    restore();
+    if (textSize == AppTextSize::standard) {
+        for (const PictureVariant& variant : liveSwitches(window))
+            pictureState(window, state, variant);
+        restore();
     }
-    setLanguage(window, language, tables);
-    setEnvironmentTextSize(&window, size);
-    settle(window);
     return pictures;
+}
+
+std::vector<PictureVariant> liveSwitches(const QWidget& window) {
+    const bool dark = isDark(QApplication::palette());
+    const AppLanguage language = environmentLanguage(&window);
+    const AppTextSize size = environmentTextSize(&window);
+    PictureVariant switched{
+        dark ? AppAppearance::light : AppAppearance::dark, {language}, size, true};
+    std::vector<PictureVariant> switches{switched};
+    switched.language.language =
+        language == AppLanguage::italian ? AppLanguage::french : AppLanguage::italian;
+    switches.push_back(switched);
+    switched.textSize = size == AppTextSize::large ? AppTextSize::standard : AppTextSize::large;
+    switches.push_back(switched);
+    return switches;
 }
 
 void writePictureIndex() {
@@ -375,7 +412,9 @@ void writePictureIndex() {
         "img { max-width: 460px; max-height: 460px; border: 1px solid #bbb; display: block; }\n"
         "figcaption { font-size: 13px; color: #444; padding: 4px 0; }\n"
         "</style></head><body>\n<h1>Vistrel screens</h1>\n"
-        "<p>Each state in French light and dark, Italian and the long-text table; a picture "
+        "<p>Each state in French light and dark, Italian and the long-text table, then "
+        "(“live”) right after switching the built window to dark, to Italian and to the large "
+        "text size; a picture "
         "opens at full size, “widgets” opens its widget tree.</p>\n");
     for (const QString& test : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         html += testSection(root, test);

@@ -53,6 +53,8 @@ struct PictureVariant {
     AppAppearance appearance = AppAppearance::light;
     PictureLanguage language;
     AppTextSize textSize = AppTextSize::standard;
+    // Pictured right after a live switch from the variant before it, as `<state>-live`.
+    bool live = false;
 
     // "<appearance>-<language>", the end of the picture's name.
     QString name() const;
@@ -61,6 +63,11 @@ struct PictureVariant {
 // French light, French dark, Italian light (the longest shipped table) and the long-text
 // table light, at `textSize`.
 std::vector<PictureVariant> standardVariants(AppTextSize textSize = AppTextSize::standard);
+
+// The standard variants, then, at the standard text size, the live switches of a window in
+// French light (liveSwitches()): what a test that puts its window in each variant itself goes
+// through, one after the other.
+std::vector<PictureVariant> picturedVariants(AppTextSize textSize = AppTextSize::standard);
 
 // The folder the pictures go under: screen-pictures/ in $VISTREL_SCREENS_OUT, else in the
 // build folder.
@@ -77,13 +84,23 @@ void applyVariant(QWidget& window, const PictureVariant& variant);
 
 // Shows `window` if it is hidden, puts it in `variant`, writes its picture and widget tree as
 // `<state>-<variant>` (a text size other than standard joins the state: "opening-large"),
-// brings the index up to date and adds a test failure for each cut-off text.
+// brings the index up to date and adds a test failure for each cut-off text and for each text
+// the picture shows under its contrast floor (RenderedContrast.h).
 QImage pictureState(QWidget& window, const QString& state, const PictureVariant& variant);
 
 // `state` in the four standard variants; the window is then put back in the look, language,
-// tables and text size it had. The pictures come back in standardVariants() order.
+// tables and text size it had. At the standard text size, `<state>-live` then follows in the
+// liveSwitches() of the window, one after the other, each applied to the window as it stands,
+// and the window is put back again. The standard variants' pictures come back, in
+// standardVariants() order.
 std::vector<QImage> pictureStandardVariants(QWidget& window, const QString& state,
                                             AppTextSize textSize = AppTextSize::standard);
+
+// What a user switches on a window that is already built, one setting after the other, each
+// picture taken right after its switch: the other look, then Italian (French for an Italian
+// window), then the large text size (standard for a large one). A widget that keeps a colour,
+// a text or a size of the moment it was built shows it there.
+std::vector<PictureVariant> liveSwitches(const QWidget& window);
 
 // Writes `<picturesRoot()>/index.html` anew from the pictures on disk, so every test program
 // that adds pictures shows in it.

@@ -1,3 +1,6 @@
+#include "support/SkipCheck.h"
+#include "support/TestPrinters.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    vistrel::testing::installSkipCheck();
     const int result = RUN_ALL_TESTS();
     // What was deleted later in nested loops goes now, before the statics its threads use.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,6 +9,7 @@
 #include "sync/WebDavSyncTransport.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,6 +52,38 @@ struct LiveWebDav {
         }
         ADD_FAILURE() << "no fault proxy port for " << mode.toString().toStdString();
         return address;
+    }
+
+    // The requests below `address` on which the proxy made the fault `name` ("weakened",
+    // "if-match-refused", "trickled", "hung", "truncated"), as "METHOD PATH". The proxy writes
+    // each line before the answer it changes, so once a test has seen the fault's effect, the
+    // line is there.
+    static QStringList faults(QStringView name, const QUrl& address) {
+        QFile log(qEnvironmentVariable("VISTREL_WEBDAV_FAULT_LOG"));
+        if (!log.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no fault proxy log: run the test under scripts/with-webdav";
+            return {};
+        }
+        const QString prefix = QStringLiteral("fault ") + name + u' ';
+        QStringList found;
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n')) {
+            const QString request = line.mid(prefix.size());
+            if (line.startsWith(prefix) && request.section(u' ', 1).startsWith(address.path()))
+                found << request;
+        }
+        return found;
+    }
+
+    // Fails the test with each exception the proxy raised without meaning to (scripts/with-webdav
+    // fails the whole run on them as well, once it ends).
+    static void expectNoProxyErrors() {
+        QFile log(qEnvironmentVariable("VISTREL_WEBDAV_FAULT_LOG"));
+        if (!log.open(QIODevice::ReadOnly))
+            return;
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n'))
+            if (line.startsWith(QStringLiteral("server-error ")))
+                ADD_FAILURE() << "the WebDAV fault proxy raised an exception it did not mean to: "
+                              << line.mid(13).toStdString();
     }
 };
 

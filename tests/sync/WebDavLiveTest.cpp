@@ -255,6 +255,8 @@ TEST_F(WebDavLiveTest, SetUpRefusesAServerWhoseVersionsCannotBeSavedOver) {
             text = error.description();
         }
         EXPECT_EQ(refusal, test.refusal);
+        const QStringView fault = test.mode == u"weak-etags" ? u"weakened" : u"if-match-refused";
+        EXPECT_EQ(LiveWebDav::faults(fault, address).isEmpty(), !test.refusal);
         EXPECT_EQ(vistrel::testing::waitFor(secrets->hasPassword(cloudSyncKeyAccount)),
                   !test.refusal);
         if (test.refusal) {
@@ -263,6 +265,7 @@ TEST_F(WebDavLiveTest, SetUpRefusesAServerWhoseVersionsCannotBeSavedOver) {
                                           "synchronisation.");
         }
     }
+    LiveWebDav::expectNoProxyErrors();
 }
 
 // A server that answers a byte a second, or not at all, holds no request past its deadline,
@@ -301,7 +304,10 @@ TEST_F(WebDavLiveTest, NoRequestOutlastsItsDeadline) {
         }
         // Three requests, each stopped at its deadline; well under one transfer time-out.
         EXPECT_LT(elapsed.elapsed(), 15'000);
+        EXPECT_EQ(LiveWebDav::faults(mode == u"trickle" ? u"trickled" : u"hung", address).size(),
+                  3);
     }
+    LiveWebDav::expectNoProxyErrors();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/LocalizedText.h"
 #include "support/ClippedTexts.h"
 #include "support/FrenchLeft.h"
+#include "support/RenderedContrast.h"
 #include "support/ScreenPictures.h"
 #include "support/TranslationKeys.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -11,6 +12,9 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
 #include "ui/design/ElidedOnPurpose.h"
+#include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/TextContrast.h"
+#include "ui/design/WidgetLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +29,7 @@
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -230,6 +235,173 @@ TEST_F(ClippedTextsTest, AWidgetReachingOutOfTheWindowOrOfAPartThatDoesNotScroll
         << findings();
 }
 
+// The contrast check measures what the picture shows: a window on a plain ground, its texts
+// in colours of known ratio.
+class RenderedContrastTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::preparePictures(); }
+
+    void SetUp() override {
+        applyAppearance(*qApp, AppAppearance::light, false);
+        window.resize(600, 300);
+        QPalette ground = window.palette();
+        ground.setColor(QPalette::Window, Qt::white);
+        window.setPalette(ground);
+        window.setAutoFillBackground(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override { applyAppearance(*qApp, AppAppearance::light, false); }
+
+    QLabel* label(const QString& name, const QColor& ink, int pixels, bool bold = false) {
+        auto* made = new QLabel(QStringLiteral("Sauvegardez votre configuration"), &window);
+        made->setObjectName(name);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        made->setFont(font);
+        QPalette own = made->palette();
+        own.setColor(QPalette::WindowText, ink);
+        made->setPalette(own);
+        made->move(20, 20);
+        made->show();
+        return made;
+    }
+    std::vector<testing::UnreadableText> found() {
+        QCoreApplication::processEvents();
+        return testing::unreadableTexts(window, window.grab().toImage());
+    }
+    // The object names of the texts found, in the window's order.
+    std::string names() {
+        QStringList named;
+        for (const testing::UnreadableText& text : found())
+            named << text.objectName;
+        return named.join(QStringLiteral(", ")).toStdString();
+    }
+
+    QWidget window;
+};
+
+// A text passes from 4.5:1, or 3:1 from 24 pixels (18 points) and from 18.66 pixels in bold;
+// the ratio measured is the one of its colours.
+TEST_F(RenderedContrastTest, EachTextIsHeldToTheFloorOfItsSize) {
+    const struct {
+        const char* what;
+        QRgb ink;
+        int pixels;
+        bool bold;
+        bool passes;
+    } cases[] = {
+        {"4.54:1 at body size", qRgb(118, 118, 118), 13, false, true},
+        {"4.3:1 at body size", qRgb(122, 122, 122), 13, false, false},
+        {"3.5:1 at 24 pixels", qRgb(136, 136, 136), 24, false, true},
+        {"3.5:1 at 20 pixels", qRgb(136, 136, 136), 20, false, false},
+        {"3.5:1 at 19 pixels bold", qRgb(136, 136, 136), 19, true, true},
+        {"3.5:1 at 17 pixels bold", qRgb(136, 136, 136), 17, true, false},
+        {"2.3:1 at 24 pixels", qRgb(170, 170, 170), 24, false, false},
+        {"a bold black title whose ink outweighs its ground", qRgb(0, 0, 0), 40, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QLabel> text(
+            label(QStringLiteral("sample"), QColor(c.ink), c.pixels, c.bold));
+        text->adjustSize();
+        const std::vector<testing::UnreadableText> unreadable = found();
+        ASSERT_EQ(unreadable.size(), c.passes ? 0u : 1u);
+        if (c.passes)
+            continue;
+        EXPECT_NEAR(unreadable[0].measured.ratio, contrastRatio(QColor(c.ink), Qt::white), 0.05);
+        EXPECT_EQ(unreadable[0].measured.background, QColor(Qt::white));
+    }
+}
+
+TEST_F(RenderedContrastTest, AFailureNamesTheWidgetItsTextPlaceAndRatio) {
+    QLabel* faint = label(QStringLiteral("faint"), QColor(170, 170, 170), 13);
+    faint->adjustSize();
+    EXPECT_NONFATAL_FAILURE(
+        testing::expectReadableTexts(window, window.grab().toImage(),
+                                     QStringLiteral("opening-light-fr")),
+        "opening-light-fr: QLabel #faint \"Sauvegardez votre configuration\" at [");
+    const std::vector<testing::UnreadableText> unreadable = found();
+    ASSERT_EQ(unreadable.size(), 1u);
+    const QString line = unreadable[0].describe();
+    EXPECT_TRUE(line.contains(QStringLiteral(": 2.32:1 (#aaaaaa on #ffffff), under 4.5:1")))
+        << line.toStdString();
+    EXPECT_TRUE(unreadable[0].area.contains(QRect(faint->pos(), faint->size()).center()));
+}
+
+// A disabled control is dimmed on purpose; a hidden one is not seen.
+TEST_F(RenderedContrastTest, DisabledAndHiddenTextsAreLeftOut) {
+    label(QStringLiteral("disabled"), QColor(200, 200, 200), 13)->setEnabled(false);
+    label(QStringLiteral("hidden"), QColor(200, 200, 200), 13)->hide();
+    EXPECT_TRUE(found().empty());
+}
+
+// Rows are measured one by one, a row whose flags are not enabled left out.
+TEST_F(RenderedContrastTest, ListRowsAreMeasuredRowByRow) {
+    auto* list = new QListWidget(&window);
+    list->setObjectName(QStringLiteral("rows"));
+    list->setGeometry(20, 20, 300, 200);
+    for (const char* text : {"Auto-déploiement", "Déploiement manuel", "Historique", "Profils"})
+        list->addItem(QString::fromUtf8(text));
+    list->item(1)->setForeground(QColor(190, 190, 190));
+    list->item(3)->setForeground(QColor(190, 190, 190));
+    list->item(3)->setFlags(Qt::NoItemFlags);
+    list->show();
+    const std::vector<testing::UnreadableText> unreadable = found();
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].text, QStringLiteral("Déploiement manuel"));
+    EXPECT_EQ(unreadable[0].widgetClass, QStringLiteral("QListWidget row 1, column 0"));
+    EXPECT_EQ(unreadable[0].objectName, QStringLiteral("rows"));
+}
+
+// The fault behind grey-on-grey texts: a colour of one look written into a palette stays
+// after a switch to the other. Written through setTextColour, it follows the look.
+TEST_F(RenderedContrastTest, AColourKeptFromTheLookABuiltIsCaughtAfterALiveSwitch) {
+    window.setPalette(QPalette());
+    window.setAutoFillBackground(true);
+    QLabel* kept =
+        label(QStringLiteral("kept"), designColor(DesignColor::secondaryLabel, false), 13);
+    kept->adjustSize();
+    QLabel* followed = label(QStringLiteral("followed"), Qt::black, 13);
+    followed->setPalette(QPalette());
+    setTextColour(followed, DesignColor::secondaryLabel);
+    followed->move(20, 80);
+    followed->adjustSize();
+    EXPECT_TRUE(found().empty()) << "in the look they were built in";
+    applyAppearance(*qApp, AppAppearance::dark, false);
+    EXPECT_EQ(names(), "kept");
+    applyAppearance(*qApp, AppAppearance::light, false);
+    EXPECT_TRUE(found().empty()) << "back in the look they were built in";
+}
+
+// Push buttons on their bezels in both looks: Fusion's own lightened and desaturated the
+// accent fill under white words to 3:1, and a dark bezel under light ones to 3.4:1.
+TEST_F(RenderedContrastTest, ButtonsReadOnTheirBezelsInBothLooks) {
+    window.setPalette(QPalette());
+    const auto button = [&](const char* name, int row) {
+        auto* made = new QPushButton(QStringLiteral("Lancer le transfert"), &window);
+        made->setObjectName(QString::fromLatin1(name));
+        made->move(20, 20 + 40 * row);
+        made->show();
+        return made;
+    };
+    button("standard", 0);
+    setNativeButtonVariant(button("prominent", 1), NativeButtonVariant::prominent);
+    QPushButton* destructive = button("destructive", 2);
+    setNativeButtonVariant(destructive, NativeButtonVariant::prominent);
+    setProminentFill(destructive, DesignColor::destructiveFill);
+    setNativeButtonTint(button("blue", 3), DesignColor::brandBlue);
+    setNativeButtonTint(button("orange", 4), DesignColor::systemOrange);
+    followDesignColour(button("redWords", 5), QPalette::ButtonText, DesignColor::failureText,
+                       PaletteGroups::enabled);
+    for (const AppAppearance look : {AppAppearance::light, AppAppearance::dark}) {
+        SCOPED_TRACE(rawValue(look).toStdString());
+        applyAppearance(*qApp, look, false);
+        EXPECT_EQ(names(), "");
+    }
+}
+
 // The keys of the bundled tables, read from the table the long-text table is written from.
 QStringList bundledKeys() {
     QFile table(QStringLiteral(VISTREL_BUNDLED_KEYS));
@@ -323,7 +495,7 @@ private:
     QByteArray m_before;
 };
 
-TEST(ScreenPicturesTest, AStateIsPicturedInTheFourVariantsIndexedAndTheWindowPutBack) {
+TEST(ScreenPicturesTest, AStateIsPicturedInItsVariantsAndLiveSwitchesIndexedAndTheWindowPutBack) {
     testing::preparePictures();
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -341,8 +513,9 @@ TEST(ScreenPicturesTest, AStateIsPicturedInTheFourVariantsIndexedAndTheWindowPut
     ASSERT_EQ(pictures.size(), 4u);
     EXPECT_LT(meanLightness(pictures[1]), meanLightness(pictures[0]) - 0.3) << "dark";
     const QString folder =
-        out.path() + QStringLiteral("/screen-pictures/ScreenPicturesTest."
-                                    "AStateIsPicturedInTheFourVariantsIndexedAndTheWindowPutBack/");
+        out.path() +
+        QStringLiteral("/screen-pictures/ScreenPicturesTest."
+                       "AStateIsPicturedInItsVariantsAndLiveSwitchesIndexedAndTheWindowPutBack/");
     const struct {
         const char* name;
         const char* text;
@@ -351,6 +524,10 @@ TEST(ScreenPicturesTest, AStateIsPicturedInTheFourVariantsIndexedAndTheWindowPut
         {"opening-dark-fr", "Commencer"},
         {"opening-light-it", "Inizia"},
         {"opening-light-long", "Commencer éte"},
+        // Then switched as a user switches: to dark, to Italian, to the large size.
+        {"opening-live-dark-fr", "Commencer"},
+        {"opening-live-dark-it", "Inizia"},
+        {"opening-live-large-dark-it", "Inizia"},
     };
     for (const auto& w : written) {
         const QString name = QString::fromLatin1(w.name);
@@ -361,8 +538,9 @@ TEST(ScreenPicturesTest, AStateIsPicturedInTheFourVariantsIndexedAndTheWindowPut
                 .contains(QStringLiteral("QLabel #key \"%1\"").arg(QString::fromUtf8(w.text))))
             << w.name;
     }
-    // The window as it was: French, the bundled tables, the light look.
+    // The window as it was: French, the bundled tables, the light look, the standard size.
     EXPECT_EQ(label->text(), QStringLiteral("Commencer"));
+    EXPECT_EQ(environmentTextSize(&window), AppTextSize::standard);
     EXPECT_EQ(&environmentTables(&window), &TranslationTables::bundled());
     EXPECT_FALSE(isDark(QApplication::palette()));
 

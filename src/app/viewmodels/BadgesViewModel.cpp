@@ -2,31 +2,42 @@
 
 #include "app/AppModel.h"
 #include "app/SaveFilePicker.h"
+#include "core/AtomicFile.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "core/WorkerPool.h"
 #include "model/BadgeProgress.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vistrel {
 
 namespace {
 
+// The card as PNG bytes; empty when it could not be encoded.
+QByteArray encodedBadgeCard(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
 // Encodes and writes the card; false when any step fails. Runs on a worker: the chosen folder
 // may be on a mount that answers slowly.
 bool writePng(const QImage& image, const QString& path) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-            return false;
-    }
+    const QByteArray bytes = encodedBadgeCard(image);
+    if (bytes.isEmpty())
+        return false;
     // Replaces a file of that name only once the whole image is written.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -65,6 +76,41 @@ QCoro::Task<void> exportCard(QPointer<BadgesViewModel> self, std::shared_ptr<boo
         co_return;
     done(written ? std::nullopt
                  : std::optional<QString>(Fr::text("L’image n’a pas pu être enregistrée.")));
+}
+
+// A shared card's PNG and where it was written.
+struct WrittenBadgeShare {
+    QString file;
+    QByteArray png;
+};
+
+// Writes the PNG of `image` as `name` in the folder of shared cards, made private to this user
+// and reached through no link; a file of that name is replaced whole, and the file is readable
+// by this user alone. None when any step failed. Runs on a worker.
+std::optional<WrittenBadgeShare> writeSharedBadgeCard(const QImage& image, const QString& name) {
+    const QString folder = BadgesViewModel::sharingFolder();
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    // A folder of that name made by someone else, or a link put there, is never written into;
+    // one of this user's that was opened up is made private again.
+    struct stat info {};
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return std::nullopt;
+    if ((info.st_mode & 07777) != 0700 && ::chmod(encoded.constData(), 0700) != 0)
+        return std::nullopt;
+    WrittenBadgeShare written{folder + u'/' + name, encodedBadgeCard(image)};
+    if (written.png.isEmpty())
+        return std::nullopt;
+    try {
+        writeFileAtomically(written.file, written.png);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return written;
 }
 
 } // namespace
@@ -205,6 +251,93 @@ std::shared_ptr<TaskHandle> BadgesViewModel::saveCard(Badge badge, QImage card) 
                 self->setExport(false, std::move(message));
         };
         return exportCard(self, alive, picker, workers, request, card, std::move(done));
+    };
+    return TaskHandle::start(std::move(body));
+}
+
+QString BadgesViewModel::sharingFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Vistrel-badges");
+}
+
+std::shared_ptr<TaskHandle> BadgesViewModel::shareCard(Badge badge, QImage card) {
+    if (m_isExporting)
+        return nullptr;
+    if (card.isNull()) {
+        setExport(false, Fr::text("L’image n’a pas pu être créée."));
+        return nullptr;
+    }
+    const QString name = badgeCardFileName(badge, m_model.appLanguage());
+    setExport(true, std::nullopt);
+    auto body = [self = QPointer<BadgesViewModel>(this), alive = m_alive,
+                 workers = m_model.workers(), badge, name,
+                 card = std::move(card)](std::stop_token) -> QCoro::Task<void> {
+        std::optional<WrittenBadgeShare> written;
+        try {
+            auto job = [card, name] { return writeSharedBadgeCard(card, name); };
+            auto writing = workers->run(std::move(job));
+            written = co_await writing;
+        } catch (...) {
+            written.reset();
+        }
+        if (!*alive || !self)
+            co_return;
+        if (!written) {
+            self->setExport(false, Fr::text("L’image n’a pas pu être créée."));
+            co_return;
+        }
+        self->m_shared = SharedCard{badge, written->file, card, written->png};
+        self->setExport(false, std::nullopt);
+        // Offered only over the card it was made for.
+        if (self->m_model.selectedBadge() == badge)
+            Q_EMIT self->shareReady();
+    };
+    return TaskHandle::start(std::move(body));
+}
+
+const BadgesViewModel::SharedCard* BadgesViewModel::shownSharedCard() const {
+    if (!m_shared || m_model.selectedBadge() != m_shared->badge)
+        return nullptr;
+    return &*m_shared;
+}
+
+std::optional<QString> BadgesViewModel::sharedCardFile() const {
+    return m_shared ? std::optional<QString>(m_shared->file) : std::nullopt;
+}
+
+void BadgesViewModel::copySharedCard() {
+    const SharedCard* shared = shownSharedCard();
+    if (shared && m_model.fileSharing())
+        m_model.fileSharing()->copyImage(shared->image, shared->png);
+}
+
+void BadgesViewModel::showSharedCard() {
+    const SharedCard* shared = shownSharedCard();
+    if (shared && m_model.fileSharing())
+        m_model.fileSharing()->showInFileManager(shared->file);
+}
+
+std::shared_ptr<TaskHandle> BadgesViewModel::emailSharedCard() {
+    const SharedCard* shared = shownSharedCard();
+    if (!shared || !m_model.fileSharing() || m_isExporting)
+        return nullptr;
+    setExport(true, std::nullopt);
+    auto body = [self = QPointer<BadgesViewModel>(this), alive = m_alive,
+                 sharing = m_model.fileSharing(),
+                 file = shared->file](std::stop_token) -> QCoro::Task<void> {
+        bool composed = false;
+        try {
+            auto composing = sharing->composeEmail(file);
+            composed = co_await composing;
+        } catch (...) {
+            composed = false;
+        }
+        if (!*alive || !self)
+            co_return;
+        self->setExport(false, composed ? std::nullopt
+                                        : std::optional<QString>(Fr::text(
+                                              "Aucune application de messagerie n’a pu être "
+                                              "ouverte.")));
     };
     return TaskHandle::start(std::move(body));
 }

@@ -90,15 +90,45 @@ public:
     // refused at once as an image that could not be made. Returns the task of the export, none
     // when nothing was started.
     std::shared_ptr<TaskHandle> saveCard(Badge badge, QImage card);
+    // Shares `card`, drawn by the screen: its PNG is written, on the workers, into the private
+    // folder "Vistrel-badges" of the user's runtime folder (mode 0700, the file 0600, a file of
+    // the same name replaced), then `shareReady` asks the screen to offer the ways to pass it
+    // on. A failure says "L’image n’a pas pu être créée.". Returns the task of the writing.
+    std::shared_ptr<TaskHandle> shareCard(Badge badge, QImage card);
+    // The ways to pass on the card last written for sharing, while that card is still shown:
+    // its picture onto the clipboard, a new e-mail with the file attached (a failure to reach
+    // any mail application is told), the file in the file manager.
+    void copySharedCard();
+    std::shared_ptr<TaskHandle> emailSharedCard();
+    void showSharedCard();
+    // The file the last share wrote; none before.
+    std::optional<QString> sharedCardFile() const;
+    // The folder shares are written into: "Vistrel-badges" in the user's runtime folder
+    // ($XDG_RUNTIME_DIR), none without one.
+    static QString sharingFolder();
+
+Q_SIGNALS:
+    // The card shown was written for sharing: the screen offers the ways to pass it on.
+    void shareReady();
 
 private:
+    struct SharedCard {
+        Badge badge = Badge::firstDeployment;
+        QString file;
+        QImage image;
+        QByteArray png;
+    };
+
     void setExport(bool running, std::optional<QString> message);
+    // The card last shared while it is the one shown.
+    const SharedCard* shownSharedCard() const;
 
     AppModel& m_model;
     std::shared_ptr<Clock> m_clock;
     bool m_isExporting = false;
     std::optional<QString> m_exportMessage;
     std::optional<Badge> m_messageCard;
+    std::optional<SharedCard> m_shared;
     ViewModelBinding<State> m_binding;
     // Answers of an export that outlived this object are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -3,19 +3,25 @@
 #include "app/AppModel.h"
 #include "app/viewmodels/PlanListRoles.h"
 #include "core/LocalizedText.h"
-#include "rules/ExclusionRule.h"
 
 namespace vistrel {
 
 ExcludedItemsModel::ExcludedItemsModel(AppModel& model, QObject* parent)
     : QAbstractListModel(parent)
     , m_model(model)
-    , m_count(int(model.excludedItems().size())) {
+    , m_count(int(model.excludedItems().size()))
+    , m_exclusions(model.profile().exclusionRules) {
     connect(&model, &AppModel::excludedItemsChanged, this, &ExcludedItemsModel::replace);
-    connect(&model, &AppModel::profileChanged, this, [this] {
-        if (m_count > 0)
-            Q_EMIT dataChanged(index(0), index(m_count - 1), {ExclusionGroupRole});
-    });
+    connect(&model, &AppModel::profileChanged, this, &ExcludedItemsModel::followRules);
+}
+
+void ExcludedItemsModel::followRules() {
+    ExclusionPolicy exclusions(m_model.profile().exclusionRules);
+    if (exclusions == m_exclusions)
+        return;
+    m_exclusions = std::move(exclusions);
+    if (m_count > 0)
+        Q_EMIT dataChanged(index(0), index(m_count - 1), {ExclusionGroupRole});
 }
 
 void ExcludedItemsModel::replace() {
@@ -38,23 +44,22 @@ int ExcludedItemsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QString ExcludedItemsModel::exclusionGroup(const QString& relativePath,
-                                           const std::vector<ExclusionRule>& rules) {
-    for (const ExclusionRule& rule : rules) {
-        if (!rule.isEnabled || !rule.matches(relativePath))
-            continue;
-        const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule.id);
-        if (!group)
-            return Fr::text("Mes exclusions");
-        switch (*group) {
-        case ExclusionSuggestion::versionControl:
-            return Fr::text("Historique de versions");
-        case ExclusionSuggestion::codingAssistants:
-            return Fr::text("Réglages d’assistants de codage");
-        case ExclusionSuggestion::assistantNotes:
-            return Fr::text("Notes d’assistant IA");
-        case ExclusionSuggestion::editors:
-            return Fr::text("Réglages d’éditeurs");
-        }
+                                           const ExclusionPolicy& exclusions) {
+    const ExclusionRule* rule = exclusions.firstRuleMatchingItself(relativePath);
+    if (!rule)
+        return {};
+    const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule->id);
+    if (!group)
+        return Fr::text("Mes exclusions");
+    switch (*group) {
+    case ExclusionSuggestion::versionControl:
+        return Fr::text("Historique de versions");
+    case ExclusionSuggestion::codingAssistants:
+        return Fr::text("Réglages d’assistants de codage");
+    case ExclusionSuggestion::assistantNotes:
+        return Fr::text("Notes d’assistant IA");
+    case ExclusionSuggestion::editors:
+        return Fr::text("Réglages d’éditeurs");
     }
     return {};
 }
@@ -74,7 +79,7 @@ QVariant ExcludedItemsModel::data(const QModelIndex& index, int role) const {
     case RelativePathRole:
         return item.relativePath;
     case ExclusionGroupRole:
-        return exclusionGroup(item.relativePath, m_model.profile().exclusionRules);
+        return exclusionGroup(item.relativePath, m_exclusions);
     default:
         return {};
     }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "rules/ExclusionRule.h"
 
-#include <vector>
+#include <QAbstractListModel>
 
 namespace vistrel {
 
 class AppModel;
-struct ExclusionRule;
 
 // The items the last analysis left out, in the model's order: a row is a position in the
 // model's list. A folder shows its path with a trailing "/" (its tooltip without it), and each
@@ -21,16 +20,19 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // The French key naming what excluded `relativePath` under `rules` (enabled rules only,
-    // the first that matches the path itself); empty when none does.
-    static QString exclusionGroup(const QString& relativePath,
-                                  const std::vector<ExclusionRule>& rules);
+    // The French key naming what excluded `relativePath` under `exclusions` (the first enabled
+    // rule that matches the path itself); empty when none does.
+    static QString exclusionGroup(const QString& relativePath, const ExclusionPolicy& exclusions);
 
 private:
     void replace();
+    void followRules();
 
     AppModel& m_model;
     int m_count = 0;
+    // The profile's rules compiled once, as the scan has them: a row is painted many times,
+    // and matching each rule's pattern afresh cost milliseconds a row.
+    ExclusionPolicy m_exclusions;
 };
 
 } // namespace vistrel

@@ -53,6 +53,7 @@ ManualDeploymentViewModel::Pane paneOf(ManualPaneSide side, const AppModel& mode
     pane.isEmpty = entries.empty();
     pane.excludedCount = local ? manual.localExcludedCount() : manual.remoteExcludedCount();
     pane.revealsExcluded = manual.revealedExcludedSides().contains(side);
+    pane.skipped = local ? manual.localSkippedEntries() : manual.remoteSkippedEntries();
     pane.column = pathColumn(side, model.profile(), pane.directory);
     return pane;
 }
@@ -81,6 +82,8 @@ ManualDeploymentViewModel::ManualDeploymentViewModel(AppModel& model, QObject* p
                     &ManualDeploymentModel::remoteEntriesChanged,
                     &ManualDeploymentModel::localExcludedCountChanged,
                     &ManualDeploymentModel::remoteExcludedCountChanged,
+                    &ManualDeploymentModel::localSkippedEntriesChanged,
+                    &ManualDeploymentModel::remoteSkippedEntriesChanged,
                     &ManualDeploymentModel::revealedExcludedSidesChanged,
                     &ManualDeploymentModel::localDirectoryChanged,
                     &ManualDeploymentModel::remoteDirectoryChanged,
@@ -253,6 +256,10 @@ void ManualDeploymentViewModel::chooseApplication(const QString& path, ManualPan
 std::vector<FileOpeningApplicationLaunching::Application>
 ManualDeploymentViewModel::applicationsForFile(const QString& path) const {
     return m_manual.applicationsForFile(QFileInfo(path).fileName());
+}
+
+void ManualDeploymentViewModel::resolveLocalFiles(const QStringList& paths) {
+    m_manual.resolveLocalFiles(paths);
 }
 
 std::optional<QUrl> ManualDeploymentViewModel::localFileURL(const QString& path) const {

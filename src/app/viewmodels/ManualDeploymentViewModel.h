@@ -5,6 +5,7 @@
 #include "core/AppLanguage.h"
 #include "core/Clock.h"
 #include "model/DisplaySettings.h"
+#include "model/EntryRefusal.h"
 #include "model/FileSnapshot.h"
 #include "model/ManualTransferRecords.h"
 #include "model/ManualTransferSettings.h"
@@ -53,6 +54,8 @@ public:
         int entryCount = 0;
         int excludedCount = 0;
         bool revealsExcluded = false;
+        // The entries of the folder the pane cannot show, each with its reason.
+        std::vector<SkippedEntry> skipped;
         PathColumn column;
 
         friend bool operator==(const Pane&, const Pane&) = default;
@@ -156,6 +159,9 @@ public:
     void chooseApplication(const QString& path, ManualPaneSide side, const QString& context);
     std::vector<FileOpeningApplicationLaunching::Application>
     applicationsForFile(const QString& path) const;
+    // The local pane's selection changed: where its items lie is worked out for a drag, off
+    // the interface thread, and `localFileURL` answers once that is done.
+    void resolveLocalFiles(const QStringList& paths);
     std::optional<QUrl> localFileURL(const QString& path) const;
 
     // Drags of a remote item out to the file manager.

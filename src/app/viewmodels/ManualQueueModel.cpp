@@ -26,8 +26,8 @@ bool shownBefore(const ManualTransferRow& a, int aPlace, const ManualTransferRow
     if (ga != gb)
         return ga < gb;
     if (ga == 2) {
-        const Date ta = a.finishedAt.value_or(Date{});
-        const Date tb = b.finishedAt.value_or(Date{});
+        const double ta = a.finishedAt.value_or(0.0);
+        const double tb = b.finishedAt.value_or(0.0);
         if (ta != tb)
             return ta > tb;
     }

@@ -56,7 +56,8 @@ bool standsAtCommonHeight(const ManualTransferRow& row) {
 Tone rowTone(const ManualTransferRow& row) {
     if (row.state == State::cancelled || row.state == State::skipped)
         return Tone::secondary;
-    if (row.state == State::failed || isDeletion(row))
+    // The state's colour, whatever the action: a finished deletion is a success.
+    if (row.state == State::failed)
         return Tone::red;
     if (row.state == State::succeeded)
         return Tone::green;

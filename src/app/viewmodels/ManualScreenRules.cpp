@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/LocalizedText.h"
+#include "model/MessageFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,27 @@ std::optional<ExcludedButton> excludedButton(int count, bool revealed, bool isLo
         button.symbol = QStringLiteral("eye.slash");
     }
     return button;
+}
+
+std::optional<SkippedNote> skippedNote(const std::vector<SkippedEntry>& skipped, bool isLoading,
+                                       AppLanguage language, const TranslationTables& tables) {
+    if (skipped.empty() || isLoading)
+        return std::nullopt;
+    const int count = int(skipped.size());
+    SkippedNote note;
+    note.title = formatMessage(localizedText(count == 1 ? Fr::text("%d élément non affiché")
+                                                        : Fr::text("%d éléments non affichés"),
+                                             language, tables),
+                               count);
+    // A folder of thousands of such names says the first ones and how many more.
+    const std::vector<SkippedEntry> first(skipped.begin(),
+                                          skipped.begin() + std::min(count, skippedNoteLines));
+    note.details = skippedEntriesMessage(first, language, tables);
+    if (count > skippedNoteLines)
+        note.details +=
+            u'\n' + formatMessage(localizedText(Fr::text("… et %d autres."), language, tables),
+                                  count - skippedNoteLines);
+    return note;
 }
 
 QStringList helpParagraphs(bool doubleClickTransfers, bool preserveRelativePaths) {

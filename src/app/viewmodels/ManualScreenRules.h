@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/LocalizedText.h"
 #include "model/DisplaySettings.h"
+#include "model/EntryRefusal.h"
 #include "model/ManualTransferRecords.h"
 #include "model/SyncProfile.h"
 
@@ -100,6 +102,20 @@ struct ExcludedButton {
     friend bool operator==(const ExcludedButton&, const ExcludedButton&) = default;
 };
 std::optional<ExcludedButton> excludedButton(int count, bool revealed, bool isLoading);
+
+// The footer's note on the entries of the pane's folder it cannot show (a link, a special file,
+// a name that is not UTF-8 or holds a control character), worded in `language`: how many, and
+// for each, up to `skippedNoteLines`, why. None while the pane loads or shows everything.
+struct SkippedNote {
+    QString title;
+    QString details;
+
+    friend bool operator==(const SkippedNote&, const SkippedNote&) = default;
+};
+inline constexpr int skippedNoteLines = 20;
+std::optional<SkippedNote>
+skippedNote(const std::vector<SkippedEntry>& skipped, bool isLoading, AppLanguage language,
+            const TranslationTables& tables = TranslationTables::bundled());
 
 // The help's six paragraphs (keys), worded for the transfer settings of the moment.
 QStringList helpParagraphs(bool doubleClickTransfers, bool preserveRelativePaths);

@@ -173,10 +173,18 @@ std::optional<QString> ProfileEditorViewModel::portProblem(std::optional<qint64>
 std::optional<QString> ProfileEditorViewModel::nameProblem(const QString& typed,
                                                            AppLanguage language,
                                                            const TranslationTables& tables) {
-    return controlCharacterProblem(typed,
-                                   Fr::text("Le nom du profil ne peut pas contenir de retour à la "
-                                            "ligne ni de caractère de contrôle."),
-                                   language, tables);
+    if (auto problem = controlCharacterProblem(
+            typed,
+            Fr::text("Le nom du profil ne peut pas contenir de retour à la ligne ni de caractère "
+                     "de contrôle."),
+            language, tables))
+        return problem;
+    // One letter under thousands of marks would take seconds to draw in every list it shows in.
+    if (unicode::holdsOverlongGrapheme(typed))
+        return localizedText(Fr::text("Le nom du profil contient un caractère chargé de trop de "
+                                      "signes combinés."),
+                             language, tables);
+    return std::nullopt;
 }
 
 void ProfileEditorViewModel::createProfile() {

@@ -168,7 +168,8 @@ public:
     void saveConnectionChanges();
 
     // Why a typed profile name cannot be stored, in `language`: a line break or another
-    // control character, which a paste can bring; nothing for a name the field may store.
+    // control character, which a paste can bring, or a character under more combining marks
+    // than `unicode::maximumScalarsPerGrapheme` allows; nothing for a name the field may store.
     static std::optional<QString>
     nameProblem(const QString& typed, AppLanguage language,
                 const TranslationTables& tables = TranslationTables::bundled());

@@ -213,6 +213,11 @@ QString RuleTemplatesViewModel::busyRemovalText() {
     return Fr::text("Les règles n’ont pas été retirées : une opération est en cours.");
 }
 
+QString RuleTemplatesViewModel::changedRemovalText() {
+    return Fr::text("Les règles n’ont pas été retirées : le profil a changé pendant "
+                    "l’exportation.");
+}
+
 std::optional<RuleTemplate> RuleTemplatesViewModel::ruleTemplate(const QUuid& id) const {
     const std::vector<RuleTemplate>& saved = m_model.ruleTemplates();
     const auto found = std::find_if(saved.begin(), saved.end(),
@@ -305,13 +310,27 @@ QCoro::Task<bool> RuleTemplatesViewModel::exportTemplate(QUuid id) {
 QCoro::Task<RuleTemplatesViewModel::ExportThenRemove>
 RuleTemplatesViewModel::exportThenRemove(bool protections, bool exclusions) {
     const QPointer<RuleTemplatesViewModel> self(this);
-    auto exporting = exportProfileRules();
+    std::optional<AppModel::RuleTemplateExport> exported;
+    try {
+        exported = m_model.ruleTemplateExport();
+    } catch (const Error&) {
+        co_return ExportThenRemove::notExported;
+    }
+    auto exporting = exportFile(exported->bytes, exported->fileName);
     const bool written = co_await exporting;
     if (!self || !written)
         co_return ExportThenRemove::notExported;
-    // An operation may have started while the picker was open: then nothing is removed.
-    co_return m_model.removeCustomRules(protections, exclusions) ? ExportThenRemove::removed
-                                                                 : ExportThenRemove::refused;
+    // The picker and the write took their time: an operation may have started, and a sync may
+    // have changed the profile or put another in its place. Only what the file holds goes.
+    switch (m_model.removeExportedCustomRules(*exported, protections, exclusions)) {
+    case AppModel::ExportedRuleRemoval::removed:
+        co_return ExportThenRemove::removed;
+    case AppModel::ExportedRuleRemoval::changed:
+        co_return ExportThenRemove::changed;
+    case AppModel::ExportedRuleRemoval::refused:
+        break;
+    }
+    co_return ExportThenRemove::refused;
 }
 
 bool RuleTemplatesViewModel::apply(const std::vector<RuleApplicationItem>& selected,

@@ -98,6 +98,7 @@ public:
     enum class ExportThenRemove {
         notExported, // cancelled, nothing to export, or not written (the model says why)
         refused,     // written, but the rules could not change by then: stays open, says so
+        changed,     // written, but the profile or its rules changed meanwhile: stays open
         removed,     // written, then removed: closes
     };
 
@@ -128,6 +129,8 @@ public:
     static QString bannerTitle(const RuleChangeReport& report, const RuleTextLookup& word);
     // Said in the removal sheet when the rules could not be removed.
     static QString busyRemovalText();
+    // Said there when the profile or its rules changed while the file was being saved.
+    static QString changedRemovalText();
 
     // The template of a menu entry as it is now, or the built-in suggestion in the language.
     std::optional<RuleTemplate> ruleTemplate(const QUuid& id) const;

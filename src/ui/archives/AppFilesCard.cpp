@@ -80,7 +80,7 @@ void AppFilesCard::refresh() {
 }
 
 void AppFilesCard::recolour() {
-    const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
+    const DesignColor secondary = DesignColor::secondaryLabel;
     setTextColour(m_contents, secondary);
     setTextColour(m_access, secondary);
 }

@@ -187,7 +187,7 @@ void ArchiveImportPreview::retranslate() {
 }
 
 void ArchiveImportPreview::recolour() {
-    const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
+    const DesignColor secondary = DesignColor::secondaryLabel;
     setTextColour(m_notice, secondary);
     setTextColour(m_settingsNote, secondary);
 }

@@ -142,9 +142,9 @@ void ArchivePasswordSheet::retranslate() {
 }
 
 void ArchivePasswordSheet::recolour() {
-    setTextColour(m_keepNotice, designColor(DesignColor::warningText, palette()));
-    setTextColour(m_changeNotice, designColor(DesignColor::secondaryLabel, palette()));
-    setTextColour(m_error, designColor(DesignColor::failureText, palette()));
+    setTextColour(m_keepNotice, DesignColor::warningText);
+    setTextColour(m_changeNotice, DesignColor::secondaryLabel);
+    setTextColour(m_error, DesignColor::failureText);
 }
 
 } // namespace vistrel

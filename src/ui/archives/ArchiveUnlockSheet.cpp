@@ -127,7 +127,7 @@ void ArchiveUnlockSheet::retranslate() {
 }
 
 void ArchiveUnlockSheet::recolour() {
-    setTextColour(m_error, designColor(DesignColor::failureText, palette()));
+    setTextColour(m_error, DesignColor::failureText);
 }
 
 } // namespace vistrel

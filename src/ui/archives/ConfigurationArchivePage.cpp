@@ -327,10 +327,10 @@ void ConfigurationArchivePage::retranslate() {
 }
 
 void ConfigurationArchivePage::recolour() {
-    const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
+    const DesignColor secondary = DesignColor::secondaryLabel;
     for (QLabel* note : {m_encryptionNote, m_versionsNote, m_contentsNote})
         setTextColour(note, secondary);
-    setTextColour(m_unsaved, designColor(DesignColor::warningText, palette()));
+    setTextColour(m_unsaved, DesignColor::warningText);
     const QColor ink = palette().color(QPalette::ButtonText);
     m_export->setIcon(symbolIcon(Symbol::squareAndArrowUp, ink));
     m_import->setIcon(symbolIcon(Symbol::squareAndArrowDown, ink));

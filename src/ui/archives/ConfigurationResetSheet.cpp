@@ -231,8 +231,8 @@ void ConfigurationResetSheet::retranslate() {
 }
 
 void ConfigurationResetSheet::recolour() {
-    const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
-    setTextColour(m_title->label(), designColor(DesignColor::failureText, palette()));
+    const DesignColor secondary = DesignColor::secondaryLabel;
+    setTextColour(m_title->label(), DesignColor::failureText);
     setTextColour(m_warning, secondary);
     setTextColour(m_exportMessage->label(), secondary);
 }

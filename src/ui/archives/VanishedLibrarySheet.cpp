@@ -50,7 +50,7 @@ public:
     QLabel* title() const { return m_title; }
     QLabel* line() const { return m_line; }
 
-    void recolour() { setTextColour(m_line, designColor(DesignColor::secondaryLabel, palette())); }
+    void recolour() { setTextColour(m_line, DesignColor::secondaryLabel); }
     void fitIcon(double scale) {
         const int side = int(std::lround(20 * scale));
         m_icon->setFrame(QSize(std::max(24, side), side));
@@ -178,8 +178,8 @@ void VanishedLibrarySheet::retranslate() {
 }
 
 void VanishedLibrarySheet::recolour() {
-    setTextColour(m_explanation, designColor(DesignColor::secondaryLabel, palette()));
-    setTextColour(m_note, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_explanation, DesignColor::secondaryLabel);
+    setTextColour(m_note, DesignColor::secondaryLabel);
     cardOf(m_import)->recolour();
     cardOf(m_empty)->recolour();
 }

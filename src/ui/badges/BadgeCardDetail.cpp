@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -29,6 +30,11 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     , m_previous(new BadgeNavigationButton(Symbol::chevronLeft, Fr::text("Badge précédent")))
     , m_card(new BadgeShareCard)
     , m_next(new BadgeNavigationButton(Symbol::chevronRight, Fr::text("Badge suivant")))
+    , m_share(new QPushButton)
+    , m_shareMenu(new QMenu(this))
+    , m_copyImage(m_shareMenu->addAction(QString()))
+    , m_email(m_shareMenu->addAction(QString()))
+    , m_showFile(m_shareMenu->addAction(QString()))
     , m_save(new QPushButton)
     , m_message(makePlainLabel(QStringLiteral("exportMessage"), nullptr, true))
     , m_close(new QPushButton) {
@@ -40,6 +46,13 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     setAppFont(m_count, AppFont::callout());
     m_previous->setObjectName(QStringLiteral("previous"));
     m_next->setObjectName(QStringLiteral("next"));
+    m_share->setObjectName(QStringLiteral("share"));
+    m_share->setAutoDefault(false);
+    setNativeButtonVariant(m_share, NativeButtonVariant::prominent);
+    m_shareMenu->setObjectName(QStringLiteral("shareMenu"));
+    m_copyImage->setObjectName(QStringLiteral("copyImage"));
+    m_email->setObjectName(QStringLiteral("email"));
+    m_showFile->setObjectName(QStringLiteral("showInFileManager"));
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setAutoDefault(false);
     setNativeButtonVariant(m_save, NativeButtonVariant::standard);
@@ -71,6 +84,7 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(16, 16, 16, 16);
     footer->setSpacing(12);
+    footer->addWidget(m_share);
     footer->addWidget(m_save);
     footer->addWidget(m_message, 1);
     footer->addWidget(m_close);
@@ -79,6 +93,11 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     connect(m_back, &QPushButton::clicked, &m_viewModel, &BadgesViewModel::showGrid);
     connect(m_previous, &QAbstractButton::clicked, this, [this] { m_viewModel.showNeighbour(-1); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { m_viewModel.showNeighbour(+1); });
+    connect(m_share, &QPushButton::clicked, this, &BadgeCardDetail::share);
+    connect(&m_viewModel, &BadgesViewModel::shareReady, this, &BadgeCardDetail::offerShare);
+    connect(m_copyImage, &QAction::triggered, &m_viewModel, &BadgesViewModel::copySharedCard);
+    connect(m_email, &QAction::triggered, &m_viewModel, [this] { m_viewModel.emailSharedCard(); });
+    connect(m_showFile, &QAction::triggered, &m_viewModel, &BadgesViewModel::showSharedCard);
     connect(m_save, &QPushButton::clicked, this, &BadgeCardDetail::save);
     connect(m_close, &QPushButton::clicked, this, &BadgeCardDetail::closeRequested);
     // The arrows step wherever the focus is on the page, as the buttons do.
@@ -104,6 +123,13 @@ void BadgeCardDetail::follow() {
     m_count->setText(earnedCountText(state.unlockedCount, language, environmentTables(this)));
     m_previous->setEnabled(state.previous.has_value());
     m_next->setEnabled(state.next.has_value());
+    m_share->setText(environmentText(this, Fr::text("Partager…")));
+    m_share->setEnabled(state.card.has_value() && !state.isExporting);
+    m_copyImage->setText(environmentText(this, Fr::text("Copier l’image")));
+    m_email->setText(environmentText(this, Fr::text("Envoyer par e-mail…")));
+    m_showFile->setText(
+        environmentText(this, Fr::text("Afficher dans le gestionnaire de fichiers")));
+    m_shareMenu->setFont(font());
     m_save->setText(environmentText(this, Fr::text("Enregistrer l’image…")));
     m_save->setEnabled(state.card.has_value() && !state.isExporting);
     m_close->setText(environmentText(this, Fr::text("Fermer")));
@@ -120,23 +146,42 @@ void BadgeCardDetail::follow() {
     }
 }
 
-void BadgeCardDetail::save() {
+BadgeCardContent BadgeCardDetail::exportedContent() const {
     const BadgesViewModel::State& state = m_viewModel.state();
-    if (!state.card || !state.cardDate)
-        return;
     // The image is the product's, in the language the application shows now.
     BadgeCardContent content;
     content.badge = *state.card;
     content.unlockedAt = *state.cardDate;
     content.language = state.language;
-    m_viewModel.saveCard(*state.card, renderBadgeCard(content));
+    return content;
+}
+
+void BadgeCardDetail::save() {
+    const BadgesViewModel::State& state = m_viewModel.state();
+    if (state.card && state.cardDate)
+        m_viewModel.saveCard(*state.card, renderBadgeCard(exportedContent()));
+}
+
+void BadgeCardDetail::share() {
+    const BadgesViewModel::State& state = m_viewModel.state();
+    if (state.card && state.cardDate)
+        m_viewModel.shareCard(*state.card, renderBadgeCard(exportedContent()));
+}
+
+void BadgeCardDetail::offerShare() {
+    // A sheet closed or gone back to its grid meanwhile offers nothing.
+    if (!m_share->isVisible())
+        return;
+    follow();
+    m_shareMenu->popup(m_share->mapToGlobal(QPoint(0, m_share->height())));
 }
 
 void BadgeCardDetail::recolour() {
-    setTextColour(m_count, designColor(DesignColor::secondaryLabel, palette()));
-    setTextColour(m_message, designColor(DesignColor::warningText, palette()));
+    setTextColour(m_count, DesignColor::secondaryLabel);
+    setTextColour(m_message, DesignColor::warningText);
     m_back->setIcon(
         symbolIcon(Symbol::chevronLeft, designColor(DesignColor::accentText, palette())));
+    m_share->setIcon(symbolIcon(Symbol::squareAndArrowUp, QColor(Qt::white)));
     m_save->setIcon(
         symbolIcon(Symbol::squareAndArrowDown, designColor(DesignColor::primaryLabel, palette())));
 }

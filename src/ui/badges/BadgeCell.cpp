@@ -162,9 +162,9 @@ void BadgeCell::recolour() {
     bar.setColor(QPalette::Highlight, designColor(DesignColor::brandBlue, palette()));
     m_bar->setPalette(bar);
     // In every colour group: a locked cell is disabled, and its words must still read.
-    setTextColour(m_title, designColor(DesignColor::primaryLabel, palette()));
-    setTextColour(m_detail, designColor(DesignColor::secondaryLabel, palette()));
-    setTextColour(m_progress, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_title, DesignColor::primaryLabel);
+    setTextColour(m_detail, DesignColor::secondaryLabel);
+    setTextColour(m_progress, DesignColor::secondaryLabel);
 }
 
 void BadgeCell::changeEvent(QEvent* event) {

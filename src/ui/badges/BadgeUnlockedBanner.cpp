@@ -92,8 +92,8 @@ void BadgeUnlockedBanner::follow() {
 }
 
 void BadgeUnlockedBanner::recolour() {
-    setTextColour(m_headline, designColor(DesignColor::accentText, palette()));
-    setTextColour(m_detail, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_headline, DesignColor::accentText);
+    setTextColour(m_detail, DesignColor::secondaryLabel);
     m_share->setIcon(
         symbolIcon(Symbol::squareAndArrowUp, designColor(DesignColor::primaryLabel, palette())));
     m_close->setIcon(

@@ -182,11 +182,10 @@ void BadgesSheet::retranslate() {
     m_close->setText(environmentText(this, Fr::text("Fermer")));
     for (const auto& [family, label] : m_familyTitles)
         label->setText(environmentText(this, rawValue(BadgeFamily(family))));
-    const QPalette& shown = palette();
-    setTextColour(m_count, designColor(DesignColor::secondaryLabel, shown));
-    setTextColour(m_note, designColor(DesignColor::secondaryLabel, shown));
+    setTextColour(m_count, DesignColor::secondaryLabel);
+    setTextColour(m_note, DesignColor::secondaryLabel);
     for (const auto& [family, label] : m_familyTitles)
-        setTextColour(label, designColor(DesignColor::secondaryLabel, shown));
+        setTextColour(label, DesignColor::secondaryLabel);
 }
 
 void BadgesSheet::follow() {

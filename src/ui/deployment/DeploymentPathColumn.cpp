@@ -198,7 +198,10 @@ public:
         m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_text->document()->setDocumentMargin(0);
         m_text->viewport()->setAutoFillBackground(false);
-        m_text->setStyleSheet(QStringLiteral("background: transparent"));
+        // The plate shows through; transparent is the same in either look.
+        QPalette clear = m_text->palette();
+        clear.setColor(QPalette::Base, Qt::transparent);
+        m_text->setPalette(clear);
         m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         setAppFont(m_text, AppFont::callout().withDesign(FontDesign::monospaced));
     }

@@ -211,6 +211,7 @@ DeploymentProgressCard::DeploymentProgressCard(DeploymentViewModel& viewModel, Q
     badges->addWidget(m_badge, 0, Qt::AlignVCenter);
     m_analyze->setObjectName(QStringLiteral("analyze"));
     setNativeButtonVariant(m_analyze, NativeButtonVariant::standard);
+    setNativeButtonTint(m_analyze, DesignColor::brandBlue);
     setAppFont(m_analyze, AppFont::callout());
     connect(m_analyze, &QPushButton::clicked, &m_viewModel, &DeploymentViewModel::analyze);
     badges->addWidget(m_analyze, 0, Qt::AlignVCenter);
@@ -303,12 +304,6 @@ void DeploymentProgressCard::follow() {
     m_analyze->setEnabled(state.canAnalyze);
     m_analyze->setText(worded(Fr::text("Analyser")));
     m_analyze->setToolTip(worded(state.analyzeHelp));
-    QPalette analyze = m_analyze->palette();
-    // Tinted while it may be pressed; disabled, it keeps the style's disabled text.
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        analyze.setColor(group, QPalette::ButtonText,
-                         designColor(DesignColor::accentText, palette()));
-    m_analyze->setPalette(analyze);
 
     std::optional<MetricDetail> elapsedDetail;
     if (const std::optional<DurationTexts> texts = analysisAndTransferDurationText(

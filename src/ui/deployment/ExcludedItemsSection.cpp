@@ -91,10 +91,13 @@ ExcludedItemsSection::ExcludedItemsSection(DeploymentPlanViewModel& plan, QWidge
     header->addWidget(m_switch);
     layout->addLayout(header);
     m_list->setItemDelegate(new ExcludedItemDelegate(m_list));
-    m_list->setPage(plan.groupPage(ChangeGroup::excluded), [this](const QModelIndex& index) {
-        return environmentText(this, Fr::text("EXCLU")) + QStringLiteral(", ") +
-               index.data(Qt::DisplayRole).toString();
-    });
+    // A QString, not the string builder `+` makes: the builder would refer to the temporaries
+    // of the lambda's own return, gone by the time it is read.
+    m_list->setPage(plan.groupPage(ChangeGroup::excluded),
+                    [this](const QModelIndex& index) -> QString {
+                        return environmentText(this, Fr::text("EXCLU")) + QStringLiteral(", ") +
+                               index.data(Qt::DisplayRole).toString();
+                    });
     layout->addWidget(m_list);
     layout->addWidget(m_pageBar);
     // Only what the user does: the switch is set from the view model's state too.

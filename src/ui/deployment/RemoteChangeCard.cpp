@@ -10,7 +10,6 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SecondaryLabel.h"
-#include "ui/design/TextContrast.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
 
@@ -27,8 +26,6 @@
 namespace vistrel {
 
 namespace {
-
-constexpr double tintOpacity = 0.22;
 
 // The texts of a server and of a local target folder.
 struct ConflictWording {
@@ -90,7 +87,8 @@ RemoteChangeBlock::RemoteChangeBlock(QWidget* parent)
     connect(m_keep, &QPushButton::clicked, this, [this] { Q_EMIT chosen(m_relativePath, false); });
     connect(m_replace, &QPushButton::clicked, this,
             [this] { Q_EMIT chosen(m_relativePath, true); });
-    recolour();
+    // The replacing choice tinted orange, as its consequence deserves.
+    setNativeButtonTint(m_replace, DesignColor::systemOrange);
 }
 
 void RemoteChangeBlock::setPath(const QString& relativePath) {
@@ -105,28 +103,6 @@ void RemoteChangeBlock::setPath(const QString& relativePath) {
 void RemoteChangeBlock::setChoiceTitles(const QString& keep, const QString& replace) {
     m_keep->setText(keep);
     m_replace->setText(replace);
-}
-
-void RemoteChangeBlock::recolour() {
-    // The replacing choice tinted orange, as its consequence deserves: an orange bezel, and
-    // orange words where they stay readable on it (the light look), else the usual ones.
-    const QPalette& look = palette();
-    const QColor bezel =
-        composited(withOpacity(designColor(DesignColor::systemOrange, look), tintOpacity),
-                   look.color(QPalette::Button));
-    QColor words = designColor(DesignColor::warningText, look);
-    if (contrastRatio(words, bezel) < minimumTextContrast)
-        words = look.color(QPalette::ButtonText);
-    QPalette tinted = m_replace->palette();
-    tinted.setColor(QPalette::Button, bezel);
-    tinted.setColor(QPalette::ButtonText, words);
-    m_replace->setPalette(tinted);
-}
-
-void RemoteChangeBlock::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange)
-        recolour();
-    QWidget::changeEvent(event);
 }
 
 RemoteChangeCard::RemoteChangeCard(DeploymentViewModel& viewModel, QWidget* parent)
@@ -259,7 +235,7 @@ void RemoteChangeCard::recolour() {
     const int side = qRound(15 * textSizeScale(environmentTextSize(this)));
     m_icon->setPixmap(symbolPixmap(Symbol::exclamationmarkArrowTriangle2Circlepath, orange,
                                    QSize(side, side), devicePixelRatioF()));
-    setTextColour(m_title, designColor(DesignColor::warningText, palette()));
+    setTextColour(m_title, DesignColor::warningText);
     // The card's own look: the button's palette follows only after this change reaches it.
     m_applyToAll->setIcon(symbolIcon(Symbol::chevronDown, palette().color(QPalette::ButtonText)));
 }

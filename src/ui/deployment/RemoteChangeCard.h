@@ -36,12 +36,7 @@ public:
 Q_SIGNALS:
     void chosen(const QString& relativePath, bool replaceWithLocal);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void recolour();
-
     QString m_relativePath;
     WrappedPlainText* m_path;
     QPushButton* m_keep;

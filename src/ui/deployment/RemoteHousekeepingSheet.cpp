@@ -134,7 +134,7 @@ void RemoteHousekeepingSheet::retranslate() {
 }
 
 void RemoteHousekeepingSheet::recolour() {
-    const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
+    const DesignColor secondary = DesignColor::secondaryLabel;
     setTextColour(m_explanation, secondary);
     setTextColour(m_note, secondary);
 }

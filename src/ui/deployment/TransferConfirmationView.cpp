@@ -169,13 +169,13 @@ void TransferConfirmationView::retranslate() {
 }
 
 void TransferConfirmationView::recolour() {
-    const QColor secondary = designColor(DesignColor::secondaryLabel, palette());
+    const DesignColor secondary = DesignColor::secondaryLabel;
     for (QWidget* widget : {static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_rules),
                             static_cast<QWidget*>(m_deletionNotice)})
         setTextColour(widget, secondary);
     for (QLabel* label : m_figureLabels)
         setTextColour(label, secondary);
-    setTextColour(m_rulesTitle, designColor(DesignColor::warningText, palette()));
+    setTextColour(m_rulesTitle, DesignColor::warningText);
 }
 
 void TransferConfirmationView::scaleSymbols() {

@@ -89,7 +89,7 @@ void AppErrorBanner::retranslate() {
 }
 
 void AppErrorBanner::recolour() {
-    setTextColour(m_message, designColor(DesignColor::failureText, palette()));
+    setTextColour(m_message, DesignColor::failureText);
 }
 
 void AppErrorBanner::changeEvent(QEvent* event) {

@@ -30,15 +30,22 @@ void BrandCartoucheModifier::follow() {
     if (plate == m_plate && (plate || !testAttribute(Qt::WA_SetPalette)))
         return;
     m_plate = plate;
-    if (plate) {
+    if (plate || m_keepsRoom)
         layout()->setContentsMargins(10, 8, 10, 8);
-        setPalette(lightPalette());
-    } else {
+    else
         layout()->setContentsMargins(0, 0, 0, 0);
+    if (plate)
+        setPalette(lightPalette());
+    else
         setPalette(QPalette());
-    }
     updateGeometry();
     update();
+}
+
+void BrandCartoucheModifier::setKeepsPlateRoom(bool keeps) {
+    m_keepsRoom = keeps;
+    layout()->setContentsMargins(m_plate || keeps ? QMargins(10, 8, 10, 8) : QMargins());
+    updateGeometry();
 }
 
 void BrandCartoucheModifier::watchParent() {

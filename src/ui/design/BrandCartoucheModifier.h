@@ -13,6 +13,10 @@ public:
     explicit BrandCartoucheModifier(QWidget* content, QWidget* parent = nullptr);
 
     bool showsPlate() const { return m_plate; }
+    // Keeps the plate's margins in the light look too, where no plate is drawn, so that a
+    // switch of look moves nothing around it (the sidebar's list, which the plate pushed down).
+    // The place that holds it takes the margins off its own.
+    void setKeepsPlateRoom(bool keeps);
 
 protected:
     bool event(QEvent* event) override;
@@ -25,6 +29,7 @@ private:
 
     QWidget* m_watched = nullptr;
     bool m_plate = false;
+    bool m_keepsRoom = false;
 };
 
 } // namespace vistrel

@@ -25,11 +25,11 @@ constexpr std::array<DesignColorEntry, designColorCount> table{{
     {DesignColor::secondaryLabel, "secondaryLabel", rgb(0, 0, 0, 158), rgb(255, 255, 255, 165)},
     {DesignColor::tertiaryLabel, "tertiaryLabel", rgb(0, 0, 0, 66), rgb(255, 255, 255, 64)},
     {DesignColor::quaternaryLabel, "quaternaryLabel", rgb(0, 0, 0, 26), rgb(255, 255, 255, 26)},
-    {DesignColor::link, "link", rgb(0, 96, 204), rgb(88, 166, 255)},
+    {DesignColor::link, "link", rgb(0, 96, 204), rgb(104, 180, 255)},
     {DesignColor::accentText, "accentText", rgb(0, 82, 186), rgb(100, 174, 255)},
     {DesignColor::successText, "successText", rgb(16, 112, 38), rgb(80, 222, 105)},
     {DesignColor::warningText, "warningText", rgb(152, 76, 0), rgb(255, 170, 60)},
-    {DesignColor::failureText, "failureText", rgb(192, 26, 20), rgb(255, 128, 120)},
+    {DesignColor::failureText, "failureText", rgb(192, 26, 20), rgb(255, 160, 152)},
     {DesignColor::windowBackground, "windowBackground", rgb(236, 236, 236), rgb(50, 50, 50)},
     {DesignColor::controlBackground, "controlBackground", rgb(255, 255, 255), rgb(30, 30, 30)},
     {DesignColor::accentFill, "accentFill", rgb(8, 92, 214), rgb(8, 92, 214)},
@@ -75,6 +75,29 @@ const std::array<DesignColorEntry, designColorCount>& designColorTable() {
 QColor designColor(DesignColor color, bool dark) {
     const DesignColorEntry& entry = table[static_cast<std::size_t>(color)];
     return QColor::fromRgba(dark ? entry.dark : entry.light);
+}
+
+DesignColor textColourOf(DesignColor color) {
+    switch (color) {
+    case DesignColor::brandBlue:
+    case DesignColor::systemBlue:
+    case DesignColor::accentFill:
+        return DesignColor::accentText;
+    case DesignColor::brandGreen:
+    case DesignColor::systemGreen:
+    case DesignColor::successFill:
+        return DesignColor::successText;
+    case DesignColor::brandAmber:
+    case DesignColor::systemOrange:
+    case DesignColor::systemYellow:
+        return DesignColor::warningText;
+    case DesignColor::systemRed:
+    case DesignColor::failureFill:
+    case DesignColor::destructiveFill:
+        return DesignColor::failureText;
+    default:
+        return color;
+    }
 }
 
 bool isDark(const QPalette& palette) {

@@ -88,6 +88,12 @@ inline QColor designColor(DesignColor color, const QPalette& palette) {
     return designColor(color, isDark(palette));
 }
 
+// The colour text is written in for `color`: the text entry of a state's colour (the blues
+// give accentText, the green successText, the orange and yellow warningText, the red
+// failureText), which reads at 4.5:1 on windows and controls where the plain colour, meant
+// for dots, icons and tints, does not; any other colour is its own.
+DesignColor textColourOf(DesignColor color);
+
 // `color` with its alpha multiplied by `opacity` (0…1).
 QColor withOpacity(QColor color, double opacity);
 

@@ -83,13 +83,15 @@ AppLanguage environmentLanguage(const QWidget* widget) {
 
 void setEnvironmentTextSize(QWidget* root, AppTextSize size) {
     root->setProperty(textSizeProperty, rawValue(size));
-    root->setFont(AppFont::body().resolvedFont(size));
     // Qt's propagation stops at a widget whose own font does not change; the widgets with an
-    // AppFont of their own are told directly.
+    // AppFont of their own are told directly. They are told first, so that when the root
+    // hears of its own change (and a sheet fits its height to its texts) every text has its
+    // new size.
     for (QWidget* child : root->findChildren<QWidget*>()) {
         if (AppFontBinding* binding = bindingOf(child))
             binding->refresh();
     }
+    root->setFont(AppFont::body().resolvedFont(size));
 }
 
 AppTextSize environmentTextSize(const QWidget* widget) {

@@ -20,7 +20,9 @@ QPalette paletteFor(bool dark) {
     const QColor secondary = composited(designColor(DesignColor::secondaryLabel, dark), window);
     const QColor tertiary = composited(designColor(DesignColor::tertiaryLabel, dark), window);
     const QColor accent = designColor(DesignColor::accentFill, dark);
-    const QColor button = dark ? QColor(90, 90, 90) : QColor(255, 255, 255);
+    // Fusion lightens a dark bezel by up to a half where it draws one of its own (menus,
+    // spin boxes, a sorted table header): the primary label still reads on it.
+    const QColor button = dark ? QColor(60, 60, 60) : QColor(255, 255, 255);
 
     QPalette palette(text, button, button.lighter(115), button.darker(160), button.darker(130),
                      text, text, base, window);
@@ -45,7 +47,7 @@ QPalette paletteFor(bool dark) {
     }
     // A disabled bezel recedes toward the window, so its dimmed label keeps its contrast.
     palette.setColor(QPalette::Disabled, QPalette::Button,
-                     dark ? QColor(64, 64, 64) : QColor(246, 246, 246));
+                     dark ? QColor(54, 54, 54) : QColor(246, 246, 246));
     palette.setColor(QPalette::Inactive, QPalette::Highlight, accent);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, secondary);
     return palette;

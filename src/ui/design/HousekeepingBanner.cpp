@@ -73,8 +73,8 @@ void HousekeepingBanner::setActionEnabled(bool enabled) {
 }
 
 void HousekeepingBanner::recolour() {
-    setTextColour(m_title, designColor(DesignColor::warningText, palette()));
-    setTextColour(m_detail, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_title, DesignColor::warningText);
+    setTextColour(m_detail, DesignColor::secondaryLabel);
 }
 
 void HousekeepingBanner::changeEvent(QEvent* event) {

@@ -2,8 +2,11 @@
 
 #include "ui/design/DesignColor.h"
 #include "ui/design/HoverAnimation.h"
+#include "ui/design/TextContrast.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -14,6 +17,7 @@ namespace {
 
 constexpr const char* variantProperty = "vistrelNativeButtonVariant";
 constexpr const char* fillProperty = "vistrelProminentFill";
+constexpr const char* tintProperty = "vistrelNativeButtonTint";
 
 QPalette shiftedPalette(QPalette palette, double amount) {
     static constexpr QPalette::ColorRole roles[] = {
@@ -51,6 +55,31 @@ void setProminentFill(QPushButton* button, DesignColor fill) {
 DesignColor prominentFill(const QWidget* button) {
     const QVariant value = button->property(fillProperty);
     return value.isValid() ? static_cast<DesignColor>(value.toInt()) : DesignColor::accentFill;
+}
+
+void setNativeButtonTint(QPushButton* button, std::optional<DesignColor> tint) {
+    button->setProperty(tintProperty, tint ? QVariant(static_cast<int>(*tint)) : QVariant());
+    button->update();
+}
+
+std::optional<DesignColor> nativeButtonTint(const QWidget* button) {
+    const QVariant value = button->property(tintProperty);
+    return value.isValid() ? std::optional(static_cast<DesignColor>(value.toInt())) : std::nullopt;
+}
+
+NativeBezelColours nativeBezelColours(const QPalette& palette, NativeButtonVariant variant,
+                                      DesignColor prominent, std::optional<DesignColor> tint) {
+    if (variant == NativeButtonVariant::prominent)
+        return {designColor(prominent, palette), designColor(DesignColor::bubbleText, palette)};
+    const QColor bezel = palette.color(QPalette::Button);
+    if (!tint)
+        return {bezel, palette.color(QPalette::ButtonText)};
+    const QColor fill =
+        composited(withOpacity(designColor(*tint, palette), nativeButtonTintOpacity), bezel);
+    const QColor words = designColor(textColourOf(*tint), palette);
+    return {fill, contrastRatio(words, fill) >= minimumTextContrast
+                      ? words
+                      : palette.color(QPalette::ButtonText)};
 }
 
 double nativeHoverBrightness(bool hovered, bool enabled, NativeButtonVariant variant, bool dark) {
@@ -152,10 +181,13 @@ void HoverNativeButtonStyle::drawControl(ControlElement element, const QStyleOpt
     }
     QStyleOptionButton styled = *buttonOption;
     const NativeButtonVariant variant = nativeButtonVariant(widget);
-    if (variant == NativeButtonVariant::prominent && (styled.state & State_Enabled)) {
-        const QColor accent = designColor(prominentFill(widget), styled.palette);
-        styled.palette.setColor(QPalette::Button, accent);
-        styled.palette.setColor(QPalette::ButtonText, Qt::white);
+    if (variant != NativeButtonVariant::textOnly && (styled.state & State_Enabled)) {
+        const NativeBezelColours colours = nativeBezelColours(
+            styled.palette, variant, prominentFill(widget), nativeButtonTint(widget));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            styled.palette.setColor(group, QPalette::Button, colours.fill);
+            styled.palette.setColor(group, QPalette::ButtonText, colours.words);
+        }
     }
     if (variant == NativeButtonVariant::textOnly) {
         // No bezel, only a hover shade of the label; Fusion would raise a flat button under
@@ -168,6 +200,36 @@ void HoverNativeButtonStyle::drawControl(ControlElement element, const QStyleOpt
         return;
     }
     QProxyStyle::drawControl(element, &styled, painter, widget);
+}
+
+void HoverNativeButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                           QPainter* painter, const QWidget* widget) const {
+    if (element != PE_PanelButtonCommand || !m_hovers.contains(widget) ||
+        nativeButtonVariant(widget) == NativeButtonVariant::textOnly) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette& palette = option->palette;
+    const bool dark = isDark(palette);
+    QColor fill = palette.color(QPalette::Button);
+    if (option->state & (State_Sunken | State_On))
+        fill = shiftedBrightness(fill, dark ? 0.06 : -0.08);
+    // A line around the bezel where it meets the window; the highlight while the keyboard
+    // holds the focus.
+    const bool keyboardFocus =
+        (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    const QColor outline = keyboardFocus ? palette.color(QPalette::Highlight)
+                           : nativeButtonVariant(widget) == NativeButtonVariant::prominent
+                               ? shiftedBrightness(fill, -0.12)
+                               : composited(designColor(DesignColor::tertiaryLabel, palette), fill);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath bezel;
+    bezel.addRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter->fillPath(bezel, fill);
+    painter->setPen(QPen(outline, 1));
+    painter->drawPath(bezel);
+    painter->restore();
 }
 
 } // namespace vistrel

@@ -110,13 +110,15 @@ ManualActionButton::ManualActionButton(ManualGlyph glyph, DesignColor color, QSt
 QColor ManualActionButton::labelColor() const {
     if (!isEnabled() && m_glyph == ManualGlyph::save)
         return designColor(DesignColor::secondaryLabel, palette());
-    return designColor(m_color, palette());
+    return designColor(textColourOf(m_color), palette());
 }
 
 void ManualActionButton::retranslate() {
     m_title = environmentText(this, m_label);
     setToolTip(m_title);
     setAccessibleName(m_title);
+    // The title it draws is its text, as any button's (an "&" stays a character).
+    setText(m_showsTitle ? QString(m_title).replace(u'&', QStringLiteral("&&")) : QString());
     updateGeometry();
     update();
 }
@@ -144,7 +146,10 @@ void ManualActionButton::paintEvent(QPaintEvent*) {
     // A disabled button looks it: faded, or for "save" in the secondary colour.
     const bool faded = !isEnabled() && m_glyph != ManualGlyph::save;
     painter.setOpacity(pressedOpacity() * (faded ? disabledOpacity : 1.0));
-    const QColor color = labelColor();
+    // The tint and the glyph in the plain colour, the title in its text entry, which reads.
+    const QColor color = isEnabled() || m_glyph != ManualGlyph::save
+                             ? designColor(m_color, palette())
+                             : labelColor();
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
     HoverDecorationSpec spec = tintSpec(m_color, 0.09);
@@ -156,7 +161,7 @@ void ManualActionButton::paintEvent(QPaintEvent*) {
         QRectF(iconLeft, middle - actionIconSide / 2.0, actionIconSide, actionIconSide), color);
     if (!m_showsTitle)
         return;
-    painter.setPen(color);
+    painter.setPen(labelColor());
     painter.setFont(font());
     const qreal textLeft = iconLeft + actionIconSide + actionSpacing;
     painter.drawText(QRectF(textLeft, 0, width() - textLeft, height()),

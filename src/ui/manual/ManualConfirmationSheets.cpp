@@ -5,6 +5,7 @@
 #include "core/LocalizedText.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
+#include "ui/design/GlyphPainting.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/Symbol.h"
 #include "ui/design/SymbolIcon.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -138,6 +140,10 @@ public:
             addButton(*buttons, QStringLiteral("deleteProtectedToo"), QString(),
                       ManualDeletionMode::includeProtected, Key::deleteProtectedToo);
         }
+        // Besides the corner's round button, a way out in words.
+        QPushButton* cancel = keyButton(QStringLiteral("cancel"), Fr::text("Annuler"));
+        connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(cancel, 0, Qt::AlignHCenter);
         column()->addLayout(buttons);
         connect(&viewModel, &ViewModel::changed, this, [this] { follow(); });
         follow();
@@ -181,7 +187,7 @@ private:
         QLabel* label = makePlainLabel(name, this, true);
         setAppFont(label, font);
         if (colour != DesignColor::primaryLabel)
-            setTextColour(label, designColor(colour, palette()));
+            setTextColour(label, colour);
         // The model's own table, in the sheet's language.
         reword([this, label, key] {
             label->setText(
@@ -278,23 +284,15 @@ public:
         list->setFixedHeight(int(std::lround(transferListHeight(items.size()))));
         column()->addWidget(list);
 
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(8);
-        buttons->addStretch(1);
-        auto* cancel = new ManualRoundButton(ManualGlyph::close, DesignColor::secondaryLabel,
-                                             Fr::text("Annuler"), 40);
-        cancel->setObjectName(QStringLiteral("cancel"));
-        connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-        auto* confirm = new ManualRoundButton(
-            m_request.from == ManualPaneSide::remote ? ManualGlyph::download : ManualGlyph::upload,
-            DesignColor::systemGreen, Fr::text("Transférer"), 40);
-        confirm->setObjectName(QStringLiteral("confirm"));
+        // In words, the way of the transfer beside "Transférer".
+        QPushButton* confirm = keyButton(QStringLiteral("confirm"), Fr::text("Transférer"), true);
+        confirm->setIcon(glyphIcon(m_request.from == ManualPaneSide::remote ? ManualGlyph::download
+                                                                            : ManualGlyph::upload,
+                                   designColor(DesignColor::bubbleText, false)));
         const QUuid id = m_request.id;
         connect(confirm, &QAbstractButton::clicked, this,
                 [this, id] { m_viewModel.confirmTransfer(id); });
-        buttons->addWidget(cancel);
-        buttons->addWidget(confirm);
-        column()->addLayout(buttons);
+        column()->addLayout(choiceRow(confirm));
     }
 
 private:

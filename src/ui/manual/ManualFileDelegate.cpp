@@ -85,13 +85,16 @@ void ManualFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& gi
         return;
     }
 
-    if (index.data(Model::IsExcludedRole).toBool())
+    // An excluded item's glyphs are dimmed; its words only turn secondary, which still reads:
+    // dimmed to 0.45 they measured 2:1.
+    const bool excluded = index.data(Model::IsExcludedRole).toBool();
+    if (excluded)
         painter->setOpacity(excludedOpacity);
-    const QColor textColor = selected
-                                 ? palette.color(QPalette::HighlightedText)
-                                 : designColor(column == Column::name ? DesignColor::primaryLabel
-                                                                      : DesignColor::secondaryLabel,
-                                               palette);
+    const QColor textColor =
+        selected ? palette.color(QPalette::HighlightedText)
+                 : designColor(column == Column::name && !excluded ? DesignColor::primaryLabel
+                                                                   : DesignColor::secondaryLabel,
+                               palette);
     painter->setPen(textColor);
     QRect textRect = cell.adjusted(3, 0, -4, 0);
 
@@ -119,6 +122,7 @@ void ManualFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& gi
         }
     }
 
+    painter->setOpacity(1);
     const bool figures = column == Column::modified || column == Column::size;
     QFont font = (figures ? AppFont::fixed(11).withMonospacedDigits() : AppFont::fixed(12))
                      .resolvedFont(textSize);

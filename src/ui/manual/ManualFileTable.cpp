@@ -226,6 +226,10 @@ void ManualFileTable::clearSelectedPaths() {
 void ManualFileTable::selectionChanged(const QItemSelection& selected,
                                        const QItemSelection& deselected) {
     QTableView::selectionChanged(selected, deselected);
+    // A drag out to the file manager needs the files' places when it starts, and finding
+    // them may wait for the disk: they are looked for now, on the workers.
+    if (m_side == ManualPaneSide::local)
+        m_viewModel.resolveLocalFiles(selectedPaths());
     Q_EMIT selectedPathsChanged();
 }
 
@@ -296,7 +300,9 @@ void ManualFileTable::openFirstSelectedFolder() {
 }
 
 void ManualFileTable::openParentFolder() {
-    if (isBusy() || m_model.directory().isEmpty())
+    // At the profile's root the parent is the root itself, which lists anew: the row answers,
+    // though its button (and its menu's entry) stays disabled there.
+    if (isBusy())
         return;
     m_viewModel.openParent(m_side);
 }

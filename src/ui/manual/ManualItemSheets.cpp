@@ -4,7 +4,6 @@
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
 #include "ui/manual/ManualDeploymentView.h"
@@ -28,27 +27,12 @@ AppFont itemSheetTitleFont() {
     return AppFont::title2().weighted(QFont::Bold);
 }
 
-// "Annuler" and the confirming round button, at the trailing end.
-QHBoxLayout* roundButtonRow(ManualSheet& sheet, ManualRoundButton* confirm) {
-    auto* cancel = new ManualRoundButton(ManualGlyph::close, DesignColor::secondaryLabel,
-                                         Fr::text("Annuler"), 40);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    confirm->setObjectName(QStringLiteral("confirm"));
-    QObject::connect(cancel, &QAbstractButton::clicked, &sheet, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addStretch(1);
-    row->addWidget(cancel);
-    row->addWidget(confirm);
-    return row;
-}
-
 // Wrapped inside a name too long for a line, as folder names on servers can be.
 QWidget* pathLine(ManualSheet& sheet, const QString& path) {
     auto* line = new WrappedPlainText(&sheet);
     line->setObjectName(QStringLiteral("path"));
     setAppFont(line, AppFont::caption());
-    setTextColour(line, designColor(DesignColor::secondaryLabel, sheet.palette()));
+    setTextColour(line, DesignColor::secondaryLabel);
     line->setText(path);
     return line;
 }
@@ -56,7 +40,7 @@ QWidget* pathLine(ManualSheet& sheet, const QString& path) {
 QLabel* messageLine(ManualSheet& sheet) {
     QLabel* message = makePlainLabel(QStringLiteral("message"), &sheet, true);
     setAppFont(message, AppFont::caption());
-    setTextColour(message, designColor(DesignColor::systemRed, sheet.palette()));
+    setTextColour(message, DesignColor::systemRed);
     message->hide();
     return message;
 }
@@ -69,8 +53,7 @@ public:
         , m_side(side)
         , m_name(new QLineEdit)
         , m_message(messageLine(*this))
-        , m_create(new ManualRoundButton(ManualGlyph::check, DesignColor::systemBlue,
-                                         Fr::text("Créer"), 40)) {
+        , m_create(keyButton(QStringLiteral("confirm"), Fr::text("Créer"), true)) {
         const ManualSheetsViewModel::State& state = viewModel.state();
         column()->addWidget(
             keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), itemSheetTitleFont()));
@@ -85,7 +68,7 @@ public:
         });
         column()->addWidget(m_name);
         column()->addWidget(m_message);
-        column()->addLayout(roundButtonRow(*this, m_create));
+        column()->addLayout(choiceRow(m_create));
         connect(m_name, &QLineEdit::textChanged, this, [this] { follow(); });
         connect(m_name, &QLineEdit::returnPressed, this, [this] { submit(); });
         connect(m_create, &QAbstractButton::clicked, this, [this] { submit(); });
@@ -117,7 +100,7 @@ private:
     ManualPaneSide m_side;
     QLineEdit* m_name;
     QLabel* m_message;
-    ManualRoundButton* m_create;
+    QPushButton* m_create;
 };
 
 class RenameSheet final : public ManualSheet {
@@ -130,8 +113,7 @@ public:
         , m_name(new RenameNameField(lastComponent(m_target.path), Fr::text("Nouveau nom"),
                                      [this] { submit(); }))
         , m_message(messageLine(*this))
-        , m_rename(new ManualRoundButton(ManualGlyph::check, DesignColor::systemBlue,
-                                         Fr::text("Renommer"), 40)) {
+        , m_rename(keyButton(QStringLiteral("confirm"), Fr::text("Renommer"), true)) {
         m_title->setObjectName(QStringLiteral("title"));
         setAppFont(m_title, itemSheetTitleFont());
         reword([this] {
@@ -145,7 +127,7 @@ public:
         m_name->setFixedHeight(24);
         column()->addWidget(m_name);
         column()->addWidget(m_message);
-        column()->addLayout(roundButtonRow(*this, m_rename));
+        column()->addLayout(choiceRow(m_rename));
         connect(m_name, &QLineEdit::textChanged, this, [this] { follow(); });
         connect(m_rename, &QAbstractButton::clicked, this, [this] { submit(); });
         // The pane's listing may change under the sheet: the collision follows it.
@@ -180,7 +162,7 @@ private:
     MiddleElidedTitle* m_title;
     RenameNameField* m_name;
     QLabel* m_message;
-    ManualRoundButton* m_rename;
+    QPushButton* m_rename;
 };
 
 } // namespace

@@ -15,11 +15,11 @@
 #include "ui/design/ManualIcon.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/design/PlainToolTip.h"
+#include "ui/design/Veil.h"
 #include "ui/manual/ManualFileTable.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -153,8 +153,9 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     , m_footer(new QWidget)
     , m_loading(new BusyIndicator(BusyIndicatorSize::small))
     , m_excluded(new QPushButton)
+    , m_skipped(new QLabel)
     , m_count(new DigitLabel)
-    , m_fade(new QGraphicsOpacityEffect(this))
+    , m_veil(new Veil)
     , m_loadingMotion(new QVariantAnimation(this)) {
     setObjectName(side == ManualPaneSide::local ? QStringLiteral("localPane")
                                                 : QStringLiteral("remotePane"));
@@ -184,9 +185,8 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_table->setParent(m_tableArea);
     m_table->installEventFilter(this);
     m_tableArea->installEventFilter(this);
-    m_fade->setOpacity(1.0);
-    m_fade->setEnabled(false);
-    m_table->setGraphicsEffect(m_fade);
+    m_veil->setObjectName(QStringLiteral("loadingVeil"));
+    m_veil->setParent(m_tableArea);
     m_empty->setParent(m_tableArea);
     m_empty->setObjectName(QStringLiteral("emptyState"));
     m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -211,8 +211,9 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_footer->setObjectName(QStringLiteral("footer"));
     auto* footer = new QVBoxLayout(m_footer);
     footer->setContentsMargins(13, 4, 13, 4);
-    // The excluded items' button and the count side by side where both fit, else the count
-    // under the button: a narrow pane never grows wider than its share for its footer.
+    // The excluded items' button, the note on what the pane cannot show and the count side by
+    // side where they fit, else one under the other: a narrow pane never grows wider than its
+    // share for its footer.
     auto* footerRow = new FittingRow(8, 2);
     footerRow->setObjectName(QStringLiteral("footerRow"));
     auto* leading = new QWidget;
@@ -229,6 +230,11 @@ ManualPane::ManualPane(ManualDeploymentViewModel& viewModel, ManualPaneSide side
     m_excluded->setFocusPolicy(Qt::StrongFocus);
     leadingRow->addWidget(m_excluded);
     footerRow->addPart(leading);
+    // A part of its own, so a narrow pane puts it on a line of its own.
+    m_skipped->setObjectName(QStringLiteral("skippedNote"));
+    m_skipped->setTextFormat(Qt::PlainText);
+    setAppFont(m_skipped, AppFont::caption());
+    footerRow->addPart(m_skipped);
     footerRow->addRowSpace(8);
     m_count->setObjectName(QStringLiteral("entryCount"));
     m_count->setColor(DesignColor::secondaryLabel);
@@ -341,6 +347,17 @@ void ManualPane::follow() {
                        designColor(DesignColor::secondaryLabel, palette())));
         m_excluded->setEnabled(!state.isInteractionLocked);
     }
+    const std::optional<manualScreen::SkippedNote> skipped =
+        manualScreen::skippedNote(pane.skipped, pane.isLoading, state.language);
+    m_skipped->setVisible(skipped.has_value());
+    if (skipped) {
+        m_skipped->setText(skipped->title);
+        m_skipped->setToolTip(plainToolTip(skipped->details));
+        m_skipped->setAccessibleDescription(skipped->details);
+        QPalette own = m_skipped->palette();
+        own.setColor(QPalette::WindowText, designColor(DesignColor::secondaryLabel, palette()));
+        m_skipped->setPalette(own);
+    }
     m_count->setText(
         formatCount(environmentText(this, Fr::text("Éléments : %lld")), pane.entryCount));
     m_footer->setMinimumHeight(int(std::lround(31 * textSizeScale(state.textSize))));
@@ -364,12 +381,19 @@ void ManualPane::showLoading(bool loading) {
     m_loadingMotion->start();
 }
 
+double ManualPane::tableOpacity() const {
+    return 1.0 - m_veil->opacity();
+}
+
 void ManualPane::placeTable() {
     const double amount = m_loadingAmount;
-    m_fade->setEnabled(amount > 0);
-    m_fade->setOpacity(1.0 - (1.0 - loadingOpacity) * amount);
+    // The table under a veil of its own ground: as if drawn at 0.48 over it.
+    m_veil->setOpacity((1.0 - loadingOpacity) * amount);
+    setBehindVeil(m_table, amount > 0);
     const int drop = int(std::lround(loadingDrop * amount));
     m_table->setGeometry(0, drop, m_tableArea->width(), m_tableArea->height());
+    m_veil->setGeometry(m_tableArea->rect());
+    m_veil->raise();
     m_empty->setGeometry(m_tableArea->rect());
     m_empty->raise();
 }

@@ -7,7 +7,6 @@
 
 #include <array>
 
-class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class QVariantAnimation;
@@ -19,6 +18,7 @@ class DigitLabel;
 class ManualActionButton;
 class ManualDeploymentViewModel;
 class ManualFileTable;
+class Veil;
 class ManualIcon;
 
 // One pane of the manual screen, drawn as a card: its toolbar (refresh, new folder, delete and
@@ -46,8 +46,11 @@ public:
     ManualIcon* emptyIcon() const { return m_emptyIcon; }
     BusyIndicator* loadingIndicator() const { return m_loading; }
     QPushButton* excludedButton() const { return m_excluded; }
+    // How many entries of the folder the pane cannot show; their reasons in its tooltip.
+    QLabel* skippedNote() const { return m_skipped; }
     DigitLabel* countLabel() const { return m_count; }
-    QGraphicsOpacityEffect* loadingEffect() const { return m_fade; }
+    // How much of the table shows through the loading veil: 1 at rest, 0.48 loading.
+    double tableOpacity() const;
     // The loading look's animation; a test holds it and moves it on.
     QVariantAnimation* loadingAnimation() const { return m_loadingMotion; }
 
@@ -85,8 +88,9 @@ private:
     QWidget* m_footer;
     BusyIndicator* m_loading;
     QPushButton* m_excluded;
+    QLabel* m_skipped;
     DigitLabel* m_count;
-    QGraphicsOpacityEffect* m_fade;
+    Veil* m_veil;
     QVariantAnimation* m_loadingMotion;
     // 0 at rest, 1 loading.
     double m_loadingAmount = 0;

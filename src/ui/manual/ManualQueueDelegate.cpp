@@ -128,7 +128,10 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const ManualTransferRow& row = m_rows.rowAt(index.row());
     const QWidget* widget = option.widget;
     const QPalette& palette = option.palette;
-    const QColor tone = designColor(toneColor(manualQueue::rowTone(row)), palette);
+    const DesignColor toneName = toneColor(manualQueue::rowTone(row));
+    // The state's colour for the bar and the icon, its text entry for words.
+    const QColor tone = designColor(toneName, palette);
+    const QColor toneText = designColor(textColourOf(toneName), palette);
     const QColor secondary = designColor(DesignColor::secondaryLabel, palette);
     const Fonts& shown = fonts();
     const QRect rect = option.rect;
@@ -163,7 +166,7 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int statusWidth = caption.horizontalAdvance(status);
     const int titleLine = callout.lineSpacing();
     painter->setFont(shown.caption);
-    painter->setPen(tone);
+    painter->setPen(toneText);
     const QRect percentRect(right - percentWidth, y, percentWidth, titleLine);
     painter->drawText(percentRect, Qt::AlignRight | Qt::AlignVCenter, percent);
     const QRect statusRect(percentRect.left() - 12 - statusWidth, y, statusWidth, titleLine);
@@ -208,7 +211,7 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     // One detail line.
     if (row.message) {
-        painter->setPen(tone);
+        painter->setPen(toneText);
         painter->drawText(messageRect(rect, index), Qt::TextWrapAnywhere | Qt::AlignLeft,
                           *row.message);
     } else if (deletion) {

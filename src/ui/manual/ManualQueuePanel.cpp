@@ -40,11 +40,12 @@ struct CounterLook {
     DesignColor colour;
 };
 
+// By state, as the rows: what waits is blue, what is done green, whatever the action.
 constexpr std::array<CounterLook, 6> counterLooks{{
     {"toTransfer", DesignColor::systemBlue},
-    {"toDelete", DesignColor::systemRed},
+    {"toDelete", DesignColor::systemBlue},
     {"sent", DesignColor::systemGreen},
-    {"deleted", DesignColor::systemRed},
+    {"deleted", DesignColor::systemGreen},
     {"skipped", DesignColor::secondaryLabel},
     {"failed", DesignColor::systemRed},
 }};
@@ -371,15 +372,15 @@ void ManualQueuePanel::followHeader() {
 void ManualQueuePanel::retranslate() {
     m_title->setText(environmentText(this, Fr::text("Transferts")));
     for (std::size_t i = 0; i < m_counters.size(); ++i) {
-        setTextColour(m_counters[i].number, designColor(counterLooks[i].colour, palette()));
-        setTextColour(m_counters[i].label, designColor(DesignColor::secondaryLabel, palette()));
+        setTextColour(m_counters[i].number, counterLooks[i].colour);
+        setTextColour(m_counters[i].label, DesignColor::secondaryLabel);
         m_counters[i].label->setText(environmentText(this, counterKey(int(i))));
     }
     const QString clear = environmentText(this, Fr::text("Vider la liste des transferts terminés"));
     m_clear->setToolTip(plainToolTip(clear));
     m_clear->setAccessibleName(clear);
     m_clear->setIcon(symbolIcon(Symbol::eraser, designColor(DesignColor::brandBlue, palette())));
-    setTextColour(m_empty, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_empty, DesignColor::secondaryLabel);
     m_empty->setText(environmentText(this, Fr::text("Aucun transfert pour le moment")));
     followCounts();
     followHeader();

@@ -2,11 +2,14 @@
 
 #include "app/viewmodels/ManualSheetsViewModel.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -39,10 +42,31 @@ QLabel* ManualSheet::keyLabel(const QString& name, const QString& key, const App
     QLabel* label = makePlainLabel(name, this, wraps);
     setAppFont(label, font);
     if (colour != DesignColor::primaryLabel)
-        setTextColour(label, designColor(colour, palette()));
+        setTextColour(label, colour);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     reword([this, label, key] { label->setText(environmentText(this, key)); });
     return label;
+}
+
+QPushButton* ManualSheet::keyButton(const QString& name, const QString& key, bool prominent) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    setNativeButtonVariant(button, prominent ? NativeButtonVariant::prominent
+                                             : NativeButtonVariant::standard);
+    reword([this, button, key] { button->setText(environmentText(this, key)); });
+    return button;
+}
+
+QHBoxLayout* ManualSheet::choiceRow(QPushButton* confirm) {
+    QPushButton* cancel = keyButton(QStringLiteral("cancel"), Fr::text("Annuler"));
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addStretch(1);
+    row->addWidget(cancel);
+    row->addWidget(confirm);
+    return row;
 }
 
 void ManualSheet::reword(std::function<void()> words) {

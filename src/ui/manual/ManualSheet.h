@@ -10,7 +10,9 @@
 #include <functional>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace vistrel {
@@ -32,6 +34,12 @@ public:
     // language; plain text, never markup.
     QLabel* keyLabel(const QString& name, const QString& key, const AppFont& font,
                      DesignColor colour = DesignColor::primaryLabel, bool wraps = true);
+    // A button worded from `key`, again at each change of language; prominent for the
+    // action the sheet asks for. Return presses none of them.
+    QPushButton* keyButton(const QString& name, const QString& key, bool prominent = false);
+    // The closing row, at the trailing end: "Annuler", which cancels the sheet, then
+    // `confirm`. A confirmation names its actions in words.
+    QHBoxLayout* choiceRow(QPushButton* confirm);
     // Words a widget again at each change of language.
     void reword(std::function<void()> words);
 

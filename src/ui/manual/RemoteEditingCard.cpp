@@ -70,7 +70,7 @@ public:
         const bool icon = state == State::sent || state == State::conflict;
         setContentsMargins(icon ? 26 : 10, 3, 10, 3);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        setTextColour(this, designColor(badgeColour(state), palette()));
+        setTextColour(this, badgeColour(state));
     }
 
 protected:
@@ -183,7 +183,7 @@ void RemoteEditingCard::retranslate() {
     m_count->setText(
         formatCount(environmentText(this, editingCard::countKey(qsizetype(state.sessions.size()))),
                     qint64(state.sessions.size())));
-    setTextColour(m_count, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_count, DesignColor::secondaryLabel);
     const Control finishAll = editingCard::finishAllControl(state.sessions);
     m_finishAll->setVisible(finishAll != Control::absent);
     m_finishAll->setEnabled(finishAll == Control::enabled);
@@ -196,7 +196,7 @@ void RemoteEditingCard::retranslate() {
                   ? Fr::text("Envoi automatique après enregistrement : activé")
                   : Fr::text("Envoi automatique après enregistrement : désactivé")));
     for (QLabel* label : {m_workspace, m_automatic})
-        setTextColour(label, designColor(DesignColor::secondaryLabel, palette()));
+        setTextColour(label, DesignColor::secondaryLabel);
     // The button's text or presence may have changed what fits on the title line.
     if (m_header)
         editingLayout::rearrangeHeaderRow(m_header);
@@ -249,7 +249,7 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
     QLabel* description = makePlainLabel(QStringLiteral("description"), nullptr, true);
     description->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setAppFont(description, AppFont::caption());
-    setTextColour(description, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(description, DesignColor::secondaryLabel);
     if (session.message) {
         description->setText(
             session.message->in(environmentLanguage(this), environmentTables(this)));
@@ -316,8 +316,6 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
     more->setObjectName(QStringLiteral("more"));
     more->setAutoRaise(true);
     more->setFocusPolicy(Qt::StrongFocus);
-    more->setPopupMode(QToolButton::InstantPopup);
-    more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     more->setIcon(
         symbolIcon(Symbol::ellipsis, designColor(DesignColor::secondaryLabel, palette())));
     const QString moreLabel = environmentText(this, Fr::text("Plus d’actions"));
@@ -348,7 +346,10 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
                     Fr::text("Terminer sans envoyer"), [this, id] { m_viewModel.finish(id); });
             });
     }
-    more->setMenu(menu);
+    // Opened by hand, so that no arrow is drawn beside the ellipsis (and no style sheet, which
+    // would keep the look the button was built in after a switch).
+    connect(more, &QToolButton::clicked, menu,
+            [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
     bar->addWidget(more);
 
     itemColumn->addWidget(editingLayout::makeEditingRow(information, badge, actions));

@@ -31,12 +31,17 @@ DefaultProfilePicker::DefaultProfilePicker(QWidget* parent)
 void DefaultProfilePicker::setOptions(const std::vector<ProfileEntry>& options) {
     if (options == m_options)
         return;
+    const QVariant shown = currentData();
     m_options = options;
     ++m_rebuilds;
     const QSignalBlocker quiet(this);
     clear();
     for (const ProfileEntry& option : m_options)
         addItem(option.name, option.id);
+    // A selection that names no item leaves the item shown before in place, wherever the new
+    // items put it, and its tooltip with it.
+    if (const int kept = shown.isValid() ? findData(shown) : -1; kept >= 0)
+        setCurrentIndex(kept);
     if (m_selection)
         setSelection(*m_selection);
 }

@@ -105,10 +105,11 @@ void RuleRemovalSheet::remove() {
                                       m_exclusions.box->isChecked()))
         accept();
     else
-        refuse();
+        refuse(RuleTemplatesViewModel::busyRemovalText());
 }
 
-void RuleRemovalSheet::refuse() {
+void RuleRemovalSheet::refuse(const QString& key) {
+    m_message->setKey(key);
     m_message->show();
     refresh();
 }
@@ -136,7 +137,10 @@ void RuleRemovalSheet::exportThenRemove() {
             self->accept();
             break;
         case RuleTemplatesViewModel::ExportThenRemove::refused:
-            self->refuse();
+            self->refuse(RuleTemplatesViewModel::busyRemovalText());
+            break;
+        case RuleTemplatesViewModel::ExportThenRemove::changed:
+            self->refuse(RuleTemplatesViewModel::changedRemovalText());
             break;
         case RuleTemplatesViewModel::ExportThenRemove::notExported:
             self->refresh();

@@ -38,7 +38,8 @@ protected:
 private:
     void remove();
     void exportThenRemove();
-    void refuse();
+    // Says `key` (why nothing was removed) and keeps the sheet open.
+    void refuse(const QString& key);
     void refresh();
     int ruleTotal() const;
 

@@ -88,6 +88,7 @@ public:
         const QColor primary = designColor(DesignColor::primaryLabel, palette);
         const QColor secondary = designColor(DesignColor::secondaryLabel, palette);
         const QColor red = designColor(DesignColor::systemRed, palette);
+        const QColor redText = designColor(DesignColor::failureText, palette);
 
         const QString section = index.data(RuleApplicationModel::sectionTitleRole).toString();
         if (!section.isEmpty()) {
@@ -146,14 +147,14 @@ public:
                                          std::max(room / 2, room - patternNeed));
         const QRect statusArea(line.right() + 1 - hPad - statusWidth, line.top(), statusWidth,
                                line.height());
-        painter->setPen(removed ? red : secondary);
+        painter->setPen(removed ? redText : secondary);
         painter->drawText(statusArea, Qt::AlignRight | Qt::AlignVCenter,
                           statusMetrics.elidedText(statusText, Qt::ElideRight, statusWidth));
 
         const QRect patternArea(x, line.top(), std::max(0, statusArea.left() - 8 - x),
                                 line.height());
         rowPainting::drawElided(*painter, patternArea, shownPattern, pattern,
-                                removed ? red : primary);
+                                removed ? redText : primary);
         painter->restore();
         finish(*painter, option, index, false);
     }

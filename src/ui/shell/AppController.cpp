@@ -3,12 +3,14 @@
 #include "app/AppModel.h"
 #include "app/SettingsStore.h"
 #include "app/viewmodels/ShellViewModel.h"
+#include "core/TaskHandle.h"
 #include "ui/shell/GlobalShortcut.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/WindowRegistry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace vistrel {
@@ -34,6 +36,9 @@ AppController::AppController(AppModel& model, WindowRegistry& windows, QuitFlow&
                         Qt::QueuedConnection);
             });
     m_quit.setShowMainWindow([this] { showMainWindow(); });
+    // A quit waiting for the work looks again whenever the work may have ended.
+    connect(&m_model, &AppModel::phaseChanged, this, &AppController::quitWhenIdle);
+    connect(&m_model, &AppModel::manualDeploymentBusyChanged, this, &AppController::quitWhenIdle);
     // Coming back to the application is when another computer's changes are most wanted.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -50,6 +55,7 @@ void AppController::openWindow(const QString& identifier) {
 }
 
 void AppController::showMainWindow() {
+    m_quitWhenIdle = false;
     m_windows.open(QStringLiteral("main"));
 }
 
@@ -101,8 +107,43 @@ void AppController::mainWindowAppeared() {
 }
 
 void AppController::mainWindowClosed() {
-    if (!keepsRunningWhenWindowClosed(m_model.keepRunningWhenWindowClosed(), m_trayAvailable))
-        requestQuit();
+    if (keepsRunningWhenWindowClosed(m_model.keepRunningWhenWindowClosed(), m_trayAvailable))
+        return;
+    // Closing the window is no request to stop the work: the quit waits for its end, and
+    // then asks only what is still at stake.
+    m_quitWhenIdle = true;
+    quitWhenIdle();
+}
+
+bool AppController::mainWindowShown() const {
+    const QWidget* window = m_windows.window(QStringLiteral("main"));
+    return window != nullptr && window->isVisible();
+}
+
+void AppController::quitWhenIdle() {
+    // One wait at a time; a change of the work during it is read when it ends.
+    if (!m_quitWhenIdle || (m_idleWait && !m_idleWait->isFinished()))
+        return;
+    m_idleWait = TaskHandle::start([this](std::stop_token) { return quitOnceOperationsEnd(); });
+}
+
+QCoro::Task<void> AppController::quitOnceOperationsEnd() {
+    const QPointer<AppController> self(this);
+    const QPointer<AppModel> model(&m_model);
+    // An analysis that goes on into its transfer passes through an idle phase between the
+    // two: the operation's task spans both.
+    co_await m_model.waitForRunningOperations();
+    if (!self || !model || !m_quitWhenIdle)
+        co_return;
+    // Still busy (work started meanwhile, or a stop that has not ended): the change that ends
+    // it looks again.
+    if (m_model.isBusy())
+        co_return;
+    m_quitWhenIdle = false;
+    if (mainWindowShown() ||
+        keepsRunningWhenWindowClosed(m_model.keepRunningWhenWindowClosed(), m_trayAvailable))
+        co_return;
+    requestQuit();
 }
 
 } // namespace vistrel

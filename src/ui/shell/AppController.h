@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 namespace vistrel {
@@ -12,10 +14,14 @@ namespace vistrel {
 class AppModel;
 class GlobalShortcut;
 class QuitFlow;
+class TaskHandle;
 class WindowRegistry;
 
 // What the application does between its windows: brings the main window back, opens the
-// other windows by identifier, and sends every request to quit down the one quit path.
+// other windows by identifier, and sends every request to quit down the one quit path. The
+// main window closed while nothing keeps the application running is a quit once the work
+// under way (an analysis, a transfer, the manual deployment's) has ended, unless the window
+// comes back before.
 class AppController final : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +29,8 @@ public:
                   QObject* parent = nullptr);
 
     void openWindow(const QString& identifier);
-    // Opens the main window again when it was closed, un-minimises and activates it.
+    // Opens the main window again when it was closed, un-minimises and activates it; a quit
+    // waiting for the work to end is called off.
     void showMainWindow();
     void requestQuit();
 
@@ -52,6 +59,10 @@ Q_SIGNALS:
 private:
     void mainWindowAppeared();
     void mainWindowClosed();
+    // Asks to quit once the model is idle, while the close still stands.
+    void quitWhenIdle();
+    QCoro::Task<void> quitOnceOperationsEnd();
+    bool mainWindowShown() const;
 
     AppModel& m_model;
     WindowRegistry& m_windows;
@@ -59,6 +70,10 @@ private:
     void updateGlobalShortcut();
 
     bool m_trayAvailable = false;
+    // The main window was closed and the application is to quit once idle.
+    bool m_quitWhenIdle = false;
+    // Awaiting the model's running operations for that quit.
+    std::shared_ptr<TaskHandle> m_idleWait;
     GlobalShortcut* m_shortcut = nullptr;
     std::optional<ShortcutConfiguration> m_registeredShortcut;
 };

@@ -11,7 +11,6 @@
 #include "ui/archives/VanishedLibrarySheet.h"
 #include "ui/badges/BadgesSheet.h"
 #include "ui/deployment/TransferConfirmationView.h"
-#include "ui/shell/PlaceholderPage.h"
 #include "ui/support/FeedbackSheet.h"
 
 #include <QApplication>
@@ -273,6 +272,8 @@ void RootPrompts::followSheet(QPointer<QDialog>& sheet, const QString& name, boo
     if (sheet)
         return;
     sheet = makeSheet(name);
+    if (!sheet)
+        return;
     connect(sheet, &QDialog::finished, this, [this, slot = &sheet, closed = std::move(closed)] {
         *slot = nullptr;
         closed();
@@ -309,7 +310,9 @@ QDialog* RootPrompts::makeSheet(const QString& name) {
         viewModel->setParent(sheet);
         return sheet;
     }
-    return new PlaceholderSheet(name, window);
+    // Only the sheets followed below are asked for, and each is made above.
+    Q_ASSERT_X(false, "RootPrompts::makeSheet", qPrintable(name));
+    return nullptr;
 }
 
 void RootPrompts::followSheets() {

@@ -14,7 +14,6 @@
 #include "ui/settings/SettingsView.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/GlobalShortcut.h"
-#include "ui/shell/PlaceholderPage.h"
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/Sidebar.h"
 
@@ -103,11 +102,15 @@ void RootView::showSection() {
     if (m_page != nullptr && m_page->objectName() == name)
         return;
     delete m_page;
-    if (section == AppSection::deployment) {
+    m_page = nullptr;
+    switch (section) {
+    case AppSection::deployment: {
         auto* deployment = new DeploymentView(m_viewModels, m_detail);
         placeSaveChangesButton(*deployment, m_viewModels);
         m_page = deployment;
-    } else if (section == AppSection::settings) {
+        break;
+    }
+    case AppSection::settings: {
         auto* settings = new SettingsView(m_viewModels, m_detail);
         const auto followDesktop = [this, settings] {
             settings->setDesktop({m_controller.trayAvailable(), GlobalShortcut::reachesDesktop()});
@@ -115,17 +118,23 @@ void RootView::showSection() {
         followDesktop();
         connect(&m_controller, &AppController::trayAvailabilityChanged, settings, followDesktop);
         m_page = settings;
-    } else if (section == AppSection::profiles) {
+        break;
+    }
+    case AppSection::profiles:
         m_page = new ProfileView(m_viewModels, m_detail);
-    } else if (section == AppSection::manualDeployment) {
+        break;
+    case AppSection::manualDeployment:
         m_page = new ManualDeploymentView(m_viewModels, {}, m_detail);
-    } else if (section == AppSection::history) {
+        break;
+    case AppSection::history: {
         auto* history = m_viewModels.history(nullptr);
         m_page = new HistoryPage(*history, m_detail);
         history->setParent(m_page);
-    } else {
-        m_page = new PlaceholderPage(m_detail);
+        break;
     }
+    }
+    // Every section has its screen; a new one gets its case above.
+    Q_ASSERT(m_page != nullptr);
     m_page->setObjectName(name);
     m_detailLayout->addWidget(m_page, 1);
 }

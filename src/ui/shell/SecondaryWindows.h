@@ -17,6 +17,10 @@ class WindowRegistry;
 // screen), never below `minimum`.
 QSize openingSize(QSize size, QSize minimum, const QRect& available);
 
+// Where a window of `frame` (its size with the desktop's frame) stands in `available`:
+// centred, and wholly inside where it fits.
+QPoint centredFramePosition(QSize frame, const QRect& available);
+
 void registerSecondaryWindows(WindowRegistry& windows, ShellViewModel& shell,
                               AppController& controller);
 

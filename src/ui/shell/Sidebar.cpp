@@ -8,10 +8,12 @@
 #include "ui/design/BrandCartoucheModifier.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/DividerLine.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualIcon.h"
 #include "ui/design/VistrelWordmark.h"
+#include "ui/design/WidgetLook.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/BrandPicture.h"
 #include "ui/shell/RootLayout.h"
@@ -25,8 +27,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -65,6 +71,108 @@ private:
     qreal m_radius;
 };
 
+// A section row as a sidebar lists it: inset from the edges, the selection a rounded tint of
+// the brand blue, the title in the palette's text colour, all read at paint time so that a
+// switch of look reaches them (a style sheet kept the colours of the look it was built in).
+class SidebarRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int inset = 10;
+    static constexpr int padding = 6;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect row = option.rect.adjusted(inset, 0, -inset, 0);
+        if (option.state & QStyle::State_Selected) {
+            QPainterPath shape;
+            shape.addRoundedRect(QRectF(row), 6, 6);
+            painter->fillPath(
+                shape, withOpacity(designColor(DesignColor::brandBlue, option.palette), 0.18));
+        }
+        int left = row.left() + padding;
+        if (!item.icon.isNull()) {
+            const QSize icon = item.decorationSize;
+            item.icon.paint(painter,
+                            QRect(QPoint(left, row.center().y() - icon.height() / 2 + 1), icon));
+            left += icon.width() + padding;
+        }
+        const QRect words(left, row.top(), std::max(0, row.right() - padding - left), row.height());
+        painter->setFont(item.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(words, Qt::AlignLeft | Qt::AlignVCenter,
+                          item.fontMetrics.elidedText(item.text, Qt::ElideRight, words.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant own = index.data(Qt::SizeHintRole);
+        const int line = option.fontMetrics.height() + 2 * padding;
+        const int height = own.isValid() ? own.toSize().height() : line;
+        // The divider keeps its height; a row grows with the text size.
+        return {0, index.flags() & Qt::ItemIsSelectable ? std::max(height, line) : height};
+    }
+};
+
+// "Quitter Vistrel": a text-only button across the sidebar, its symbol and words at the
+// leading edge, padded 16 and 14, in the secondary label colour of the look shown.
+class SidebarQuitButton final : public QPushButton {
+public:
+    static constexpr QSize padding{16, 14};
+
+    explicit SidebarQuitButton(QWidget* parent)
+        : QPushButton(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        followDesignColour(this, QPalette::ButtonText, DesignColor::secondaryLabel,
+                           PaletteGroups::enabled);
+        followLook();
+    }
+
+    QSize sizeHint() const override {
+        const QSize label = labelSize();
+        return {label.width() + 2 * padding.width(), label.height() + 2 * padding.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        // The label is centred in the rectangle it is given: given its own width at the
+        // padding, it stands at the leading edge.
+        option.rect = QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(QPoint(padding.width(), 0), QSize(labelSize().width(), height())));
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            followLook();
+    }
+
+private:
+    QSize labelSize() const {
+        const QSize words = fontMetrics().size(Qt::TextShowMnemonic, text());
+        const QSize symbol = iconSize();
+        return {symbol.width() + 4 + words.width(), std::max(symbol.height(), words.height())};
+    }
+    void followLook() {
+        const QColor ink = designColor(DesignColor::secondaryLabel, palette());
+        if (ink != m_ink) {
+            m_ink = ink;
+            setIcon(symbolIcon(Symbol::power, ink));
+        }
+    }
+
+    QColor m_ink;
+};
+
 QLabel* label(const AppFont& font, QWidget* parent) {
     auto* text = new QLabel(parent);
     text->setTextFormat(Qt::PlainText);
@@ -83,7 +191,7 @@ Sidebar::Sidebar(ShellViewModel& shell, AppController& controller, QWidget* pare
     , m_shell(shell)
     , m_controller(controller)
     , m_sections(new QListWidget(this))
-    , m_quit(new QPushButton(this)) {
+    , m_quit(new SidebarQuitButton(this)) {
     setObjectName(QStringLiteral("sidebar"));
     setMinimumWidth(rootLayout::sidebarMinimumWidth);
     setMaximumWidth(rootLayout::sidebarMaximumWidth);
@@ -98,8 +206,12 @@ Sidebar::Sidebar(ShellViewModel& shell, AppController& controller, QWidget* pare
     lockUpLayout->addWidget(new BrandPicture(QStringLiteral("VistrelLogo"), QSize(49, 49)));
     lockUpLayout->addWidget(new VistrelWordmark(27));
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 16, 8);
-    header->addWidget(new BrandCartoucheModifier(lockUp));
+    // 16, 12 and 8 around the lock-up, the cartouche's own margins included: it keeps them in
+    // both looks, so its plate never pushes the list down.
+    header->setContentsMargins(6, 4, 6, 0);
+    auto* cartouche = new BrandCartoucheModifier(lockUp);
+    cartouche->setKeepsPlateRoom(true);
+    header->addWidget(cartouche);
     header->addStretch();
     layout->addLayout(header);
 
@@ -113,8 +225,6 @@ Sidebar::Sidebar(ShellViewModel& shell, AppController& controller, QWidget* pare
     m_quit->setObjectName(QStringLiteral("quit"));
     setNativeButtonVariant(m_quit, NativeButtonVariant::textOnly);
     setAppFont(m_quit, AppFont::fixed(11, QFont::Medium));
-    m_quit->setIcon(symbolIcon(Symbol::power, designColor(DesignColor::secondaryLabel, palette())));
-    m_quit->setStyleSheet(QStringLiteral("text-align: left; padding: 14px 16px;"));
     layout->addWidget(m_quit);
     // Deferred to the next turn of the event loop, as a menu's quit is.
     connect(m_quit, &QPushButton::clicked, &m_controller,
@@ -138,31 +248,27 @@ void Sidebar::buildSections() {
     m_sections->setFrameShape(QFrame::NoFrame);
     m_sections->setIconSize(QSize(18, 18));
     m_sections->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window shows through the list.
+    m_sections->setAutoFillBackground(false);
     m_sections->viewport()->setAutoFillBackground(false);
-    const QColor tint = designColor(DesignColor::brandBlue, palette());
-    // Rows inset from the edges with rounded selections, as a sidebar shows them.
-    const QColor selection = withOpacity(tint, 0.18);
-    m_sections->setStyleSheet(
-        QStringLiteral(
-            "QListWidget { background: transparent; padding: 0 10px; outline: 0; }"
-            "QListWidget::item { padding: 0 6px; border-radius: 6px; color: palette(text); }"
-            "QListWidget::item:selected { background: rgba(%1, %2, %3, %4); }")
-            .arg(selection.red())
-            .arg(selection.green())
-            .arg(selection.blue())
-            .arg(selection.alpha()));
+    m_sections->setItemDelegate(new SidebarRowDelegate(m_sections));
+    // The brand blue is the same in both looks.
+    const QColor tint = designColor(DesignColor::brandBlue, false);
     for (const rootLayout::SectionRow& row : rootLayout::sectionRows()) {
         if (row.section == AppSection::settings) {
             // Sets "Réglages" apart; it cannot be selected and ignores the pointer.
             auto* divider = new QListWidgetItem(m_sections);
             divider->setFlags(Qt::NoItemFlags);
             divider->setSizeHint(QSize(0, 9));
-            auto* line = new QFrame;
+            auto* line = new QWidget;
             line->setObjectName(QStringLiteral("divider"));
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Plain);
             line->setAttribute(Qt::WA_TransparentForMouseEvents);
-            line->setStyleSheet(QStringLiteral("margin: 0 10px; color: palette(mid);"));
+            auto* inset = new QVBoxLayout(line);
+            inset->setContentsMargins(SidebarRowDelegate::inset + 10, 0,
+                                      SidebarRowDelegate::inset + 10, 0);
+            inset->addStretch();
+            inset->addWidget(new DividerLine);
+            inset->addStretch();
             m_sections->setItemWidget(divider, line);
         }
         auto* item = new QListWidgetItem(symbolIcon(row.symbol, tint), QString(), m_sections);
@@ -220,9 +326,7 @@ QWidget* Sidebar::buildFooter() {
                                   devicePixelRatioF()));
     capsuleLayout->addWidget(arrow);
     m_updateText = label(AppFont::fixed(11, QFont::Medium), capsule);
-    QPalette blue = m_updateText->palette();
-    blue.setColor(QPalette::WindowText, designColor(DesignColor::accentText, palette()));
-    m_updateText->setPalette(blue);
+    setTextColour(m_updateText, DesignColor::accentText);
     capsuleLayout->addWidget(m_updateText);
     m_updateCapsule->setContent(capsule);
     connect(m_updateCapsule, &QAbstractButton::clicked, this, [this] {
@@ -240,7 +344,28 @@ QWidget* Sidebar::buildFooter() {
 void Sidebar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::FontChange)
+        fitWidth();
     QWidget::changeEvent(event);
+}
+
+void Sidebar::fitWidth() {
+    // As wide as its longest section name and its version line need, within the column's
+    // bounds: at the large text size they no longer fit the usual width, and the version line
+    // goes on two lines only in a language where it is longer than the widest column.
+    const QFontMetrics rows(m_sections->font());
+    int widest = 0;
+    for (int row = 0; row < m_sections->count(); ++row)
+        widest = std::max(widest, rows.horizontalAdvance(m_sections->item(row)->text()));
+    // A few pixels more: another display's hinting draws the same words a little wider.
+    const int rowsNeed = widest + m_sections->iconSize().width() + 2 * SidebarRowDelegate::inset +
+                         3 * SidebarRowDelegate::padding + 4;
+    // The footer's margins (10), the card's (12) and its icon with its spacing (18 + 10).
+    const int versionNeed =
+        QFontMetrics(m_aboutSubtitle->font()).horizontalAdvance(m_aboutSubtitle->text()) + 2 * 10 +
+        2 * 12 + 18 + 10;
+    setMinimumWidth(std::clamp(std::max(rowsNeed, versionNeed), rootLayout::sidebarMinimumWidth,
+                               rootLayout::sidebarMaximumWidth));
 }
 
 void Sidebar::followShell() {
@@ -270,6 +395,7 @@ void Sidebar::retranslate() {
     m_aboutCard->setAccessibleDescription(QStringLiteral("Vistrel, ") + m_aboutSubtitle->text());
     m_quit->setText(localizedText(Fr::text("Quitter Vistrel"), language));
     refreshFooter();
+    fitWidth();
 }
 
 void Sidebar::followSelection() {

@@ -43,6 +43,7 @@ private:
     void followShell();
     void followSelection();
     void refreshFooter();
+    void fitWidth();
 
     ShellViewModel& m_shell;
     // The language the texts were last worded in.

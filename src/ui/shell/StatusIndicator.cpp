@@ -97,21 +97,7 @@ QString statusSummary(const AppPhase& phase, bool showsAnalysisProgress,
                       AppLanguage language) {
     const QString separator = QStringLiteral(" · ");
     if (showsAnalysisProgress) {
-        QString state;
-        switch (phase.kind()) {
-        case K::awaitingConfirmation:
-            state = Fr::text("Analyse terminée");
-            break;
-        case K::cancelled:
-            state = Fr::text("Analyse arrêtée.");
-            break;
-        case K::failed:
-            state = Fr::text("Échec de l’analyse");
-            break;
-        default:
-            state = Fr::text("Analyse en cours");
-            break;
-        }
+        const QString state = StatusViewModel::analysisStateTitle(phase);
         return localizedText(state, language) + separator +
                QString::number(static_cast<int>(analysis.fraction * 100)) + QStringLiteral(" %") +
                separator + QString::number(analysis.localFiles + analysis.remoteFiles) + u' ' +

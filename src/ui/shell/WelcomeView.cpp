@@ -301,7 +301,6 @@ QWidget* WelcomeView::buildHeader() {
     m_subtitle->setObjectName(QStringLiteral("subtitle"));
     m_subtitle->setAlignment(Qt::AlignHCenter);
     setKeyText(m_subtitle, Fr::text("Vos fichiers locaux et votre serveur, en toute simplicité."));
-    m_secondaryTexts.push_back(m_subtitle);
     layout->addWidget(m_subtitle);
     return header;
 }
@@ -412,8 +411,13 @@ void WelcomeView::retranslate() {
 }
 
 void WelcomeView::applyLook() {
-    const welcomeTour::Look colours = welcomeTour::look(isDark(palette()));
+    const bool dark = isDark(palette());
+    const welcomeTour::Look colours = welcomeTour::look(dark);
     setTextColor(m_title, colours.title);
+    // On the picture under its dark cover the secondary label measured 3.8:1.
+    setTextColor(
+        m_subtitle,
+        designColor(dark ? DesignColor::primaryLabel : DesignColor::secondaryLabel, palette()));
     for (QLabel* label : m_primaryTexts)
         setTextColor(label, designColor(DesignColor::primaryLabel, palette()));
     for (QLabel* label : m_secondaryTexts)

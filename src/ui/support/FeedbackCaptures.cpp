@@ -316,9 +316,9 @@ void FeedbackCaptures::retranslate() {
 
 void FeedbackCaptures::recolour() {
     const QPalette& shown = palette();
-    setTextColour(m_help, designColor(DesignColor::secondaryLabel, shown));
-    setTextColour(m_message, designColor(DesignColor::failureText, shown));
-    setTextColour(m_warning, designColor(DesignColor::warningText, shown));
+    setTextColour(m_help, DesignColor::secondaryLabel);
+    setTextColour(m_message, DesignColor::failureText);
+    setTextColour(m_warning, DesignColor::warningText);
     const QColor label = designColor(DesignColor::primaryLabel, shown);
     m_add->setIcon(symbolIcon(Symbol::plus, label));
     m_paste->setIcon(symbolIcon(Symbol::docOnClipboard, label));

@@ -148,7 +148,6 @@ void FeedbackPreview::follow() {
         delete label;
         delete value;
     }
-    const QPalette& shown = palette();
     while (m_rows.size() < qsizetype(rows.size())) {
         const int place = int(m_rows.size());
         QLabel* label = makePlainLabel(QStringLiteral("previewLabel"), m_content);
@@ -163,7 +162,7 @@ void FeedbackPreview::follow() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [label, value] = m_rows[qsizetype(i)];
         label->setText(environmentText(this, rows[i].label));
-        setTextColour(label, designColor(DesignColor::secondaryLabel, shown));
+        setTextColour(label, DesignColor::secondaryLabel);
         const QString text = valueText(rows[i]);
         if (value->text() != text)
             value->setText(text);

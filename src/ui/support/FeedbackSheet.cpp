@@ -326,10 +326,9 @@ void FeedbackSheet::follow() {
     const QLocale locale = localeFor(language);
     m_counter->setText(locale.toString(qint64(state.messageLength)) + QStringLiteral(" / ") +
                        locale.toString(qint64(maximumFeedbackMessageLength)));
-    setTextColour(m_counter, designColor(state.messageLength > maximumFeedbackMessageLength
-                                             ? DesignColor::failureText
-                                             : DesignColor::secondaryLabel,
-                                         palette()));
+    setTextColour(m_counter, state.messageLength > maximumFeedbackMessageLength
+                                 ? DesignColor::failureText
+                                 : DesignColor::secondaryLabel);
     if (m_email->text() != state.email)
         m_email->setText(state.email);
     m_emailWarning->setVisible(!state.isEmailValid);
@@ -379,12 +378,11 @@ void FeedbackSheet::retranslate() {
 }
 
 void FeedbackSheet::recolour() {
-    const QPalette& shown = palette();
     for (QLabel* secondary : {m_intro, m_emailNote, m_neverSent, m_reference})
-        setTextColour(secondary, designColor(DesignColor::secondaryLabel, shown));
-    setTextColour(m_emailWarning, designColor(DesignColor::failureText, shown));
-    setTextColour(m_result, designColor(DesignColor::warningText, shown));
-    setTextColour(m_thanksTitle, designColor(DesignColor::successText, shown));
+        setTextColour(secondary, DesignColor::secondaryLabel);
+    setTextColour(m_emailWarning, DesignColor::failureText);
+    setTextColour(m_result, DesignColor::warningText);
+    setTextColour(m_thanksTitle, DesignColor::successText);
     m_send->setIcon(symbolIcon(Symbol::paperplane, Qt::white));
 }
 

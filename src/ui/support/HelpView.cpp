@@ -98,7 +98,7 @@ void HelpView::retranslate() {
     m_title->setText(environmentText(this, Fr::text("Aide Vistrel")));
     m_description->setText(environmentText(
         this, Fr::text("Le manuel n’est pas disponible dans cette copie de Vistrel.")));
-    setTextColour(m_description, designColor(DesignColor::secondaryLabel, palette()));
+    setTextColour(m_description, DesignColor::secondaryLabel);
 }
 
 void HelpView::changeEvent(QEvent* event) {

@@ -89,7 +89,7 @@ void ReleaseNotesView::retranslate() {
                          release.version->property("releaseVersion").toString()));
         release.date->setText(
             releaseDateText(language, release.date->property("releaseDate").toString()));
-        setTextColour(release.date, designColor(DesignColor::secondaryLabel, palette()));
+        setTextColour(release.date, DesignColor::secondaryLabel);
         for (QLabel* item : release.items)
             item->setText(environmentText(this, item->property("releaseItem").toString()));
     }

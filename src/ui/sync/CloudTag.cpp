@@ -18,12 +18,12 @@ CloudTag::CloudTag(const QString& text, QWidget* parent)
     setAppFont(this, AppFont::caption());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAlignment(Qt::AlignCenter);
-    setTextColour(this, designColor(DesignColor::warningText, palette()));
+    setTextColour(this, DesignColor::warningText);
 }
 
 void CloudTag::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
-        setTextColour(this, designColor(DesignColor::warningText, palette()));
+        setTextColour(this, DesignColor::warningText);
     QLabel::changeEvent(event);
 }
 

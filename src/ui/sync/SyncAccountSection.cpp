@@ -299,7 +299,7 @@ void SyncAccountSection::retranslate() {
 }
 
 void SyncAccountSection::recolour() {
-    const QColor red = designColor(DesignColor::failureText, palette());
+    const DesignColor red = DesignColor::failureText;
     setTextColour(m_addressProblem, red);
     setTextColour(m_error, red);
 }

@@ -1,19 +1,23 @@
 // The badges' view models on a real model: the sheet's sizes, the cells, the card and its
-// neighbours, the export of a card through the save dialog, the seen badges, and the banner.
+// neighbours, the export of a card through the save dialog, its sharing through a private
+// folder and the desktop's ways of passing it on, the seen badges, and the banner.
 #include "app/viewmodels/BadgesViewModel.h"
 
 #include "app/AppModelFixture.h"
 #include "app/FakeFileDialogs.h"
+#include "app/FakeFileSharing.h"
 #include "app/viewmodels/BadgeBannerViewModel.h"
 #include "core/TaskHandle.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vistrel {
 namespace {
@@ -29,6 +33,7 @@ class BadgesViewModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes.services.saveFilePicker = picker;
+        fakes.services.fileSharing = sharing;
         model = fakes.makeModel();
         AppModelTestAccess(*model).setBadgesLoaded(true);
     }
@@ -42,6 +47,9 @@ protected:
 
     std::shared_ptr<testing::FakeSaveFilePicker> picker =
         std::make_shared<testing::FakeSaveFilePicker>();
+    std::shared_ptr<testing::FakeFileSharing> sharing =
+        std::make_shared<testing::FakeFileSharing>();
+    testing::ScopedRuntimeFolder runtime;
     testing::ModelServices fakes;
     std::unique_ptr<AppModel> model;
 };
@@ -184,6 +192,124 @@ TEST_F(BadgesViewModelTest, ACardIsSavedAsAPngWhereTheUserChooses) {
     viewModel.saveCard(Badge::firstDeployment, QImage());
     EXPECT_EQ(picker->requests.size(), asked);
     EXPECT_EQ(viewModel.state().exportMessage, QStringLiteral("L’image n’a pas pu être créée."));
+}
+
+mode_t badgeShareMode(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+QImage badgeShareCard(QColor colour) {
+    QImage card(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+    card.fill(colour);
+    card.setDevicePixelRatio(2);
+    return card;
+}
+
+TEST_F(BadgesViewModelTest, ASharedCardIsWrittenPrivatelyThenPassedOnTheWayChosen) {
+    unlock({Badge::firstDeployment, Badge::multiSites});
+    BadgesViewModel viewModel(*model);
+    viewModel.openCard(Badge::multiSites);
+    settleBadges();
+    QSignalSpy ready(&viewModel, &BadgesViewModel::shareReady);
+    std::shared_ptr<TaskHandle> writing =
+        viewModel.shareCard(Badge::multiSites, badgeShareCard(Qt::red));
+    EXPECT_TRUE(viewModel.state().isExporting);
+    testing::waitFor(writing->wait());
+    EXPECT_FALSE(viewModel.state().isExporting);
+    EXPECT_EQ(ready.size(), 1);
+    EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
+    const QString folder = runtime.path() + QStringLiteral("/Vistrel-badges");
+    const QString file = folder + QString::fromUtf8("/Vistrel · Multi-sites.png");
+    EXPECT_EQ(viewModel.sharedCardFile(), file);
+    EXPECT_EQ(badgeShareMode(folder), mode_t(0700));
+    EXPECT_EQ(badgeShareMode(file), mode_t(0600));
+    EXPECT_EQ(QImage(file).pixelColor(540, 540), QColor(Qt::red));
+
+    // The same card again replaces its file whole; nothing else is left in the folder.
+    testing::waitFor(viewModel.shareCard(Badge::multiSites, badgeShareCard(Qt::blue))->wait());
+    EXPECT_EQ(ready.size(), 2);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QFileInfo(file).fileName()});
+    EXPECT_EQ(QImage(file).pixelColor(540, 540), QColor(Qt::blue));
+    EXPECT_EQ(badgeShareMode(file), mode_t(0600));
+
+    // Each way passes on the card written: its picture and bytes, or the file.
+    viewModel.copySharedCard();
+    ASSERT_EQ(sharing->copies.size(), 1u);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sharing->copies[0].png, written.readAll());
+    EXPECT_EQ(sharing->copies[0].image.pixelColor(540, 540), QColor(Qt::blue));
+    viewModel.showSharedCard();
+    EXPECT_EQ(sharing->shown, QStringList{file});
+    sharing->gate.close();
+    std::shared_ptr<TaskHandle> mailing = viewModel.emailSharedCard();
+    settleBadges();
+    EXPECT_TRUE(viewModel.state().isExporting) << "the buttons wait for the mail application";
+    sharing->gate.open();
+    testing::waitFor(mailing->wait());
+    EXPECT_EQ(sharing->emailed, QStringList{file});
+    EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
+    sharing->composes = false;
+    testing::waitFor(viewModel.emailSharedCard()->wait());
+    EXPECT_EQ(viewModel.state().exportMessage,
+              QStringLiteral("Aucune application de messagerie n’a pu être ouverte."));
+
+    // Under another card the ways pass nothing on, and the message goes with the card.
+    viewModel.showNeighbour(-1);
+    settleBadges();
+    EXPECT_EQ(viewModel.state().exportMessage, std::nullopt);
+    viewModel.copySharedCard();
+    viewModel.showSharedCard();
+    EXPECT_FALSE(viewModel.emailSharedCard());
+    EXPECT_EQ(sharing->copies.size(), 1u);
+    EXPECT_EQ(sharing->shown.size(), 1);
+    EXPECT_EQ(sharing->emailed.size(), 2);
+
+    // A card that could not be drawn writes nothing.
+    viewModel.shareCard(Badge::firstDeployment, QImage());
+    EXPECT_EQ(viewModel.state().exportMessage, QStringLiteral("L’image n’a pas pu être créée."));
+    EXPECT_EQ(ready.size(), 2);
+}
+
+// The folder of shared cards is this user's alone: one opened up is made private again, and
+// a link or a file in its place is never written through.
+TEST_F(BadgesViewModelTest, ASharingFolderThatIsNotAPrivateFolderIsNotWrittenInto) {
+    unlock({Badge::multiSites});
+    const QString folder = runtime.path() + QStringLiteral("/Vistrel-badges");
+    QTemporaryDir elsewhere;
+    enum class Place { openedUp, link, file };
+    for (const Place place : {Place::openedUp, Place::link, Place::file}) {
+        SCOPED_TRACE(int(place));
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        if (place == Place::openedUp) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        } else if (place == Place::link) {
+            ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+        } else {
+            QFile in(folder);
+            ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        }
+        BadgesViewModel viewModel(*model);
+        viewModel.openCard(Badge::multiSites);
+        settleBadges();
+        QSignalSpy ready(&viewModel, &BadgesViewModel::shareReady);
+        testing::waitFor(viewModel.shareCard(Badge::multiSites, badgeShareCard(Qt::red))->wait());
+        if (place == Place::openedUp) {
+            EXPECT_EQ(ready.size(), 1);
+            EXPECT_EQ(badgeShareMode(folder), mode_t(0700));
+            EXPECT_EQ(badgeShareMode(*viewModel.sharedCardFile()), mode_t(0600));
+        } else {
+            EXPECT_EQ(ready.size(), 0);
+            EXPECT_EQ(viewModel.state().exportMessage,
+                      QStringLiteral("L’image n’a pas pu être créée."));
+            EXPECT_FALSE(viewModel.sharedCardFile());
+            EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        }
+    }
 }
 
 TEST_F(BadgesViewModelTest, TheBannerWordsTheAnnouncedBadgeAndEndsTheAnnouncement) {

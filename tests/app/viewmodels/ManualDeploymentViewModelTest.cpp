@@ -148,17 +148,55 @@ TEST_F(ManualDeploymentViewModelTest, ADragOutAfterTheProfileChangedDeliversNoth
     EXPECT_TRUE(manual->errorMessage()->contains(QStringLiteral("http://example.org/x")));
 }
 
-TEST_F(ManualDeploymentViewModelTest, ALocalItemsPlaceComesFromItsListingWithoutLookingAtDisk) {
+// Where a dragged local item lies is found when the selection changes, on the workers, as a
+// transfer reaches its files: behind the manual access check, inside the local source folder,
+// through no link and only while the item is there. The drag then asks without looking at disk.
+TEST_F(ManualDeploymentViewModelTest, ADraggedLocalItemsPlaceIsResolvedAsATransfersIs) {
     openWith(serverProfile());
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
+    writeBytes(source() + QStringLiteral("/b.txt"), "b");
+    QDir().mkpath(source() + QStringLiteral("/dir"));
+    QTemporaryDir outside;
+    writeBytes(outside.path() + QStringLiteral("/secret.txt"), "secret");
     loadPanes();
+    const auto resolve = [&](const QStringList& paths) {
+        viewModel->resolveLocalFiles(paths);
+        return settle([&] {
+            return !manual->localFileResolution() || manual->localFileResolution()->isFinished();
+        });
+    };
+    const QString root = QFileInfo(source()).canonicalFilePath();
+    ASSERT_TRUE(resolve({QStringLiteral("a.txt"), QStringLiteral("dir"), QStringLiteral("../a.txt"),
+                         QStringLiteral("unlisted.txt")}));
     EXPECT_EQ(viewModel->localFileURL(QStringLiteral("a.txt")),
-              QUrl::fromLocalFile(source() + QStringLiteral("/a.txt")));
-    // Gone from disk since the listing: still the listed place, for the drag to offer.
+              QUrl::fromLocalFile(root + QStringLiteral("/a.txt")));
+    EXPECT_EQ(viewModel->localFileURL(QStringLiteral("dir")),
+              QUrl::fromLocalFile(root + QStringLiteral("/dir")));
+    for (const char* other : {"b.txt", "unlisted.txt", "../a.txt", "", "/etc/passwd"})
+        EXPECT_FALSE(viewModel->localFileURL(QString::fromUtf8(other))) << other;
+
+    // Turned into a link to a file outside since the listing, or gone: no place is offered.
     QFile::remove(source() + QStringLiteral("/a.txt"));
-    EXPECT_TRUE(viewModel->localFileURL(QStringLiteral("a.txt")));
-    for (const char* unlisted : {"b.txt", "../a.txt", "", "/etc/passwd"})
-        EXPECT_FALSE(viewModel->localFileURL(QString::fromUtf8(unlisted))) << unlisted;
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.txt"),
+                            source() + QStringLiteral("/a.txt")));
+    QFile::remove(source() + QStringLiteral("/b.txt"));
+    ASSERT_TRUE(resolve({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir")}));
+    EXPECT_FALSE(viewModel->localFileURL(QStringLiteral("a.txt")));
+    EXPECT_FALSE(viewModel->localFileURL(QStringLiteral("b.txt")));
+    EXPECT_TRUE(viewModel->localFileURL(QStringLiteral("dir")));
+
+    // While an analysis runs the access check refuses, and a place found before is not given.
+    AppModelTestAccess(*app).setPhase(AppPhase::Kind::analyzing);
+    EXPECT_FALSE(viewModel->localFileURL(QStringLiteral("dir")));
+    ASSERT_TRUE(resolve({QStringLiteral("dir")}));
+    AppModelTestAccess(*app).setPhase(AppPhase::Kind::ready);
+    EXPECT_FALSE(viewModel->localFileURL(QStringLiteral("dir")));
+    // Without a source folder the check refuses as well.
+    SyncProfile sourceless = app->profile();
+    sourceless.sourceBookmark.reset();
+    AppModelTestAccess(*app).setProfile(sourceless);
+    ASSERT_TRUE(resolve({QStringLiteral("dir")}));
+    EXPECT_FALSE(viewModel->localFileURL(QStringLiteral("dir")));
 }
 
 TEST_F(ManualDeploymentViewModelTest, TheMessageListMergesTheSameTextFromTwoSources) {

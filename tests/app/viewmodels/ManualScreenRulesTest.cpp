@@ -170,6 +170,40 @@ TEST(ManualScreenRulesTest, TheExcludedItemsButtonCountsAndTellsWhatItDoes) {
     EXPECT_EQ(excludedButton(4, true, false)->count, 4);
 }
 
+// The footer's note counts what the folder holds that the pane leaves out and says why, in the
+// interface's language; a folder of thousands says the first twenty and how many more.
+TEST(ManualScreenRulesTest, TheSkippedNoteCountsTheEntriesLeftOutAndSaysWhy) {
+    const std::vector<SkippedEntry> two{{QStringLiteral("boucle"), EntryRefusal::symbolicLink},
+                                        {QStringLiteral("caf\\xe9.txt"), EntryRefusal::notUTF8}};
+    EXPECT_FALSE(skippedNote({}, false, AppLanguage::french));
+    EXPECT_FALSE(skippedNote(two, true, AppLanguage::french));
+    EXPECT_EQ(skippedNote({two[0]}, false, AppLanguage::french)->title,
+              QStringLiteral("1 élément non affiché"));
+    const SkippedNote french = *skippedNote(two, false, AppLanguage::french);
+    EXPECT_EQ(french.title, QStringLiteral("2 éléments non affichés"));
+    EXPECT_EQ(french.details,
+              QStringLiteral("« boucle » n’est pas affiché : c’est un lien symbolique, que "
+                             "Vistrel ne suit pas.\n« caf\\xe9.txt » n’est pas affiché : son nom "
+                             "n’est pas écrit en UTF-8."));
+    const SkippedNote english = *skippedNote(two, false, AppLanguage::english);
+    EXPECT_EQ(english.title, QStringLiteral("2 items not shown"));
+    EXPECT_EQ(english.details,
+              QStringLiteral("“boucle” is not shown: it is a symbolic link, which Vistrel does "
+                             "not follow.\n“caf\\xe9.txt” is not shown: its name is not written "
+                             "in UTF-8."));
+
+    std::vector<SkippedEntry> many;
+    for (int i = 0; i < 5000; ++i)
+        many.push_back({QStringLiteral("tube%1").arg(i), EntryRefusal::specialFile});
+    const SkippedNote crowded = *skippedNote(many, false, AppLanguage::french);
+    EXPECT_EQ(crowded.title, QStringLiteral("5000 éléments non affichés"));
+    const QStringList lines = crowded.details.split(u'\n');
+    ASSERT_EQ(lines.size(), skippedNoteLines + 1);
+    EXPECT_EQ(lines.front(), QStringLiteral("« tube0 » n’est pas affiché : c’est un fichier "
+                                            "spécial (tube, socket ou périphérique)."));
+    EXPECT_EQ(lines.back(), QStringLiteral("… et 4980 autres."));
+}
+
 TEST(ManualScreenRulesTest, TheHelpFollowsTheTransferSettings) {
     const QStringList on = helpParagraphs(true, true);
     const QStringList off = helpParagraphs(false, false);

@@ -223,6 +223,18 @@ TEST(PlanModelsTest, ExcludedItemsNameTheirGroupAndHoldUnderTheTester) {
     EXPECT_EQ(excluded.index(1).data(ExclusionGroupRole).toString(),
               QStringLiteral("Mes exclusions"));
     EXPECT_EQ(excluded.index(2).data(ExclusionGroupRole).toString(), QString());
+    // The rules are compiled again when the profile's rules change: the groups follow.
+    QSignalSpy groups(&excluded, &QAbstractItemModel::dataChanged);
+    profile.exclusionRules.back().isEnabled = false;
+    AppModelTestAccess(model).setProfile(profile);
+    EXPECT_EQ(groups.count(), 1);
+    EXPECT_EQ(excluded.index(1).data(ExclusionGroupRole).toString(), QString());
+    EXPECT_EQ(excluded.index(0).data(ExclusionGroupRole).toString(),
+              QStringLiteral("Historique de versions"));
+    // Another change of the profile leaves the groups as they are, and says nothing.
+    profile.name = QStringLiteral("Renommé");
+    AppModelTestAccess(model).setProfile(profile);
+    EXPECT_EQ(groups.count(), 1);
     AppModelTestAccess(model).setExcludedItems({});
     EXPECT_EQ(excluded.rowCount(), 0);
     EXPECT_EQ(page.rowCount(), 0);

@@ -314,14 +314,14 @@ TEST(ParallelTransferRunTest, AFailedUploadSkipsEveryDeletion) {
                                 report.handler(),
                                 {}}));
 
-    EXPECT_EQ(transport.operations,
-              (QStringList{QStringLiteral("connect"), QStringLiteral("upload bad.txt"),
-                           QStringLiteral("upload good.txt"), QStringLiteral("close")}));
+    EXPECT_EQ(transport.operations.join(u", ").toStdString(),
+              "connect, upload bad.txt, upload good.txt, close")
+        << "no deletion may run after a failed upload";
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("good.txt")});
-    EXPECT_EQ(outcome.failures.value(QStringLiteral("old.txt")),
-              QStringLiteral("Suppression ignorée"));
-    EXPECT_EQ(outcome.failures.value(QStringLiteral("older.txt")),
-              QStringLiteral("Suppression ignorée"));
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("old.txt")).toStdString(),
+              "Suppression ignorée");
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("older.txt")).toStdString(),
+              "Suppression ignorée");
     EXPECT_EQ(report.failedPaths(),
               (QStringList{QStringLiteral("old.txt"), QStringLiteral("older.txt")}));
     EXPECT_FALSE(outcome.interruptionMessage);

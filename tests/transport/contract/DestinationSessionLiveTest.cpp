@@ -215,13 +215,18 @@ TEST_F(DestinationSessionLiveTest, aHostKeyChangedBetweenTwoClicksFailsBeforeAny
     click(*factory, profile, QStringLiteral("secret"), QString());
     server.dropConnections();
     const std::exception_ptr failure = failedClick(*factory, profile, QStringLiteral("secret"));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("key-swapped")),
+              QStringList{QStringLiteral("connection 2")});
     const auto* changed = findInChain<SFTPConnectionError>(failure);
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(changed->errorCase(), SFTPConnectionError::Case::hostKeyChanged);
     EXPECT_EQ(server.events(QStringLiteral("password ")).size(), 1);
     EXPECT_FALSE(factory->sessions().keeps(profile));
     // Nor does a later click get past the key.
-    EXPECT_NE(failedClick(*factory, profile, QStringLiteral("secret")), nullptr);
+    const std::exception_ptr later = failedClick(*factory, profile, QStringLiteral("secret"));
+    const auto* stillChanged = findInChain<SFTPConnectionError>(later);
+    ASSERT_NE(stillChanged, nullptr);
+    EXPECT_EQ(stillChanged->errorCase(), SFTPConnectionError::Case::hostKeyChanged);
     EXPECT_EQ(server.events(QStringLiteral("password ")).size(), 1);
 }
 
@@ -242,7 +247,10 @@ TEST_F(DestinationSessionLiveTest, anEditedHostClosesTheSessionAndTheOldServerHe
     EXPECT_FALSE(factory->sessions().keeps(before));
     click(*factory, edited, QStringLiteral("secret"), QString());
     EXPECT_EQ(other.events(QStringLiteral("password ")).size(), 1);
-    EXPECT_EQ(sshd.logLinesContaining(QStringLiteral("Accepted password")) - loginsBefore, 1);
+    EXPECT_EQ(
+        sshd.logLinesContainingOnceThere(QStringLiteral("Accepted password"), loginsBefore + 1) -
+            loginsBefore,
+        1);
     testing::waitFor(factory->sessions().closeAll());
 }
 

@@ -6,12 +6,14 @@
 #include "core/WorkerPool.h"
 #include "model/ErrorMessages.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/FailureOf.h"
 #include "support/WaitFor.h"
 #include "transport/contract/ManualAccessDestinations.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPLiveSupport.h"
 #include "transport/ftp/FTPService.h"
 #include "transport/sftp/FaultSFTPServer.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPService.h"
 
 #include <QDir>
@@ -188,6 +190,7 @@ TEST_F(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
     testing::FaultFTPServer server(m_servers, {QStringLiteral("--refuse-rnfr"), refused});
     const HousekeepingOutcome outcome = normalize(server, filesFound(server, {renamed, refused}));
 
+    EXPECT_EQ(server.waitForFault(QStringLiteral("rnfr-refused")), QStringList{u'/' + refused});
     EXPECT_EQ(outcome.handledPaths, QStringList{renamed});
     ASSERT_EQ(outcome.failures.keys(), QStringList{unicode::nfc(refused)});
     const QString commandFailed = userFacingErrorMessage(
@@ -210,7 +213,14 @@ TEST_F(FTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
     const QStringList names{QStringLiteral("a\u0301.txt"), QStringLiteral("e\u0301.txt"),
                             QStringLiteral("i\u0301.txt")};
     const std::vector<RemoteFinding> findings = filesFound(server, names);
-    EXPECT_ANY_THROW(normalize(server, findings));
+    const std::exception_ptr failure = testing::failureOf([&] { normalize(server, findings); });
+    const auto* lost = testing::expectCause<FTPConnectionError>(failure);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->errorCase(), FTPConnectionError::Case::commandFailed);
+    // libcurl's failed receive: the control connection closed without a reply.
+    EXPECT_EQ(lost->code(), 56);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("mlsd-failed")).value(0),
+              QStringLiteral("3=drop-control"));
     EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(names[0])));
     EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(names[1])));
     EXPECT_TRUE(QFile::exists(server.root() + u'/' + names[2]));
@@ -244,6 +254,7 @@ TEST_F(SFTPHousekeepingFaults, aRefusedPlainRenameIsDoneThroughTheExtension) {
     const QString name = QStringLiteral("re\u0301sume\u0301.txt");
     server.write(name, "cv");
     const HousekeepingOutcome outcome = normalize(server, {fileFinding(server.root(), name)});
+    EXPECT_EQ(server.waitForFault(QStringLiteral("plain-rename-refused")).size(), 1);
     EXPECT_EQ(outcome.handledPaths, QStringList{name});
     EXPECT_TRUE(QFile::exists(server.root() + u'/' + unicode::nfc(name)));
     EXPECT_FALSE(QFile::exists(server.root() + u'/' + name));
@@ -257,7 +268,11 @@ TEST_F(SFTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
         server.write(name, "x");
         findings.push_back(fileFinding(server.root(), name));
     }
-    EXPECT_ANY_THROW(normalize(server, findings));
+    const std::exception_ptr failure = testing::failureOf([&] { normalize(server, findings); });
+    const auto* lost = testing::expectCause<SFTPError>(failure);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->errorCase(), SFTPError::Case::connectionLost);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("cut")).size(), 1);
     EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("/i\u0301.txt")));
 }
 

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -182,6 +181,13 @@ TEST_F(FTPTrustLiveTest, AWrongPasswordIsARefusedLogin) {
     EXPECT_TRUE(isAuthenticationFailure(std::make_exception_ptr(failure)));
 }
 
+// What Debian's libcurl makes of the fault server's scenarios (tests/servers/README.md): any 421
+// reads as a time-out, a control connection closed without a reply as a failed receive, a read
+// cut short as a partial file.
+constexpr int ftpReplyOf421 = 28;
+constexpr int ftpControlDropped = 56;
+constexpr int ftpPartialFile = 18;
+
 class FTPFaultLiveTest : public ::testing::Test {
 protected:
     FTPServers m_servers = FTPServers::fromEnvironment();
@@ -198,6 +204,8 @@ TEST_F(FTPFaultLiveTest, ADroppedListingIsTriedOnceMoreOnAFreshLogin) {
     testing::waitFor(ftp->list(QStringLiteral("/")));
     EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
     testing::waitFor(ftp->list(QStringLiteral("/")));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("mlsd-failed")),
+              QStringList{QStringLiteral("2=421")});
     EXPECT_EQ(server.count(QStringLiteral("MLSD")), 3);
     EXPECT_EQ(server.count(QStringLiteral("USER")), 2) << server.log().join(u'\n').toStdString();
 }
@@ -205,7 +213,11 @@ TEST_F(FTPFaultLiveTest, ADroppedListingIsTriedOnceMoreOnAFreshLogin) {
 TEST_F(FTPFaultLiveTest, TheFirstRequestOfAConnectionIsNotRetried) {
     FaultFTPServer server(m_servers, {QStringLiteral("--fail-mlsd"), QStringLiteral("1=421")});
     auto ftp = connectionTo(server);
-    failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/")));
+    const auto failure = failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/")));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("mlsd-failed")),
+              QStringList{QStringLiteral("1=421")});
+    EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
+    EXPECT_EQ(failure.code(), ftpReplyOf421);
     EXPECT_EQ(server.count(QStringLiteral("MLSD")), 1);
     EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
 }
@@ -215,7 +227,11 @@ TEST_F(FTPFaultLiveTest, WhenBothAttemptsFailTheSecondOneSpeaks) {
                         {QStringLiteral("--fail-mlsd"), QStringLiteral("2=421,3=drop-control")});
     auto ftp = connectionTo(both);
     testing::waitFor(ftp->list(QStringLiteral("/")));
-    const int code = failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/"))).code();
+    const auto failure = failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/")));
+    EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
+    const int code = failure.code();
+    EXPECT_EQ(both.waitForFault(QStringLiteral("mlsd-failed")),
+              (QStringList{QStringLiteral("2=421"), QStringLiteral("3=drop-control")}));
     EXPECT_EQ(both.count(QStringLiteral("MLSD")), 3);
 
     // What each failure reads as on its own, on a first request, which is never retried.
@@ -227,7 +243,12 @@ TEST_F(FTPFaultLiveTest, WhenBothAttemptsFailTheSecondOneSpeaks) {
     auto second = connectionTo(refused);
     const int refusedCode = failureOf<FTPConnectionError>(second->list(QStringLiteral("/"))).code();
 
-    ASSERT_NE(droppedCode, refusedCode);
+    EXPECT_EQ(dropped.waitForFault(QStringLiteral("mlsd-failed")),
+              QStringList{QStringLiteral("1=drop-control")});
+    EXPECT_EQ(refused.waitForFault(QStringLiteral("mlsd-failed")),
+              QStringList{QStringLiteral("1=421")});
+    EXPECT_EQ(droppedCode, ftpControlDropped);
+    EXPECT_EQ(refusedCode, ftpReplyOf421);
     EXPECT_EQ(code, droppedCode);
 }
 
@@ -257,8 +278,12 @@ TEST_F(FTPFaultLiveTest, AnUploadIsNeverRetried) {
         m_servers, {QStringLiteral("--reply-421-on-command"), QString::number(storeCommand)});
     auto ftp = connectionTo(server);
     testing::waitFor(ftp->connect());
-    failureOf<FTPConnectionError>(
+    const auto failure = failureOf<FTPConnectionError>(
         ftp->upload(source, FaultFTPServer::remotePath(QStringLiteral("file.bin"))));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("replied-421")),
+              QStringList{QStringLiteral("STOR (command %1)").arg(storeCommand)});
+    EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
+    EXPECT_EQ(failure.code(), ftpReplyOf421);
     EXPECT_EQ(server.count(QStringLiteral("STOR")), 1);
     EXPECT_EQ(server.count(QStringLiteral("USER")), 1);
 }
@@ -268,14 +293,20 @@ TEST_F(FTPFaultLiveTest, AStopWhileTheServerIsSilentEndsWithinTwoSeconds) {
     writeFile(server.root() + QStringLiteral("/stalled.bin"), testing::randomBytes(1 << 20));
     auto ftp = connectionTo(server);
     std::stop_source stop;
-    QTimer::singleShot(300, [&stop] { stop.request_stop(); });
-    QElapsedTimer elapsed;
-    elapsed.start();
+    QElapsedTimer sinceStop;
+    // Once the server has fallen silent in the middle of the file.
+    server.onFault(QStringLiteral("stalled"), [&stop, &sinceStop] {
+        sinceStop.start();
+        stop.request_stop();
+    });
     EXPECT_THROW(
         testing::waitFor(ftp->hash(FaultFTPServer::remotePath(QStringLiteral("stalled.bin")), {},
                                    stop.get_token())),
         CancellationError);
-    EXPECT_LT(elapsed.elapsed(), 2300);
+    ASSERT_TRUE(sinceStop.isValid()) << "the server never stalled";
+    EXPECT_LT(sinceStop.elapsed(), 2000);
+    EXPECT_EQ(server.faults(QStringLiteral("stalled")),
+              QStringList{QStringLiteral("RETR /stalled.bin")});
 }
 
 // Reads ask for no size first, so only the server's closing reply tells a cut read from a
@@ -286,8 +317,15 @@ TEST_F(FTPFaultLiveTest, AReadCutShortFailsInsteadOfGivingWhatCame) {
     const QString remote = FaultFTPServer::remotePath(QStringLiteral("cut.bin"));
     QTemporaryDir local;
     auto ftp = connectionTo(server);
-    failureOf<FTPConnectionError>(ftp->hash(remote));
-    failureOf<FTPConnectionError>(ftp->download(remote, local.filePath(QStringLiteral("cut.bin"))));
+    const FTPConnectionError failures[] = {failureOf<FTPConnectionError>(ftp->hash(remote)),
+                                           failureOf<FTPConnectionError>(ftp->download(
+                                               remote, local.filePath(QStringLiteral("cut.bin"))))};
+    for (const FTPConnectionError& failure : failures) {
+        EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
+        EXPECT_EQ(failure.code(), ftpPartialFile) << failure.detail().toStdString();
+    }
+    EXPECT_EQ(server.waitForFault(QStringLiteral("dropped-data")),
+              (QStringList{QStringLiteral("RETR /cut.bin"), QStringLiteral("RETR /cut.bin")}));
     EXPECT_EQ(server.count(QStringLiteral("RETR")), 2);
 }
 
@@ -297,6 +335,8 @@ TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
     auto ftp = connectionTo(exact);
     // libcurl hands listings over with LF line ends, a little shorter than sent.
     EXPECT_FALSE(parseMLSDListing(testing::waitFor(ftp->list(QStringLiteral("/")))).empty());
+    EXPECT_EQ(exact.waitForFault(QStringLiteral("listing-generated")),
+              QStringList{QString::number(mlsdListingSizeLimit)});
 
     FaultFTPServer over(
         m_servers, {QStringLiteral("--listing-bytes"), QString::number(mlsdListingSizeLimit + 1)});
@@ -307,12 +347,17 @@ TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
     } catch (const FTPConnectionError& error) {
         EXPECT_EQ(error.errorCase(), FTPConnectionError::Case::unsupportedListing);
     }
+    EXPECT_EQ(over.waitForFault(QStringLiteral("listing-generated")),
+              QStringList{QString::number(mlsdListingSizeLimit + 1)});
 }
 
 TEST_F(FTPFaultLiveTest, ARefusedTLSUpgradeSendsNoCredentials) {
     FaultFTPServer server(m_servers, {QStringLiteral("--refuse-auth-tls")});
     auto ftp = connectionTo(server);
-    EXPECT_EQ(failureOf<FTPConnectionError>(ftp->connect()).code(), 64);
+    const auto failure = failureOf<FTPConnectionError>(ftp->connect());
+    EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
+    EXPECT_EQ(failure.code(), 64);
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("auth-refused")).isEmpty());
     EXPECT_EQ(server.count(QStringLiteral("USER")), 0);
     EXPECT_EQ(server.count(QStringLiteral("PASS")), 0);
 }
@@ -322,7 +367,10 @@ TEST_F(FTPFaultLiveTest, NoPassiveDataConnectionIsNoConnectionFailure) {
     auto ftp = connectionTo(server);
     const auto failure = failureOf<FTPConnectionError>(ftp->list(QStringLiteral("/")));
     // Debian's libcurl reports the refused EPSV and PASV as "weird PASV reply".
+    EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::commandFailed);
     EXPECT_EQ(failure.code(), 13);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("passive-refused")),
+              (QStringList{QStringLiteral("EPSV"), QStringLiteral("PASV")}));
     EXPECT_EQ(classifyTransportError(std::make_exception_ptr(failure)), std::nullopt);
 }
 

@@ -103,6 +103,7 @@ TEST_F(FTPConnectionPoolLiveTest, AServerCapShrinksTheLimitAndTheLastReturnedIsL
     auto waiting = borrow(*pool, third);
     ASSERT_TRUE(turnUntil([&] { return pool->limit() == 2; }));
     EXPECT_EQ(server.count(QStringLiteral("REFUSED")), 1);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("connection-refused")).size(), 1);
     EXPECT_FALSE(third->done) << "the third borrower waits for a connection that works";
 
     pool->checkIn(first);

@@ -79,18 +79,18 @@ FaultFTPServer::FaultFTPServer(const FTPServers& servers, const QStringList& sce
         ADD_FAILURE() << "the fault server did not start";
         return;
     }
-    while (!m_process->canReadLine() && m_process->waitForReadyRead(20000)) {
-    }
-    m_port = QString::fromUtf8(m_process->readLine()).trimmed().toInt();
+    // The first line is the port.
+    if (m_output.waitFor([](const QString&) { return true; }))
+        m_port = m_output.lines().front().toInt();
     if (m_port <= 0)
         ADD_FAILURE() << "the fault server printed no port";
 }
 
 void FaultFTPServer::dropConnections() {
+    const qsizetype before = m_output.lines().size();
     ASSERT_EQ(::kill(pid_t(m_process->processId()), SIGUSR1), 0);
-    while (!m_process->canReadLine())
-        ASSERT_TRUE(m_process->waitForReadyRead(20000)) << "the fault server did not drop";
-    EXPECT_EQ(QString::fromUtf8(m_process->readLine()).trimmed(), QStringLiteral("dropped"));
+    ASSERT_TRUE(m_output.waitFor([](const QString& line) { return line == u"dropped"; }, before))
+        << "the fault server did not drop";
 }
 
 FaultFTPServer::~FaultFTPServer() {
@@ -99,6 +99,7 @@ FaultFTPServer::~FaultFTPServer() {
         m_process->kill();
         m_process->waitForFinished(5000);
     }
+    m_output.expectNoServerErrors("the fault FTP server");
 }
 
 SyncProfile FaultFTPServer::profile(RemoteProtocol protocol) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SyncProfile.h"
+#include "support/ServerOutput.h"
 #include "support/WaitFor.h"
 #include "transport/ftp/FTPConnection.h"
 
@@ -36,7 +37,8 @@ struct FTPServers {
 };
 
 // The scripted FTP server of tests/servers/fault_ftp_server.py, on 127.0.0.1, serving a
-// folder of its own with the test certificate, stopped when the object goes.
+// folder of its own with the test certificate, stopped when the object goes; an exception the
+// server did not mean to raise fails the test then.
 class FaultFTPServer {
 public:
     FaultFTPServer(const FTPServers& servers, const QStringList& scenario);
@@ -56,6 +58,14 @@ public:
     int count(const QString& verb) const;
     // The most RETR or STOR transfers (`verb`) that ever ran at once.
     int mostAtOnce(const QString& verb) const;
+    // The details of each time the fault `name` fired so far ("flipped": "STOR /page.html…").
+    QStringList faults(const QString& name) { return m_output.faults(name); }
+    // The same once it has fired at least once; fails the test when it never does.
+    QStringList waitForFault(const QString& name) { return m_output.waitForFault(name); }
+    // Calls `then` from the event loop as soon as the fault `name` has fired.
+    void onFault(const QString& name, std::function<void()> then) {
+        m_output.onFault(name, std::move(then));
+    }
     // Closes every control connection without a reply, as a server that ends idle
     // connections does, and returns once the server says they are closed.
     void dropConnections();
@@ -63,6 +73,7 @@ public:
 private:
     const FTPServers& m_servers;
     std::unique_ptr<QProcess> m_process;
+    ServerOutput m_output{*m_process};
     QString m_root;
     QString m_logFile;
     QString m_transferLogFile;

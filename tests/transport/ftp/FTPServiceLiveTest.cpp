@@ -116,6 +116,7 @@ TEST_F(FTPServiceFaultLiveTest, AServerWithoutMachineListingsFailsTheConnectionT
     const auto failure = failureOf<FTPConnectionError>(m_service.testConnection(
         {server.profile(), CredentialSource::known(m_servers.password), {}}));
     EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::unsupportedListing);
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("mlsd-unknown")).isEmpty());
     EXPECT_EQ(server.count(QStringLiteral("PASS")), 1) << "the login worked";
 }
 

@@ -11,9 +11,11 @@
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "support/FailureOf.h"
 #include "support/FakeClock.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
+#include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPDeployment.h"
 #include "transport/ftp/FTPLiveSupport.h"
@@ -39,6 +41,10 @@ using testing::message;
 using testing::noProtection;
 using testing::readFile;
 using testing::writeFile;
+
+// libcurl's codes for a server that closes its connections without a reply and accepts no
+// more: a refused connection, a failed send or receive, an empty reply.
+constexpr int ftpServerGone[] = {7, 52, 55, 56};
 
 class FTPTransferFaultTest : public ::testing::Test {
 protected:
@@ -90,26 +96,62 @@ TEST_F(FTPTransferFaultTest, RefusedPlansAndChangesWithoutASourceSayWhyAndReachN
 }
 
 TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDeletions) {
+    const QString page = QStringLiteral("page.html");
+    const QByteArray old = "the old content";
+    // One attempt on its own, the copy corrupted where it is stored or on its way back: the
+    // digest read back is what fails it, and the file in place stays.
+    for (const QString& flag :
+         {QStringLiteral("--flip-byte-on-stor"), QStringLiteral("--flip-byte-on-retr")}) {
+        SCOPED_TRACE(flag.toStdString());
+        FaultFTPServer server(m_servers, {flag});
+        auto deployment = deploymentTo(server);
+        deployment->modification(page, old, "the new content");
+        FTPConnection connection(server.profile(), m_servers.password,
+                                 m_servers.trustingTheTestCA());
+        const std::exception_ptr failure = testing::failureOf([&] {
+            testing::waitFor(ftpCommands::replaceThroughTemporaryName(
+                connection, deployment->source(page),
+                FaultFTPServer::remotePath(temporaryUploadName(page)),
+                FaultFTPServer::remotePath(page), page, Sha256::hex("the new content"),
+                testing::snapshotOf(page, old), {}, {}, {}));
+        });
+        const QStringList flipped = server.waitForFault(QStringLiteral("flipped"));
+        ASSERT_EQ(flipped.size(), 1) << flipped.join(u", ").toStdString();
+        EXPECT_TRUE(flipped.front().startsWith(flag.section(u'-', -1).toUpper() +
+                                               QStringLiteral(" /page.html.vistrel-temp-")))
+            << flipped.front().toStdString();
+        const auto* corrupted = testing::expectCause<TransferIntegrityError>(failure);
+        ASSERT_NE(corrupted, nullptr);
+        EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
+        EXPECT_EQ(corrupted->relativePath(), page);
+        EXPECT_EQ(readFile(deployment->destination(page)).toStdString(), old.toStdString());
+        EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList{page});
+    }
+
+    // A run tries it three times, each copy under a name of its own, then withholds the
+    // deletions.
     FaultFTPServer server(m_servers, {QStringLiteral("--flip-byte-on-stor")});
     auto deployment = deploymentTo(server);
-    const QByteArray old = "the old content";
-    const TransferOutcome outcome = testing::waitFor(deployment->apply(
-        {deployment->modification(QStringLiteral("page.html"), old, "the new content"),
-         deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
+    const TransferOutcome outcome = testing::waitFor(
+        deployment->apply({deployment->modification(page, old, "the new content"),
+                           deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
 
-    const QString mismatch = message(TransferIntegrityError(
-        TransferIntegrityError::Case::hashMismatch, QStringLiteral("page.html")));
+    const QString mismatch =
+        message(TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, page));
     EXPECT_EQ(
-        deployment->eventsOf(QStringLiteral("page.html")),
+        deployment->eventsOf(page).join(u'\n').toStdString(),
         (QStringList{QStringLiteral("started page.html 1"), QStringLiteral("retrying page.html 2"),
                      QStringLiteral("started page.html 2"), QStringLiteral("retrying page.html 3"),
                      QStringLiteral("started page.html 3"),
-                     QStringLiteral("failed page.html: ") + mismatch}));
+                     QStringLiteral("failed page.html: ") + mismatch})
+            .join(u'\n')
+            .toStdString());
     EXPECT_EQ(deployment->clock().pauses(), (std::vector<double>{0.4, 0.9}));
     const QString skipped = QStringLiteral("Suppression ignorée car un envoi précédent a échoué.");
-    EXPECT_EQ(deployment->eventsOf(QStringLiteral("gone.txt")),
-              QStringList{QStringLiteral("failed gone.txt: ") + skipped});
-    EXPECT_EQ(outcome.failures.value(QStringLiteral("gone.txt")), skipped);
+    EXPECT_EQ(deployment->eventsOf(QStringLiteral("gone.txt")).join(u'\n').toStdString(),
+              "failed gone.txt: " + skipped.toStdString());
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("gone.txt")).toStdString(),
+              skipped.toStdString());
     EXPECT_TRUE(outcome.transferredPaths.isEmpty());
 
     const QStringList stored = commands(server, QStringLiteral("STOR"));
@@ -117,10 +159,15 @@ TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDele
     EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()).size(), 3) << "a name per attempt";
     for (const QString& name : stored)
         EXPECT_TRUE(name.startsWith(QStringLiteral("/page.html.vistrel-temp-")));
+    // Each copy was corrupted once stored, and its read-back is what failed it.
+    QStringList flipped;
+    for (const QString& name : stored)
+        flipped << QStringLiteral("STOR ") + name;
+    EXPECT_EQ(server.waitForFault(QStringLiteral("flipped")), flipped);
     EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored) << "only the temporary files";
-    EXPECT_EQ(readFile(deployment->destination(QStringLiteral("page.html"))), old);
+    EXPECT_EQ(readFile(deployment->destination(page)).toStdString(), old.toStdString());
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("gone.txt"), QStringLiteral("page.html")}));
+              (QStringList{QStringLiteral("gone.txt"), page}));
 }
 
 TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServer) {
@@ -129,6 +176,10 @@ TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServ
     auto deployment = deploymentTo(server);
     const TransferOutcome outcome = testing::waitFor(
         deployment->apply({deployment->addition(QStringLiteral("a/b/c.txt"), "abc")}));
+    const QStringList refused = server.waitForFault(QStringLiteral("data-refused"));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.front().startsWith(QStringLiteral("STOR /a/b/c.txt.vistrel-temp-")))
+        << refused.front().toStdString();
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("a/b/c.txt")});
     EXPECT_FALSE(outcome.interruptionMessage);
     EXPECT_EQ(
@@ -204,7 +255,16 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     plan.push_back(deployment->deletion(QStringLiteral("old.txt"), "old"));
     const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
 
+    EXPECT_EQ(server.waitForFault(QStringLiteral("dropped-all")),
+              QStringList{QStringLiteral("after upload 2")});
     ASSERT_TRUE(outcome.interruptionMessage);
+    // What the server's loss reads as, as the first request to meet it found it: its
+    // connection cut, or a new one refused.
+    QStringList lost;
+    for (int code : ftpServerGone)
+        lost << message(FTPConnectionError::commandFailed(code, {}));
+    EXPECT_TRUE(lost.contains(*outcome.interruptionMessage))
+        << outcome.interruptionMessage->toStdString();
     EXPECT_FALSE(outcome.targetUnavailable);
     EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
     EXPECT_TRUE(
@@ -463,18 +523,19 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
         FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
 
         const QString root = server.profile(RemoteProtocol::ftpPlain).normalizedRemoteRoot();
-        expectedFailure(errorOf(service.scanDestination({server.profile(RemoteProtocol::ftpPlain),
-                                                         CredentialSource::known(servers.password),
-                                                         {},
-                                                         {},
-                                                         noProtection,
-                                                         ExclusionPolicy(),
-                                                         nullptr,
-                                                         nullptr,
-                                                         nullptr,
-                                                         nullptr,
-                                                         {}})),
-                        listing, root);
+        const QString refusal = expectedFailure(
+            errorOf(service.scanDestination({server.profile(RemoteProtocol::ftpPlain),
+                                             CredentialSource::known(servers.password),
+                                             {},
+                                             {},
+                                             noProtection,
+                                             ExclusionPolicy(),
+                                             nullptr,
+                                             nullptr,
+                                             nullptr,
+                                             nullptr,
+                                             {}})),
+            listing, root);
         expectedFailure(errorOf(service.listDirectory({server.profile(RemoteProtocol::ftpPlain),
                                                        CredentialSource::known(servers.password),
                                                        {},
@@ -496,8 +557,11 @@ TEST(FTPHostileListingTest, EveryReaderRefusesAListingItCannotTrustAndChangesNot
             deployment.apply({deployment.deletion(QStringLiteral("old.txt"), "old")}));
         EXPECT_TRUE(added.transferredPaths.isEmpty());
         EXPECT_TRUE(deleted.transferredPaths.isEmpty());
-        EXPECT_FALSE(added.failures.value(QStringLiteral("new.txt")).isEmpty());
-        EXPECT_FALSE(deleted.failures.value(QStringLiteral("old.txt")).isEmpty());
+        EXPECT_EQ(added.failures.value(QStringLiteral("new.txt")), refusal);
+        EXPECT_EQ(deleted.failures.value(QStringLiteral("old.txt")), refusal);
+        // Every listing read was the hostile one.
+        EXPECT_EQ(server.waitForFault(QStringLiteral("listing-raw")).size(),
+                  server.count(QStringLiteral("MLSD")));
         for (const char* verb : {"STOR", "DELE", "RNFR", "MKD"})
             EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
         EXPECT_TRUE(QFile::exists(deployment.destination(QStringLiteral("old.txt"))));
@@ -554,6 +618,8 @@ TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsE
                                                      nullptr,
                                                      {}})),
                     refused, root);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("listing-raw")).size(),
+              server.count(QStringLiteral("MLSD")));
     for (const char* verb : {"RETR", "STOR", "DELE", "RNFR", "MKD"})
         EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
 }
@@ -597,6 +663,7 @@ TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSay
     EXPECT_EQ(failures,
               std::vector<QString>{ManualTransferError::nameTooLong(name).localizedMessage(
                   AppLanguage::french, false)});
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("listing-raw")).isEmpty());
     EXPECT_EQ(server.count(QStringLiteral("RETR")), 0);
     EXPECT_TRUE(QDir(local.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SyncProfile.h"
+#include "support/ServerOutput.h"
 #include "support/WaitFor.h"
 #include "transport/sftp/WithSFTPSession.h"
 
@@ -15,7 +16,8 @@
 namespace vistrel::testing {
 
 // tests/servers/fault_sftp_server.py, started with the scenario's flags for one test and ended
-// with it. Its output lines are how a test sees what the client asked for.
+// with it. Its output lines are how a test sees what the client asked for and which faults
+// fired; an exception the server did not mean to raise fails the test when it ends.
 class FaultServer {
 public:
     explicit FaultServer(const QStringList& flags) {
@@ -23,18 +25,22 @@ public:
         m_process.setArguments(QStringList{QStringLiteral(VISTREL_FAULT_SFTP_SERVER),
                                            QStringLiteral("--root"), m_root.path()} +
                                flags);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        // Tracebacks show in the test's output.
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         m_port = line(QStringLiteral("port ")).toInt();
         m_fingerprint = line(QStringLiteral("fingerprint "));
         if (flags.contains(QStringLiteral("--key-swap")))
             m_swappedFingerprint = line(QStringLiteral("swapped "));
+        if (m_port <= 0)
+            ADD_FAILURE() << "the fault SFTP server printed no port";
     }
     ~FaultServer() {
         m_process.closeWriteChannel();
         if (!m_process.waitForFinished(10000))
             m_process.kill();
         m_process.waitForFinished();
+        m_output.expectNoServerErrors("the fault SFTP server");
     }
 
     SyncProfile profile(bool pinned) const {
@@ -56,21 +62,26 @@ public:
     }
     // The event lines printed so far that start with `prefix`.
     QStringList events(const QString& prefix) {
-        m_process.waitForReadyRead(0);
-        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         QStringList found;
-        for (const QString& event : m_output.split(u'\n'))
+        for (const QString& event : m_output.lines())
             if (event.startsWith(prefix))
                 found << event.mid(prefix.size());
         return found;
     }
+    // The details of each time the fault `name` fired so far ("flipped": the names of the
+    // files whose upload was corrupted).
+    QStringList faults(const QString& name) { return m_output.faults(name); }
+    // The same once it has fired at least once; fails the test when it never does.
+    QStringList waitForFault(const QString& name) { return m_output.waitForFault(name); }
 
     // Closes every connection, as a server that ends idle connections does, and returns once
     // the server says they are closed.
     void dropConnections() {
+        const qsizetype before = m_output.lines().size();
         m_process.write("drop\n");
-        while (!events(QStringLiteral("dropped")).contains(QString()))
-            ASSERT_TRUE(m_process.waitForReadyRead(20000)) << "the fault server did not drop";
+        ASSERT_TRUE(
+            m_output.waitFor([](const QString& line) { return line == u"dropped"; }, before))
+            << "the fault server did not drop";
     }
 
     // Runs `body` on a session with the server, pinned, with a short idle limit.
@@ -83,17 +94,17 @@ public:
     }
 
 private:
+    // The first line that starts with `prefix`, once printed.
     QString line(const QString& prefix) {
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(30000))
-                return {};
-        const QString text = QString::fromUtf8(m_process.readLine()).trimmed();
-        return text.startsWith(prefix) ? text.mid(prefix.size()) : QString();
+        m_output.waitFor([&prefix](const QString& line) { return line.startsWith(prefix); }, 0,
+                         30000);
+        const QStringList found = events(prefix);
+        return found.isEmpty() ? QString() : found.front();
     }
 
     QTemporaryDir m_root;
     QProcess m_process;
-    QString m_output;
+    ServerOutput m_output{m_process};
     int m_port = 0;
     QString m_fingerprint;
     QString m_swappedFingerprint;

@@ -1,7 +1,9 @@
 #include "transport/sftp/LiveServer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QThread>
 
 namespace vistrel::testing {
 
@@ -41,6 +43,18 @@ int LiveServer::logLinesContaining(const QString& text) const {
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (QString::fromUtf8(line).contains(text))
             ++count;
+    }
+    return count;
+}
+
+int LiveServer::logLinesContainingOnceThere(const QString& text, int wanted) const {
+    // The log is another process's file: read again until it holds them, the bound only
+    // turning a line that never comes into a failure.
+    const QDeadlineTimer bound(20000);
+    int count = logLinesContaining(text);
+    while (count < wanted && !bound.hasExpired()) {
+        QThread::msleep(10);
+        count = logLinesContaining(text);
     }
     return count;
 }

@@ -22,6 +22,10 @@ struct LiveServer {
     SyncProfile profile(std::optional<QString> pin) const;
     // Lines of the server's log that contain `text`.
     int logLinesContaining(const QString& text) const;
+    // The same, once there are at least `wanted` or 20 s have passed: sshd's privileged
+    // process writes a login's lines (the password accepted, the request) after it has let the
+    // session go on, so the client can be in before they are.
+    int logLinesContainingOnceThere(const QString& text, int wanted) const;
 };
 
 } // namespace vistrel::testing

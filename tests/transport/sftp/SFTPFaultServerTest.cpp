@@ -78,6 +78,8 @@ TEST(SFTPFaultServerTest, aKeyThatChangedAfterItsApprovalIsRefusedBeforeTheLogin
         co_return;
     };
     const std::exception_ptr failure = failureOf([&] { server.session(body); });
+    EXPECT_EQ(server.waitForFault(QStringLiteral("key-swapped")),
+              QStringList{QStringLiteral("connection 2")});
     const auto* changed = findInChain<SFTPConnectionError>(failure);
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(changed->errorCase(), SFTPConnectionError::Case::hostKeyChanged);
@@ -94,6 +96,7 @@ TEST(SFTPFaultServerTest, aServerSilentAfterTheThirdReadTimesOut) {
     auto body = digestOfData(workers, 300000);
     const std::exception_ptr failure =
         failureOf([&] { server.session(body, std::chrono::milliseconds(300)); });
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("stalled")).isEmpty());
     const auto* error = findInChain<SFTPError>(failure);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->errorCase(), SFTPError::Case::timedOut);
@@ -112,6 +115,8 @@ TEST(SFTPFaultServerTest, anEndlessFileListedAtTenBytesFailsWithinOneWindow) {
         co_return co_await workers.run(std::move(digest));
     };
     const std::exception_ptr failure = failureOf([&] { server.session(body); });
+    EXPECT_EQ(server.waitForFault(QStringLiteral("endless")),
+              QStringList{QStringLiteral("/endless")});
     const auto* error = findInChain<RemoteMutationError>(failure);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->errorCase(), RemoteMutationError::Case::cannotVerify);
@@ -129,6 +134,8 @@ TEST(SFTPFaultServerTest, shortReadsAreCompletedInFileOrder) {
     WorkerPool workers(2);
     auto body = digestOfData(workers, 100000);
     EXPECT_EQ(server.session(body), Sha256::hex(content));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("short-read")),
+              QStringList{QStringLiteral("data")});
 }
 
 TEST(SFTPFaultServerTest, hostileNamesFailTheListing) {
@@ -157,6 +164,7 @@ TEST(SFTPFaultServerTest, hostileNamesFailTheListing) {
             EXPECT_EQ(refused->errorCase(), RemoteNameError::Case::refused);
             EXPECT_EQ(refused->folder(), c.folder);
         }
+        EXPECT_TRUE(server.waitForFault(QStringLiteral("hostile-name")).contains(c.folder));
     }
 }
 
@@ -166,6 +174,8 @@ TEST(SFTPFaultServerTest, anOversizedPacketEndsTheSessionAsMalformed) {
         co_await listRemoteEntries(sftp, QStringLiteral("/oversized"));
     };
     const std::exception_ptr failure = failureOf([&] { server.session(body); });
+    EXPECT_EQ(server.waitForFault(QStringLiteral("oversized-packet")),
+              QStringList{QStringLiteral("/oversized")});
     const auto* error = findInChain<SFTPError>(failure);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->errorCase(), SFTPError::Case::malformedPacket);
@@ -199,6 +209,11 @@ TEST(SFTPFaultServerTest, whatTheServerLeavesOutReadsAsAbsent) {
     };
     EXPECT_EQ(server.session(body), (QStringList{QStringLiteral("none"), QStringLiteral("denied"),
                                                  QStringLiteral("no size"), QStringLiteral("0")}));
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("posix-rename-withheld")).isEmpty());
+    EXPECT_EQ(server.waitForFault(QStringLiteral("root-refused")),
+              QStringList{QStringLiteral("/")});
+    EXPECT_EQ(server.waitForFault(QStringLiteral("sizes-withheld")),
+              (QStringList{QStringLiteral("/sub/data"), QStringLiteral("/sub")}));
 }
 
 } // namespace

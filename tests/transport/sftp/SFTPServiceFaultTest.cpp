@@ -4,15 +4,20 @@
 #include "core/WorkerPool.h"
 #include "manual/ManualTransferService.h"
 #include "model/DestinationTransportFactory.h"
+#include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "support/FailureOf.h"
 #include "support/FakeClock.h"
 #include "support/WaitFor.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/RemoteNameError.h"
+#include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/FaultSFTPServer.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPService.h"
+#include "transport/sftp/SFTPWire.h"
 #include "transport/sftp/ServicePlans.h"
 
 #include <QDir>
@@ -25,6 +30,7 @@ namespace vistrel {
 namespace {
 
 using testing::deletion;
+using testing::expectCause;
 using testing::failureOf;
 using testing::FakeClock;
 using testing::FaultServer;
@@ -33,6 +39,12 @@ using testing::RecordedEvents;
 using testing::upload;
 
 const QString password = QStringLiteral("secret");
+
+// The text a French SFTP transfer shows for `error`.
+QString sftpTransferMessage(const std::exception& error) {
+    return userFacingErrorMessage(error, RemoteProtocol::sftp, OperationContext::transfer,
+                                  AppLanguage::french);
+}
 
 // Every file below `folder`, relative to it.
 QStringList filesBelow(const QString& folder) {
@@ -63,6 +75,23 @@ protected:
 
     static ProtectionPolicy allowAll() { return ProtectionPolicy(std::vector<ProtectionRule>{}); }
 
+    // One attempt at replacing `path` (holding `remote`, or nothing) by `content` on its own,
+    // without the retries and the run around it, so its error can be read whole.
+    std::exception_ptr attemptOnce(SFTPService& sftp, FaultServer& server, const QString& path,
+                                   const QByteArray& content, std::optional<QByteArray> remote) {
+        testing::writeFile(m_source.path(), path, content);
+        auto body = [&](SFTPClient& client, QString) -> QCoro::Task<void> {
+            auto preparer = std::make_shared<SFTPDirectoryPreparer>(client);
+            auto uploading = sftp.uploadThroughTemporaryName(
+                client, preparer, m_source.filePath(path), u'/' + path, path,
+                testing::digestOf(content),
+                remote ? std::optional(testing::fileSnapshot(path, *remote)) : std::nullopt, {},
+                {});
+            co_await uploading;
+        };
+        return failureOf([&] { server.session(body); });
+    }
+
     std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
     std::shared_ptr<FakeClock> m_clock = [] {
         auto clock = std::make_shared<FakeClock>(Date{0});
@@ -82,12 +111,15 @@ TEST_F(SFTPServiceFaultTest, withoutPosixRenameAModifyIsRefusedBeforeAnyOpenAndA
               {upload(m_source.path(), QStringLiteral("old.txt"), "after", "before"),
                upload(m_source.path(), QStringLiteral("new.txt"), "fresh")}));
 
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("posix-rename-withheld")).isEmpty());
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("new.txt")});
-    ASSERT_TRUE(outcome.failures.contains(QStringLiteral("old.txt")));
+    const QString unavailable = sftpTransferMessage(RemoteMutationError(
+        RemoteMutationError::Case::replacementUnavailable, QStringLiteral("old.txt")));
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("old.txt")), unavailable);
     const auto modify = m_events.of(QStringLiteral("old.txt"));
     ASSERT_EQ(modify.size(), 2u);
     EXPECT_EQ(modify[0], TransferEvent::started(QStringLiteral("old.txt"), 1));
-    EXPECT_EQ(modify[1].kind(), TransferEvent::Kind::failed);
+    EXPECT_EQ(modify[1], TransferEvent::failed(QStringLiteral("old.txt"), unavailable));
     EXPECT_EQ(readFile(server.root() + QStringLiteral("/old.txt")), "before");
     EXPECT_EQ(readFile(server.root() + QStringLiteral("/new.txt")), "fresh");
     for (const QString& opened : server.events(QStringLiteral("open ")))
@@ -98,39 +130,40 @@ TEST_F(SFTPServiceFaultTest, theRefusalOfAReplacementNamesTheMissingExtension) {
     FaultServer server({QStringLiteral("--no-posix-rename")});
     server.write(QStringLiteral("old.txt"), "before");
     SFTPService sftp = service();
-    auto body = [&sftp, this](SFTPClient& client, QString) -> QCoro::Task<void> {
-        auto preparer = std::make_shared<SFTPDirectoryPreparer>(client);
-        testing::writeFile(m_source.path(), QStringLiteral("old.txt"), "after");
-        auto uploading = sftp.uploadThroughTemporaryName(
-            client, preparer, m_source.filePath(QStringLiteral("old.txt")),
-            QStringLiteral("/old.txt"), QStringLiteral("old.txt"), testing::digestOf("after"),
-            testing::fileSnapshot(QStringLiteral("old.txt"), "before"), {}, {});
-        co_await uploading;
-    };
-    std::exception_ptr failure;
-    try {
-        server.session(body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    const auto* refused = findInChain<RemoteMutationError>(failure);
+    const std::exception_ptr failure =
+        attemptOnce(sftp, server, QStringLiteral("old.txt"), "after", "before");
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("posix-rename-withheld")).isEmpty());
+    const auto* refused = expectCause<RemoteMutationError>(failure);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->errorCase(), RemoteMutationError::Case::replacementUnavailable);
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/old.txt")), "before");
 }
 
 TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDeletion) {
-    FaultServer server({QStringLiteral("--flip-byte"), QStringLiteral("page.html")});
-    server.write(QStringLiteral("page.html"), "old page");
+    const QString page = QStringLiteral("page.html");
+    FaultServer server({QStringLiteral("--flip-byte"), page});
+    server.write(page, "old page");
     server.write(QStringLiteral("gone.txt"), "gone");
     server.write(QStringLiteral("also-gone.txt"), "also gone");
     SFTPService sftp = service();
-    const TransferOutcome outcome = testing::waitFor(
-        apply(sftp, server,
-              {upload(m_source.path(), QStringLiteral("page.html"), "new page", "old page"),
-               deletion(QStringLiteral("gone.txt"), "gone"),
-               deletion(QStringLiteral("also-gone.txt"), "also gone")}));
 
-    const QString page = QStringLiteral("page.html");
+    // One attempt on its own: the server corrupts the copy, and the digest read back is what
+    // fails it.
+    const std::exception_ptr failure = attemptOnce(sftp, server, page, "new page", "old page");
+    EXPECT_EQ(server.waitForFault(QStringLiteral("flipped")).size(), 1);
+    const auto* corrupted = expectCause<TransferIntegrityError>(failure);
+    ASSERT_NE(corrupted, nullptr);
+    EXPECT_EQ(corrupted->errorCase(), TransferIntegrityError::Case::hashMismatch);
+    EXPECT_EQ(corrupted->relativePath(), page);
+    EXPECT_EQ(readFile(server.root() + u'/' + page).toStdString(), "old page");
+
+    // A run tries it three times, each copy under a name of its own, then withholds every
+    // deletion.
+    const TransferOutcome outcome =
+        testing::waitFor(apply(sftp, server,
+                               {upload(m_source.path(), page, "new page", "old page"),
+                                deletion(QStringLiteral("gone.txt"), "gone"),
+                                deletion(QStringLiteral("also-gone.txt"), "also gone")}));
     std::vector<TransferEvent::Kind> kinds;
     std::vector<int> attempts;
     for (const TransferEvent& event : m_events.of(page)) {
@@ -145,18 +178,26 @@ TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDe
                                      K::failed}));
     EXPECT_EQ(attempts, (std::vector<int>{1, 2, 2, 3, 3}));
     EXPECT_EQ(m_clock->pauses(), (std::vector<double>{0.4, 0.9}));
-    EXPECT_EQ(readFile(server.root() + u'/' + page), "old page");
+    const QStringList flipped = server.faults(QStringLiteral("flipped"));
+    EXPECT_EQ(flipped.size(), 1 + 3) << flipped.join(u", ").toStdString();
+    EXPECT_EQ(QSet<QString>(flipped.begin(), flipped.end()).size(), flipped.size());
+    for (const QString& name : flipped)
+        EXPECT_TRUE(name.startsWith(page + QStringLiteral(".vistrel-temp-"))) << name.toStdString();
+    const QString mismatch = sftpTransferMessage(*corrupted);
+    EXPECT_EQ(outcome.failures.value(page).toStdString(), mismatch.toStdString());
+    EXPECT_EQ(m_events.of(page).back(), TransferEvent::failed(page, mismatch));
+    EXPECT_EQ(readFile(server.root() + u'/' + page).toStdString(), "old page");
 
     const QString skipped = QStringLiteral("Suppression ignorée car un envoi précédent a échoué.");
     for (const QString& path : {QStringLiteral("gone.txt"), QStringLiteral("also-gone.txt")}) {
-        EXPECT_EQ(outcome.failures.value(path), skipped);
+        EXPECT_EQ(outcome.failures.value(path).toStdString(), skipped.toStdString());
         EXPECT_EQ(m_events.of(path), std::vector{TransferEvent::failed(path, skipped)});
     }
     EXPECT_TRUE(server.events(QStringLiteral("remove /gone")).isEmpty());
     EXPECT_TRUE(server.events(QStringLiteral("remove /also")).isEmpty());
     // Each failed attempt removed its temporary file.
-    EXPECT_EQ(filesBelow(server.root()),
-              (QStringList{QStringLiteral("also-gone.txt"), QStringLiteral("gone.txt"), page}));
+    EXPECT_EQ(filesBelow(server.root()).join(u", ").toStdString(),
+              "also-gone.txt, gone.txt, page.html");
 }
 
 // The read-back's open goes out with the close of the written file: a close that fails must
@@ -170,6 +211,8 @@ TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeave
                upload(m_source.path(), QStringLiteral("other.html"), "other page", std::nullopt)}));
 
     const QString page = QStringLiteral("page.html");
+    const QStringList failedCloses = server.waitForFault(QStringLiteral("close-failed"));
+    EXPECT_EQ(failedCloses.size(), 3) << failedCloses.join(u", ").toStdString();
     EXPECT_TRUE(outcome.failures.contains(page));
     EXPECT_EQ(outcome.transferredPaths, QStringList{QStringLiteral("other.html")});
     // Its attributes, asked for with the rename, describe the placed file.
@@ -181,6 +224,17 @@ TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeave
     const QStringList opened = server.events(QStringLiteral("open "));
     EXPECT_EQ(opened.size(), 3 * 2 + 2);
     EXPECT_EQ(server.events(QStringLiteral("close ")).size(), opened.size());
+
+    // What failed the attempt is the server's refusal of the close, not the read-back.
+    const std::exception_ptr failure = attemptOnce(sftp, server, page, "new page", std::nullopt);
+    EXPECT_EQ(server.faults(QStringLiteral("close-failed")).size(), 4);
+    const auto* refused = expectCause<SFTPError>(failure);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->errorCase(), SFTPError::Case::status);
+    EXPECT_EQ(refused->request(), sftpwire::type::close);
+    EXPECT_EQ(findInChain<TransferIntegrityError>(failure), nullptr);
+    EXPECT_EQ(outcome.failures.value(page), sftpTransferMessage(*refused));
+    EXPECT_EQ(filesBelow(server.root()), QStringList{QStringLiteral("other.html")});
 }
 
 TEST_F(SFTPServiceFaultTest, aConnectionCutAfterTwoUploadsStartsNothingMore) {
@@ -194,7 +248,9 @@ TEST_F(SFTPServiceFaultTest, aConnectionCutAfterTwoUploadsStartsNothingMore) {
     SFTPService sftp = service();
     const TransferOutcome outcome = testing::waitFor(apply(sftp, server, plan));
 
+    EXPECT_EQ(server.waitForFault(QStringLiteral("cut")).size(), 1);
     ASSERT_TRUE(outcome.interruptionMessage);
+    EXPECT_EQ(*outcome.interruptionMessage, sftpTransferMessage(SFTPError::connectionLost()));
     EXPECT_FALSE(outcome.targetUnavailable);
     EXPECT_EQ(outcome.failures.value(QStringLiteral("old.txt")), *outcome.interruptionMessage);
     EXPECT_TRUE(m_events.of(QStringLiteral("old.txt")).size() == 1);
@@ -260,6 +316,7 @@ TEST_F(SFTPServiceFaultTest, aServerThatRefusesTheRootIsServedInTheLoginFolder) 
     const ConnectionTestResult tested =
         testing::waitFor(sftp.testConnection({profile, CredentialSource::known(password), {}}));
     EXPECT_EQ(tested.openedPath, QStringLiteral("/home"));
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("root-refused")).isEmpty());
 
     SnapshotsByPath local;
     local.insert(QStringLiteral("index.html"),
@@ -298,22 +355,29 @@ TEST_F(SFTPServiceFaultTest, withoutRealPathsARefusedRootFailsTheTestAndTheScan)
     QDir(server.root()).mkpath(QStringLiteral("home"));
     SFTPService sftp = service();
     const SyncProfile profile = server.profile(true);
-    EXPECT_NE(failureOf(sftp.testConnection({profile, CredentialSource::known(password), {}})),
-              nullptr);
-    EXPECT_NE(failureOf(sftp.scanDestination({profile,
-                                              CredentialSource::known(password),
-                                              {},
-                                              {},
-                                              allowAll(),
-                                              ExclusionPolicy(),
-                                              nullptr,
-                                              nullptr,
-                                              {},
-                                              {},
-                                              {}})),
-              nullptr);
-    EXPECT_NE(failureOf(apply(sftp, server, {upload(m_source.path(), QStringLiteral("a"), "a")})),
-              nullptr);
+    // Each fails at the refused root, as the server refused it.
+    const std::exception_ptr failures[] = {
+        failureOf(sftp.testConnection({profile, CredentialSource::known(password), {}})),
+        failureOf(sftp.scanDestination({profile,
+                                        CredentialSource::known(password),
+                                        {},
+                                        {},
+                                        allowAll(),
+                                        ExclusionPolicy(),
+                                        nullptr,
+                                        nullptr,
+                                        {},
+                                        {},
+                                        {}})),
+        failureOf(apply(sftp, server, {upload(m_source.path(), QStringLiteral("a"), "a")}))};
+    for (const std::exception_ptr& failure : failures) {
+        const auto* refused = expectCause<SFTPError>(failure);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->errorCase(), SFTPError::Case::status);
+        EXPECT_EQ(refused->fileSystemFailure(), FileSystemFailure::accessDenied);
+    }
+    EXPECT_FALSE(server.waitForFault(QStringLiteral("realpath-refused")).isEmpty());
+    EXPECT_FALSE(server.faults(QStringLiteral("root-refused")).isEmpty());
     EXPECT_TRUE(filesBelow(server.root()).isEmpty());
     EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
 }
@@ -343,6 +407,9 @@ TEST_F(SFTPServiceFaultTest, shortReadsAndMissingSizesStillGiveTheFilesDigests) 
                                                    {},
                                                    {}}));
         EXPECT_EQ(scanned.value(QStringLiteral("big.bin")).sha256, testing::digestOf(big));
+        const QString fault = flag == u"--short-reads" ? QStringLiteral("short-read")
+                                                       : QStringLiteral("sizes-withheld");
+        EXPECT_FALSE(server.waitForFault(fault).isEmpty());
     }
 }
 
@@ -428,6 +495,10 @@ TEST_F(SFTPServiceFaultTest,
         EXPECT_EQ(shown.entries, browsed.entries);
         EXPECT_EQ(shown.skipped, browsed.skipped);
     }
+    for (const HostileFolder& hostile : hostileFolders)
+        EXPECT_TRUE(server.waitForFault(QStringLiteral("hostile-name"))
+                        .contains(u'/' + QString::fromUtf8(hostile.folder)))
+            << hostile.folder;
     ASSERT_TRUE(QDir(server.root()).mkdir(QStringLiteral("twins")));
     EXPECT_NE(
         findInChain<RemoteNameError>(inAccess([](ManualRemoteAccess& access) -> QCoro::Task<void> {
@@ -461,6 +532,7 @@ TEST_F(SFTPServiceFaultTest, theScanStopsAtAnUnusableEntryNamingIt) {
                                                       {},
                                                       {}})),
                       folder, hostile);
+        EXPECT_TRUE(server.waitForFault(QStringLiteral("hostile-name")).contains(folder));
     }
     EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
 }
@@ -503,6 +575,7 @@ TEST_F(SFTPServiceFaultTest, downloadingANameTooLongForALocalFolderFailsItsRowSa
     EXPECT_EQ(failures,
               std::vector<QString>{ManualTransferError::nameTooLong(path).localizedMessage(
                   AppLanguage::french, false)});
+    EXPECT_EQ(server.faults(QStringLiteral("hostile-name")), QStringList{QStringLiteral("/long")});
     EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
     EXPECT_TRUE(QDir(local.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)

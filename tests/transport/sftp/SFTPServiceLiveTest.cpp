@@ -103,6 +103,9 @@ protected:
     }
 
     int logins() const { return m_server.logLinesContaining(QStringLiteral("Accepted password")); }
+    int loginsOnceThere(int wanted) const {
+        return m_server.logLinesContainingOnceThere(QStringLiteral("Accepted password"), wanted);
+    }
 
     TransferOutcome apply(const std::vector<SyncChange>& plan) {
         return testing::waitFor(m_service.applyChanges({plan,
@@ -506,7 +509,8 @@ TEST_F(SFTPServiceLiveTest, aScanTakesUpWhatWasReadAheadAsIfItHadReadItItself) {
         const ScanEvents taken(m_analysis);
         EXPECT_EQ(taken.inOrder, reference.inOrder);
         EXPECT_EQ(taken.verified, reference.verified);
-        EXPECT_EQ(logins() - loginsBefore, withRemoteOnly ? 1 : 0);
+        EXPECT_EQ(loginsOnceThere(loginsBefore + (withRemoteOnly ? 1 : 0)) - loginsBefore,
+                  withRemoteOnly ? 1 : 0);
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(SFTPSessionLiveTest, aFirstContactLearnsTheKeyAndNeverLogsIn) {
     EXPECT_EQ(vistrel::testing::waitFor(withSFTPSession(
                   m_server.profile(m_server.fingerprintEd25519), m_server.password, pinnedBody)),
               m_server.fingerprintEd25519);
-    EXPECT_EQ(m_server.logLinesContaining(QStringLiteral("userauth-request")), 1);
+    EXPECT_EQ(m_server.logLinesContainingOnceThere(QStringLiteral("userauth-request"), 1), 1);
 }
 
 TEST_F(SFTPSessionLiveTest, aWrongPinIsRefusedBeforeTheBody) {

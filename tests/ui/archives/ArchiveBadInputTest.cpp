@@ -215,5 +215,29 @@ TEST(ArchiveBadInputTest, NamesWrittenAsMarkupStayPlainTextAndABidiOverrideIsRef
     EXPECT_EQ(profileNames(*screen.model), QStringList{QStringLiteral("Site")} + names);
 }
 
+// A name of one letter under 300,000 marks counts as one character, yet took the main window
+// 104 s to open at every start: it is refused with the archive's text, and nothing comes in.
+TEST(ArchiveBadInputTest, AProfileNamedByOneLetterUnderThousandsOfMarksIsRefused) {
+    ArchiveScreen screen;
+    const QMap<QString, QByteArray> folders = screen.folderBytes();
+    const QString heavy = QStringLiteral("a") + QStringLiteral("\u0301").repeated(300'000);
+    // Written as an export would write it, then the name put in, as the writer refuses it.
+    const QByteArray archive = bytesOf(screen.writeArchive(
+        QStringLiteral("source.json"),
+        sampleArchive({QStringLiteral("Blog"), QStringLiteral("PLACEHOLDER")})));
+    for (const QString& name : QStringList{heavy, QStringLiteral("Blog ") + heavy.left(40)}) {
+        SCOPED_TRACE(name.size());
+        AppModelTestAccess(*screen.model).setErrorMessage(std::nullopt);
+        QByteArray bytes = archive;
+        bytes.replace("PLACEHOLDER", name.toUtf8());
+        pick(screen, placeBytes(screen, QStringLiteral("lourd.json"), bytes));
+        EXPECT_EQ(screen.sheet(), nullptr);
+        EXPECT_EQ(screen.model->errorMessage(),
+                  archiveText(ConfigurationArchiveError::Case::invalidProfile));
+        EXPECT_EQ(profileNames(*screen.model), QStringList{QStringLiteral("Site")});
+        EXPECT_EQ(screen.folderBytes(), folders);
+    }
+}
+
 } // namespace
 } // namespace vistrel

@@ -2,6 +2,7 @@
 
 #include "app/AppModelFixture.h"
 #include "app/FakeFileDialogs.h"
+#include "app/FakeFileSharing.h"
 #include "app/viewmodels/BadgesViewModel.h"
 #include "support/EventLoopTurn.h"
 #include "support/ScreenPictures.h"
@@ -22,7 +23,8 @@ namespace vistrel::testing {
 inline constexpr Date badgeDay{790000000};
 
 // The badges sheet over a window of its own, on the real model with badges loaded, in French
-// and the light look, motion allowed; its save dialog a fake that answers at once.
+// and the light look, motion allowed; its save dialog a fake that answers at once, its sharing
+// a fake that records, shared cards written under a runtime folder of the test's.
 class BadgesSheetFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { preparePictures(); }
@@ -31,6 +33,7 @@ protected:
         applyAppearance(*qApp, AppAppearance::light, false);
         setApplicationReducesMotion(false);
         fakes.services.saveFilePicker = picker;
+        fakes.services.fileSharing = fileSharing ? fileSharing : sharing;
         model = fakes.makeModel();
         AppModelTestAccess(*model).setBadgesLoaded(true);
         host.resize(800, 600);
@@ -63,6 +66,10 @@ protected:
     static void settle() { processEventsAndDeletions(); }
 
     std::shared_ptr<FakeSaveFilePicker> picker = std::make_shared<FakeSaveFilePicker>();
+    std::shared_ptr<FakeFileSharing> sharing = std::make_shared<FakeFileSharing>();
+    // The desktop's sharing instead of the fake, when a test sets it before SetUp.
+    std::shared_ptr<FileSharing> fileSharing;
+    ScopedRuntimeFolder runtime;
     ModelServices fakes;
     std::unique_ptr<AppModel> model;
     QWidget host;

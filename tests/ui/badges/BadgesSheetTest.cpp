@@ -1,6 +1,7 @@
 // The badges sheet driven as a person drives it: the reveal of new badges on the model's clock,
-// which new badges count as seen, the card and its arrows, a failed save, the keys, the cells'
-// words for screen readers, and the pictures of its states.
+// which new badges count as seen, the card and its arrows, a failed save, the card shared
+// through its menu, the keys, the cells' words for screen readers, and the pictures of its
+// states.
 #include "BadgesSheetFixture.h"
 #include "ui/badges/BadgeCardDetail.h"
 #include "ui/badges/BadgeCell.h"
@@ -8,8 +9,10 @@
 #include "ui/badges/BadgeNavigationButton.h"
 #include "ui/design/HighlightFlash.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -176,6 +179,85 @@ TEST_F(BadgesSheetTest, AFailedSaveSaysSoUntilTheCardChanges) {
     settle();
     EXPECT_EQ(picker->requests.size(), asked + 1);
     EXPECT_FALSE(detail->message()->isVisible());
+}
+
+// "Partager…" writes the card, then opens the menu of the ways to pass it on by its button;
+// each way reaches the desktop with the card just written. The menu is pictured in each
+// variant, and so are a share that could not write and an e-mail nothing took.
+TEST_F(BadgesSheetTest, SharingWritesTheCardThenItsMenuPassesItOn) {
+    earn({Badge::firstDeployment, Badge::multiSites});
+    open(Badge::multiSites);
+    BadgeCardDetail* detail = sheet->detail();
+    QMenu* menu = detail->shareMenu();
+    const auto openMenu = [&] {
+        detail->shareButton()->click();
+        return QTest::qWaitFor([&] { return menu->isVisible(); }, 20000);
+    };
+    const auto choose = [&](const char* name) {
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(action) << name;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        settle();
+        EXPECT_FALSE(menu->isVisible());
+    };
+    EXPECT_EQ(detail->shareButton()->text(), QStringLiteral("Partager…"));
+    ASSERT_TRUE(openMenu());
+    QStringList words;
+    for (const QAction* action : menu->actions())
+        words << action->text();
+    EXPECT_EQ(words,
+              (QStringList{QStringLiteral("Copier l’image"), QStringLiteral("Envoyer par e-mail…"),
+                           QStringLiteral("Afficher dans le gestionnaire de fichiers")}));
+    EXPECT_EQ(menu->x(), detail->shareButton()->mapToGlobal(QPoint()).x()) << "by its button";
+    ASSERT_TRUE(viewModel->sharedCardFile());
+    const QString file = *viewModel->sharedCardFile();
+    EXPECT_EQ(QImage(file).size(), QSize(1080, 1080));
+    choose("copyImage");
+    ASSERT_EQ(sharing->copies.size(), 1u);
+    EXPECT_EQ(sharing->copies[0].image.size(), QSize(1080, 1080));
+
+    ASSERT_TRUE(openMenu());
+    choose("showInFileManager");
+    EXPECT_EQ(sharing->shown, QStringList{file});
+    ASSERT_TRUE(openMenu());
+    choose("email");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sharing->emailed.size() == 1; }, 20000));
+    EXPECT_EQ(sharing->emailed, QStringList{file});
+    EXPECT_FALSE(detail->message()->isVisible());
+
+    for (const testing::PictureVariant& variant : testing::standardVariants()) {
+        testing::applyVariant(*sheet, variant);
+        ASSERT_TRUE(openMenu());
+        testing::pictureState(*menu, QStringLiteral("share-menu"), variant);
+        menu->close();
+        settle();
+    }
+    testing::applyVariant(*sheet, testing::standardVariants().front());
+
+    // Nothing took the message: said under the card until the next share.
+    sharing->composes = false;
+    ASSERT_TRUE(openMenu());
+    choose("email");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->message()->isVisible(); }, 20000));
+    EXPECT_EQ(detail->message()->text(),
+              QStringLiteral("Aucune application de messagerie n’a pu être ouverte."));
+    testing::pictureStandardVariants(*sheet, QStringLiteral("card-failed-email"));
+
+    // A file where the sharing folder should be: nothing is written, no menu, and it is said.
+    const QString folder = QFileInfo(file).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    detail->shareButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return detail->message()->text() == QStringLiteral("L’image n’a pas pu être créée.");
+        },
+        20000));
+    EXPECT_TRUE(detail->message()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    testing::pictureStandardVariants(*sheet, QStringLiteral("card-failed-share"));
 }
 
 TEST_F(BadgesSheetTest, CellsSayWhatTheyShowInTheLanguageOfTheWindow) {

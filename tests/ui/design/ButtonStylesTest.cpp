@@ -6,6 +6,7 @@
 #include "ui/design/HoverDecoration.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/PointerEvents.h"
+#include "ui/design/TextContrast.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -118,6 +119,27 @@ TEST_F(NativeButtonTest, EnterAndLeaveFadeTheBrightnessAndADisabledButtonStaysSt
     leave(standard);
     EXPECT_TRUE(settlesAt(textOnly, 0));
     EXPECT_TRUE(settlesAt(standard, 0));
+    applyAppearance(*qApp, AppAppearance::light, false);
+}
+
+// A prominent button is painted with its fill as the design gives it, so its white label keeps
+// 4.5:1 in both looks: Fusion lightened and greyed the fill to some 2.5:1.
+TEST_F(NativeButtonTest, AProminentButtonShowsItsFillUnderAReadableLabel) {
+    for (const AppAppearance look : {AppAppearance::light, AppAppearance::dark}) {
+        applyAppearance(*qApp, look, false);
+        for (const DesignColor fill : {DesignColor::accentFill, DesignColor::destructiveFill}) {
+            QPushButton button(QStringLiteral("Partager…"));
+            setNativeButtonVariant(&button, NativeButtonVariant::prominent);
+            setProminentFill(&button, fill);
+            button.resize(160, 30);
+            const QImage shown = button.grab().toImage();
+            const QColor expected = designColor(fill, button.palette());
+            // Beside the label, inside the edge.
+            EXPECT_EQ(shown.pixelColor(6, shown.height() / 2).rgb(), expected.rgb())
+                << int(look) << " " << int(fill);
+            EXPECT_GE(contrastRatio(Qt::white, shown.pixelColor(6, shown.height() / 2)), 4.5);
+        }
+    }
     applyAppearance(*qApp, AppAppearance::light, false);
 }
 

@@ -1,3 +1,6 @@
+#include "support/SkipCheck.h"
+#include "support/TestPrinters.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -11,5 +14,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     ::testing::InitGoogleTest(&argc, argv);
+    vistrel::testing::installSkipCheck();
     return RUN_ALL_TESTS();
 }

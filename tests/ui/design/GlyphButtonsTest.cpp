@@ -27,10 +27,11 @@ TEST(GlyphButtonsTest, ActionButtonsKeepTheirMinimumAndGrowWithTheTitle) {
     EXPECT_EQ(titled->sizeHint().width(), 10 + 18 + 6 + text + 10);
     EXPECT_GE(titled->sizeHint().height(), 35);
 
-    // Only a disabled save button turns secondary; the others keep their colour.
+    // The title is written in the colour's text entry, which reads on the tint. Only a
+    // disabled save button turns secondary; the others keep their colour.
     auto* save = new ManualActionButton(ManualGlyph::save, DesignColor::brandBlue,
                                         QStringLiteral("Enregistrer"), true, &window);
-    const QColor blue = designColor(DesignColor::brandBlue, false);
+    const QColor blue = designColor(DesignColor::accentText, false);
     EXPECT_EQ(save->labelColor(), blue);
     save->setEnabled(false);
     titled->setEnabled(false);

@@ -139,5 +139,45 @@ TEST(TextContrastTest, WhiteTextReadsOnTheFillsAndTheBubbleAtRestAndHovered) {
     }
 }
 
+// Words on a push button's bezel, as the style paints it (flat, in exactly these colours):
+// the plain bezel, a tinted one, red words on the plain one, at rest and under the pointer.
+TEST(TextContrastTest, WordsReadOnTheBezelsAtRestAndHovered) {
+    for (const bool dark : looks) {
+        const QPalette palette = dark ? darkPalette() : lightPalette();
+        const double hovered =
+            nativeHoverBrightness(true, true, NativeButtonVariant::standard, dark);
+        const auto expectOnBezel = [&](const char* what, const NativeBezelColours& colours) {
+            expectReadable(what, dark, colours.words, colours.fill);
+            expectReadable(
+                qPrintable(QStringLiteral("%1 under the pointer").arg(QLatin1String(what))), dark,
+                shiftedBrightness(colours.words, hovered),
+                shiftedBrightness(colours.fill, hovered));
+        };
+        expectOnBezel("a button", nativeBezelColours(palette, NativeButtonVariant::standard,
+                                                     DesignColor::accentFill, std::nullopt));
+        for (const DesignColor tint : {DesignColor::brandBlue, DesignColor::systemOrange})
+            expectOnBezel("a tinted button",
+                          nativeBezelColours(palette, NativeButtonVariant::standard,
+                                             DesignColor::accentFill, tint));
+        expectOnBezel("red words on a button", {palette.color(QPalette::Button),
+                                                designColor(DesignColor::failureText, dark)});
+    }
+}
+
+// A state's colour given for text is written in its text entry, which the tests above hold.
+TEST(TextContrastTest, AStatesColourForTextIsItsTextEntry) {
+    const std::pair<DesignColor, DesignColor> entries[] = {
+        {DesignColor::systemBlue, DesignColor::accentText},
+        {DesignColor::brandBlue, DesignColor::accentText},
+        {DesignColor::systemGreen, DesignColor::successText},
+        {DesignColor::systemOrange, DesignColor::warningText},
+        {DesignColor::brandAmber, DesignColor::warningText},
+        {DesignColor::systemRed, DesignColor::failureText},
+        {DesignColor::secondaryLabel, DesignColor::secondaryLabel},
+    };
+    for (const auto& [plain, text] : entries)
+        EXPECT_EQ(textColourOf(plain), text) << designColorTable()[std::size_t(plain)].name;
+}
+
 } // namespace
 } // namespace vistrel

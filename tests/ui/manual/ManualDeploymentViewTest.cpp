@@ -20,7 +20,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDialogButtonBox>
-#include <QGraphicsOpacityEffect>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -183,7 +182,7 @@ TEST_F(ManualDeploymentViewTest, ALoadingPaneFadesLowersAndTakesNoPointer) {
     // Held and moved to its end by hand.
     motion->pause();
     motion->setCurrentTime(motion->duration());
-    EXPECT_NEAR(remote->loadingEffect()->opacity(), 0.48, 1e-9);
+    EXPECT_NEAR(remote->tableOpacity(), 0.48, 1e-9);
     EXPECT_EQ(remote->table()->y(), 3);
     EXPECT_TRUE(remote->table()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(remote->loadingIndicator()->isVisible());

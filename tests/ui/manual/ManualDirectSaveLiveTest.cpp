@@ -72,8 +72,10 @@ TEST_F(ManualDirectSaveLive, TheTargetHasItsAnswerWhileTheRowWaitsThenTheFileArr
     const QString printed = dragOut(QUrl::fromLocalFile(file).toEncoded());
     EXPECT_TRUE(printed.contains(QStringLiteral("name robots.txt\n"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("answer S\n"))) << printed.toStdString();
-    // Answered while the download waits at its gate, in the queue.
-    ASSERT_EQ(manual->rows().size(), 1u);
+    // Answered while the download waits at its gate, in the queue, where its row arrives once
+    // the export has begun: a turn or more after the answer.
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 1; }))
+        << manual->rows().size() << " rows";
     EXPECT_FALSE(finished(manual->rows().front()));
     EXPECT_FALSE(QFileInfo::exists(file));
     downloads.open();

@@ -296,6 +296,25 @@ TEST_F(ManualFileTableTest, DoubleClicksOpenFoldersGoUpAndTransferOnlyWhenAsked)
     EXPECT_EQ(request->paths, QStringList{QStringLiteral("notes.txt")});
 }
 
+// At the profile's root the parent row stays, its button disabled; a double click on it
+// lists the root again rather than doing nothing.
+TEST_F(ManualFileTableTest, TheParentRowAtTheRootListsTheRootAgain) {
+    showServer();
+    ManualFileTable* remote = table(Side::remote);
+    ASSERT_EQ(manual->remoteDirectory(), QString());
+    const QModelIndex parent =
+        remote->model()->index(0, rows(Side::remote).sectionOf(Column::name));
+    EXPECT_EQ(parent.data(Qt::DisplayRole).toString(), QStringLiteral(".."));
+    EXPECT_FALSE(parent.data(ManualFileTableModel::OpenFolderEnabledRole).toBool());
+    const int listings = server().calls(FakeManualAccess::Operation::list);
+    QTest::mouseDClick(remote->viewport(), Qt::LeftButton, {}, centreOf(Side::remote, 0));
+    ASSERT_TRUE(
+        settle([&] { return server().calls(FakeManualAccess::Operation::list) > listings; }));
+    settleScreen();
+    EXPECT_EQ(manual->remoteDirectory(), QString());
+    EXPECT_GE(rowOf(Side::remote, QStringLiteral("robots.txt")), 1);
+}
+
 TEST_F(ManualFileTableTest, AClickOnALockTogglesItAndLeavesTheSelection) {
     showServer();
     ManualFileTable* remote = table(Side::remote);
@@ -318,6 +337,10 @@ TEST_F(ManualFileTableTest, AClickOnALockTogglesItAndLeavesTheSelection) {
 TEST_F(ManualFileTableTest, TheDragCarriesOnePayloadAndTheLocalFiles) {
     showServer();
     selectRows(Side::local, {QStringLiteral("notes.txt"), QStringLiteral("docs")});
+    // The selection has the files' places looked for on the workers.
+    ASSERT_TRUE(settle([&] {
+        return !manual->localFileResolution() || manual->localFileResolution()->isFinished();
+    }));
     std::unique_ptr<QMimeData> data = table(Side::local)->dragData();
     ASSERT_TRUE(data);
     const QJsonObject payload =

@@ -41,7 +41,7 @@ QStringList referenceOrder(const std::vector<ManualTransferRow>& rows) {
             waiting.push_back(&row);
     }
     std::stable_sort(finished.begin(), finished.end(), [](const auto* a, const auto* b) {
-        return a->finishedAt.value_or(Date{}) > b->finishedAt.value_or(Date{});
+        return a->finishedAt.value_or(0.0) > b->finishedAt.value_or(0.0);
     });
     QStringList ids;
     for (const auto* group : {&transferring, &waiting, &finished})
@@ -120,11 +120,11 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     // "b" and then "a" finish: the last finished shows first among the finished.
     changeRow(1, [](ManualTransferRow& row) {
         row.state = RowState::succeeded;
-        row.finishedAt = Date{10};
+        row.finishedAt = 10.0;
     });
     changeRow(0, [](ManualTransferRow& row) {
         row.state = RowState::failed;
-        row.finishedAt = Date{20};
+        row.finishedAt = 20.0;
         row.message = QStringLiteral("Refusé\npar le serveur");
     });
     EXPECT_EQ(shownIDs(model), (QStringList{"c", "a", "b"}));
@@ -153,7 +153,7 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
     for (const char* id : {"a", "b", "c", "d", "e", "f", "g"})
         start.push_back(queued(QString::fromLatin1(id)));
     start[0].state = RowState::succeeded;
-    start[0].finishedAt = Date{1};
+    start[0].finishedAt = 1.0;
     start[1].state = RowState::transferring;
     start[2].state = RowState::transferring;
     using Change = std::function<void(ManualTransferRow&)>;
@@ -164,7 +164,7 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
     const auto ends = [](RowState state, double at) {
         return [state, at](ManualTransferRow& row) {
             row.state = state;
-            row.finishedAt = Date{at};
+            row.finishedAt = at;
         };
     };
     struct Case {
@@ -205,13 +205,13 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
          {{5,
            [](ManualTransferRow& row) {
                row.state = RowState::failed;
-               row.finishedAt = Date{13};
+               row.finishedAt = 13.0;
                row.message = QStringLiteral("Refusé\npar le serveur");
            }},
           {6,
            [](ManualTransferRow& row) {
                row.state = RowState::skipped;
-               row.finishedAt = Date{14};
+               row.finishedAt = 14.0;
                row.skippedItems = 1;
            }}},
          1,
@@ -292,12 +292,12 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
     // The run's end shows what waited at once.
     changeRow(0, [](ManualTransferRow& row) {
         row.state = RowState::succeeded;
-        row.finishedAt = Date{5};
+        row.finishedAt = 5.0;
     });
     QCoreApplication::processEvents();
     changeRow(1, [](ManualTransferRow& row) {
         row.state = RowState::succeeded;
-        row.finishedAt = Date{6};
+        row.finishedAt = 6.0;
     });
     EXPECT_TRUE(model.isBehind());
     manual->setIsBusy(false);
@@ -322,7 +322,7 @@ TEST_F(ManualQueueTest, TheCardKeepsRoomForTwoRowsAndNoMoreThanItsRows) {
     for (int i = 0; i < 8; ++i)
         rows.push_back(queued(QStringLiteral("f%1.txt").arg(i)));
     rows[0].state = RowState::succeeded;
-    rows[0].finishedAt = Date{1};
+    rows[0].finishedAt = 1.0;
     manual->setRows(rows);
     settleScreen();
     EXPECT_TRUE(panel->findChild<QToolButton*>(QStringLiteral("clear"))->isEnabled());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StandInSheet.h"
 #include "app/ManualDeploymentFixture.h"
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 #include "app/viewmodels/ManualFileTableModel.h"
@@ -9,7 +10,6 @@
 #include "ui/manual/ManualDeploymentView.h"
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
-#include "ui/shell/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ namespace vistrel::testing {
 
 // The manual screen alone in a window, as it stands beside the sidebar, on the real model with
 // its manual deployment over a real source folder and either the in-memory server or a real
-// local target folder. Requests open the shell's placeholder sheet, as in the application.
+// local target folder. Requests open a stand-in sheet (StandInSheet.h) unless `ownSheets`.
 class ManualScreenTest : public ManualDeploymentTest {
 protected:
     static void SetUpTestSuite() { preparePictures(); }
@@ -30,7 +30,7 @@ protected:
     std::unique_ptr<ViewModelFactory> factory;
     std::unique_ptr<QWidget> window;
     ManualDeploymentView* view = nullptr;
-    // The screen's own sheets rather than the placeholder.
+    // The screen's own sheets rather than the stand-in.
     bool ownSheets = false;
 
     ~ManualScreenTest() override {
@@ -50,10 +50,7 @@ protected:
         setEnvironmentLanguage(window.get(), AppLanguage::french);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        ManualDeploymentView::SheetMaker placeholders = [](const QString& name, QWidget* parent) {
-            return new PlaceholderSheet(name, parent);
-        };
-        view = new ManualDeploymentView(*factory, ownSheets ? nullptr : placeholders);
+        view = new ManualDeploymentView(*factory, ownSheets ? nullptr : standInManualSheet);
         layout->addWidget(view);
         window->resize(width, height);
         window->show();
@@ -71,7 +68,7 @@ protected:
     // `state` in the standard variants. The tables' titles and kinds speak the model's
     // language, as in the application, where the window's follows it: each variant sets both.
     void pictureScreen(const QString& state) {
-        for (const PictureVariant& variant : standardVariants()) {
+        for (const PictureVariant& variant : picturedVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
             // The rows are sorted again for the language on a worker.

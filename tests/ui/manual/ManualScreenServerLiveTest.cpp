@@ -6,6 +6,7 @@
 // Return, a deletion by Ctrl+Backspace and the sheet's button, and an upload that asks first
 // confirmed by Tab and Space; many files selected one by one, sent in one run. The trees are
 // compared byte for byte.
+#include "StandInSheet.h"
 #include "app/AppModelFixture.h"
 #include "app/AppModelTestAccess.h"
 #include "app/AppTestSupport.h"
@@ -26,7 +27,6 @@
 #include "ui/manual/ManualFileTable.h"
 #include "ui/manual/ManualPane.h"
 #include "ui/manual/PointerDrag.h"
-#include "ui/shell/PlaceholderPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,14 +98,12 @@ protected:
         setEnvironmentLanguage(window.get(), AppLanguage::french);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        // The sheets' test answers the screen's own sheets; the others the placeholder.
+        // The sheets' test answers the screen's own sheets; the others a stand-in.
         const bool ownSheets =
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
                 .contains(QStringLiteral("Sheets"));
-        ManualDeploymentView::SheetMaker placeholders = [](const QString& name, QWidget* parent) {
-            return new PlaceholderSheet(name, parent);
-        };
-        view = new ManualDeploymentView(*factory, ownSheets ? nullptr : placeholders);
+        view =
+            new ManualDeploymentView(*factory, ownSheets ? nullptr : testing::standInManualSheet);
         layout->addWidget(view);
         window->resize(1180, 860);
         window->move(0, 0);

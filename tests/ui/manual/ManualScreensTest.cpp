@@ -3,9 +3,10 @@
 // 1440 × 900 window's section and at the narrowest section.
 #include "app/AppModelTestAccess.h"
 #include "rules/ExclusionRule.h"
+#include "support/OddEntriesFolder.h"
 #include "ui/manual/ManualScreenFixture.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QVariantAnimation>
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(ManualScreensTest, LoadingAndEmpty) {
     QCoreApplication::processEvents();
     QVariantAnimation* motion = pane(Side::remote)->loadingAnimation();
     motion->setCurrentTime(motion->duration());
-    ASSERT_NEAR(pane(Side::remote)->loadingEffect()->opacity(), 0.48, 1e-9);
+    ASSERT_NEAR(pane(Side::remote)->tableOpacity(), 0.48, 1e-9);
     picture(QStringLiteral("loading"));
     gate.open();
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
@@ -132,6 +133,35 @@ TEST_F(ManualScreensTest, ExcludedHiddenAndShown) {
     settleScreen();
     EXPECT_TRUE(view->viewModel().state().local.revealsExcluded);
     pictureWideAndNarrow(QStringLiteral("excluded-shown"));
+}
+
+// A folder of nine entries the pane can show two of: the footer says how many it leaves out,
+// beside the excluded items' button, and its tooltip says why for each.
+TEST_F(ManualScreensTest, EntriesThePaneCannotShowAreTold) {
+    const OddEntriesFolder odd(source() + QStringLiteral("/odd"));
+    ASSERT_TRUE(odd.made());
+    const SyncProfile profile = serverProfile();
+    fillServer();
+    // The server's pane tells those it leaves out for their names the same way.
+    server().skippedEntries[QString()] = {{QStringLiteral("a\\b.txt"), EntryRefusal::backslash}};
+    show(profile);
+    view->viewModel().openDirectory(QStringLiteral("odd"), Side::local);
+    settleScreen();
+    exclude(QStringLiteral("images"));
+    view->viewModel().reload(Side::local);
+    settleScreen();
+    QLabel* note = pane(Side::local)->skippedNote();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("7 éléments non affichés"));
+    const QString details = note->toolTip();
+    for (const SkippedEntry& entry : OddEntriesFolder::skipped())
+        EXPECT_TRUE(details.contains(QStringLiteral("« %1 » n’est pas affiché").arg(entry.name)))
+            << entry.name.toStdString();
+    EXPECT_TRUE(details.contains(QStringLiteral("« etc » n’est pas affiché : c’est un lien "
+                                                "symbolique, que Vistrel ne suit pas.")));
+    ASSERT_TRUE(pane(Side::remote)->skippedNote()->isVisible());
+    EXPECT_EQ(pane(Side::remote)->skippedNote()->text(), QStringLiteral("1 élément non affiché"));
+    pictureWideAndNarrow(QStringLiteral("entries-not-shown"));
 }
 
 TEST_F(ManualScreensTest, NoProfile) {

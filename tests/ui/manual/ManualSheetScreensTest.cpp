@@ -33,7 +33,7 @@ protected:
     // `state` of a sheet, its texts in each variant's language as the application's.
     void pictureSheet(const char* name, const QString& state) {
         turn();
-        for (const PictureVariant& variant : standardVariants()) {
+        for (const PictureVariant& variant : picturedVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
             turn();
@@ -228,12 +228,12 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     skipped.path = QStringLiteral("wp-config.php");
     skipped.state = RowState::skipped;
     skipped.skipReason = ManualSkipReason::profile;
-    skipped.finishedAt = Date{5};
+    skipped.finishedAt = 5.0;
     ManualTransferRow failed = rows.front();
     failed.id = QStringLiteral("failed");
     failed.path = QStringLiteral("assets/une-image-au-nom-très-long-pour-voir-la-coupure.png");
     failed.state = RowState::failed;
-    failed.finishedAt = Date{6};
+    failed.finishedAt = 6.0;
     failed.message = QStringLiteral("Le serveur a refusé l’envoi.\nPermission non accordée.");
     ManualTransferRow deletion = rows.front();
     deletion.id = QStringLiteral("deletion");
@@ -245,7 +245,7 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     deletion.completedItems = 12;
     deletion.skippedItems = 2;
     deletion.skipReason = ManualSkipReason::session;
-    deletion.finishedAt = Date{7};
+    deletion.finishedAt = 7.0;
     rows.insert(rows.end(), {skipped, failed, deletion});
     manual->setRows(rows);
     settleScreen();
@@ -281,7 +281,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void picture(const QString& state) {
-        for (const PictureVariant& variant : standardVariants()) {
+        for (const PictureVariant& variant : picturedVariants()) {
             AppModelTestAccess(*app).setAppLanguage(
                 variant.language.longText ? AppLanguage::french : variant.language.language);
             for (int i = 0; i < 5; ++i)

@@ -113,7 +113,7 @@ TEST(ConnectionViewScreens, LocalTargets) {
 TEST(ConnectionViewScreens, TheAlertAndTheHelp) {
     ConnectionViewFixture f;
     f.settle();
-    for (const testing::PictureVariant& variant : testing::standardVariants()) {
+    for (const testing::PictureVariant& variant : testing::picturedVariants()) {
         testing::applyVariant(f.window, variant);
         testing::pickProtocol(f.page->protocolMenu(), f.page->protocolMenu()->itemText(3));
         QMessageBox* alert = f.page->plainFTPAlert();

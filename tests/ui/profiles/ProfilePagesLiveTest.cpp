@@ -195,7 +195,9 @@ TEST(ProfilePagesSftpLive, ANewProfileIsConnectedAndItsServerTrusted) {
     EXPECT_TRUE(server.fingerprintEd25519.contains(shown) ||
                 server.fingerprintEcdsa.contains(shown) || server.fingerprintRsa.contains(shown))
         << shown.toStdString();
-    EXPECT_EQ(server.logLinesContaining(QStringLiteral("Accepted password")), acceptedBefore + 1);
+    EXPECT_EQ(
+        server.logLinesContainingOnceThere(QStringLiteral("Accepted password"), acceptedBefore + 1),
+        acceptedBefore + 1);
 
     // What was saved: the library read back from its file, the password in the keyring.
     testing::waitFor(model->waitForConfigurationSaves());
@@ -267,7 +269,9 @@ TEST(ProfilePagesSftpLive, ACopyOfATrustedProfileConnectsByItself) {
     EXPECT_EQ(model->profile().id, copy.id);
     EXPECT_EQ(view->header()->status()->pill()->title(), QStringLiteral("Connexion sécurisée"));
     EXPECT_EQ(prompts.hostKeyAlert(), nullptr);
-    EXPECT_EQ(server.logLinesContaining(QStringLiteral("Accepted password")), acceptedBefore + 1);
+    EXPECT_EQ(
+        server.logLinesContainingOnceThere(QStringLiteral("Accepted password"), acceptedBefore + 1),
+        acceptedBefore + 1);
     ASSERT_FALSE(keyring->reads.empty());
     for (const testing::RecordingKeychain::Read& read : keyring->reads)
         EXPECT_FALSE(read.allowInteraction) << read.account.toStdString();

@@ -36,7 +36,7 @@ void picture(ProfileViewFixture& f, const QString& state,
 // first so the window is worded as a person would get it, then closed with `close`.
 void pictureOpened(ProfileViewFixture& f, const QString& state,
                    const std::function<QWidget*()>& open, const std::function<void()>& close) {
-    for (const testing::PictureVariant& variant : testing::standardVariants()) {
+    for (const testing::PictureVariant& variant : testing::picturedVariants()) {
         SCOPED_TRACE(variant.name().toStdString());
         testing::applyVariant(f.window, variant);
         f.settle();

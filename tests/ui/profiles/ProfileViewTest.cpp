@@ -238,6 +238,19 @@ TEST(ProfileViewTest, TheNameFieldRenamesOnlyFromItsButton) {
     typeName(QStringLiteral("Blog 2"));
     EXPECT_FALSE(card->nameMessage()->isVisible());
     EXPECT_TRUE(rename->isEnabled());
+
+    // So is a letter under more marks than any script puts on one, and nothing is stored.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Blog e") +
+                                          QStringLiteral("\u0301").repeated(40));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    f.settle();
+    EXPECT_TRUE(card->nameMessage()->isVisible());
+    EXPECT_EQ(card->nameMessage()->text(),
+              QStringLiteral("Le nom du profil contient un caractère chargé de trop de signes "
+                             "combinés."));
+    EXPECT_FALSE(rename->isEnabled());
+    EXPECT_EQ(f.model->profileNameDraft(), QStringLiteral("Blog 2"));
 }
 
 TEST(ProfileViewTest, ALongNameIsStoredWholeAndCutInThePicker) {
@@ -445,9 +458,16 @@ TEST(ProfileViewTest, ThePickerRebuildsOnlyForNewNamesAndTellsOnlyTheUsersChoice
     EXPECT_EQ(picker->itemText(1), QStringLiteral("Twin"));
     EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("Twin")));
 
-    // An id no item holds leaves the item and the tooltip.
+    // An id no item holds leaves the item and the tooltip, also through a rebuild of the items
+    // while it still names none.
     picker->setSelection(QUuid::createUuid());
     EXPECT_EQ(picker->currentIndex(), 1);
+    EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("Twin")));
+    std::vector<ProfileEntry> more{ProfileEntry{QUuid::createUuid(), QStringLiteral("Nouveau")}};
+    more.insert(more.end(), picker->options().begin(), picker->options().end());
+    picker->setOptions(more);
+    EXPECT_EQ(picker->rebuildCount(), built + 2);
+    EXPECT_EQ(picker->currentText(), QStringLiteral("Twin"));
     EXPECT_TRUE(picker->toolTip().contains(QStringLiteral("Twin")));
 
     f.access().setPhase(AppPhase::Kind::testingConnection);

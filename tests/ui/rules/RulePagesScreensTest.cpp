@@ -43,7 +43,7 @@ protected:
     // as it stands over it.
     void pictureOpened(const QString& state, const std::function<QWidget*()>& open,
                        const std::function<void(QWidget*)>& close) {
-        for (const testing::PictureVariant& variant : testing::standardVariants()) {
+        for (const testing::PictureVariant& variant : testing::picturedVariants()) {
             testing::applyVariant(*window, variant);
             QWidget* shown = open();
             ASSERT_TRUE(shown) << state.toStdString();

@@ -58,7 +58,7 @@ protected:
     void pictureOpened(const QString& state, const std::function<QWidget*()>& open,
                        const std::function<void(QWidget*)>& close, QWidget* over = nullptr) {
         QWidget& target = over ? *over : *window;
-        for (const testing::PictureVariant& variant : testing::standardVariants()) {
+        for (const testing::PictureVariant& variant : testing::picturedVariants()) {
             testing::applyVariant(target, variant);
             QWidget* shown = open();
             ASSERT_TRUE(shown) << state.toStdString();

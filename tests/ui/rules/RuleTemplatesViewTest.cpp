@@ -18,8 +18,12 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,6 +133,33 @@ TEST_F(RuleTemplatesViewTest, AValidImportOpensTheApplySheetAndAnOversizedOneOpe
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
     EXPECT_EQ(model->errorMessage(), QStringLiteral("Le fichier de règles n’a pas pu être lu."));
     EXPECT_EQ(menu->sheet(), nullptr);
+}
+
+// One letter under 300,000 marks is one character to a count of graphemes: a file naming a rule
+// so, 600 KB, is refused with the file's text before any sheet would lay it out.
+TEST_F(RuleTemplatesViewTest, ARuleNamedByOneLetterUnderThousandsOfMarksIsRefused) {
+    RuleTemplatesMenu* menu = openProtections();
+    ASSERT_NE(menu, nullptr);
+    const SyncProfile before = model->profile();
+    const QString heavy = QStringLiteral("a") + QStringLiteral("\u0301").repeated(300'000);
+    QJsonObject envelope =
+        QJsonDocument::fromJson(RuleTemplateFile::exportTemplate(sample())).object();
+    QJsonArray rules = envelope.value(QStringLiteral("protectionRules")).toArray();
+    QJsonObject first = rules.at(0).toObject();
+    first.insert(QStringLiteral("name"), heavy);
+    rules.replace(0, first);
+    envelope.insert(QStringLiteral("protectionRules"), rules);
+    const QByteArray bytes = QJsonDocument(envelope).toJson();
+    ASSERT_LT(bytes.size(), RuleTemplateFile::maximumFileBytes);
+    filePicker->answer = {write(QStringLiteral("heavy.vistrelrules"), bytes)};
+    entry(menu, QStringLiteral("Importer un fichier de règles…"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); }, fuse));
+    settle();
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Ce fichier de règles n’est pas valide. "
+                                                    "Aucune règle n’a été ajoutée."));
+    EXPECT_EQ(menu->sheet(), nullptr);
+    EXPECT_TRUE(model->ruleTemplates().empty());
+    EXPECT_EQ(model->profile(), before);
 }
 
 TEST_F(RuleTemplatesViewTest, TheImportReadsOnAWorkerWhileTheInterfaceKeepsRunning) {
@@ -272,6 +303,78 @@ TEST_F(RuleTemplatesViewTest, AnOperationStartedWhileTheSaveDialogIsOpenRemovesN
     EXPECT_EQ(menu->sheet(), sheet);
     EXPECT_EQ(sheet->messageLine()->text(),
               QStringLiteral("Les règles n’ont pas été retirées : une opération est en cours."));
+}
+
+// While the save dialog is held open, a sync changes the edited profile's rules or puts
+// another profile in its place: once the file is written, nothing is removed (the removal
+// would reach every computer), the sheet stays open and says why.
+TEST_F(RuleTemplatesViewTest, AProfileChangedWhileTheSaveDialogIsOpenLosesNoRule) {
+    const SyncProfile exported = model->profile();
+    SyncProfile added = exported;
+    added.exclusionRules.push_back(ExclusionRule{QStringLiteral("custom.synced"),
+                                                 Kind::directoryName, QStringLiteral("tmp"), true});
+    SyncProfile changed = exported;
+    changed.protectionRules.back().pattern = QStringLiteral("private2");
+    SyncProfile other = testing::completeProfile(QStringLiteral("Blog"));
+    other.protectionRules = exported.protectionRules;
+    other.exclusionRules = exported.exclusionRules;
+    // Another profile closes the sheet, as any change of profile does; the export goes on.
+    const struct {
+        const char* what;
+        SyncProfile meanwhile;
+        bool staysOpen;
+    } cases[] = {
+        {"an exclusion added", added, true},
+        {"a protection changed", changed, true},
+        {"another profile with the same rules", other, false},
+    };
+    RuleTemplatesMenu* menu = openProtections();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        access().setProfile(exported);
+        settle();
+        const QString target = folder.filePath(QStringLiteral("%1.vistrelrules").arg(c.what));
+        savePicker->answer = target;
+        savePicker->requests.clear();
+        savePicker->gate.close();
+        menu->present(Sheet{Sheet::Kind::remove, {}, false});
+        const QPointer<RuleRemovalSheet> sheet = shown<RuleRemovalSheet>(menu);
+        ASSERT_NE(sheet, nullptr);
+        click(sheet->exportButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return savePicker->requests.size() == 1; }, fuse));
+        access().setProfile(c.meanwhile);
+        settle();
+        EXPECT_EQ(!sheet.isNull(), c.staysOpen);
+        savePicker->gate.open();
+        // The removal follows the write on the turn the write's answer comes back: the write
+        // done on its worker, that turn is the next.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(target); }, fuse));
+        services.services.workers->waitForDone();
+        settle();
+        EXPECT_EQ(model->profile(), c.meanwhile);
+        if (c.staysOpen) {
+            ASSERT_FALSE(sheet.isNull());
+            EXPECT_EQ(menu->sheet(), sheet.data());
+            EXPECT_EQ(sheet->messageLine()->text(),
+                      QStringLiteral("Les règles n’ont pas été retirées : le profil a changé "
+                                     "pendant l’exportation."));
+            click(sheet->cancelButton());
+            settle();
+        }
+    }
+
+    // Unchanged, the same export removes the rules it wrote.
+    access().setProfile(exported);
+    settle();
+    savePicker->answer = folder.filePath(QStringLiteral("unchanged.vistrelrules"));
+    menu->present(Sheet{Sheet::Kind::remove, {}, false});
+    auto* sheet = shown<RuleRemovalSheet>(menu);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet->exportButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() == nullptr; }, fuse));
+    EXPECT_EQ(model->customProtectionRuleCount(), 0);
+    EXPECT_EQ(model->customExclusionRuleCount(), 0);
 }
 
 TEST_F(RuleTemplatesViewTest, ACancelledOrRefusedSaveDialogChangesNothing) {

@@ -8,8 +8,12 @@
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/ShortcutSettingsView.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -17,35 +21,88 @@
 namespace vistrel {
 namespace {
 
-// Runs an xdotool script to its end while this process answers the X server.
-void drive(const QString& script) {
+// Tells when this process has handled every event the X server sent it until a moment: the
+// script that drives the keys ends by changing a property of a window of ours, and the server
+// sends a client its events in the order they happened, so once that change has been seen here
+// every key before it has been too.
+class ShortcutEventMark : public QAbstractNativeEventFilter {
+public:
+    ShortcutEventMark() {
+        m_window.create();
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11->connection();
+        const QByteArray name = propertyName();
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
+            nullptr);
+        m_atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ShortcutEventMark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ShortcutEventMark(const ShortcutEventMark&) = delete;
+    ShortcutEventMark& operator=(const ShortcutEventMark&) = delete;
+
+    static QByteArray propertyName() { return QByteArrayLiteral("_VISTREL_TEST_MARK"); }
+    // The shell command that makes the next mark.
+    QString nextMark() const {
+        return QStringLiteral("xprop -id %1 -f %2 32c -set %2 %3")
+            .arg(m_window.winId())
+            .arg(QString::fromLatin1(propertyName()))
+            .arg(m_seen + 1);
+    }
+    int seen() const { return m_seen; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
+        if (changed->window == m_window.winId() && changed->atom == m_atom)
+            ++m_seen;
+        return false;
+    }
+
+private:
+    QWindow m_window;
+    xcb_atom_t m_atom = XCB_ATOM_NONE;
+    int m_seen = 0;
+};
+
+// Runs an xdotool script to its end, then waits until this process has handled the events it
+// caused.
+void drive(ShortcutEventMark& mark, const QString& script) {
+    const int marks = mark.seen() + 1;
     QProcess xdotool;
-    xdotool.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    xdotool.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), script + QStringLiteral("; ") + mark.nextMark()});
     ASSERT_TRUE(xdotool.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10'000));
     ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-    // What the server sent before xdotool ended is read and filtered once the loop runs.
-    QProcess sync;
-    sync.start(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});
-    sync.waitForFinished();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mark.seen() >= marks; }, 10'000))
+        << "the mark after the keys never arrived";
 }
 
 TEST(GlobalShortcutTest, AHeldShortcutTriggersOncePerPress) {
     GlobalShortcut shortcut;
+    ShortcutEventMark mark;
     int triggers = 0;
     ASSERT_EQ(shortcut.registerShortcut(ShortcutConfiguration{}, [&] { ++triggers; }),
               std::nullopt);
-    drive(QStringLiteral("xdotool keydown ctrl+super+u; sleep 1; xdotool keyup ctrl+super+u"));
+    drive(mark,
+          QStringLiteral("xdotool keydown ctrl+super+u; sleep 1; xdotool keyup ctrl+super+u"));
     EXPECT_EQ(triggers, 1);
     // NumLock on does not hide the combination.
-    drive(QStringLiteral("xdotool key Num_Lock; xdotool key ctrl+super+u; xdotool key Num_Lock"));
+    drive(mark,
+          QStringLiteral("xdotool key Num_Lock; xdotool key ctrl+super+u; xdotool key Num_Lock"));
     EXPECT_EQ(triggers, 2);
     // Another combination, or the letter alone, is not the shortcut.
-    drive(QStringLiteral("xdotool key ctrl+u; xdotool key u"));
+    drive(mark, QStringLiteral("xdotool key ctrl+u; xdotool key u"));
     EXPECT_EQ(triggers, 2);
     shortcut.unregister();
-    drive(QStringLiteral("xdotool key ctrl+super+u"));
+    drive(mark, QStringLiteral("xdotool key ctrl+super+u"));
     EXPECT_EQ(triggers, 2);
 }
 

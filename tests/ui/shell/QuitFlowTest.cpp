@@ -1,13 +1,19 @@
 #include "ui/shell/QuitFlow.h"
 
 #include "app/AppModelFixture.h"
+#include "app/HeldTransport.h"
+#include "app/LocalAnalysis.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "support/Gate.h"
 #include "support/PoolRefusesJobs.h"
 #include "support/WaitFor.h"
+#include "ui/shell/AppController.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/shell/QuitPrompts.h"
+#include "ui/shell/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <qcoro/qcorosignal.h>
@@ -242,6 +248,89 @@ TEST_F(QuitFlowTest, NothingStartsWhileTheEditingCopiesEnd) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(model->phase().kind(), AppPhase::Kind::ready);
+}
+
+// Closing the main window while nothing keeps the application running: a transfer held at
+// its gate goes on, the application with it, and it quits once the transfer has ended, with no
+// alert to stop it; the window opened again before calls the quit off.
+class CloseWhenIdleTest : public ::testing::Test {
+protected:
+    std::shared_ptr<testing::HeldTransport::Gates> gates =
+        std::make_shared<testing::HeldTransport::Gates>();
+    testing::LocalAnalysis analysis{[gates = gates](std::unique_ptr<DestinationTransport> made) {
+        return std::make_unique<testing::HeldTransport>(std::move(made), gates);
+    }};
+    AppModel& model = *analysis.model;
+    ScriptedPrompts prompts;
+    ShellViewModel shell{model};
+    QuitFlow flow{shell, prompts};
+    WindowRegistry windows;
+    AppController controller{model, windows, flow};
+    int quits = 0;
+
+    CloseWhenIdleTest() {
+        flow.setQuitApplication([this] { ++quits; });
+        windows.registerWindow(QStringLiteral("main"), [this] { return new MainWindow(shell); });
+        AppModelTestAccess(model).setKeepRunningWhenWindowClosed(false);
+        testing::writeBytes(analysis.source() + QStringLiteral("/index.html"), "<p>1</p>");
+    }
+    ~CloseWhenIdleTest() override { delete windows.window(QStringLiteral("main")); }
+
+    // The analysis goes on into its transfer, which waits at its gate.
+    void startHeldTransfer() {
+        gates->transfer.close();
+        model.startAnalysis(true);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return model.phase().kind() == AppPhase::Kind::transferring; }));
+    }
+    void closeMainWindow() {
+        controller.showMainWindow();
+        QWidget* window = windows.window(QStringLiteral("main"));
+        ASSERT_NE(window, nullptr);
+        window->close();
+        // The close reaches the controller on the next turn.
+        bool turned = false;
+        QMetaObject::invokeMethod(
+            &controller, [&] { turned = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }));
+    }
+};
+
+TEST_F(CloseWhenIdleTest, TheApplicationQuitsOnceTheTransferHasEnded) {
+    startHeldTransfer();
+    closeMainWindow();
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(flow.state(), QuitFlow::State::running) << "nothing asked, nothing stopped";
+    EXPECT_EQ(prompts.asked, 0);
+    EXPECT_EQ(model.phase().kind(), AppPhase::Kind::transferring);
+
+    gates->transfer.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }));
+    EXPECT_EQ(model.phase().kind(), AppPhase::Kind::completed);
+    EXPECT_EQ(prompts.asked, 0) << "the transfer had ended: no stop to confirm";
+    EXPECT_TRUE(QFile::exists(analysis.target() + QStringLiteral("/index.html")));
+}
+
+TEST_F(CloseWhenIdleTest, OpeningTheWindowAgainCallsTheQuitOff) {
+    startHeldTransfer();
+    closeMainWindow();
+    controller.showMainWindow();
+    gates->transfer.open();
+    analysis.settle();
+    // The turn in which the end of the run is told to whoever waits on it.
+    bool turned = false;
+    QMetaObject::invokeMethod(
+        &controller, [&] { turned = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }));
+    EXPECT_EQ(model.phase().kind(), AppPhase::Kind::completed);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(flow.state(), QuitFlow::State::running);
+    EXPECT_TRUE(windows.window(QStringLiteral("main"))->isVisible());
+
+    // Closed again with nothing running, it quits with no wait for work.
+    closeMainWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 1; }));
+    EXPECT_EQ(prompts.asked, 0);
 }
 
 } // namespace

@@ -5,10 +5,15 @@
 #include "app/viewmodels/ShellViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "platform/ProfileStorageError.h"
+#include "support/RenderedContrast.h"
+#include "support/ScreenPictures.h"
 #include "ui/badges/BadgesSheet.h"
 #include "ui/deployment/DeploymentView.h"
 #include "ui/deployment/ScreenSlot.h"
+#include "ui/design/AppFont.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/DesignEnvironment.h"
+#include "ui/design/DesignPalette.h"
 #include "ui/design/NoProfileCard.h"
 #include "ui/profiles/ProfileView.h"
 #include "ui/settings/SaveChangesButton.h"
@@ -22,6 +27,7 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/support/FeedbackSheet.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
@@ -125,6 +131,56 @@ TEST_F(RootViewTest, TheSidebarAndTheModelShareTheSelectedSection) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, divider.center());
     EXPECT_EQ(model->selectedSection(), S::history);
     EXPECT_EQ(root->sectionPage()->objectName(), QStringLiteral("Historique"));
+}
+
+// The sidebar as a user switches the look and the text size of a window already open: its
+// section names kept the colours of the first look (grey on grey) and the standard size.
+TEST_F(RootViewTest, TheSidebarFollowsALiveSwitchOfLookAndTextSize) {
+    testing::preparePictures();
+    applyAppearance(*qApp, AppAppearance::light, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QListWidget* list = root->sidebar()->sectionList();
+    const auto unreadable = [&] {
+        QCoreApplication::processEvents();
+        QStringList lines;
+        for (const testing::UnreadableText& text :
+             testing::unreadableTexts(window, window.grab().toImage()))
+            lines << text.describe();
+        return lines.join(u'\n').toStdString();
+    };
+    // The logo's white plate of the dark look takes room kept for it: the list stays put.
+    const int listTop = list->mapTo(&window, QPoint(0, 0)).y();
+    for (const AppAppearance look : {AppAppearance::dark, AppAppearance::light}) {
+        applyAppearance(*qApp, look, false);
+        EXPECT_EQ(unreadable(), "") << rawValue(look).toStdString();
+        EXPECT_EQ(list->palette().color(QPalette::Text),
+                  QApplication::palette().color(QPalette::Text));
+        EXPECT_EQ(list->mapTo(&window, QPoint(0, 0)).y(), listTop) << rawValue(look).toStdString();
+    }
+
+    setEnvironmentTextSize(&window, AppTextSize::large);
+    QCoreApplication::processEvents();
+    const QFont large = AppFont::body().resolvedFont(AppTextSize::large);
+    EXPECT_DOUBLE_EQ(list->font().pointSizeF(), large.pointSizeF());
+    const int line = QFontMetrics(large).height();
+    // Each name whole, the sidebar wider for them, and the version line on one line.
+    const QFontMetrics metrics(large);
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->flags() & Qt::ItemIsSelectable) {
+            const QRect place = list->visualItemRect(list->item(row));
+            EXPECT_GE(place.height(), line) << row;
+            // With room for another display's hinting, which drew them wider on X.
+            EXPECT_GE(list->viewport()->width() - 2 * 10 - list->iconSize().width() - 3 * 6,
+                      metrics.horizontalAdvance(list->item(row)->text()) + 2)
+                << list->item(row)->text().toStdString();
+        }
+    }
+    const auto* version = root->sidebar()->findChild<QLabel*>(QStringLiteral("version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_LE(version->height(), QFontMetrics(version->font()).height() + 1)
+        << "one line: " << version->text().toStdString();
+    setEnvironmentTextSize(&window, AppTextSize::standard);
 }
 
 TEST_F(RootViewTest, TheSettingsFollowTheTrayAndTheDeploymentScreenHoldsTheSaveButton) {

@@ -17,6 +17,7 @@
 #include "ui/shell/RootLayout.h"
 #include "ui/shell/RootPrompts.h"
 #include "ui/shell/RootView.h"
+#include "ui/shell/SecondaryWindows.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/StatusPanel.h"
@@ -78,6 +79,10 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
         QCoreApplication::processEvents();
         const QString name = QStringLiteral("section-%1").arg(static_cast<int>(row.section) + 1);
         expectDrawn(testing::pictureState(window, name, variant()), name);
+        // Then as a user switches the open window: the other look, Italian, the large size.
+        for (const testing::PictureVariant& live : testing::liveSwitches(window))
+            testing::pictureState(window, name, live);
+        testing::applyVariant(window, variant());
 
         const QListWidget* list = root->findChild<QListWidget*>(QStringLiteral("sections"));
         ASSERT_NE(list, nullptr);
@@ -109,14 +114,9 @@ TEST_P(ShellScreensTest, EachSectionShowsTheSidebarAndItsPage) {
             EXPECT_NE(qobject_cast<const ProfileView*>(page), nullptr);
         } else if (row.section == AppSection::manualDeployment) {
             EXPECT_NE(qobject_cast<const ManualDeploymentView*>(page), nullptr);
-        } else if (row.section == AppSection::settings) {
-            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         } else {
-            const auto* placeholder = page->findChild<QLabel*>(QStringLiteral("placeholder"));
-            ASSERT_NE(placeholder, nullptr);
-            EXPECT_EQ(placeholder->text(),
-                      QStringLiteral("Cet écran n’est pas encore disponible."));
-            EXPECT_TRUE(placeholder->isVisible());
+            EXPECT_EQ(row.section, AppSection::settings);
+            EXPECT_NE(qobject_cast<const SettingsView*>(page), nullptr);
         }
         // The sidebar starts at its ideal width, the section fills the rest.
         EXPECT_EQ(root->sidebar()->width(), rootLayout::sidebarIdealWidth);
@@ -155,17 +155,115 @@ TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
     }
 }
 
-TEST_P(ShellScreensTest, TheTrayPanelShowsTheProfileTheWorkAndItsButtons) {
+class TrayPanelScreensTest : public ::testing::Test, protected testing::ShellFixture {
+protected:
+    static void SetUpTestSuite() { testing::preparePictures(); }
+};
+
+// The tray panel in each state of the work, in the standard variants.
+TEST_F(TrayPanelScreensTest, ThePanelShowsEachStateOfTheWork) {
+    controller.setTrayAvailable(true);
     StatusPanel panel(status, controller);
     panel.showAt(QPoint(1200, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    const QImage image = testing::pictureState(panel, QStringLiteral("tray-panel"), variant());
-    EXPECT_EQ(image.size(), panel.size());
-    EXPECT_GT(testing::distinctColours(image), 20) << "blank";
-    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("profile"))->text(),
-              QStringLiteral("Aucun profil enregistré"));
-    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("percent"))->text(), QStringLiteral("0 %"));
-    EXPECT_GE(panel.width(), 400);
+    const auto label = [&](const char* name) {
+        const auto* found = panel.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found != nullptr ? found->text() : QString();
+    };
+    const auto picture = [&](const char* state) {
+        QCoreApplication::processEvents();
+        for (const QImage& image :
+             testing::pictureStandardVariants(panel, QString::fromLatin1(state))) {
+            EXPECT_GT(testing::distinctColours(image), 20) << state << " looks blank";
+        }
+        EXPECT_EQ(panel.width(), 460) << state;
+    };
+    AppModelTestAccess access(*model);
+
+    // Nothing done yet, no profile; the application keeps running unseen, so it offers to quit.
+    picture("rest");
+    EXPECT_EQ(label("profile"), QStringLiteral("Aucun profil enregistré"));
+    EXPECT_EQ(label("status"), QStringLiteral("Aucun transfert en cours"));
+    EXPECT_EQ(label("counts"), QStringLiteral("0/0"));
+    EXPECT_EQ(label("time"), QStringLiteral("-"));
+    EXPECT_TRUE(panel.findChild<QPushButton*>(QStringLiteral("quit"))->isVisibleTo(&panel));
+
+    testing::openTrustedProfile(*model,
+                                testing::completeProfile(QStringLiteral("Site de production")));
+    AnalysisProgress analysis;
+    analysis.fraction = 0.42;
+    analysis.localFiles = 1280;
+    analysis.remoteFiles = 1175;
+    analysis.startedAt = services.clock->now();
+    access.setAnalysisProgress(analysis);
+    access.setShowsAnalysisProgress(true);
+    access.setPhase(AppPhase::Kind::analyzing);
+    services.clock->advance(83);
+    picture("analysis");
+    EXPECT_EQ(label("time"), QStringLiteral("Écoulé : 01:23"));
+    EXPECT_EQ(label("counts"), QStringLiteral("2455"));
+    EXPECT_EQ(panel.actionButton()->text(), QStringLiteral("Arrêter"));
+
+    // The analysis found changes on the server that wait for the user's choice.
+    SyncChange conflict;
+    conflict.relativePath = QStringLiteral("index.html");
+    conflict.action = ChangeAction::modify;
+    conflict.isSelected = true;
+    conflict.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    analysis.fraction = 1;
+    analysis.finishedAt = services.clock->now();
+    access.setAnalysisProgress(analysis);
+    access.setChanges({conflict});
+    access.setPhase(AppPhase::Kind::awaitingConfirmation);
+    picture("choice");
+    EXPECT_TRUE(panel.remoteChangesRow()->isVisibleTo(&panel));
+    EXPECT_EQ(panel.actionButton()->text(), QStringLiteral("Modifications à examiner"));
+    testing::pictureStandardVariants(panel, QStringLiteral("choice"), AppTextSize::large);
+
+    TransferProgress transfer;
+    transfer.totalFiles = 40;
+    transfer.completedFiles = 12;
+    transfer.successfulFiles = 12;
+    transfer.totalBytes = 48'000'000;
+    transfer.transferredBytes = 14'400'000;
+    transfer.bytesPerSecond = 280'000;
+    transfer.startedAt = services.clock->now();
+    access.setChanges({});
+    access.setShowsAnalysisProgress(false);
+    access.setProgress(transfer);
+    access.setPhase(AppPhase::Kind::transferring);
+    picture("transfer");
+    EXPECT_EQ(label("status"), QStringLiteral("Transfert en cours"));
+    EXPECT_EQ(label("counts"), QStringLiteral("12/40"));
+    EXPECT_EQ(label("time"), QStringLiteral("02:00"));
+    EXPECT_FALSE(panel.remoteChangesRow()->isVisibleTo(&panel));
+
+    transfer.completedFiles = 40;
+    transfer.successfulFiles = 40;
+    transfer.transferredBytes = transfer.totalBytes;
+    transfer.finishedAt = services.clock->now();
+    access.setProgress(transfer);
+    access.setPhase(AppPhase::Kind::completed);
+    picture("completed");
+    EXPECT_EQ(label("status"), QStringLiteral("Transfert terminé"));
+
+    // Some files failed; the transfer waits for its own button, and the application quits
+    // with its window.
+    transfer.successfulFiles = 37;
+    transfer.failedFiles = 3;
+    SyncChange failedFile = conflict;
+    failedFile.remoteConflict.reset();
+    access.setChanges({failedFile});
+    access.setProgress(transfer);
+    access.setPhase(AppPhase::Kind::partialFailure);
+    access.setCombinedTransferEnabled(false);
+    access.setKeepRunningWhenWindowClosed(false);
+    picture("failed");
+    EXPECT_EQ(label("status"), QStringLiteral("Transfert avec erreur"));
+    EXPECT_EQ(panel.actionButton()->text(), QStringLiteral("Lancer un transfert"));
+    EXPECT_TRUE(panel.actionButton()->isEnabled()) << "the failed files are still selected";
+    EXPECT_FALSE(panel.findChild<QPushButton*>(QStringLiteral("quit"))->isVisibleTo(&panel));
 }
 
 // The keeper on a real window under a window manager: showing the sidebar again in a window
@@ -208,12 +306,15 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     root->showSidebar();
     // The sidebar comes back at its narrowest (210) beside the section column's 560.
     const int needed = rootLayout::sidebarMinimumWidth + rootLayout::detailMinimumWidth;
-    // Settled once the window manager has answered the keeper's move (a loaded machine may
-    // take a while).
+    // Settled once the window manager has answered the keeper's move and resize (a loaded
+    // machine may take a while, and may answer them one at a time).
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.width() >= needed && window.geometry().right() <= available.right(); },
+        [&] {
+            const QRect shown = window.geometry();
+            return window.width() >= needed && shown.width() == root->minimumWidth() &&
+                   shown.right() <= available.right() && shown.left() >= available.left();
+        },
         10'000));
-    QTest::qWait(100);
     const QRect frame = window.geometry();
     EXPECT_GE(root->width(), root->minimumWidth());
     EXPECT_EQ(frame.width(), root->minimumWidth());
@@ -243,6 +344,27 @@ INSTANTIATE_TEST_SUITE_P(Looks, ShellScreensTest,
                          [](const auto& info) {
                              return info.param == AppAppearance::dark ? "dark" : "light";
                          });
+
+// On this screen, 900 pixels high, the tour opens whole: its frame, title bar included,
+// inside the screen's free area, so that "Commencer" at its end can be reached.
+TEST(ShellWindowPlacementTest, TheWelcomeTourOpensWithItsFrameOnTheScreen) {
+    testing::ShellFixture f;
+    registerSecondaryWindows(f.windows, f.shell, f.controller);
+    f.controller.openWindow(QStringLiteral("welcome"));
+    QWidget* welcome = f.windows.window(QStringLiteral("welcome"));
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    const QRect available = welcome->screen()->availableGeometry();
+    // Framed by the window manager, then kept inside the area.
+    const auto placed = [&] {
+        const QRect frame = welcome->frameGeometry();
+        return frame.height() > welcome->height() && available.contains(frame);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 10'000))
+        << "frame " << welcome->frameGeometry().y() << "+" << welcome->frameGeometry().height()
+        << " in " << available.y() << "+" << available.height();
+    welcome->close();
+}
 
 } // namespace
 } // namespace vistrel

@@ -1,10 +1,14 @@
 #include "ui/shell/StatusItem.h"
 
+#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/StatusPanel.h"
 #include "ui/shell/TrayIcon.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,6 +127,142 @@ TEST(StatusPanelTest, ThePanelOpensBesideThePointerInsideTheScreen) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(StatusPanel::placement(c.pointer, size, c.available), c.expected) << c.name;
+}
+
+class StatusPanelModelTest : public ::testing::Test, protected testing::ShellFixture {
+protected:
+    QString text(const StatusPanel& panel, const char* name) const {
+        const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label != nullptr ? label->text() : QString();
+    }
+};
+
+// The transfer's help belongs to "Lancer un transfert" alone: a stop or the combined
+// command shown in its place says none.
+TEST_F(StatusPanelModelTest, EachButtonSaysItsOwnHelpOrNone) {
+    AppModelTestAccess access(*model);
+    access.setCombinedTransferEnabled(false);
+    QCoreApplication::processEvents();
+    StatusPanel panel(status, controller);
+    QPushButton* action = panel.actionButton();
+    EXPECT_EQ(action->text(), QStringLiteral("Lancer un transfert"));
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_EQ(action->toolTip(),
+              QStringLiteral("Une analyse terminée est nécessaire avant le transfert."));
+
+    access.setPhase(AppPhase::Kind::transferring);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(action->text(), QStringLiteral("Arrêter"));
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_TRUE(action->toolTip().isEmpty()) << action->toolTip().toStdString();
+    EXPECT_EQ(prominentFill(action), DesignColor::destructiveFill);
+
+    access.setPhase(AppPhase::Kind::ready);
+    access.setCombinedTransferEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(action->text(), QStringLiteral("Analyser et transférer"));
+    EXPECT_TRUE(action->toolTip().isEmpty()) << action->toolTip().toStdString();
+    EXPECT_EQ(prominentFill(action), DesignColor::accentFill);
+    EXPECT_FALSE(action->icon().isNull()) << "the combined command shows its symbol";
+}
+
+TEST_F(StatusPanelModelTest, WaitingChangesShowTheirRowAndExamineOpensTheDeployment) {
+    int opened = 0;
+    windows.registerWindow(QStringLiteral("main"), [&] {
+        ++opened;
+        return new QWidget;
+    });
+    AppModelTestAccess access(*model);
+    StatusPanel panel(status, controller);
+    EXPECT_FALSE(panel.remoteChangesRow()->isVisibleTo(&panel));
+
+    SyncChange conflict;
+    conflict.relativePath = QStringLiteral("index.html");
+    conflict.action = ChangeAction::modify;
+    conflict.isSelected = true;
+    conflict.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;
+    access.setChanges({conflict});
+    access.setPhase(AppPhase::Kind::awaitingConfirmation);
+    model->selectSection(AppSection::history);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.remoteChangesRow()->isVisibleTo(&panel));
+    EXPECT_EQ(text(panel, "remoteChangesText"),
+              QStringLiteral("Des modifications distantes nécessitent votre choix."));
+    EXPECT_EQ(text(panel, "status"), QStringLiteral("Choix nécessaire avant le transfert"));
+    EXPECT_EQ(panel.reviewButton()->text(), QStringLiteral("Examiner"));
+
+    SyncProfile local = model->profile();
+    local.connectionProtocol = RemoteProtocol::local;
+    access.setProfile(local);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(
+        text(panel, "remoteChangesText"),
+        QStringLiteral("Des modifications dans le dossier local cible nécessitent votre choix."));
+
+    panel.showAt(QPoint(700, 10));
+    panel.reviewButton()->click();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(model->selectedSection(), AppSection::deployment);
+    delete windows.window(QStringLiteral("main"));
+}
+
+TEST_F(StatusPanelModelTest, TheCardIsAsWideAsTheTextSizeAsks) {
+    StatusPanel panel(status, controller);
+    panel.showAt(QPoint(700, 10));
+    const std::pair<AppTextSize, int> sizes[] = {
+        {AppTextSize::small, 400}, {AppTextSize::standard, 460}, {AppTextSize::large, 520}};
+    for (const auto& [size, width] : sizes) {
+        AppModelTestAccess(*model).setAppTextSize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel.width(), width) << rawValue(size).toStdString();
+        EXPECT_GE(panel.height(), 240);
+    }
+}
+
+TEST_F(StatusPanelModelTest, TheElapsedTimeOfAnAnalysisMovesEverySecond) {
+    AppModelTestAccess access(*model);
+    StatusPanel panel(status, controller);
+    const auto* estimate = panel.findChild<QLabel*>(QStringLiteral("estimate"));
+    ASSERT_NE(estimate, nullptr);
+    EXPECT_FALSE(estimate->isVisibleTo(&panel));
+    EXPECT_EQ(text(panel, "time"), QStringLiteral("-"));
+    EXPECT_EQ(text(panel, "counts"), QStringLiteral("0/0"));
+
+    AnalysisProgress analysis;
+    analysis.startedAt = services.clock->now();
+    analysis.localFiles = 3;
+    access.setAnalysisProgress(analysis);
+    access.setShowsAnalysisProgress(true);
+    access.setPhase(AppPhase::Kind::analyzing);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(estimate->isVisibleTo(&panel));
+    EXPECT_EQ(estimate->text(), QStringLiteral("Progression estimée par étapes"));
+    EXPECT_EQ(text(panel, "status"), QStringLiteral("Analyse en cours"));
+    EXPECT_EQ(text(panel, "counts"), QStringLiteral("3"));
+    EXPECT_EQ(text(panel, "time"), QStringLiteral("Écoulé : 00:00"));
+    const auto* bar = panel.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+              designColor(DesignColor::brandGreen, bar->palette()))
+        << "an analysis in green, a transfer in blue";
+    services.clock->advance(1);
+    QCoreApplication::processEvents();
+    services.clock->advance(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(panel, "time"), QStringLiteral("Écoulé : 00:02"));
+
+    AppModelTestAccess(*model).setAppLanguage(AppLanguage::italian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(panel, "time"), QStringLiteral("Trascorso : 00:02"));
+
+    access.setShowsAnalysisProgress(false);
+    access.setPhase(AppPhase::Kind::transferring);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+              designColor(DesignColor::brandBlue, bar->palette()));
+    EXPECT_FALSE(estimate->isVisibleTo(&panel));
 }
 
 class StatusItemTest : public ::testing::Test, protected testing::ShellFixture {};

@@ -55,7 +55,7 @@ TEST_F(WelcomeAboutScreensTest, TheWelcomeTourShowsNineCardsAndCommencer) {
     ASSERT_NE(scroll, nullptr);
     const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("features"));
     ASSERT_NE(panel, nullptr);
-    for (const testing::PictureVariant& variant : testing::standardVariants()) {
+    for (const testing::PictureVariant& variant : testing::picturedVariants()) {
         testing::pictureState(*window, QStringLiteral("opening"), variant);
         const int left = panel->mapTo(window, QPoint(0, 0)).x();
         const int right = left + panel->width();

@@ -67,6 +67,10 @@ TEST(WelcomeTourTest, TheWindowOpensInsideTheScreen) {
     EXPECT_EQ(openingSize(tour, smallest, QRect(0, 32, 1366, 736)), QSize(1140, 688));
     EXPECT_EQ(openingSize(tour, smallest, QRect(0, 0, 600, 400)), smallest);
     EXPECT_EQ(openingSize(tour, smallest, QRect()), tour) << "no screen";
+    // Its frame centred in the free area, never above or left of it.
+    EXPECT_EQ(centredFramePosition(QSize(1140, 900), QRect(0, 0, 1440, 900)), QPoint(150, 0));
+    EXPECT_EQ(centredFramePosition(QSize(1140, 720), QRect(0, 32, 1366, 736)), QPoint(113, 40));
+    EXPECT_EQ(centredFramePosition(QSize(700, 500), QRect(0, 0, 600, 400)), QPoint(0, 0));
 }
 
 TEST(WelcomeTourTest, TheSyncCardShowsOnlyWithASyncTransport) {
@@ -173,6 +177,21 @@ TEST_F(ShellWindowsTest, ReturnPressesCommencerWhichBringsTheOneMainWindowAndClo
             QTest::qWaitFor([&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
         EXPECT_EQ(mainWindowsBuilt, 1) << "no second main window";
         EXPECT_TRUE(windows.window(QStringLiteral("main"))->isVisible());
+    }
+}
+
+// The desktop keeps the title bar of the main window and the tour: without one neither could be
+// moved or tiled.
+TEST_F(ShellWindowsTest, TheMainWindowAndTheTourKeepTheDesktopsTitleBar) {
+    services.settings->setValue(QStringLiteral("hasSeenWelcome"), true);
+    build();
+    for (const char* identifier : {"main", "welcome"}) {
+        SCOPED_TRACE(identifier);
+        QWidget* window = windows.open(QString::fromLatin1(identifier));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
     }
 }
 

@@ -196,6 +196,7 @@ TEST_F(FeedbackSheetTest, WhileTheSiteHoldsItsAnswerTheSheetCannotBeClosed) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !model->isSendingFeedback(); }, 20000));
     settle();
     // The site holds the report once it said so: an acceptance without its reference.
+    EXPECT_EQ(site.faults(), QStringList{QStringLiteral("stalled")});
     ASSERT_TRUE(sheet->showsThankYou());
     EXPECT_FALSE(sheet->reference()->isVisible());
 }
@@ -213,14 +214,17 @@ TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
         const char* name;
         QJsonObject answer;
         QString message;
+        // The misbehaviour the site begins, if any.
+        QStringList faults;
     };
     const Case cases[] = {
         {"a server error", {{"status", 500}}, unavailable},
-        {"silence", {{"silence", true}}, unavailable},
+        {"silence", {{"silence", true}}, unavailable, {QStringLiteral("silent")}},
         {"a redirection",
          {{"status", 307},
           {"redirect", QJsonValue(site.site().origin().toString() + QStringLiteral("/x"))}},
-         unavailable},
+         unavailable,
+         {QStringLiteral("redirected")}},
         {"too many",
          {{"status", 429}},
          QStringLiteral("Trop d’avis envoyés récemment. Réessayez plus tard.")},
@@ -238,6 +242,7 @@ TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
         site.answer({{"cut_headers", true}});
     sendAndWait();
     EXPECT_EQ(resultText(), unavailable);
+    EXPECT_EQ(site.faults(), QStringList{QStringLiteral("cut-headers")});
     EXPECT_EQ(sheet->messageEditor()->toPlainText(), QStringLiteral("Le transfert échoue."));
     EXPECT_TRUE(sheet->sendButton()->isEnabled());
     ASSERT_EQ(site.requests().size(), 1u) << "the report posted once";
@@ -251,9 +256,11 @@ TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
     std::size_t requests = site.requests().size();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const qsizetype faultsBefore = site.faults().size();
         site.answer(c.answer);
         sendAndWait();
         EXPECT_EQ(resultText(), c.message);
+        EXPECT_EQ(site.faults().mid(faultsBefore), c.faults);
         EXPECT_FALSE(sheet->showsThankYou());
         EXPECT_EQ(sheet->messageEditor()->toPlainText(), QStringLiteral("Le transfert échoue."));
         EXPECT_EQ(sheet->emailField()->text(), QStringLiteral("ada@example.org"));

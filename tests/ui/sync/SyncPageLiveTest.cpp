@@ -275,6 +275,8 @@ TEST_F(SyncPageLiveTest, EveryBadAccountLeavesTheFirstOneSyncing) {
         QTest::mouseClick(first.account().cancelButton(), Qt::LeftButton);
         first.settle();
     }
+    EXPECT_FALSE(LiveWebDav::faults(u"if-match-refused", address).isEmpty());
+    LiveWebDav::expectNoProxyErrors();
     testing::pictureStandardVariants(first.window, QStringLiteral("live-after-bad-accounts"));
 }
 
