@@ -83,7 +83,8 @@ void AppModel::resetForSelectedProfile() {
     setConnectionState(ConnectionState::Kind::disconnected);
     // What became of a file the application started from is no profile's: it stays said
     // until the user closes it.
-    if (!m_startFileMessage || !isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
+    if (!m_startFileMessage ||
+        !isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
         setErrorMessage(std::nullopt);
     setConnectionErrorMessage(std::nullopt);
     setPendingHostKeyFingerprint(std::nullopt);

@@ -34,10 +34,11 @@ void AppModel::reportSettingsFileProblem(const SettingsFileProblem& problem) {
     using Kind = SettingsFileProblem::Kind;
     // The reason is worded with the sentence, in whichever language the message is shown.
     const auto withReason = [problem](const char* key) {
-        return WordedText::of([problem, key](AppLanguage language, const TranslationTables& tables) {
-            return formatMessage(localizedText(QString::fromUtf8(key), language, tables),
-                                 {problem.path, settingsFileReason(problem, language)});
-        });
+        return WordedText::of(
+            [problem, key](AppLanguage language, const TranslationTables& tables) {
+                return formatMessage(localizedText(QString::fromUtf8(key), language, tables),
+                                     {problem.path, settingsFileReason(problem, language)});
+            });
     };
     switch (problem.kind) {
     case Kind::setAside:
@@ -71,10 +72,12 @@ void AppModel::reportSettingsFileProblem(const SettingsFileProblem& problem) {
 void AppModel::showStartFileMessage(WordedText words) {
     // Both told when the settings and the history were set aside at one start.
     if (m_startFileMessage && isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
-        words = WordedText::of([before = *m_startFileMessage,
-                                after = words](AppLanguage language, const TranslationTables& tables) {
-            return before.in(language, tables) + QStringLiteral("\n\n") + after.in(language, tables);
-        });
+        words =
+            WordedText::of([before = *m_startFileMessage, after = words](
+                               AppLanguage language, const TranslationTables& tables) -> QString {
+                return before.in(language, tables) + QStringLiteral("\n\n") +
+                       after.in(language, tables);
+            });
     m_startFileMessage = words;
     setErrorMessage(std::move(words));
 }

@@ -292,17 +292,20 @@ QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
     m_unrecoveredCopyRecords = unremoved;
     persistEditingCopyRecords();
     if (kept.size() == 1)
-        setErrorMessage(formatMessage(
-            localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. Une copie modifiée et "
-                                   "non envoyée a été conservée dans l’Espace de travail : %@."),
-                          language()),
-            kept.front()));
+        setErrorMessage(WordedText::key(
+            Fr::text("Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a "
+                     "été conservée dans l’Espace de travail : %@."),
+            {kept.front()}));
     else if (kept.size() > 1)
-        setErrorMessage(formatMessage(
-            localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. %d copies modifiées "
-                                   "et non envoyées ont été conservées dans l’Espace de travail."),
-                          language()),
-            int(kept.size())));
+        setErrorMessage(WordedText::of(
+            [count = int(kept.size())](AppLanguage language, const TranslationTables& tables) {
+                return formatMessage(
+                    localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. %d copies "
+                                           "modifiées et non envoyées ont été conservées dans "
+                                           "l’Espace de travail."),
+                                  language, tables),
+                    count);
+            }));
     else if (!unremoved.empty())
         setErrorMessage(unremovedCopyMessage(unremoved.front().relativePath, removalFailure));
     m_isRecoveringEditingWorkspace = false;

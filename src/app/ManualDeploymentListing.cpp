@@ -428,12 +428,12 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             setLocalEntries({});
             setLocalExcludedCount(0);
             setLocalSkippedEntries({});
-            setErrorMessage(failureMessage(error, OperationContext::fileOperation, false));
+            setErrorMessage(failureWords(error, OperationContext::fileOperation, false));
         } else {
             setRemoteEntries({});
             setRemoteExcludedCount(0);
             setRemoteSkippedEntries({});
-            setErrorMessage(failureMessage(error, OperationContext::connection, true));
+            setErrorMessage(failureWords(error, OperationContext::connection, true));
         }
     }
     finishListingLoad(side, revision);

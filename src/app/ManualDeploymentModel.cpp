@@ -54,12 +54,30 @@ void ManualDeploymentModel::setRows(std::vector<ManualTransferRow> value) {
 }
 
 void ManualDeploymentModel::setErrorMessage(std::optional<QString> value) {
+    m_errorWords.reset();
     if (m_errorMessage != value) {
         m_errorMessage = std::move(value);
         Q_EMIT errorMessageChanged();
     }
     if (m_appModel)
         m_appModel->rememberShownError(m_errorMessage);
+}
+
+void ManualDeploymentModel::setErrorMessage(WordedText words) {
+    setErrorMessage(std::optional<QString>(words.in(language())));
+    m_errorWords = std::move(words);
+}
+
+void ManualDeploymentModel::languageDidChange() {
+    if (!m_errorWords)
+        return;
+    // The same error in new words: the record of shown errors is the application model's to
+    // word again, not a new error shown.
+    const WordedText words = *m_errorWords;
+    if (std::optional<QString> worded = words.in(language()); m_errorMessage != worded) {
+        m_errorMessage = std::move(worded);
+        Q_EMIT errorMessageChanged();
+    }
 }
 
 void ManualDeploymentModel::setEditingSessions(std::vector<RemoteEditingSession> value) {
@@ -137,6 +155,8 @@ void ManualDeploymentModel::bind(AppModel* appModel) {
         connect(appModel, &AppModel::phaseChanged, this, &ManualDeploymentModel::phaseDidChange));
     m_subscriptions.push_back(connect(appModel, &AppModel::isTerminatingChanged, this,
                                       &ManualDeploymentModel::terminationDidChange));
+    m_subscriptions.push_back(connect(appModel, &AppModel::appLanguageChanged, this,
+                                      &ManualDeploymentModel::languageDidChange));
     m_subscriptions.push_back(connect(&appModel->fileOpeningPreferences(),
                                       &FileOpeningPreferences::changed, this,
                                       &ManualDeploymentModel::automaticSendingEnabledChanged));
@@ -163,7 +183,7 @@ bool ManualDeploymentModel::refusesWork() const {
 }
 
 void ManualDeploymentModel::reportFailure(const std::exception_ptr& error, bool reportsConnection) {
-    setErrorMessage(failureMessage(error, OperationContext::fileOperation, reportsConnection));
+    setErrorMessage(failureWords(error, OperationContext::fileOperation, reportsConnection));
 }
 
 void ManualDeploymentModel::connectionStateDidChange() {

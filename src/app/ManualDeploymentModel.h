@@ -124,6 +124,8 @@ public:
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     // Also hands the text to the application model's record of shown errors.
     void setErrorMessage(std::optional<QString> value);
+    // Worded now, and worded again when the language changes.
+    void setErrorMessage(WordedText words);
     const std::optional<ManualTransferRequest>& pendingTransfer() const {
         return m_pendingTransfer;
     }
@@ -368,6 +370,7 @@ private:
     void connectionStateDidChange();
     void phaseDidChange();
     void terminationDidChange();
+    void languageDidChange();
     void emptyRemotePane();
     // Runs `work` on the main thread's next turn while the model lives.
     void later(std::function<void(ManualDeploymentModel&)> work);
@@ -502,6 +505,8 @@ private:
     std::vector<ManualTransferRow> m_rows;
     QHash<QString, int> m_rowIndex;
     std::optional<QString> m_errorMessage;
+    // The words of `m_errorMessage` when it was set from them.
+    std::optional<WordedText> m_errorWords;
     std::optional<ManualTransferRequest> m_pendingTransfer;
     std::optional<ManualDeletionRequest> m_pendingDeletion;
     bool m_isInspectingDeletion = false;

@@ -184,8 +184,11 @@ void ManualDeploymentModel::editRemoteFile(const QString& path,
         return;
     }
     if (m_editingSessions.size() >= 10) {
-        setErrorMessage(RemoteEditingError(RemoteEditingError::Case::tooManySessions)
-                            .userMessage(false, language(), TranslationTables::bundled()));
+        setErrorMessage(WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+            return RemoteEditingError(RemoteEditingError::Case::tooManySessions)
+                .userMessage(false, language, tables)
+                .value_or(QString());
+        }));
         return;
     }
     if (!listedRegularFile(m_remoteEntries, path)) {

@@ -180,6 +180,11 @@ struct AppModelTestAccess {
 #undef VISTREL_TEST_SETTER
 #undef VISTREL_TEST_WORDED_SETTER
 
+    // What choosing another profile does to the state of the last one.
+    void resetForSelectedProfile() {
+        m_model.resetForSelectedProfile();
+    }
+
     // What the end of a transfer run does to its report.
     void closeAutoDeploymentReport() {
         m_model.closeAutoDeploymentReport();

@@ -176,7 +176,8 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
 
     // "Envoyer ma version".
     manual.sendEditingSession(id, true);
-    ASSERT_TRUE(settle(sentAndIdle("mine"))) << (session().message ? session().message->french() : QString()).toStdString();
+    ASSERT_TRUE(settle(sentAndIdle("mine")))
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("mine"));
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));
