@@ -1215,6 +1215,7 @@ private:
     void setArchiveImportError(WordedText words);
     void setShortcutConfiguration(ShortcutConfiguration value);
     void setShortcutError(std::optional<QString> value);
+    void setShortcutError(WordedText words);
     void setAppTextSize(AppTextSize value);
     void setAppAppearance(AppAppearance value);
     void setKeepRunningWhenWindowClosed(bool value);
@@ -1302,6 +1303,7 @@ private:
     void setCloudSyncAccount(std::optional<CloudSyncAccount> value);
     void setIsSettingUpCloudAccount(bool value);
     void setCloudAccountError(std::optional<QString> value);
+    void setCloudAccountError(WordedText words);
     // Sync off with the default state, its loop and retries stopped: what another account or
     // none at all starts from.
     void forgetCloudSyncState();
@@ -1641,6 +1643,8 @@ private:
         std::optional<WordedText> historyClearError;
         std::optional<WordedText> connectionErrorMessage;
         std::optional<WordedText> statusDetail;
+        std::optional<WordedText> shortcutError;
+        std::optional<WordedText> cloudAccountError;
     };
     MessageWords m_messageWords;
     // Set while they are worded again: the feedback form's last error stays the same error.

@@ -119,6 +119,7 @@ VISTREL_PUBLISHED_SETTER(cloudSyncAccount, CloudSyncAccount, std::optional<Cloud
 VISTREL_PUBLISHED_SETTER(isSettingUpCloudAccount, IsSettingUpCloudAccount, bool)
 
 void AppModel::setCloudAccountError(std::optional<QString> value) {
+    m_messageWords.cloudAccountError.reset();
     if (store(m_cloudAccountError, std::move(value)))
         Q_EMIT cloudAccountErrorChanged();
     rememberShownError(m_cloudAccountError);
@@ -211,6 +212,7 @@ void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
 }
 
 void AppModel::setShortcutError(std::optional<QString> value) {
+    m_messageWords.shortcutError.reset();
     if (store(m_shortcutError, std::move(value)))
         Q_EMIT shortcutErrorChanged();
     rememberShownError(m_shortcutError);
@@ -324,6 +326,8 @@ VISTREL_WORDED_SETTER(archiveImportError, ArchiveImportError)
 VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
 VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
 VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
+VISTREL_WORDED_SETTER(shortcutError, ShortcutError)
+VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
 
 void AppModel::rewordMessages() {
     // The feedback form's last error is the same error in new words: it keeps its tick.
@@ -355,6 +359,9 @@ void AppModel::rewordMessages() {
               Set(&AppModel::setHistoryClearError));
         again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
               Set(&AppModel::setConnectionErrorMessage));
+        again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));
+        again(m_messageWords.cloudAccountError, m_cloudAccountError,
+              Set(&AppModel::setCloudAccountError));
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)
             setStatusDetail(*status);
     }

@@ -149,8 +149,10 @@ void AppModel::dismissUpdateNotice() {
 }
 
 void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
-    setShortcutError(failure ? std::optional(localizedText(*failure, m_appLanguage))
-                             : std::nullopt);
+    if (failure)
+        setShortcutError(WordedText::key(*failure));
+    else
+        setShortcutError(std::nullopt);
 }
 
 void AppModel::showStatusDetail(WordedText text) {

@@ -414,7 +414,10 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
             setRemoteEntries(std::move(shown));
             setRemoteExcludedCount(excluded);
             if (!skipped.empty())
-                setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
+                setErrorMessage(WordedText::of(
+                    [skipped](AppLanguage language, const TranslationTables& tables) {
+                        return skippedEntriesMessage(skipped, language, tables);
+                    }));
             setRemoteSkippedEntries(std::move(skipped));
         }
     }

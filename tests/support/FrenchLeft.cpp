@@ -43,9 +43,9 @@ const QRegularExpression& frenchLeftPlaceholder() {
 
 // The words of a text that hold a letter: "3 fichier(s)" has one.
 int frenchLeftWordCount(const QString& text) {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     int words = 0;
-    for (const QString& word :
-         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts)) {
         if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); }))
             ++words;
     }
@@ -63,6 +63,9 @@ struct FrenchLeftKey {
     QString translation;
     // The key's text between its placeholders and line breaks, trimmed, empty pieces left out.
     QStringList pieces;
+    // Whether each piece is a sentence (isFrenchLeftSentence), worked out once: it is asked of
+    // every text of every picture.
+    std::vector<bool> sentencePieces;
     // The whole text with its placeholders as wildcards; none for a key without any.
     std::optional<QRegularExpression> pattern;
     // The longest piece, which a text must hold before the pattern is tried.
@@ -95,6 +98,7 @@ public:
             for (const QString& piece : std::as_const(entry.pieces)) {
                 if (piece.size() > entry.longestPiece.size())
                     entry.longestPiece = piece;
+                entry.sentencePieces.push_back(isFrenchLeftSentence(piece));
             }
             if (key.contains(frenchLeftPlaceholder())) {
                 QString pattern;
@@ -132,11 +136,12 @@ public:
         const bool sentence = isFrenchLeftSentence(text);
         for (const FrenchLeftKey& entry : m_keys) {
             // A line of a wrapped key, or a sentence of the key inside a longer text.
-            for (const QString& piece : entry.pieces) {
-                if (!isFrenchLeftSentence(piece) && !sentence)
+            for (qsizetype index = 0; index < entry.pieces.size(); ++index) {
+                const QString& piece = entry.pieces[index];
+                const bool pieceIsSentence = entry.sentencePieces[std::size_t(index)];
+                if (!pieceIsSentence && !sentence)
                     continue;
-                if (isFrenchLeftSentence(piece) && text.contains(piece) &&
-                    !entry.translation.contains(piece))
+                if (pieceIsSentence && text.contains(piece) && !entry.translation.contains(piece))
                     return entry.key;
                 if (sentence && piece.contains(text) && !entry.translation.contains(text))
                     return entry.key;
