@@ -1,4 +1,5 @@
-# vistrel_add_test_suites(<target> [ENVIRONMENT <value>] [ENVIRONMENT_MODIFICATION <value>])
+# vistrel_add_test_suites(<target> [PICTURES] [ENVIRONMENT <value>]
+#                         [ENVIRONMENT_MODIFICATION <value>])
 #
 # Registers one ctest test for each GoogleTest suite of <target>, named "<target>:<suite>" and
 # run as `<target> --gtest_filter=<suite>.*`, in place of one process for each test. Starting
@@ -8,13 +9,14 @@
 # as they do whenever the program is run by hand. The suites are read from the program itself
 # (`--gtest_list_tests`) when ctest starts, and read again only once the program is newer than
 # what was read, as GoogleTest's own PRE_TEST discovery does, or once the way its tests are
-# added changed.
+# added changed. PICTURES marks a program that pictures its screens: each of its suites gets
+# the longer limit of picture suites.
 #
 # One test: `build/dev/tests/app_tests --gtest_filter=Suite.Test`.
 set(VISTREL_TEST_SUITES_READER ${CMAKE_CURRENT_LIST_DIR}/TestSuitesRead.cmake)
 
 function(vistrel_add_test_suites target)
-    cmake_parse_arguments(arg "" "ENVIRONMENT;ENVIRONMENT_MODIFICATION" "" ${ARGN})
+    cmake_parse_arguments(arg "PICTURES" "ENVIRONMENT;ENVIRONMENT_MODIFICATION" "" ${ARGN})
     set(read_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
     file(GENERATE OUTPUT "${include_file}" CONTENT
@@ -24,6 +26,7 @@ set(vistrel_suites_file [==[${read_file}]==])
 set(vistrel_suites_directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(vistrel_suites_environment [==[${arg_ENVIRONMENT}]==])
 set(vistrel_suites_environment_modification [==[${arg_ENVIRONMENT_MODIFICATION}]==])
+set(vistrel_suites_pictures [==[${arg_PICTURES}]==])
 set(vistrel_suites_include [==[${include_file}]==])
 include([==[${VISTREL_TEST_SUITES_READER}]==])
 ")

@@ -48,10 +48,11 @@ if(NOT EXISTS "${vistrel_suites_file}"
             string(APPEND content "    ENVIRONMENT_MODIFICATION "
                                   "[==[${vistrel_suites_environment_modification}]==]\n")
         endif()
-        # A picture suite draws each of its states in every variant and measures every text;
-        # under the sanitizers, on a loaded machine, that passes the common limit with nothing
-        # wrong.
-        if(suite MATCHES "(Screens|ScreensTest|PicturesTest)$")
+        # A picture suite draws each of its states in every variant (looks, languages, text
+        # sizes, live switches) and measures every text; under the sanitizers, on a loaded
+        # machine, that passes the common limit with nothing wrong. A suite of a picturing
+        # program may be named anything (SyncViewTest timed out at 300 s on a loaded CI).
+        if(vistrel_suites_pictures OR suite MATCHES "(Screens|ScreensTest|PicturesTest)$")
             string(APPEND content "    TIMEOUT 600\n")
         endif()
         string(APPEND content ")\n")

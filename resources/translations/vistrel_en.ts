@@ -2794,18 +2794,6 @@ master</translation>
         <translation>The path entered is a file. Choose a folder.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Authorize the local source folder</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Authorize the local folder</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirm the folder you entered to authorize access to it on this computer.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Choose the local target folder</translation>
     </message>
@@ -5784,6 +5772,26 @@ master</translation>
     <message>
         <source>Envoyer par e-mail…</source>
         <translation>Send by Email…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>The path entered does not lead to a folder. Check it, then confirm it again.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>The folder entered cannot be read. Check its access rights, then try again.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>This folder will show once the current operation ends.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>The remote folder “%@” was not found on the server. Check the profile’s remote folder in Profiles › Folders.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Show why it failed</translation>
     </message>
 </context>
 </TS>

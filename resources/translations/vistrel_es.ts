@@ -2794,18 +2794,6 @@ master</translation>
         <translation>La ruta indicada corresponde a un archivo. Elija una carpeta.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizar la carpeta local de origen</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizar la carpeta local</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirme la carpeta introducida para autorizar su acceso en este ordenador.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Elegir la carpeta local de destino</translation>
     </message>
@@ -5784,6 +5772,26 @@ master</translation>
     <message>
         <source>Envoyer par e-mail…</source>
         <translation>Enviar por correo electrónico…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>La ruta indicada no corresponde a ninguna carpeta. Compruébela y vuelva a confirmarla.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>No se puede leer la carpeta indicada. Compruebe sus permisos de acceso y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Esta carpeta se mostrará cuando termine la operación en curso.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>La carpeta remota « %@ » no se encuentra en el servidor. Compruebe la carpeta remota del perfil en Perfiles › Carpetas.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostrar el motivo del fallo</translation>
     </message>
 </context>
 </TS>

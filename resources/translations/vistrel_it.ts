@@ -2794,18 +2794,6 @@ master</translation>
         <translation>Il percorso indicato corrisponde a un file. Scegli una cartella.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizza la cartella locale di origine</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizza la cartella locale</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Conferma la cartella inserita per autorizzarne l’accesso su questo computer.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Scegli la cartella locale di destinazione</translation>
     </message>
@@ -5784,6 +5772,26 @@ master</translation>
     <message>
         <source>Envoyer par e-mail…</source>
         <translation>Invia per e-mail…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>Il percorso indicato non corrisponde ad alcuna cartella. Verificalo, quindi confermalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>Impossibile leggere la cartella indicata. Verifica i permessi di accesso, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Questa cartella verrà mostrata al termine dell’operazione in corso.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>La cartella remota « %@ » non è stata trovata sul server. Verifica la cartella remota del profilo in Profili › Cartelle.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostra il motivo dell’errore</translation>
     </message>
 </context>
 </TS>

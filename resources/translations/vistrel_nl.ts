@@ -2794,18 +2794,6 @@ master</translation>
         <translation>Het opgegeven pad is een bestand. Kies een map.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Lokale bronmap toestaan</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Lokale map toestaan</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Bevestig de ingevoerde map om toegang ertoe op deze computer toe te staan.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Lokale doelmap kiezen</translation>
     </message>
@@ -5784,6 +5772,26 @@ master</translation>
     <message>
         <source>Envoyer par e-mail…</source>
         <translation>Versturen per e-mail…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>Het opgegeven pad verwijst niet naar een map. Controleer het en bevestig het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>De opgegeven map kan niet worden gelezen. Controleer de toegangsrechten en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Deze map wordt getoond zodra de lopende bewerking klaar is.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>De externe map “%@” is niet gevonden op de server. Controleer de externe map van het profiel in Profielen › Mappen.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Reden van de fout tonen</translation>
     </message>
 </context>
 </TS>

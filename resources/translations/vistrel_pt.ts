@@ -2794,18 +2794,6 @@ master</translation>
         <translation>O caminho indicado corresponde a um ficheiro. Escolha uma pasta.</translation>
     </message>
     <message>
-        <source>Autoriser le dossier local source</source>
-        <translation>Autorizar a pasta local de origem</translation>
-    </message>
-    <message>
-        <source>Autoriser le dossier local</source>
-        <translation>Autorizar a pasta local</translation>
-    </message>
-    <message>
-        <source>Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur.</source>
-        <translation>Confirme a pasta introduzida para autorizar o acesso neste computador.</translation>
-    </message>
-    <message>
         <source>Choisir le dossier local cible</source>
         <translation>Escolher a pasta local de destino</translation>
     </message>
@@ -5784,6 +5772,26 @@ master</translation>
     <message>
         <source>Envoyer par e-mail…</source>
         <translation>Enviar por e-mail…</translation>
+    </message>
+    <message>
+        <source>Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.</source>
+        <translation>O caminho indicado não corresponde a nenhuma pasta. Verifique-o e confirme novamente.</translation>
+    </message>
+    <message>
+        <source>Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.</source>
+        <translation>Não é possível ler a pasta indicada. Verifique as permissões de acesso e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Ce dossier s’affichera à la fin de l’opération en cours.</source>
+        <translation>Esta pasta será apresentada quando a operação em curso terminar.</translation>
+    </message>
+    <message>
+        <source>Le dossier distant « %@ » est introuvable sur le serveur. Vérifiez le dossier distant du profil dans Profils › Dossiers.</source>
+        <translation>A pasta remota « %@ » não foi encontrada no servidor. Verifique a pasta remota do perfil em Perfis › Pastas.</translation>
+    </message>
+    <message>
+        <source>Afficher la raison de l’échec</source>
+        <translation>Mostrar o motivo da falha</translation>
     </message>
 </context>
 </TS>

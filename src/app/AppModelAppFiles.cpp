@@ -158,13 +158,14 @@ std::shared_ptr<TaskHandle> AppModel::chooseAppFilesFolder() {
     if (!canChangeAppFilesLocation() || !m_services.folderChooser)
         return nullptr;
     FolderChooser::Request request;
+    request.title = localizedText(Fr::text("Dossier de l’application"), m_appLanguage);
     request.message =
         localizedText(Fr::text("Choisissez où placer le dossier Vistrel (Documents ou un autre "
                                "dossier), ou un dossier Vistrel existant. Les fichiers existants "
                                "seront conservés."),
                       m_appLanguage);
     request.acceptLabel = localizedText(Fr::text("Autoriser"), m_appLanguage);
-    // The default application folder lies in Documents of the user's real home.
+    // The default application folder lies in the desktop's Documents folder.
     request.startFolder = !m_appFilesAuthorized || m_appFilesNeedAuthorization
                               ? QFileInfo(m_services.defaultAppFilesRootPath).path()
                               : m_appFilesRootPath;

@@ -157,6 +157,10 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
     else if (isAuthenticationFailure(error) && !hasUnsavedPassword())
         setPasswordCredentialState(PasswordCredentialState::invalid);
 
+    // The test opens nothing on the server but the profile's remote folder: an item not found
+    // there is that folder.
+    const bool rootMissing = !localTarget && !keychainError && isNotFoundFailure(error);
+    const QString remoteRoot = tested.normalizedRemoteRoot();
     const WordedText words =
         keychainError
             ? WordedText::of([error, localTarget](AppLanguage language,
@@ -164,6 +168,10 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
                   const auto* keychain = dynamic_cast<const KeychainError*>(exceptionObject(error));
                   return keychain->userMessage(localTarget, language, tables)
                       .value_or(keychain->description());
+              })
+        : rootMissing
+            ? WordedText::of([remoteRoot](AppLanguage language, const TranslationTables& tables) {
+                  return missingRemoteFolderMessage(remoteRoot, language, tables);
               })
             : userFacingErrorWords(error, tested.connectionProtocol, OperationContext::connection);
     const QString message = words.in(m_appLanguage);

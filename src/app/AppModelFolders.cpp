@@ -21,45 +21,30 @@ namespace {
 // The longest remote folder a user may type, in user-perceived characters.
 constexpr qsizetype maximumRemotePathLength = 4096;
 
-// What the typed source folder is, looked at once off the main thread.
+// What the typed source folder is, looked at once off the main thread, with its bookmark
+// made when it is a folder the user can read.
 struct TypedFolderLook {
     bool exists = false;
     bool isFolder = false;
-    // A readable folder at or below the current source folder, with its bookmark made: it
-    // applies without asking.
-    std::optional<QByteArray> bookmarkInsideSource;
+    bool isReadable = false;
+    std::optional<QByteArray> bookmark;
 };
 
-// Linux has no sandbox: any readable folder could be bookmarked. A folder outside the one
-// the user chose for this profile still goes through the folder dialog, so a path typed by
-// mistake, or pasted, never silently becomes what is published.
-TypedFolderLook lookAtTypedFolder(const QString& path, const std::optional<QByteArray>& current,
-                                  const FolderBookmarks& bookmarks) {
+// Linux has no sandbox to grant access through a dialog: a folder the user can read and enter
+// is one the program can publish, so it applies as typed.
+TypedFolderLook lookAtTypedFolder(const QString& path, const FolderBookmarks& bookmarks) {
     TypedFolderLook look;
     const QFileInfo info(path);
     look.exists = info.exists();
     look.isFolder = info.isDir();
-    if (!look.isFolder || ::access(QFile::encodeName(path).constData(), R_OK | X_OK) != 0 ||
-        !current)
-        return look;
-    QString source;
-    try {
-        const ResolvedFolderBookmark resolved = bookmarks.resolve(*current);
-        if (!resolved.isStale())
-            source = QFileInfo(resolved.path).canonicalFilePath();
-    } catch (const std::exception&) {
-        return look;
-    }
-    const QString typed = info.canonicalFilePath();
-    if (source.isEmpty() || typed.isEmpty())
-        return look;
-    const QString prefix = source.endsWith(u'/') ? source : source + u'/';
-    if (typed != source && !typed.startsWith(prefix))
+    look.isReadable =
+        look.isFolder && ::access(QFile::encodeName(path).constData(), R_OK | X_OK) == 0;
+    if (!look.isReadable)
         return look;
     try {
-        look.bookmarkInsideSource = bookmarks.make(path);
+        look.bookmark = bookmarks.make(path);
     } catch (const std::exception&) {
-        // The dialog below lets the user try the folder again.
+        // The folder is applied without it, which says the folder could not be authorised.
     }
     return look;
 }
@@ -160,45 +145,40 @@ std::shared_ptr<TaskHandle> AppModel::applyTypedSourcePath(const QString& text) 
 QCoro::Task<void> AppModel::applyTypedSourceFolder(QString path) {
     QPointer<AppModel> self(this);
     const QUuid asked = m_profile.id;
-    const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
     const bool allowsWriting = m_profile.sourceAllowsWriting;
     const std::shared_ptr<LocalIO> io = m_services.localIO;
-    auto look = [path, current = m_profile.sourceBookmark, bookmarks = m_services.folderBookmarks](
-                    LocalWork&) { return lookAtTypedFolder(path, current, *bookmarks); };
+    auto look = [path, bookmarks = m_services.folderBookmarks](LocalWork&) {
+        return lookAtTypedFolder(path, *bookmarks);
+    };
     TypedFolderLook found;
     try {
         found = co_await io->run(localStallTimeout, std::move(look));
     } catch (const std::exception&) {
         if (self && folderAnswerApplies(asked))
-            setErrorMessage(userFacingErrorMessage(std::current_exception(),
-                                                   m_profile.connectionProtocol,
-                                                   OperationContext::fileOperation, m_appLanguage));
+            setErrorMessage(userFacingErrorWords(std::current_exception(),
+                                                 m_profile.connectionProtocol,
+                                                 OperationContext::fileOperation));
         co_return;
     }
     if (!self || !folderAnswerApplies(asked))
         co_return;
-    if (found.exists && !found.isFolder) {
+    if (!found.exists) {
+        setErrorMessage(WordedText::key(Fr::text("Le chemin indiqué ne correspond à aucun dossier. "
+                                                 "Vérifiez-le, puis validez à nouveau.")));
+        co_return;
+    }
+    if (!found.isFolder) {
         setErrorMessage(WordedText::key(
             Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier.")));
         co_return;
     }
-    if (found.bookmarkInsideSource) {
-        auto applying = applySourceFolder(path, found.bookmarkInsideSource, allowsWriting);
-        co_await applying;
+    if (!found.isReadable) {
+        setErrorMessage(WordedText::key(Fr::text("Le dossier indiqué ne peut pas être lu. "
+                                                 "Vérifiez ses droits d’accès, puis réessayez.")));
         co_return;
     }
-    FolderChooser::Request request;
-    request.title = localizedText(local ? Fr::text("Autoriser le dossier local source")
-                                        : Fr::text("Autoriser le dossier local"),
-                                  m_appLanguage);
-    request.message = localizedText(
-        Fr::text("Confirmez le dossier saisi pour autoriser son accès sur cet ordinateur."),
-        m_appLanguage);
-    request.acceptLabel = localizedText(Fr::text("Choisir"), m_appLanguage);
-    request.startFolder = path;
-    request.allowsNewFolders = false;
-    auto choosing = chooseAndApplySourceFolder(std::move(request));
-    co_await choosing;
+    auto applying = applySourceFolder(path, found.bookmark, allowsWriting);
+    co_await applying;
 }
 
 std::shared_ptr<TaskHandle> AppModel::chooseTargetFolder() {

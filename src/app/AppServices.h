@@ -116,7 +116,7 @@ struct AppServices {
     // The clipboard's content now, or null; read at once, never kept (the clipboard owns it).
     // The shell gives the system's; none holds nothing.
     std::function<const QMimeData*()> clipboardContent;
-    // The user's home folder + "Documents/Vistrel" in the application. The folder chooser
+    // "Vistrel" in the desktop's Documents folder in the application. The folder chooser
     // opens in the folder holding it while the application folder is not authorized.
     QString defaultAppFilesRootPath;
     bool startsBackgroundTasks = true;

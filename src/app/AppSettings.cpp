@@ -5,10 +5,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardPaths>
 
 #include <algorithm>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace vistrel {
 
@@ -65,12 +64,13 @@ void storeStringList(SettingsStore& preferences, const QString& key, const QStri
 }
 
 QString defaultAppFilesRootPath() {
-    QString home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
-        home = QString::fromLocal8Bit(entry->pw_dir);
-    else
-        home = QDir::homePath();
-    return QDir(home).filePath(QStringLiteral("Documents/Vistrel"));
+    // The desktop's own Documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs, which Qt reads),
+    // in the home the session gives the program: a program started with another $HOME keeps
+    // its files there, not in the home the user database records.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir(QDir::homePath()).filePath(QStringLiteral("Documents"));
+    return QDir(documents).filePath(QStringLiteral("Vistrel"));
 }
 
 QString backupFolderPath(const QString& appFilesRootPath) {

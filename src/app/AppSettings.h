@@ -122,8 +122,7 @@ struct StartupSettings {
 
 inline const QString configurationBackupFolderName = QStringLiteral("Configuration");
 
-// The user's home folder from the user database (the process's $HOME when it has none)
-// followed by "Documents/Vistrel".
+// "Vistrel" in the desktop's Documents folder (XDG_DOCUMENTS_DIR, else "Documents" in $HOME).
 QString defaultAppFilesRootPath();
 // `appFilesRootPath` with the backup folder appended.
 QString backupFolderPath(const QString& appFilesRootPath);

@@ -14,8 +14,9 @@ public:
     // Texts already in the interface language.
     struct Request {
         QString title;
-        // The product's line about the choice; the desktop's dialogs have no place for a
-        // message, so the dialog shows it as its title when there is one.
+        // The product's line about the choice, shown under Qt's own dialog's fields; the
+        // desktop's dialogs have no place for it. A request without a title has it as its
+        // title.
         QString message;
         // The accepting button; empty: the dialog's own word.
         QString acceptLabel;

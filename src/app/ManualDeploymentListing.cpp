@@ -10,6 +10,7 @@
 #include "local/LocalFilePrimitives.h"
 #include "manual/ManualListing.h"
 #include "model/ErrorChain.h"
+#include "model/ErrorMessages.h"
 #include "model/ManualDeploymentError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
@@ -420,6 +421,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
                     }));
             setRemoteSkippedEntries(std::move(skipped));
         }
+        markListed(side, true);
     }
     finishListingLoad(side, revision);
 }
@@ -427,6 +429,7 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
 void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid& revision,
                                                 const std::exception_ptr& error) {
     if (!isCancellation(error) && revisionOf(side) == revision) {
+        markListed(side, false);
         if (side == ManualPaneSide::local) {
             setLocalEntries({});
             setLocalExcludedCount(0);
@@ -436,7 +439,17 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             setRemoteEntries({});
             setRemoteExcludedCount(0);
             setRemoteSkippedEntries({});
-            setErrorMessage(failureWords(error, OperationContext::connection, true));
+            // Nothing found at the pane's root: the profile's remote folder is not there.
+            if (m_appModel && m_remoteDirectory.isEmpty() &&
+                m_appModel->profile().connectionProtocol != RemoteProtocol::local &&
+                isNotFoundFailure(error))
+                setErrorMessage(WordedText::of(
+                    [root = m_appModel->profile().normalizedRemoteRoot()](
+                        AppLanguage language, const TranslationTables& tables) {
+                        return missingRemoteFolderMessage(root, language, tables);
+                    }));
+            else
+                setErrorMessage(failureWords(error, OperationContext::connection, true));
         }
     }
     finishListingLoad(side, revision);
@@ -487,6 +500,7 @@ void ManualDeploymentModel::openDirectory(const QString& path, ManualPaneSide si
     // A load of the folder left must not land under the new one's name, even when the reload
     // below is refused (a deletion waiting for its confirmation, say).
     cancelListingLoad(side);
+    markListed(side, false);
     if (side == ManualPaneSide::local) {
         setLocalDirectory(path);
         setLocalEntries({});
@@ -598,6 +612,7 @@ void ManualDeploymentModel::profileDidChange() {
     setRemoteEntries({});
     setRemoteExcludedCount(0);
     setRemoteSkippedEntries({});
+    setListedSides({});
     failExternalRequests(std::make_exception_ptr(
         ManualDeploymentError(ManualDeploymentError::Case::staleSelection)));
     if (!m_isBusy)

@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QThread>
 
+#include <utility>
+
 namespace vistrel {
 
 // As in the application model, a signal goes out only for a new value.
@@ -34,6 +36,7 @@ VISTREL_MANUAL_SETTER(remoteSkippedEntries, RemoteSkippedEntries, std::vector<Sk
 VISTREL_MANUAL_SETTER(revealedExcludedSides, RevealedExcludedSides, std::set<ManualPaneSide>)
 VISTREL_MANUAL_SETTER(localDirectory, LocalDirectory, QString)
 VISTREL_MANUAL_SETTER(remoteDirectory, RemoteDirectory, QString)
+VISTREL_MANUAL_SETTER(listedSides, ListedSides, std::set<ManualPaneSide>)
 VISTREL_MANUAL_SETTER(isLoadingLocal, IsLoadingLocal, bool)
 VISTREL_MANUAL_SETTER(isLoadingRemote, IsLoadingRemote, bool)
 VISTREL_MANUAL_SETTER(isBusy, IsBusy, bool)
@@ -210,12 +213,41 @@ void ManualDeploymentModel::emptyRemotePane() {
     setRemoteEntries({});
     setRemoteExcludedCount(0);
     setRemoteSkippedEntries({});
+    markListed(ManualPaneSide::remote, false);
+}
+
+void ManualDeploymentModel::markListed(ManualPaneSide side, bool listed) {
+    std::set<ManualPaneSide> sides = m_listedSides;
+    if (listed)
+        sides.insert(side);
+    else
+        sides.erase(side);
+    setListedSides(std::move(sides));
 }
 
 void ManualDeploymentModel::phaseDidChange() {
-    if (!m_appModel || m_appModel->phase().isBusy())
+    if (!m_appModel)
         return;
-    later([](ManualDeploymentModel& model) { model.processPendingWork(); });
+    const AppPhase::Kind kind = m_appModel->phase().kind();
+    if (m_appModel->phase().isBusy()) {
+        if (kind == AppPhase::Kind::transferring)
+            m_deploymentTransferred = true;
+        return;
+    }
+    // A pane asked for while the deployment ran was refused: it lists now, and the destination's
+    // pane lists again after a transfer changed what it showed. Hidden, the screen lists both
+    // when it is shown again.
+    const bool transferred = std::exchange(m_deploymentTransferred, false);
+    later([transferred](ManualDeploymentModel& model) {
+        model.processPendingWork();
+        if (!model.m_isVisible)
+            return;
+        for (const ManualPaneSide side : {ManualPaneSide::local, ManualPaneSide::remote}) {
+            const bool changed = transferred && side == ManualPaneSide::remote;
+            if (changed || !model.m_listedSides.contains(side))
+                model.reloadPane(side, changed);
+        }
+    });
 }
 
 void ManualDeploymentModel::terminationDidChange() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ManualAccess.h"
+#include "app/ManualDeletionPromptKey.h"
 #include "core/AppLanguage.h"
 #include "core/TaskHandle.h"
 #include "editing/RemoteEditingSession.h"
@@ -43,20 +44,6 @@ class AppModel;
 class ManualTransferService;
 class RemoteEditingService;
 class SettingsStore;
-
-// The texts of the deletion confirmation.
-enum class ManualDeletionPromptKey {
-    checking,
-    protectedFound,
-    protectedExplanation,
-    choiceNote,
-    internalKept,
-    internalExplanation,
-    excludedKept,
-    excludedExplanation,
-    deleteExceptProtected,
-    deleteProtectedToo,
-};
 
 // The two-pane manual deployment: the folder open in each pane and its listing, the transfer
 // queue, the requests waiting for a confirmation and the operations behind the screen. Built by
@@ -106,6 +93,10 @@ public:
     void setLocalDirectory(QString value);
     const QString& remoteDirectory() const { return m_remoteDirectory; }
     void setRemoteDirectory(QString value);
+    // The panes whose entries are a listing of their open folder in this context; a pane
+    // without one has not been listed yet (or its listing failed, or it was left).
+    const std::set<ManualPaneSide>& listedSides() const { return m_listedSides; }
+    void setListedSides(std::set<ManualPaneSide> value);
     bool isLoadingLocal() const { return m_isLoadingLocal; }
     void setIsLoadingLocal(bool value);
     bool isLoadingRemote() const { return m_isLoadingRemote; }
@@ -345,6 +336,7 @@ Q_SIGNALS:
     void revealedExcludedSidesChanged();
     void localDirectoryChanged();
     void remoteDirectoryChanged();
+    void listedSidesChanged();
     void isLoadingLocalChanged();
     void isLoadingRemoteChanged();
     void isBusyChanged();
@@ -372,6 +364,8 @@ private:
     void terminationDidChange();
     void languageDidChange();
     void emptyRemotePane();
+    // The pane now shows a listing of its open folder, or no longer does.
+    void markListed(ManualPaneSide side, bool listed);
     // Runs `work` on the main thread's next turn while the model lives.
     void later(std::function<void(ManualDeploymentModel&)> work);
     // The refusals every operation starts with: no application model, busy, a deletion in
@@ -491,6 +485,9 @@ private:
     std::optional<std::vector<ExclusionRule>> m_shownExclusionRules;
     QString m_localDirectory;
     QString m_remoteDirectory;
+    std::set<ManualPaneSide> m_listedSides;
+    // A deployment's transfer ran since the phase was last idle: the destination changed.
+    bool m_deploymentTransferred = false;
     // The source folder the local entries were listed in.
     // The places `resolveLocalFiles` found, by relative path, for the profile and the local
     // listing (its revision) they were found for.

@@ -29,13 +29,25 @@ std::vector<std::exception_ptr> Error::underlyingErrors() const {
     return errors;
 }
 
+Error& Error::operator=(const Error& other) {
+    if (this == &other)
+        return *this;
+    m_cause = other.m_cause;
+    m_moreUnderlying = other.m_moreUnderlying;
+    const std::lock_guard lock(m_whatLock);
+    m_what.reset();
+    return *this;
+}
+
 const char* Error::what() const noexcept {
     try {
-        std::call_once(m_whatOnce, [this] { m_what = description().toUtf8(); });
+        const std::lock_guard lock(m_whatLock);
+        if (!m_what)
+            m_what = description().toUtf8();
+        return m_what->constData();
     } catch (...) {
         return "vistrel::Error";
     }
-    return m_what.constData();
 }
 
 QString CancellationError::description() const {

@@ -60,11 +60,8 @@ public:
         : std::exception(other)
         , m_cause(other.m_cause)
         , m_moreUnderlying(other.m_moreUnderlying) {}
-    Error& operator=(const Error& other) {
-        m_cause = other.m_cause;
-        m_moreUnderlying = other.m_moreUnderlying;
-        return *this;
-    }
+    // The assigned error may describe itself otherwise: the text is dropped, never kept stale.
+    Error& operator=(const Error& other);
 
     virtual QString description() const = 0;
     // The technical form (type, case and payload) that message rules may match text
@@ -101,8 +98,8 @@ public:
 private:
     std::exception_ptr m_cause;
     std::vector<std::exception_ptr> m_moreUnderlying;
-    mutable std::once_flag m_whatOnce;
-    mutable QByteArray m_what;
+    mutable std::mutex m_whatLock;
+    mutable std::optional<QByteArray> m_what;
 };
 
 // The operation was stopped through its stop token.

@@ -180,4 +180,21 @@ WordedText userFacingErrorWords(const std::exception_ptr& error, RemoteProtocol 
         });
 }
 
+bool isNotFoundFailure(const std::exception_ptr& error) {
+    for (const std::exception_ptr& link : errorChain(error)) {
+        const auto* ours = dynamic_cast<const Error*>(exceptionObject(link));
+        if (ours && ours->fileSystemFailure() == FileSystemFailure::notFound)
+            return true;
+    }
+    return false;
+}
+
+QString missingRemoteFolderMessage(const QString& remoteRoot, AppLanguage language,
+                                   const TranslationTables& tables) {
+    const QString format = Fr::text("Le dossier distant « %@ » est introuvable sur le serveur. "
+                                    "Vérifiez le dossier distant du profil dans Profils › "
+                                    "Dossiers.");
+    return formatMessage(localizedText(format, language, tables), remoteRoot);
+}
+
 } // namespace vistrel

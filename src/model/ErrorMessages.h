@@ -39,4 +39,12 @@ std::optional<QString>
 fileSystemErrorMessage(const std::exception& error, AppLanguage language,
                        const TranslationTables& tables = TranslationTables::bundled());
 
+// Whether a link of the failure's chain is an item that was not there, as its family answers
+// `fileSystemFailure` (a server's "no such file", ENOENT).
+bool isNotFoundFailure(const std::exception_ptr& error);
+
+// The profile's remote folder is not on the server: names it, and where to change it.
+QString missingRemoteFolderMessage(const QString& remoteRoot, AppLanguage language,
+                                   const TranslationTables& tables = TranslationTables::bundled());
+
 } // namespace vistrel

@@ -221,6 +221,7 @@ TEST(AppFilesChoosingTest, AsksWhereTheFolderIsToGoAndACancelChangesNothing) {
         ASSERT_EQ(loaded.chooser->requests.size(), 1u);
         const FolderChooser::Request& asked = loaded.chooser->requests.front();
         EXPECT_EQ(asked.startFolder, c.start());
+        EXPECT_EQ(asked.title, QStringLiteral("Dossier de l’application"));
         EXPECT_EQ(asked.message,
                   QStringLiteral("Choisissez où placer le dossier Vistrel (Documents ou un autre "
                                  "dossier), ou un dossier Vistrel existant. Les fichiers "
@@ -242,6 +243,7 @@ TEST(AppFilesChoosingTest, AsksWhereTheFolderIsToGoAndACancelChangesNothing) {
                              "folder), or an existing Vistrel folder. Existing files will be "
                              "kept."));
     EXPECT_EQ(loaded.chooser->requests.front().acceptLabel, QStringLiteral("Allow"));
+    EXPECT_EQ(loaded.chooser->requests.front().title, QStringLiteral("App folder"));
 }
 
 TEST(AppFilesChoosingTest, AChoiceRelocatesUnlessTheFolderMovedWhileTheDialogWasOpen) {

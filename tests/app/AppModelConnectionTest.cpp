@@ -1,8 +1,13 @@
 #include "app/ConnectionFixture.h"
+#include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 #include "platform/KeychainError.h"
 #include "transport/common/SFTPConnectionError.h"
+#include "transport/common/TransportCodes.h"
+#include "transport/ftp/FTPConnectionError.h"
+#include "transport/sftp/SFTPError.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -432,6 +437,76 @@ TEST(AppModelConnectionTest, LocalTargetNotReadyOrFailed) {
         const bool banner = !c.failed && c.userInitiated;
         EXPECT_EQ(connection.model->errorMessage(), banner ? std::optional(message) : std::nullopt);
     }
+}
+
+// The test opens only the profile's remote folder on the server: an item not found there is
+// that folder, named, with where to change it; other refusals keep their own words.
+TEST(AppModelConnectionTest, AMissingRemoteFolderIsNamedWithWhereToChangeIt) {
+    const QString missing = QStringLiteral("Le dossier distant « /srv/www/site » est introuvable "
+                                           "sur le serveur. Vérifiez le dossier distant du "
+                                           "profil dans Profils › Dossiers.");
+    const struct {
+        const char* name;
+        RemoteProtocol protocol;
+        std::exception_ptr error;
+        bool named;
+    } cases[] = {
+        {"SFTP, no such file", RemoteProtocol::sftp,
+         std::make_exception_ptr(SFTPError::status(sftpStatus::noSuchFile,
+                                                   QStringLiteral("No such "
+                                                                  "file"),
+                                                   12, QStringLiteral("/srv/www/site"))),
+         true},
+        {"FTPS, 550 to the listing", RemoteProtocol::ftp,
+         std::make_exception_ptr(
+             FTPConnectionError::commandFailed(19, QStringLiteral("RETR response: 550"), 550)),
+         true},
+        {"a system's ENOENT", RemoteProtocol::sftp,
+         std::make_exception_ptr(SystemError(ENOENT, QStringLiteral("open"))), true},
+        {"SFTP, permission denied", RemoteProtocol::sftp,
+         std::make_exception_ptr(SFTPError::status(sftpStatus::permissionDenied,
+                                                   QStringLiteral("Permission denied"), 12,
+                                                   QStringLiteral("/srv/www/site"))),
+         false},
+        {"FTPS, another reply", RemoteProtocol::ftp,
+         std::make_exception_ptr(
+             FTPConnectionError::commandFailed(19, QStringLiteral("RETR response: 450"), 450)),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncProfile profile = sftpProfile(QStringLiteral("SHA256:fake-host-key"));
+        profile.connectionProtocol = c.protocol;
+        profile.remoteRoot = QStringLiteral("/srv/www/site/");
+        Connection connection(profile);
+        connection.storePassword(QStringLiteral("secret"));
+        connection.destination->failure = c.error;
+
+        connection.test();
+
+        ASSERT_EQ(connection.destination->calls.size(), 1u) << "the server was asked";
+        const std::optional<QString> shown = connection.model->connectionErrorMessage();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(*shown == missing, c.named) << shown->toStdString();
+        EXPECT_EQ(connection.model->connectionState(), ConnectionState::failed(*shown));
+        EXPECT_EQ(*shown, c.named ? missing
+                                  : userFacingErrorMessage(c.error, c.protocol,
+                                                           OperationContext::connection,
+                                                           AppLanguage::french));
+    }
+
+    // In the interface language.
+    SyncProfile profile = sftpProfile(QStringLiteral("SHA256:fake-host-key"));
+    profile.remoteRoot = QStringLiteral("/www");
+    Connection english(profile);
+    english.storePassword(QStringLiteral("secret"));
+    AppModelTestAccess(*english.model).setAppLanguage(AppLanguage::english);
+    english.destination->failure =
+        std::make_exception_ptr(SystemError(ENOENT, QStringLiteral("open")));
+    english.test();
+    EXPECT_EQ(english.model->connectionErrorMessage(),
+              QStringLiteral("The remote folder “/www” was not found on the server. Check the "
+                             "profile’s remote folder in Profiles › Folders."));
 }
 
 TEST(AppModelConnectionTest, ConnectionErrorsOfOtherFlows) {

@@ -9,9 +9,11 @@
 #include "support/WaitFor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -20,6 +22,10 @@ const QString absolutePathMessage =
     QStringLiteral("Saisissez un chemin absolu vers un dossier, commençant par / ou ~.");
 const QString fileMessage =
     QStringLiteral("Le chemin indiqué correspond à un fichier. Choisissez un dossier.");
+const QString missingMessage = QStringLiteral(
+    "Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis validez à nouveau.");
+const QString unreadableMessage = QStringLiteral(
+    "Le dossier indiqué ne peut pas être lu. Vérifiez ses droits d’accès, puis réessayez.");
 const QString remoteMessage = QStringLiteral(
     "Saisissez un chemin distant absolu commençant par /, sans . ni .. ni caractère de contrôle.");
 const QString notAppliedMessage =
@@ -71,6 +77,8 @@ TEST(AppModelRemotePathTest, TypedRemoteFolders) {
     EXPECT_FALSE(folders.model->errorMessage());
 }
 
+// A typed folder the user can read applies at once, wherever it is, with its bookmark; there is
+// no dialog to confirm it, and a path that leads to no readable folder is said.
 TEST(AppModelTypedSourceTest, TypedSourceFolders) {
     struct Case {
         const char* name;
@@ -78,74 +86,67 @@ TEST(AppModelTypedSourceTest, TypedSourceFolders) {
         // What the source becomes, or none when it stays.
         std::function<std::optional<QString>(const Folders&)> applied;
         std::optional<QString> message;
-        bool asks; // the authorisation dialog opens
     };
-    const std::vector<Case> cases{
+    const auto none = [](const Folders&) -> std::optional<QString> { return std::nullopt; };
+    const auto sub = [](const Folders& f) -> std::optional<QString> {
+        return QString(f.source() + QStringLiteral("/sub"));
+    };
+    std::vector<Case> cases{
         {"a folder inside the source",
-         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/"); },
-         [](const Folders& f) -> std::optional<QString> {
-             return QString(f.source() + QStringLiteral("/sub"));
-         },
-         std::nullopt, false},
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/"); }, sub,
+         std::nullopt},
         {"with dots inside the source",
          [](const Folders& f) -> QString { return f.source() + QStringLiteral("/sub/../sub/."); },
-         [](const Folders& f) -> std::optional<QString> {
-             return QString(f.source() + QStringLiteral("/sub"));
-         },
-         std::nullopt, false},
+         sub, std::nullopt},
         {"from the home folder",
-         [](const Folders&) -> QString { return QStringLiteral("~/source/sub"); },
-         [](const Folders& f) -> std::optional<QString> {
-             return QString(f.source() + QStringLiteral("/sub"));
-         },
-         std::nullopt, false},
+         [](const Folders&) -> QString { return QStringLiteral("~/source/sub"); }, sub,
+         std::nullopt},
         {"a folder elsewhere", [](const Folders& f) -> QString { return f.elsewhere(); },
-         [](const Folders& f) { return std::optional(f.elsewhere()); }, std::nullopt, true},
+         [](const Folders& f) { return std::optional(f.elsewhere()); }, std::nullopt},
         {"a folder that does not exist",
          [](const Folders& f) -> QString { return f.root.path() + QStringLiteral("/missing"); },
-         [](const Folders&) { return std::nullopt; }, std::nullopt, true},
-        {"the stored folder", [](const Folders& f) -> QString { return f.source() + u'/'; },
-         [](const Folders&) { return std::nullopt; }, std::nullopt, false},
-        {"a relative path", [](const Folders&) -> QString { return QStringLiteral("Sites"); },
-         [](const Folders&) { return std::nullopt; }, absolutePathMessage, false},
+         none, missingMessage},
+        {"the stored folder", [](const Folders& f) -> QString { return f.source() + u'/'; }, none,
+         std::nullopt},
+        {"a relative path", [](const Folders&) -> QString { return QStringLiteral("Sites"); }, none,
+         absolutePathMessage},
         {"an embedded line break",
-         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/s\nub"); },
-         [](const Folders&) { return std::nullopt; }, absolutePathMessage, false},
+         [](const Folders& f) -> QString { return f.source() + QStringLiteral("/s\nub"); }, none,
+         absolutePathMessage},
         {"a file",
          [](const Folders& f) -> QString { return f.source() + QStringLiteral("/index.html"); },
-         [](const Folders&) { return std::nullopt; }, fileMessage, false},
+         none, fileMessage},
     };
+    // Permissions hold nothing back from root.
+    if (::geteuid() != 0)
+        cases.push_back({"a folder that cannot be read",
+                         [](const Folders& f) -> QString {
+                             const QString locked = f.root.path() + QStringLiteral("/locked");
+                             QDir().mkpath(locked);
+                             QFile::setPermissions(locked, QFileDevice::WriteOwner);
+                             return locked;
+                         },
+                         none, unreadableMessage});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Folders folders;
         AppModel& model = *folders.model;
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", folders.root.path().toUtf8());
-        // The dialog answers with the folder it was opened at (missing: cancelled).
-        folders.chooser->gate.close();
         std::shared_ptr<TaskHandle> typing = model.applyTypedSourcePath(c.typed(folders));
         qputenv("HOME", home);
-        folders.runUntilHeld();
-        ASSERT_EQ(folders.chooser->requests.size(), c.asks ? 1u : 0u);
-        if (c.asks) {
-            const FolderChooser::Request& request = folders.chooser->requests.front();
-            EXPECT_EQ(request.title, QStringLiteral("Autoriser le dossier local"));
-            EXPECT_FALSE(request.allowsNewFolders);
-            if (QFileInfo(request.startFolder).isDir())
-                folders.chooser->answer = request.startFolder;
-        }
-        folders.chooser->gate.open();
         if (typing)
             testing::waitFor(typing->wait());
 
+        EXPECT_TRUE(folders.chooser->requests.empty()) << "no dialog to confirm a typed folder";
         const std::optional<QString> applied = c.applied(folders);
         EXPECT_EQ(model.profile().sourcePath, applied.value_or(folders.source()));
         EXPECT_EQ(model.errorMessage(), c.message);
         if (applied) {
             EXPECT_EQ(model.profile().sourceBookmark, testing::folderBookmark(*applied));
-            // Typed inside the source, the profile keeps what it allowed; a folder picked in the
-            // dialog may be written into.
-            EXPECT_EQ(model.profile().sourceAllowsWriting, c.asks);
+            // Typed, the profile keeps what it allowed; only a folder picked in the dialog is
+            // one the user chose to have written into.
+            EXPECT_FALSE(model.profile().sourceAllowsWriting);
             EXPECT_EQ(model.statusDetail(),
                       QStringLiteral("Dossier local modifié. Lancez une nouvelle analyse."));
             // A new source does not touch the server connection.
@@ -154,6 +155,10 @@ TEST(AppModelTypedSourceTest, TypedSourceFolders) {
         } else {
             EXPECT_EQ(model.profile().sourceBookmark, testing::folderBookmark(folders.source()));
         }
+        // So that the folder can be removed with the others.
+        QFile::setPermissions(folders.root.path() + QStringLiteral("/locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner);
     }
 }
 

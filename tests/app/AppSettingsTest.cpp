@@ -1,8 +1,11 @@
 #include "app/AppSettings.h"
 
+#include "app/AppTestSupport.h"
 #include "app/InMemorySettingsStore.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +43,33 @@ TEST(StartupSettingsTest, FirstLaunchGivesTheDocumentedState) {
     EXPECT_FALSE(s.archiveEncryptionEnabled);
 }
 
-TEST(StartupSettingsTest, DefaultRootIsDocumentsVistrelInTheHomeFolder) {
-    EXPECT_TRUE(defaultAppFilesRootPath().endsWith(QStringLiteral("/Documents/Vistrel")));
+// The home is the session's $HOME, wherever the user database puts it, and Documents is the
+// desktop's own folder when user-dirs.dirs names one.
+TEST(StartupSettingsTest, DefaultRootIsVistrelInTheDesktopsDocumentsFolder) {
+    const QTemporaryDir home;
+    const QTemporaryDir config;
+    const testing::ScopedEnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    const testing::ScopedEnvironmentVariable configVariable("XDG_CONFIG_HOME",
+                                                            QFile::encodeName(config.path()));
+    const struct {
+        const char* name;
+        const char* userDirs;
+        QString expected;
+    } cases[] = {
+        {"no user-dirs.dirs", nullptr, home.path() + QStringLiteral("/Documents/Vistrel")},
+        {"a Documents folder of its own", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         home.path() + QStringLiteral("/Dokumente/Vistrel")},
+        {"an absolute one", "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOCUMENTS_DIR=\"/srv/docs\"\n",
+         QStringLiteral("/srv/docs/Vistrel")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString userDirs = config.filePath(QStringLiteral("user-dirs.dirs"));
+        QFile::remove(userDirs);
+        if (c.userDirs)
+            testing::writeBytes(userDirs, c.userDirs);
+        EXPECT_EQ(defaultAppFilesRootPath(), c.expected);
+    }
     EXPECT_EQ(backupFolderPath(QStringLiteral("/nowhere/at all")),
               QStringLiteral("/nowhere/at all/Configuration"));
 }

@@ -29,6 +29,24 @@ ScopedDataHome::~ScopedDataHome() {
         qunsetenv("XDG_DATA_HOME");
 }
 
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char* name,
+                                                     const std::optional<QByteArray>& value)
+    : m_name(name) {
+    if (qEnvironmentVariableIsSet(name))
+        m_saved = qgetenv(name);
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+    if (m_saved)
+        qputenv(m_name, *m_saved);
+    else
+        qunsetenv(m_name);
+}
+
 ScopedApplicationVersion::ScopedApplicationVersion(const QString& version)
     : m_saved(QCoreApplication::applicationVersion()) {
     QCoreApplication::setApplicationVersion(version);

@@ -31,6 +31,20 @@ private:
     std::optional<QByteArray> m_saved;
 };
 
+// Sets (or, with no value, removes) one environment variable for the life of the object, then
+// puts back what was there.
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char* name, const std::optional<QByteArray>& value);
+    ~ScopedEnvironmentVariable();
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_saved;
+};
+
 // Sets the application's version for the life of the object, then puts back the one before.
 class ScopedApplicationVersion {
 public:

@@ -592,7 +592,7 @@ TEST_F(ManualEditingTest, FinishingRemovesOnlyUnchangedCopies) {
         return !QFile::exists(unchanged.localURL) &&
                app->fileOpeningPreferences().remoteEditingCopies().empty();
     }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(readBytes(savedJustNow.localURL), QByteArray("b changed"));
     EXPECT_EQ(readBytes(conflicting.localURL), QByteArray("c mine"));
 }

@@ -9,6 +9,7 @@
 #include "app/ManualDeploymentModel.h"
 #include "core/WorkerPool.h"
 #include "local/LocalIO.h"
+#include "support/EventLoopTurn.h"
 #include "support/Gate.h"
 
 #include <QFileInfo>
@@ -75,8 +76,11 @@ protected:
         // A local target keeps replaced versions in the application folder.
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
                                  folderBookmark(appFilesDir.path()));
+        // On the model's local runner, so that `drain` sees the target's work end as well.
         fakes.services.transportFactory = std::make_shared<DestinationTransportFactory>(
-            nullptr, nullptr, localTransportMaker(fakes.settings, fakes.clock));
+            nullptr, nullptr,
+            localTransportMaker(fakes.settings, fakes.clock, systemFolderBookmarks(),
+                                fakes.services.localIO));
         return localTargetProfile(source(), target());
     }
     // Opens the profile as the selected, trusted one and shows the manual deployment.
@@ -96,23 +100,21 @@ protected:
         return !manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
                !manual->isInspectingDeletion() && !app->phase().isBusy();
     }
-    // Ends the looks at local folders and the workers' jobs under way, and runs what awaited
-    // them, a few steps deep: a pane shows it is loading only once its source folder has been
-    // found on the local runner, so until then it looks idle.
+    // Runs the work under way to its end: the workers' and the local runners' jobs and what
+    // awaited them, step after step, until nothing is left to run (a pane shows it is loading
+    // only once its source folder has been found on the local runner, so until then it looks
+    // idle). After it, a check that nothing more happens cannot pass because the late result
+    // has not come yet.
     void drain() {
-        for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(runQueuedWorkToTheEnd([this] {
             fakes.services.localIO->waitForDone();
             fakes.services.workers->waitForDone();
-            QCoreApplication::processEvents();
-        }
+        })) << "the work never went quiet";
     }
     // Lists both panes and waits for the listings.
     void loadPanes() {
         manual->reloadPane(ManualPaneSide::local, true);
         manual->reloadPane(ManualPaneSide::remote, true);
-        drain();
-        ASSERT_TRUE(settle([&] { return idle(); }));
-        QTest::qWait(20);
         drain();
         ASSERT_TRUE(settle([&] { return idle(); }));
     }

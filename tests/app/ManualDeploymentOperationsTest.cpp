@@ -103,7 +103,7 @@ TEST_F(ManualDeletionTest, RefusedRequestsLeaveNothingPending) {
     ASSERT_TRUE(settle([&] { return manual->isInspectingDeletion(); }));
     manual->cancelDeletion();
     EXPECT_FALSE(manual->isInspectingDeletion());
-    QTest::qWait(100);
+    drain();
     EXPECT_FALSE(manual->pendingDeletion());
 }
 
@@ -241,7 +241,7 @@ TEST_F(ManualDeploymentTest, RenamesAreCheckedThenRunInThePane) {
     manual->requestDeletion({QStringLiteral("s.txt")}, Side::remote);
     ASSERT_TRUE(settle([&] { return manual->pendingDeletion().has_value(); }));
     manual->renameItem(QStringLiteral("s.txt"), QStringLiteral("t.txt"), Side::remote);
-    QTest::qWait(50);
+    drain();
     EXPECT_TRUE(server().fileContent(QStringLiteral("s.txt")).has_value());
 }
 

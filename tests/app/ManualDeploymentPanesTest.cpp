@@ -50,6 +50,94 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
     EXPECT_EQ(manual->errorMessage(), QStringLiteral("Autre chose."));
 }
 
+// A deployment keeps both panes from listing while it runs; they keep what they showed, and
+// list by themselves when it ends: the panes no listing reached yet, and the destination's,
+// which the transfer changed.
+class ManualPanesAroundADeploymentTest : public ManualDeploymentTest {
+protected:
+    void deploy(bool listedBefore) {
+        touch(source() + QStringLiteral("/a.html"));
+        touch(source() + QStringLiteral("/b.html"));
+        touch(target() + QStringLiteral("/old.html"));
+        SyncProfile profile = localProfile();
+        profile.combinedTransferEnabled = true;
+        profile.confirmAutoTransfer = false;
+        open(profile);
+        if (listedBefore)
+            loadPanes();
+        const QStringList localBefore = paths(manual->localEntries());
+        const QStringList remoteBefore = paths(manual->remoteEntries());
+        EXPECT_EQ(remoteBefore,
+                  listedBefore ? QStringList{QStringLiteral("old.html")} : QStringList{});
+
+        app->analyzeAndTransfer();
+        ASSERT_TRUE(app->phase().isBusy());
+        // What the screen asks for when it is shown meanwhile is refused there and then, and
+        // nothing empties. (Running the queued work out here would run the whole deployment.)
+        manual->reloadPane(Side::local, false);
+        manual->reloadPane(Side::remote, false);
+        ASSERT_TRUE(app->phase().isBusy());
+        EXPECT_FALSE(manual->isLoadingLocal());
+        EXPECT_EQ(paths(manual->localEntries()), localBefore);
+        EXPECT_EQ(paths(manual->remoteEntries()), remoteBefore);
+        EXPECT_EQ(manual->listedSides().size(), listedBefore ? 2u : 0u);
+
+        ASSERT_TRUE(settle([&] { return !app->phase().isBusy(); }));
+        ASSERT_EQ(app->phase(), AppPhase(AppPhase::Kind::completed));
+        drain();
+        ASSERT_TRUE(settle([&] {
+            return idle() && !manual->isPreparingListing() && manual->listedSides().size() == 2 &&
+                   paths(manual->remoteEntries()).contains(QStringLiteral("a.html"));
+        })) << paths(manual->remoteEntries()).join(u' ').toStdString();
+        EXPECT_EQ(paths(manual->localEntries()),
+                  (QStringList{QStringLiteral("a.html"), QStringLiteral("b.html")}));
+        EXPECT_TRUE(paths(manual->remoteEntries()).contains(QStringLiteral("b.html")));
+        EXPECT_FALSE(manual->errorMessage());
+    }
+};
+
+TEST_F(ManualPanesAroundADeploymentTest, ListedPanesKeepTheirListingAndTheDestinationListsAgain) {
+    deploy(true);
+}
+
+TEST_F(ManualPanesAroundADeploymentTest, PanesShownDuringTheDeploymentListWhenItEnds) {
+    deploy(false);
+}
+
+// The server's pane finds nothing at its root: the profile's remote folder is named, with where
+// to change it; below the root, a folder gone is said as before.
+TEST_F(ManualDeploymentTest, AMissingRemoteFolderIsNamedInThePane) {
+    using Operation = FakeManualAccess::Operation;
+    SyncProfile profile = serverProfile();
+    profile.remoteRoot = QStringLiteral("/srv/site");
+    server().addFolder(QStringLiteral("www"));
+    open(profile);
+    loadPanes();
+    ASSERT_FALSE(manual->errorMessage());
+    // Lists the pane's open folder once more, the server failing that listing.
+    const auto listMissing = [&] {
+        const int before = server().calls(Operation::list);
+        server().failAt(Operation::list, before + 1, FakeManualAccess::Failure::missing);
+        manual->reloadPane(Side::remote, true);
+        drain();
+        ASSERT_TRUE(settle([&] { return idle() && !manual->isPreparingListing(); }));
+        EXPECT_EQ(server().calls(Operation::list), before + 1);
+        EXPECT_FALSE(manual->listedSides().contains(Side::remote));
+    };
+    listMissing();
+    EXPECT_EQ(manual->errorMessage(),
+              text("Le dossier distant « /srv/site » est introuvable sur le serveur. Vérifiez le "
+                   "dossier distant du profil dans Profils › Dossiers."));
+
+    manual->setErrorMessage(std::nullopt);
+    manual->openDirectory(QStringLiteral("www"), Side::remote);
+    drain();
+    ASSERT_TRUE(settle([&] { return idle() && !manual->isPreparingListing(); }));
+    listMissing();
+    ASSERT_TRUE(manual->errorMessage());
+    EXPECT_FALSE(manual->errorMessage()->contains(QStringLiteral("/srv/site")));
+}
+
 TEST_F(ManualDeploymentTest, LocalListingKeepsOnlyWhatThePaneCanShow) {
     const QString root = source();
     for (const char* name :
@@ -203,7 +291,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     manual->reloadPane(Side::remote, false);
     manual->reloadPane(Side::remote, false);
     ASSERT_TRUE(settle([&] { return listings >= 1; }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(listings, 1);
     EXPECT_TRUE(manual->isLoadingRemote());
 
@@ -212,7 +300,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     manual->cancelListingLoads();
     EXPECT_FALSE(manual->isLoadingRemote());
     gate.open();
-    QTest::qWait(100);
+    drain();
     EXPECT_TRUE(manual->remoteEntries().empty());
     EXPECT_FALSE(manual->isLoadingRemote());
 
@@ -225,7 +313,7 @@ TEST_F(ManualDeploymentTest, ReloadsAreDeduplicatedRestartedOrDropped) {
     AppModelTestAccess(*app).setProfile(renamed);
     gate.open();
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_TRUE(manual->remoteEntries().empty());
 }
 
@@ -295,7 +383,7 @@ TEST_F(ManualDeploymentTest, ALateListingOfTheFolderLeftIsDropped) {
     EXPECT_FALSE(manual->isLoadingRemote());
     gate.open();
     ASSERT_TRUE(settle([&] { return manual->pendingDeletion().has_value(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("site"));
     EXPECT_TRUE(manual->remoteEntries().empty());
     EXPECT_FALSE(manual->isLoadingRemote());

@@ -301,7 +301,7 @@ TEST_F(ManualDeploymentTest, StopCancelsTheRunningRowsAndItsWaitingCaller) {
     EXPECT_EQ(app->phase().kind(), AppPhase::Kind::stopping);
     gate.open();
     ASSERT_TRUE(settle([&] { return caller.resumed > 0 && idle(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     for (const ManualTransferRow& row : manual->rows())
@@ -404,7 +404,7 @@ TEST_F(ManualDeploymentTest, CancelledExternalRequestsResumeTheirCallerOnce) {
     }));
     gate.open();
     ASSERT_TRUE(settle([&] { return runningCaller.resumed > 0 && idle(); }));
-    QTest::qWait(50);
+    drain();
     for (const Caller* caller : {&pending, &queued, &runningCaller}) {
         EXPECT_EQ(caller->resumed, 1);
         EXPECT_TRUE(caller->cancelled());
@@ -466,7 +466,7 @@ TEST_F(ManualDeploymentTest, APaneTransferLeavesAWaitingExportPending) {
     const QUuid exportID = manual->pendingTransfer()->id;
 
     manual->requestTransfer({QStringLiteral("a.txt")}, Side::local);
-    QTest::qWait(100);
+    drain();
     ASSERT_TRUE(manual->pendingTransfer().has_value());
     EXPECT_EQ(manual->pendingTransfer()->id, exportID);
     EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
@@ -474,7 +474,7 @@ TEST_F(ManualDeploymentTest, APaneTransferLeavesAWaitingExportPending) {
 
     manual->dismissPendingTransfer(exportID);
     ASSERT_TRUE(settle([&] { return caller.resumed > 0; }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     EXPECT_FALSE(manual->pendingTransfer());
@@ -621,7 +621,7 @@ TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
     QCoreApplication::processEvents();
     keychain->letAllGo();
     ASSERT_TRUE(settle([&] { return caller.resumed > 0 && idle(); }));
-    QTest::qWait(50);
+    drain();
     EXPECT_EQ(caller.resumed, 1);
     EXPECT_TRUE(caller.cancelled());
     EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
@@ -631,7 +631,7 @@ TEST_F(ManualDeploymentTest, WhatHappensDuringTheKeyringWaitIsHeeded) {
     ASSERT_EQ(keychain->heldCount(), 1U);
     AppModelTestAccess(*app).setIsTerminating(true);
     keychain->letAllGo();
-    QTest::qWait(50);
+    drain();
     EXPECT_FALSE(manual->isBusy());
     EXPECT_FALSE(server().hasFolder(QStringLiteral("new")));
 }

@@ -73,9 +73,13 @@ TEST(WorkerPoolTest, AStopReachesABlockedLoop) {
     auto task = [&]() -> QCoro::Task<void> {
         auto work = [&, token = stop.get_token()] {
             looping.count_down();
+            // Blocked until the stop, then ended by it as a loop checking its token would be.
+            std::mutex lock;
+            std::condition_variable_any woken;
             for (;;) {
                 throwIfStopRequested(token);
-                std::this_thread::sleep_for(1ms);
+                std::unique_lock held(lock);
+                woken.wait(held, token, [] { return false; });
             }
         };
         co_await pool.run(std::move(work));

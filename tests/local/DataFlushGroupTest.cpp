@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "local/LocalDirectory.h"
+#include "support/ThreadGate.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <latch>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -81,24 +83,23 @@ TEST_F(DataFlushGroupTest, ConcurrentCopiesAreAllFlushedWhateverTheOtherRunsDo) 
 // A run still writing (a slow or stuck source) delays the copies already written only
 // briefly: they are flushed without it.
 TEST_F(DataFlushGroupTest, ARunThatKeepsWritingHoldsNoCopyBack) {
-    std::atomic<bool> release = false;
-    std::atomic<bool> holding = false;
+    testing::ThreadGate release;
+    std::latch writing(1);
+    std::atomic<bool> ended = false;
     std::thread writer([&] {
-        DataFlushGroup::Writing writing(&group);
-        holding = true;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!release && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        holding = false;
+        DataFlushGroup::Writing stillWriting(&group);
+        writing.count_down();
+        // The limit only ends a flush that waits for this run, which then fails below.
+        release.waitAtMost(std::chrono::seconds(10));
+        ended = true;
     });
-    while (!holding)
-        std::this_thread::yield();
+    writing.wait();
     const int descriptor = create(QStringLiteral("written"));
     ASSERT_EQ(::write(descriptor, "bytes", 5), 5);
-    DataFlushGroup::Writing writing(&group);
-    EXPECT_EQ(flushOutcome(writing, descriptor), "ok");
-    EXPECT_TRUE(holding) << "the flush waited for the other run to end";
-    release = true;
+    DataFlushGroup::Writing own(&group);
+    EXPECT_EQ(flushOutcome(own, descriptor), "ok");
+    EXPECT_FALSE(ended) << "the flush waited for the other run to end";
+    release.open();
     writer.join();
     ::close(descriptor);
 }

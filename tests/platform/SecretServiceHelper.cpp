@@ -1,21 +1,21 @@
-// Stores a new random library key from a separate process once a start file exists, and
+// Stores a new random library key from a separate process once a line comes on its input, and
 // prints the key in effect afterwards (hex), for the test of two processes creating the key.
 #include "platform/SecretServiceProfileStorageKeyStore.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (application.arguments().size() != 2)
+    std::string line;
+    // No line: the test is gone, and nothing is stored.
+    if (!std::getline(std::cin, line))
         return 2;
-    while (!QFile::exists(application.arguments()[1]))
-        QThread::msleep(1);
     QByteArray key(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), 8);
     try {

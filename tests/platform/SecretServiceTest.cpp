@@ -132,16 +132,18 @@ TEST(SecretServiceKeyStoreTest, TheFirstKeyStoredStaysInEffect) {
 TEST(SecretServiceKeyStoreTest, TwoProcessesCreatingTheKeyAgreeOnOne) {
     REQUIRE_TEST_KEYRING();
     testing::deleteSecretItems(keyService, keyAccount);
-    QTemporaryDir folder;
-    const QString start = folder.filePath(QStringLiteral("start"));
     QProcess first;
     QProcess second;
     for (QProcess* process : {&first, &second}) {
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral(VISTREL_SECRET_SERVICE_HELPER), {start});
+        process->start(QStringLiteral(VISTREL_SECRET_SERVICE_HELPER), QStringList());
         ASSERT_TRUE(process->waitForStarted());
     }
-    QFile(start).open(QIODevice::WriteOnly);
+    // Both go on at the same line, as two copies started together would.
+    for (QProcess* process : {&first, &second}) {
+        process->write("start\n");
+        ASSERT_TRUE(process->waitForBytesWritten());
+    }
     for (QProcess* process : {&first, &second}) {
         ASSERT_TRUE(process->waitForFinished(60'000));
         ASSERT_EQ(process->exitCode(), 0);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -54,6 +55,29 @@ QString desktopFile(const QString& id) {
            id;
 }
 
+// The desktop's own registry, counting the applications started through it: a check that
+// nothing was started reads the count, which a start would have raised before the call that
+// made it returned, instead of waiting for a process that may come later.
+class LaunchCountingApplications final : public DesktopApplications {
+public:
+    std::shared_ptr<DesktopApplications> desktop = gioDesktopApplications();
+    mutable int launches = 0;
+
+    std::vector<DesktopApplication> applicationsForType(const QString& type) const override {
+        return desktop->applicationsForType(type);
+    }
+    std::optional<DesktopApplication> defaultForType(const QString& type) const override {
+        return desktop->defaultForType(type);
+    }
+    std::vector<QString> pathsForIdentifier(const QString& id) const override {
+        return desktop->pathsForIdentifier(id);
+    }
+    void launch(const QString& application, const QString& file) const override {
+        ++launches;
+        desktop->launch(application, file);
+    }
+};
+
 class WorkspaceFileLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +95,9 @@ protected:
     }
 
     Date now = Date::fromSecondsSince1970(1e9);
-    WorkspaceFileLauncher launcher{gioDesktopApplications(), [this] { return now; }};
+    std::shared_ptr<LaunchCountingApplications> desktop =
+        std::make_shared<LaunchCountingApplications>();
+    WorkspaceFileLauncher launcher{desktop, [this] { return now; }};
 
 private:
     QTemporaryDir m_dir;
@@ -110,9 +136,7 @@ TEST_F(WorkspaceFileLauncherTest, OpeningWithoutADefaultApplicationStartsNothing
     const auto* failure = findInChain<FileOpeningError>(error);
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->errorCase(), FileOpeningError::Case::noDefaultApplication);
-    QThread::msleep(300);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(QFile::exists(record())) << "the record file never appears";
+    EXPECT_EQ(desktop->launches, 0);
 }
 
 // The copy is prepared and opened as remote editing does, and the editor's save is noticed by
@@ -181,7 +205,23 @@ public Q_SLOTS:
     void ShowItems(const QStringList& uris, const QString& startupId) {
         calls.emplace_back(uris, startupId);
     }
+    // Answered after every call that came before it from the same caller, and its answer
+    // reaches the caller after theirs.
+    void Settle() {}
 };
+
+// Waits until `manager` has answered a call sent through the session bus now, when every call
+// the launcher sent before it has been handled and the launcher has read each answer.
+bool settleFileManagerCalls() {
+    QDBusPendingCallWatcher settled(QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("Settle"))));
+    bool answered = false;
+    QObject::connect(&settled, &QDBusPendingCallWatcher::finished, [&] { answered = true; });
+    return waitUntil([&] { return answered; }) && !settled.isError();
+}
 
 TEST_F(WorkspaceFileLauncherTest, RevealAsksTheFileManagerOnce) {
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
@@ -195,14 +235,12 @@ TEST_F(WorkspaceFileLauncherTest, RevealAsksTheFileManagerOnce) {
     const QString file = folder() + QStringLiteral("/a b.txt");
     write(file, "text");
     launcher.reveal(file);
-    ASSERT_TRUE(waitUntil([&] { return !manager.calls.empty(); }));
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(settleFileManagerCalls());
     ASSERT_EQ(manager.calls.size(), 1u);
     EXPECT_EQ(manager.calls[0].first,
               QStringList({QStringLiteral("file://") + folder() + QStringLiteral("/a%20b.txt")}));
     EXPECT_EQ(manager.calls[0].second, QString());
-    EXPECT_FALSE(QFile::exists(record())) << "no folder opened besides";
+    EXPECT_EQ(desktop->launches, 0) << "no folder opened besides";
 
     bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
     bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));

@@ -95,6 +95,8 @@ QCoro::Task<void> FakeManualAccess::enter(Operation operation, QString path) {
     if (failure != m_failures.end() && failure->second.first == nth) {
         if (failure->second.second == Failure::connectionLost)
             throw SystemError(ECONNRESET, QStringLiteral("recv"));
+        if (failure->second.second == Failure::missing)
+            throw SystemError(ENOENT, QStringLiteral("opendir"));
         throw FakeAccessFailure();
     }
 }

@@ -32,6 +32,8 @@ public:
         plain,
         // As `classifyTransportError` sees a dropped connection.
         connectionLost,
+        // The item asked for is not there, as a server's "no such file" says.
+        missing,
     };
     struct Node {
         SnapshotKind kind = SnapshotKind::regularFile;

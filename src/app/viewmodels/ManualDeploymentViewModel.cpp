@@ -51,6 +51,8 @@ ManualDeploymentViewModel::Pane paneOf(ManualPaneSide side, const AppModel& mode
         local ? manual.localEntries() : manual.remoteEntries();
     pane.entryCount = int(entries.size());
     pane.isEmpty = entries.empty();
+    pane.awaitsOperation = !manual.listedSides().contains(side) && model.phase().isBusy() &&
+                           !pane.isLoading && !pane.isUnavailable;
     pane.excludedCount = local ? manual.localExcludedCount() : manual.remoteExcludedCount();
     pane.revealsExcluded = manual.revealedExcludedSides().contains(side);
     pane.skipped = local ? manual.localSkippedEntries() : manual.remoteSkippedEntries();
@@ -82,6 +84,7 @@ ManualDeploymentViewModel::ManualDeploymentViewModel(AppModel& model, QObject* p
                     &ManualDeploymentModel::remoteEntriesChanged,
                     &ManualDeploymentModel::localExcludedCountChanged,
                     &ManualDeploymentModel::remoteExcludedCountChanged,
+                    &ManualDeploymentModel::listedSidesChanged,
                     &ManualDeploymentModel::localSkippedEntriesChanged,
                     &ManualDeploymentModel::remoteSkippedEntriesChanged,
                     &ManualDeploymentModel::revealedExcludedSidesChanged,

@@ -51,6 +51,9 @@ public:
         // The remote pane while the destination may not be listed.
         bool isUnavailable = false;
         bool isEmpty = true;
+        // Not listed yet in this folder, and kept from listing until the operation under way
+        // (a connection test, an analysis, a transfer) ends: its emptiness says nothing.
+        bool awaitsOperation = false;
         int entryCount = 0;
         int excludedCount = 0;
         bool revealsExcluded = false;

@@ -112,11 +112,16 @@ EmptyState emptyState(const EmptyFacts& facts) {
     EmptyState state;
     state.showsConnection = facts.isUnavailable && !facts.isLocalProfile;
     const QString empty = Fr::text("Ce dossier est vide");
-    state.iconTooltip = facts.isUnavailable ? unavailableText(facts.isLocalProfile) : empty;
+    const QString awaiting = Fr::text("Ce dossier s’affichera à la fin de l’opération en cours.");
+    state.iconTooltip = facts.isUnavailable     ? unavailableText(facts.isLocalProfile)
+                        : facts.awaitsOperation ? awaiting
+                                                : empty;
     if (facts.isLoading)
         state.text = Fr::text("Chargement…");
     else if (facts.isUnavailable)
         state.text = unavailableText(facts.isLocalProfile);
+    else if (facts.awaitsOperation)
+        state.text = awaiting;
     else if (facts.excludedCount < 1 || facts.revealsExcluded)
         state.text = empty;
     else

@@ -82,6 +82,8 @@ struct EmptyState {
 struct EmptyFacts {
     bool isLoading = false;
     bool isUnavailable = false;
+    // Not listed yet, and held until the operation under way ends.
+    bool awaitsOperation = false;
     bool isLocalProfile = false;
     int excludedCount = 0;
     bool revealsExcluded = false;

@@ -71,7 +71,11 @@ QString ManualSheetsViewModel::fullPath(const QString& relative, ManualPaneSide 
 }
 
 QString ManualSheetsViewModel::deletionText(ManualDeletionPromptKey key) const {
-    return ManualDeploymentModel::manualDeletionPromptText(state().language, key);
+    return deletionText(state().language, key);
+}
+
+QString ManualSheetsViewModel::deletionText(AppLanguage language, ManualDeletionPromptKey key) {
+    return ManualDeploymentModel::manualDeletionPromptText(language, key);
 }
 
 QString ManualSheetsViewModel::contextIdentity() const {

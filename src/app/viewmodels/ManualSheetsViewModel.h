@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ManualDeletionPromptKey.h"
 #include "app/viewmodels/ManualSheetRules.h"
 #include "app/viewmodels/ViewModelBinding.h"
 #include "core/AppLanguage.h"
@@ -17,7 +18,6 @@ namespace vistrel {
 
 class AppModel;
 class ManualDeploymentModel;
-enum class ManualDeletionPromptKey;
 
 // What the manual screen's sheets show and do: the executable file's question, the new
 // folder and the rename, the deletion's inspection bar and confirmation, the transfer's
@@ -62,6 +62,8 @@ public:
                      const std::optional<SyncProfile>& profile = std::nullopt) const;
     // A text of the deletion's bar and sheet, in the application's language.
     QString deletionText(ManualDeletionPromptKey key) const;
+    // The same text in a given language: a sheet words it in its own, which follows a live switch.
+    static QString deletionText(AppLanguage language, ManualDeletionPromptKey key);
     // The place the panes show now, which a rename is asked under.
     QString contextIdentity() const;
 

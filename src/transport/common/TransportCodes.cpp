@@ -25,6 +25,13 @@ CredentialEvidence credentialEvidenceOfCurlResult(int curlCode) {
                                                : CredentialEvidence::notRefused;
 }
 
+std::optional<FileSystemFailure> fileSystemFailureOfFtpReply(long reply) {
+    constexpr long fileUnavailable = 550;
+    if (reply == fileUnavailable)
+        return FileSystemFailure::notFound;
+    return std::nullopt;
+}
+
 std::optional<TransportFailureKind> transportFailureKindOfSftpStatus(int status) {
     if (status == sftpStatus::noConnection || status == sftpStatus::connectionLost)
         return TransportFailureKind::connectionLost;

@@ -36,6 +36,9 @@ std::optional<TransportFailureKind> transportFailureKindOfCurlResult(int curlCod
 // A refused login settles that the server refused the credentials; any other failed command
 // settles that it did not.
 CredentialEvidence credentialEvidenceOfCurlResult(int curlCode);
+// What an FTP server's final reply to a failed command says of the item it named: 550, the
+// file or folder is not there (or not to be had).
+std::optional<FileSystemFailure> fileSystemFailureOfFtpReply(long reply);
 
 // The status codes of SFTP version 3 replies (draft-ietf-secsh-filexfer-02, section 7).
 namespace sftpStatus {

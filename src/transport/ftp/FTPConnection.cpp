@@ -488,7 +488,7 @@ FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
     if (request.kind == Request::Kind::list && attempt.reply >= unknownCommand &&
         attempt.reply <= notImplemented)
         return FTPConnectionError::unsupportedListing();
-    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message);
+    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message, attempt.reply);
 }
 
 // What a log line calls the request: its kind and the remote path, never a command's words.

@@ -25,8 +25,9 @@ QString FTPConnectionError::debugDescription() const {
     case Case::invalidPath:
         return QStringLiteral("FTPConnectionError.invalidPath(%1)").arg(m_text);
     case Case::commandFailed:
-        return QStringLiteral("FTPConnectionError.commandFailed(code: %1, detail: %2)")
+        return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, detail: %3)")
             .arg(m_code)
+            .arg(m_reply)
             .arg(m_text);
     case Case::invalidProtocol:
         return QStringLiteral("FTPConnectionError.invalidProtocol");
@@ -55,6 +56,12 @@ std::optional<TransportFailureKind> FTPConnectionError::transportFailureKind() c
     if (m_case != Case::commandFailed)
         return std::nullopt;
     return transportFailureKindOfCurlResult(m_code);
+}
+
+std::optional<FileSystemFailure> FTPConnectionError::fileSystemFailure() const {
+    if (m_case != Case::commandFailed)
+        return std::nullopt;
+    return fileSystemFailureOfFtpReply(m_reply);
 }
 
 CredentialEvidence FTPConnectionError::credentialEvidence(bool outermost) const {

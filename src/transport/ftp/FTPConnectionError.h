@@ -19,8 +19,9 @@ public:
         return FTPConnectionError(Case::invalidPath, std::move(text), 0);
     }
     // `detail` is libcurl's message, kept for diagnosis only: the description never shows it.
-    static FTPConnectionError commandFailed(int curlCode, QString detail) {
-        return FTPConnectionError(Case::commandFailed, std::move(detail), curlCode);
+    // `serverReply` is the server's last reply code, 0 when none came.
+    static FTPConnectionError commandFailed(int curlCode, QString detail, long serverReply = 0) {
+        return FTPConnectionError(Case::commandFailed, std::move(detail), curlCode, serverReply);
     }
     static FTPConnectionError invalidProtocol() {
         return FTPConnectionError(Case::invalidProtocol, {}, 0);
@@ -36,6 +37,8 @@ public:
     int code() const { return m_code; }
     // libcurl's message of `commandFailed`.
     const QString& detail() const { return m_text; }
+    // The server's last reply code of `commandFailed`, 0 when none came.
+    long serverReply() const { return m_reply; }
 
     QString description() const override;
     QString debugDescription() const override;
@@ -43,16 +46,19 @@ public:
                                        const TranslationTables& tables) const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
     CredentialEvidence credentialEvidence(bool outermost) const override;
+    std::optional<FileSystemFailure> fileSystemFailure() const override;
 
 private:
-    FTPConnectionError(Case errorCase, QString text, int code)
+    FTPConnectionError(Case errorCase, QString text, int code, long reply = 0)
         : m_case(errorCase)
         , m_text(std::move(text))
-        , m_code(code) {}
+        , m_code(code)
+        , m_reply(reply) {}
 
     Case m_case;
     QString m_text;
     int m_code;
+    long m_reply;
 };
 
 } // namespace vistrel

@@ -111,8 +111,14 @@ ConnectionStatusControl::ConnectionStatusControl(ConnectionStatusViewModel& view
         row->addWidget(button, 0, Qt::AlignVCenter);
         connect(button, &QAbstractButton::clicked, this, [this] { m_viewModel.testConnection(); });
     }
+    connect(m_pill, &StatusPill::activated, this, &ConnectionStatusControl::reasonRequested);
     follow();
     connect(&m_viewModel, &ViewModel::changed, this, &ConnectionStatusControl::follow);
+}
+
+void ConnectionStatusControl::setShowsReason(bool shows) {
+    m_showsReason = shows;
+    follow();
 }
 
 BrandButtonStyle* ConnectionStatusControl::testButton() const {
@@ -122,6 +128,9 @@ BrandButtonStyle* ConnectionStatusControl::testButton() const {
 void ConnectionStatusControl::follow() {
     const ConnectionStatusViewModel::State& state = m_viewModel.state();
     m_pill->setState(state.connectionState, state.protocol);
+    const bool failed = state.connectionState.kind() == ConnectionState::Kind::failed;
+    m_pill->setAction(m_showsReason && failed ? Fr::text("Afficher la raison de l’échec")
+                                              : QString());
     const bool local = state.protocol == RemoteProtocol::local;
     m_serverButton->setVisible(!local);
     m_folderButton->setVisible(local);

@@ -21,11 +21,18 @@ public:
     StatusPill* pill() const { return m_pill; }
     // The test button shown now.
     BrandButtonStyle* testButton() const;
+    // On a screen that can show why the connection failed: while it has failed, a press on
+    // the pill asks for it (`reasonRequested`).
+    void setShowsReason(bool shows);
+
+Q_SIGNALS:
+    void reasonRequested();
 
 private:
     void follow();
 
     ConnectionStatusViewModel& m_viewModel;
+    bool m_showsReason = false;
     StatusPill* m_pill;
     BrandButtonStyle* m_serverButton;
     BrandButtonStyle* m_folderButton;

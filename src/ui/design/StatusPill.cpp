@@ -3,6 +3,8 @@
 #include "ui/design/DesignEnvironment.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -63,12 +65,45 @@ void StatusPill::setState(const ConnectionState& state, RemoteProtocol protocol)
     retranslate();
 }
 
+void StatusPill::setAction(const QString& action) {
+    if (action == m_action)
+        return;
+    m_action = action;
+    setFocusPolicy(isActionable() ? Qt::StrongFocus : Qt::NoFocus);
+    if (isActionable())
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    if (!isActionable() && hasFocus())
+        clearFocus();
+    retranslate();
+}
+
 void StatusPill::retranslate() {
     m_title = environmentText(this, m_state.title(m_protocol));
-    setToolTip(m_title);
+    const QString action = isActionable() ? environmentText(this, m_action) : QString();
+    setToolTip(action.isEmpty() ? m_title : m_title + u'\n' + action);
     setAccessibleName(m_title);
+    setAccessibleDescription(action);
     updateGeometry();
     update();
+}
+
+void StatusPill::mouseReleaseEvent(QMouseEvent* event) {
+    if (isActionable() && event->button() == Qt::LeftButton && rect().contains(event->pos())) {
+        Q_EMIT activated();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void StatusPill::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (isActionable() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Q_EMIT activated();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StatusPill::changeEvent(QEvent* event) {
@@ -103,6 +138,12 @@ void StatusPill::paintEvent(QPaintEvent*) {
     painter.drawText(
         QRectF(textLeft, 0, area.width() - textLeft - horizontalPadding / 2.0, area.height()),
         Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(designColor(DesignColor::accentText, palette()), 2));
+        const QRectF ring = area.adjusted(1, 1, -1, -1);
+        painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+    }
 }
 
 } // namespace vistrel

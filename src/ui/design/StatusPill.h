@@ -17,7 +17,9 @@ DesignColor statusPillTextColor(ConnectionState::Kind state, RemoteProtocol prot
 inline constexpr double statusPillTintOpacity = 0.11;
 
 // The capsule that tells the state of the connection to the profile's destination in a word
-// and a colour. Its tooltip repeats its title.
+// and a colour. Its tooltip repeats its title. Made actionable, it takes clicks, Return and
+// Space (and the focus, which it rings) and says so in its tooltip: the screen shows what it
+// stands for.
 class StatusPill final : public QWidget {
     Q_OBJECT
 public:
@@ -26,13 +28,21 @@ public:
     void setState(const ConnectionState& state, RemoteProtocol protocol);
     QString title() const { return m_title; }
     DesignColor color() const { return statusPillColor(m_state.kind(), m_protocol); }
+    // `action` is a key text that says what a press shows; empty, the pill takes no press.
+    void setAction(const QString& action);
+    bool isActionable() const { return !m_action.isEmpty(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+Q_SIGNALS:
+    void activated();
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void retranslate();
@@ -40,6 +50,7 @@ private:
     ConnectionState m_state;
     RemoteProtocol m_protocol = RemoteProtocol::sftp;
     QString m_title;
+    QString m_action;
 };
 
 } // namespace vistrel

@@ -2,12 +2,24 @@
 
 #include "ui/dialogs/WindowModalDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
 
 namespace vistrel {
 
 namespace {
+
+// The folder a dialog opens at: the one asked for while it is a folder, else the home; never
+// the program's working folder, which means nothing to the user.
+QString fileDialogStartFolder(const QString& asked) {
+    if (!asked.isEmpty() && QFileInfo(asked).isDir())
+        return asked;
+    return QDir::homePath();
+}
 
 QFileDialog* makeDialog(QWidget* parent, const QString& title, const QString& acceptLabel,
                         const QString& startFolder, bool showsHiddenFiles = false) {
@@ -15,8 +27,7 @@ QFileDialog* makeDialog(QWidget* parent, const QString& title, const QString& ac
     dialog->setWindowTitle(title);
     if (!acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, acceptLabel);
-    if (!startFolder.isEmpty())
-        dialog->setDirectory(startFolder);
+    dialog->setDirectory(fileDialogStartFolder(startFolder));
     // Qt's own dialog follows the filter; a desktop's dialog keeps its own choice.
     if (showsHiddenFiles)
         dialog->setFilter(dialog->filter() | QDir::Hidden);
@@ -25,10 +36,27 @@ QFileDialog* makeDialog(QWidget* parent, const QString& title, const QString& ac
 
 } // namespace
 
+// The product's sentence about the choice under the dialog's fields, where the dialog is Qt's
+// own: a desktop's dialog has no place for it, and keeps its short title alone.
+void addFolderDialogMessage(QFileDialog* dialog, const QString& message) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+    if (message.isEmpty() || !grid)
+        return;
+    auto* label = new QLabel(message, dialog);
+    label->setObjectName(QStringLiteral("dialogMessage"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QFileDialog* makeFolderDialog(const FolderChooser::Request& request, QWidget* parent) {
+    // A sentence makes a poor window title: the title names the choice, a dialog without one
+    // takes the sentence.
     QFileDialog* dialog =
-        makeDialog(parent, request.message.isEmpty() ? request.title : request.message,
+        makeDialog(parent, request.title.isEmpty() ? request.message : request.title,
                    request.acceptLabel, request.startFolder, request.showsHiddenFiles);
+    if (!request.title.isEmpty())
+        addFolderDialogMessage(dialog, request.message);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);

@@ -1,5 +1,4 @@
 // The deletion's and the transfer's confirmations.
-#include "app/ManualDeploymentModel.h"
 #include "app/viewmodels/ManualSheetRules.h"
 #include "app/viewmodels/ManualSheetsViewModel.h"
 #include "core/LocalizedText.h"
@@ -190,8 +189,7 @@ private:
             setTextColour(label, colour);
         // The model's own table, in the sheet's language.
         reword([this, label, key] {
-            label->setText(
-                ManualDeploymentModel::manualDeletionPromptText(environmentLanguage(this), key));
+            label->setText(ManualSheetsViewModel::deletionText(environmentLanguage(this), key));
         });
         return label;
     }
@@ -204,12 +202,11 @@ private:
     }
     void addButton(QVBoxLayout& buttons, const QString& name, const QString& label,
                    ManualDeletionMode mode, std::optional<Key> modelLabel) {
-        auto* button =
-            new ManualActionButton(ManualGlyph::trash, DesignColor::systemRed,
-                                   modelLabel ? ManualDeploymentModel::manualDeletionPromptText(
-                                                    environmentLanguage(this), *modelLabel)
-                                              : label,
-                                   true);
+        auto* button = new ManualActionButton(
+            ManualGlyph::trash, DesignColor::systemRed,
+            modelLabel ? ManualSheetsViewModel::deletionText(environmentLanguage(this), *modelLabel)
+                       : label,
+            true);
         button->setObjectName(name);
         const QUuid id = m_request.id;
         connect(button, &QAbstractButton::clicked, this,

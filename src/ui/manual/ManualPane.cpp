@@ -328,8 +328,8 @@ void ManualPane::follow() {
 
     m_empty->setVisible(pane.isEmpty);
     const manualScreen::EmptyState words =
-        manualScreen::emptyState({pane.isLoading, pane.isUnavailable, state.isLocalProfile,
-                                  pane.excludedCount, pane.revealsExcluded});
+        manualScreen::emptyState({pane.isLoading, pane.isUnavailable, pane.awaitsOperation,
+                                  state.isLocalProfile, pane.excludedCount, pane.revealsExcluded});
     m_emptyIcon->setGlyph(words.showsConnection ? ManualGlyph::connection : ManualGlyph::folder);
     m_emptyIcon->setToolTip(plainToolTip(environmentText(this, words.iconTooltip)));
     m_emptyText->setText(environmentText(this, words.text));
@@ -358,6 +358,8 @@ void ManualPane::follow() {
         own.setColor(QPalette::WindowText, designColor(DesignColor::secondaryLabel, palette()));
         m_skipped->setPalette(own);
     }
+    // No count for a folder not listed yet: nothing was counted.
+    m_count->setVisible(!pane.awaitsOperation);
     m_count->setText(
         formatCount(environmentText(this, Fr::text("Éléments : %lld")), pane.entryCount));
     m_footer->setMinimumHeight(int(std::lround(31 * textSizeScale(state.textSize))));

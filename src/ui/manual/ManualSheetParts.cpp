@@ -1,6 +1,5 @@
 #include "ui/manual/ManualSheetParts.h"
 
-#include "app/ManualDeploymentModel.h"
 #include "app/viewmodels/ManualSheetsViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/BusyIndicator.h"

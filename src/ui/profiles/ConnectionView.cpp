@@ -30,6 +30,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vistrel {
 
 namespace {
@@ -81,8 +83,8 @@ ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* paren
     sections->addWidget(buildActionRow());
     column->addWidget(new Card(connection));
 
-    m_errorCard = buildErrorCard();
-    column->addWidget(m_errorCard);
+    m_error = ConnectionErrorCard::make();
+    column->addWidget(m_error.card);
     m_sshCard = buildSshCard();
     column->addWidget(m_sshCard);
     m_ftpCard = buildFtpCard();
@@ -107,6 +109,18 @@ ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* paren
 
 ConnectionView::~ConnectionView() {
     delete m_plainFTPAlert;
+}
+
+void ConnectionView::revealConnectionError() {
+    m_revealsError = !isVisible();
+    if (!m_revealsError)
+        m_error.reveal(m_scroll);
+}
+
+void ConnectionView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(m_revealsError, false))
+        m_error.reveal(m_scroll);
 }
 
 QWidget* ConnectionView::buildProtocolSection() {

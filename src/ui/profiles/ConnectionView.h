@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "ui/profiles/ConnectionErrorCard.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,7 @@ public:
     ~ConnectionView() override;
 
     // The parts, for tests and pictures.
+    QScrollArea* scrollArea() const { return m_scroll; }
     ProfilePageHeader* header() const { return m_header; }
     QComboBox* protocolMenu() const { return m_protocol; }
     QLineEdit* hostField() const { return m_host; }
@@ -64,7 +66,7 @@ public:
     QWidget* localRow() const { return m_localRow; }
     ManualActionButton* saveButton() const { return m_save; }
     QPushButton* testButton() const { return m_test; }
-    Card* errorCard() const { return m_errorCard; }
+    Card* errorCard() const { return m_error.card; }
     Card* sshCard() const { return m_sshCard; }
     Card* ftpNoteCard() const { return m_ftpCard; }
     WrappingSelectableText* fingerprintText() const { return m_fingerprint; }
@@ -72,10 +74,13 @@ public:
     HighlightFlash* passwordFlash() const { return m_passwordFlash; }
     // The confirmation asked before unencrypted FTP, while it is open.
     QMessageBox* plainFTPAlert() const;
+    // Scrolls to the last test's error, now or when the page is next shown.
+    void revealConnectionError();
 
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildProtocolSection();
@@ -83,7 +88,6 @@ private:
     QWidget* buildPasswordStatusRow();
     QWidget* buildLocalRow();
     QWidget* buildActionRow();
-    Card* buildErrorCard();
     Card* buildSshCard();
     Card* buildFtpCard();
     void retranslate();
@@ -143,10 +147,8 @@ private:
     QPushButton* m_openFolders = nullptr;
     ManualActionButton* m_save = nullptr;
     QPushButton* m_test = nullptr;
-    Card* m_errorCard = nullptr;
-    QLabel* m_errorTitle = nullptr;
-    QLabel* m_errorMessage = nullptr;
-    QLabel* m_errorChecklist = nullptr;
+    ConnectionErrorCard m_error;
+    bool m_revealsError = false;
     Card* m_sshCard = nullptr;
     QLabel* m_sshTitle = nullptr;
     WrappingSelectableText* m_fingerprint = nullptr;

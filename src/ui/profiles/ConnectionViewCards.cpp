@@ -1,5 +1,5 @@
-// The connection page's password status row, its cards (the last test's error, the server's
-// SSH identity, the note on FTP security) and the confirmation before unencrypted FTP.
+// The connection page's password status row, its cards (the server's SSH identity, the note on
+// FTP security) and the confirmation before unencrypted FTP.
 #include "core/LocalizedText.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
@@ -87,29 +87,6 @@ QWidget* ConnectionView::buildPasswordStatusRow() {
     return row;
 }
 
-Card* ConnectionView::buildErrorCard() {
-    auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(new SymbolView(Symbol::exclamationmarkTriangleFill, DesignColor::systemRed,
-                                  AppFont::title3()),
-                   0, Qt::AlignTop);
-    auto* lines = new QVBoxLayout;
-    lines->setSpacing(6);
-    m_errorTitle = textLabel(cardSectionFont(), DesignColor::failureText, true);
-    m_errorMessage = textLabel(AppFont::body(), std::nullopt, true);
-    m_errorMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_errorChecklist = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
-    lines->addWidget(m_errorTitle);
-    lines->addWidget(m_errorMessage);
-    lines->addWidget(m_errorChecklist);
-    row->addLayout(lines, 1);
-    auto* card = new Card(content);
-    card->setObjectName(QStringLiteral("connectionError"));
-    return card;
-}
-
 Card* ConnectionView::buildSshCard() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -188,14 +165,7 @@ void ConnectionView::followPassword(const ProfileEditorViewModel::State& state,
 }
 
 void ConnectionView::followCards(const ProfileEditorViewModel::State& state) {
-    const ProtocolTexts& texts = protocolTexts(state.protocol);
-    const bool local = state.protocol == RemoteProtocol::local;
-    m_errorCard->setVisible(state.connectionErrorMessage.has_value());
-    m_errorTitle->setText(environmentText(this, texts.errorTitle));
-    m_errorMessage->setText(state.connectionErrorMessage.value_or(QString()));
-    m_errorChecklist->setText(environmentText(this, texts.checklist));
-    m_errorChecklist->setVisible(
-        !(local && state.connectionState.kind() == ConnectionState::Kind::disconnected));
+    m_error.follow(state, this);
 
     m_sshCard->setVisible(state.protocol == RemoteProtocol::sftp);
     m_fingerprint->setText(state.pinnedHostKeyFingerprint.value_or(

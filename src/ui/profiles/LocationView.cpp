@@ -1,5 +1,6 @@
 // The folders page: its layout, the columns it fills from the two view models, the paths typed
-// in place, and the scroll to a column the model asks to be found.
+// in place, the last connection test's error, and the scroll to a column the model asks to be
+// found.
 #include "ui/profiles/LocationView.h"
 
 #include "app/viewmodels/DeploymentPathsViewModel.h"
@@ -111,6 +112,8 @@ LocationView::LocationView(ProfileEditorViewModel& viewModel, DeploymentPathsVie
     if (cloudBanners)
         m_cloudFinishSlot->slotLayout()->addWidget(
             new CloudProfileFinishBanner(*cloudBanners, false));
+    m_error = ConnectionErrorCard::make();
+    column->addWidget(m_error.card);
 
     m_sourcePlace.content = new FolderPathContent;
     m_source = makeColumn(m_sourcePlace.content, "sourceColumn");
@@ -220,6 +223,7 @@ void LocationView::follow() {
     }
     followColumns(state);
     followHighlights(state, false);
+    m_error.follow(state, this);
     m_shown = state;
 }
 
@@ -350,6 +354,12 @@ void LocationView::removeEditor(InPlaceColumn& place) {
         area->setFocus(Qt::OtherFocusReason);
 }
 
+void LocationView::revealConnectionError() {
+    m_revealsError = !isVisible();
+    if (!m_revealsError)
+        m_error.reveal(m_scroll);
+}
+
 void LocationView::chooseSourceFolder() {
     cancelEdit(m_sourcePlace);
     m_folderTask = m_viewModel.chooseSourceFolder();
@@ -386,6 +396,8 @@ void LocationView::showEvent(QShowEvent* event) {
     // Each time the page comes into view, a field the model asks for is found again.
     if (!event->spontaneous())
         followHighlights(m_viewModel.state(), true);
+    if (std::exchange(m_revealsError, false))
+        m_error.reveal(m_scroll);
 }
 
 void LocationView::hideEvent(QHideEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/ProfileEditorViewModel.h"
+#include "ui/profiles/ConnectionErrorCard.h"
 #include "ui/profiles/FolderPageParts.h"
 
 #include <QWidget>
@@ -43,6 +44,9 @@ class TaskHandle;
 // When the model asks for the local source or target folder to be found (a profile received
 // from another computer that needs its folders here), the page scrolls that column to its
 // middle and flashes it.
+//
+// The last connection test's error shows above the folders, with what to check: a folder
+// chosen or typed here starts that test, and its reason belongs where the user acted.
 class LocationView final : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +64,8 @@ public:
     // Where the banner of a profile received from another computer goes, filled by the sync
     // screens; empty, it takes no room.
     ScreenSlot* cloudProfileFinishSlot() const { return m_cloudFinishSlot; }
+    // The last connection test's error, while there is one.
+    Card* errorCard() const { return m_error.card; }
     Card* card() const { return m_card; }
     // By the card's last measured width: stacked before the first measure.
     bool columnsInARow() const;
@@ -81,6 +87,8 @@ public:
     // The work of the last folder command (a dialog, a typed folder), which the page does not
     // wait for.
     std::shared_ptr<TaskHandle> folderTask() const { return m_folderTask; }
+    // Scrolls to the last connection test's error, now or when the page is next shown.
+    void revealConnectionError();
 
 protected:
     bool event(QEvent* event) override;
@@ -118,6 +126,8 @@ private:
     QScrollArea* m_scroll = nullptr;
     ProfilePageHeader* m_header = nullptr;
     ScreenSlot* m_cloudFinishSlot = nullptr;
+    ConnectionErrorCard m_error;
+    bool m_revealsError = false;
     Card* m_card = nullptr;
     PathColumnsBox* m_columns = nullptr;
     DeploymentPathColumn* m_source = nullptr;

@@ -5,6 +5,7 @@
 #include "app/viewmodels/ConnectionStatusViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/LocalizedText.h"
+#include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FittingTabBar.h"
@@ -138,6 +139,9 @@ ProfileView::ProfileView(const ViewModelFactory& factory, QWidget* parent)
             [this] { m_viewModel->createProfileFromCard(); });
 
     connect(m_actions, &ProfileActionBar::deletionRequested, this, &ProfileView::confirmDeletion);
+    m_header->status()->setShowsReason(true);
+    connect(m_header->status(), &ConnectionStatusControl::reasonRequested, this,
+            &ProfileView::revealConnectionError);
     follow();
     connect(m_viewModel, &ViewModel::changed, this, &ProfileView::follow);
 }
@@ -189,6 +193,15 @@ QWidget* ProfileView::makePage(ProfilePage page, const ViewModelFactory& factory
 
 QWidget* ProfileView::page(ProfilePage page) const {
     return m_pages->widget(int(page));
+}
+
+void ProfileView::revealConnectionError() {
+    if (m_viewModel->state().page == ProfilePage::location) {
+        static_cast<LocationView*>(page(ProfilePage::location))->revealConnectionError();
+        return;
+    }
+    m_viewModel->selectPage(ProfilePage::connection);
+    static_cast<ConnectionView*>(page(ProfilePage::connection))->revealConnectionError();
 }
 
 void ProfileView::follow() {

@@ -57,6 +57,9 @@ protected:
 
 private:
     QWidget* makePage(ProfilePage page, const ViewModelFactory& factory);
+    // The header's pill of a failed connection: the folders page shows the reason itself,
+    // every other page sends the user to the connection page's.
+    void revealConnectionError();
     void confirmDeletion();
     void exportThenDelete(const QUuid& profileID);
     void askForEncryption();

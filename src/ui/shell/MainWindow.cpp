@@ -1,6 +1,5 @@
 #include "ui/shell/MainWindow.h"
 
-#include "app/SettingsStore.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/shell/MainWindowFrame.h"

@@ -1,6 +1,5 @@
 #include "ui/shell/WelcomeView.h"
 
-#include "app/SettingsStore.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "ui/design/AppFont.h"

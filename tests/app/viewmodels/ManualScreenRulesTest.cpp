@@ -131,27 +131,34 @@ TEST(ManualScreenRulesTest, AnEmptyPaneSaysWhyInTheFirstWordsThatHold) {
     const QString server = QStringLiteral("Connectez-vous pour afficher les fichiers distants.");
     const QString target =
         QStringLiteral("Vérifiez le dossier local cible pour afficher ses fichiers.");
+    const QString awaiting =
+        QStringLiteral("Ce dossier s’affichera à la fin de l’opération en cours.");
+    // Facts: loading, unavailable, awaiting the operation, local profile, excluded, revealed.
     const struct {
         EmptyFacts facts;
         QString text;
         bool plug;
+        QString tooltip;
     } cases[] = {
-        {{false, false, false, 0, false}, empty, false},
+        {{false, false, false, false, 0, false}, empty, false, empty},
         // Loading wins over an unreachable destination.
-        {{true, true, false, 0, false}, QStringLiteral("Chargement…"), true},
-        {{false, true, false, 0, false}, server, true},
-        {{false, true, true, 0, false}, target, false},
-        {{false, false, false, 2, false},
+        {{true, true, false, false, 0, false}, QStringLiteral("Chargement…"), true, server},
+        {{false, true, false, false, 0, false}, server, true, server},
+        {{false, true, false, true, 0, false}, target, false, target},
+        {{false, false, false, false, 2, false},
          QStringLiteral("Ce dossier ne contient que des éléments exclus, masqués."),
-         false},
-        {{false, false, false, 2, true}, empty, false},
+         false,
+         empty},
+        {{false, false, false, false, 2, true}, empty, false, empty},
+        // Not listed yet while a deployment runs: not said to be empty, whatever it held.
+        {{false, false, true, false, 0, false}, awaiting, false, awaiting},
+        {{false, false, true, true, 2, false}, awaiting, false, awaiting},
     };
     for (const auto& c : cases) {
         const EmptyState state = emptyState(c.facts);
         EXPECT_EQ(state.text, c.text);
         EXPECT_EQ(state.showsConnection, c.plug);
-        EXPECT_EQ(state.iconTooltip,
-                  c.facts.isUnavailable ? unavailableText(c.facts.isLocalProfile) : empty);
+        EXPECT_EQ(state.iconTooltip, c.tooltip);
     }
 }
 

@@ -57,13 +57,14 @@ TEST_P(FTPServiceLiveTest, TheConnectionTestGivesTheNormalisedRootAndNeedsItToEx
         m_service.testConnection({profile(), CredentialSource::known(m_servers.password), {}}));
     EXPECT_EQ(result, (ConnectionTestResult{m_folder, std::nullopt}));
 
+    // ProFTPD answers the listing of a missing folder 550, which says the item is not there.
     SyncProfile missing = profile();
     missing.remoteRoot = m_folder + QStringLiteral("/missing");
-    EXPECT_EQ(
-        failureOf<FTPConnectionError>(
-            m_service.testConnection({missing, CredentialSource::known(m_servers.password), {}}))
-            .errorCase(),
-        FTPConnectionError::Case::commandFailed);
+    const FTPConnectionError refused = failureOf<FTPConnectionError>(
+        m_service.testConnection({missing, CredentialSource::known(m_servers.password), {}}));
+    EXPECT_EQ(refused.errorCase(), FTPConnectionError::Case::commandFailed);
+    EXPECT_EQ(refused.serverReply(), 550);
+    EXPECT_EQ(refused.fileSystemFailure(), FileSystemFailure::notFound);
 }
 
 TEST_P(FTPServiceLiveTest, AFolderListsWhatPeopleMayActOnInTheirOrder) {

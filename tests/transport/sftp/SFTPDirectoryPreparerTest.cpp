@@ -16,14 +16,23 @@ using testing::ScriptedSFTPServer;
 
 // Answers `count` requests: every STAT as missing, every MKDIR with `mkdirStatus`; returns
 // the requests in order ("stat /t", "mkdir /t", ...).
-// The first answer waits until `waiters` callers wait on the check it belongs to.
+// The first answer waits until `waiters` callers wait on the check it belongs to (read again
+// and again: the preparer tells nobody; the bound only turns a caller that never comes into a
+// failure).
 QStringList answer(ScriptedSFTPServer& server, int count, std::uint32_t mkdirStatus = 0,
                    const SFTPDirectoryPreparer* preparer = nullptr, int waiters = 0) {
     QStringList seen;
     for (int i = 0; i < count; ++i) {
         const QByteArray packet = server.readPacket();
-        while (i == 0 && preparer && preparer->waitingCallers() < waiters)
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (i == 0 && preparer && preparer->waitingCallers() < waiters) {
+            if (std::chrono::steady_clock::now() > bound) {
+                ADD_FAILURE() << preparer->waitingCallers() << " of " << waiters
+                              << " callers waiting";
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         PacketReader reader(packet);
         const std::uint8_t kind = reader.u8();
         const std::uint32_t id = reader.u32();

@@ -4,22 +4,22 @@
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "model/RemoteMutationGuard.h"
+#include "support/FailureOf.h"
 #include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/LiveServer.h"
+#include "transport/sftp/SFTPError.h"
 #include "transport/sftp/SFTPService.h"
 #include "transport/sftp/ServicePlans.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -144,6 +144,16 @@ TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoo
         m_service.testConnection({profile(), CredentialSource::known(m_server.password), {}}));
     EXPECT_EQ(opened.openedPath, m_served);
     EXPECT_EQ(opened.hostKeyFingerprint, m_server.fingerprintEd25519);
+
+    // A root OpenSSH does not have: its "no such file", which says the item is not there.
+    SyncProfile missing = profile();
+    missing.remoteRoot = m_served + QStringLiteral("/missing");
+    const std::exception_ptr refused = failureOf(
+        m_service.testConnection({missing, CredentialSource::known(m_server.password), {}}));
+    const auto* status = testing::expectCause<SFTPError>(refused);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->errorCase(), SFTPError::Case::status);
+    EXPECT_EQ(status->fileSystemFailure(), FileSystemFailure::notFound);
 }
 
 TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALink) {
@@ -311,11 +321,8 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
          AppLanguage::french, report, stop.get_token()}));
     EXPECT_NE(findInChain<CancellationError>(failure), nullptr);
     EXPECT_LE(started.size(), 3);
-    const QDeadlineTimer bound(20000);
-    while (m_server.logLinesContaining(QStringLiteral("do_cleanup")) == closedBefore &&
-           !bound.hasExpired())
-        QThread::msleep(20);
-    EXPECT_GT(m_server.logLinesContaining(QStringLiteral("do_cleanup")), closedBefore);
+    EXPECT_GT(m_server.logLinesContainingOnceThere(QStringLiteral("do_cleanup"), closedBefore + 1),
+              closedBefore);
     for (const QString& name : QDir(m_served).entryList(QDir::Files))
         EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
             << name.toStdString();

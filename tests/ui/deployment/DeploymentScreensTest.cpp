@@ -4,6 +4,7 @@
 // middle of an analysis or a transfer are set as the model's own operations leave them.
 #include "app/LocalAnalysis.h"
 #include "app/viewmodels/ViewModelFactory.h"
+#include "support/HelpPictures.h"
 #include "support/ScreenPictures.h"
 #include "ui/deployment/DeploymentPathsCard.h"
 #include "ui/deployment/DeploymentProgressCard.h"
@@ -77,6 +78,15 @@ TEST_F(DeploymentScreensTest, IdleAnalysingAndThePlanShown) {
     EXPECT_TRUE(view->pathsCard()->summaryLabel()->text().startsWith(
         QStringLiteral("Analyse terminée • 1")))
         << view->pathsCard()->summaryLabel()->text().toStdString();
+    // The manual shows this moment: the paths, the figures and the plan's first rows, the
+    // summary worded by an analysis in the language of each picture.
+    testing::pictureForHelp(window, QStringLiteral("plan"), QSize(860, 720),
+                            [&](AppLanguage language) {
+                                access.setAppLanguage(language);
+                                analysis.analyse();
+                            });
+    access.setAppLanguage(AppLanguage::french);
+    analysis.analyse();
 
     // The smallest section beside the sidebar: the cards and the bar stack.
     window.resize(585, 480);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -137,7 +138,11 @@ TEST(FileDialogsTest, TheFolderChooserAnswersTheFolderPickedOrNothing) {
         auto choosing = chooser.chooseFolder(request);
         const QPointer<QFileDialog> dialog = checkOpened(watch, 0, window.widget.get());
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->windowTitle(), request.message) << "the message stands as the title";
+        EXPECT_EQ(dialog->windowTitle(), request.title) << "a short title, not the sentence";
+        const auto* message = dialog->findChild<QLabel*>(QStringLiteral("dialogMessage"));
+        ASSERT_TRUE(message) << "Qt's own dialog shows the sentence";
+        EXPECT_EQ(message->text(), request.message);
+        EXPECT_TRUE(message->isVisible());
         EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("Autoriser"));
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
         EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
@@ -183,9 +188,65 @@ TEST(FileDialogsTest, WithoutAWindowTheDialogIsModalToTheApplication) {
     const QPointer<QFileDialog> dialog = checkOpened(watch, 0, nullptr);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Titre")) << "no message: the title";
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("dialogMessage")));
     accept(*dialog, QStringLiteral("b"));
     EXPECT_EQ(testing::waitFor(std::move(choosing)), tree.at("b"));
     EXPECT_FALSE(dialog);
+}
+
+// A dialog asked for no folder, or for one that is gone, opens at the home, never at the
+// program's working folder.
+TEST(FileDialogsTest, EachDialogOpensAtItsFolderElseAtTheHome) {
+    const Tree tree;
+    const QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString homePath = QFileInfo(home.path()).canonicalFilePath();
+    MainWindow window;
+    DesktopFolderChooser folders(window.giver());
+    DesktopSaveFilePicker saves(window.giver());
+    DesktopOpenFilePicker opens(window.giver());
+    const struct {
+        const char* name;
+        QString asked;
+        QString opened;
+    } cases[] = {
+        {"its folder", tree.at("a"), tree.at("a")},
+        {"no folder", QString(), homePath},
+        {"a folder that is gone", tree.at("gone/deeper"), homePath},
+        {"a file", tree.at("one.png"), homePath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderChooser::Request folder;
+        folder.startFolder = c.asked;
+        SaveFilePicker::Request save;
+        save.startFolder = c.asked;
+        save.proposedName = QStringLiteral("Vistrel-Profil.vistrel");
+        OpenFilePicker::Request open;
+        open.startFolder = c.asked;
+        // Each dialog as it opens, then cancelled; its request answers nothing.
+        const auto check = [&] {
+            const QPointer<QFileDialog> dialog = shownDialog();
+            if (!dialog) {
+                ADD_FAILURE() << "no dialog open";
+                return;
+            }
+            EXPECT_EQ(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath(), c.opened);
+            EXPECT_NE(dialog->directory().absolutePath(), QDir::currentPath());
+            dialog->reject();
+        };
+        auto choosing = folders.chooseFolder(folder);
+        check();
+        EXPECT_EQ(testing::waitFor(std::move(choosing)), std::nullopt);
+        auto saving = saves.chooseSaveFile(save);
+        check();
+        EXPECT_EQ(testing::waitFor(std::move(saving)), std::nullopt);
+        auto opening = opens.chooseOpenFiles(open);
+        check();
+        EXPECT_TRUE(testing::waitFor(std::move(opening)).isEmpty());
+    }
+    qputenv("HOME", savedHome);
 }
 
 TEST(FileDialogsTest, TheSavePickerProposesANameAndAddsTheSuffix) {

@@ -7,6 +7,7 @@
 #include "ui/deployment/DeploymentPathColumn.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/BusyIndicator.h"
+#include "ui/design/DigitLabel.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/MotionPreference.h"
@@ -72,6 +73,43 @@ TEST_F(ManualDeploymentViewTest, AppearingListsThePanesAndDisappearingStopsThem)
     delete view;
     view = nullptr;
     EXPECT_FALSE(manual->isVisible());
+}
+
+// A screen shown while an operation holds the listings says its pane will show once it ends,
+// not that the folder is empty, counts nothing, and lists when the operation ends.
+TEST_F(ManualDeploymentViewTest, APaneHeldByAnOperationSaysSoAndListsWhenItEnds) {
+    writeSource(QStringLiteral("index.html"));
+    writeSource(QStringLiteral("docs/guide.txt"));
+    SyncProfile profile = serverProfile();
+    profile.pinnedHostKeyFingerprint = destination->hostKey;
+    server().addFile(QStringLiteral("robots.txt"), "User-agent: *");
+    open(profile);
+    destination->gate.close();
+    app->testConnection(true);
+    ASSERT_EQ(app->phase(), AppPhase(AppPhase::Kind::testingConnection));
+    showScreen(1180, 860, false);
+    drain();
+    QCoreApplication::processEvents();
+    ManualPane* local = pane(Side::local);
+    EXPECT_TRUE(local->emptyState()->isVisible());
+    EXPECT_EQ(local->emptyText()->text(),
+              QStringLiteral("Ce dossier s’affichera à la fin de l’opération en cours."));
+    EXPECT_FALSE(local->countLabel()->isVisible());
+    // The server's pane says what it waits for: the connection being tested.
+    EXPECT_EQ(pane(Side::remote)->emptyText()->text(),
+              QStringLiteral("Connectez-vous pour afficher les fichiers distants."));
+
+    destination->gate.open();
+    ASSERT_TRUE(settle([&] { return !app->phase().isBusy(); }));
+    ASSERT_TRUE(settle([&] {
+        drain();
+        return idle() && rows(Side::local).entryCount() == 2 &&
+               rows(Side::remote).entryCount() == 1;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(local->emptyState()->isVisible());
+    EXPECT_TRUE(local->countLabel()->isVisible());
+    EXPECT_FALSE(pane(Side::remote)->emptyState()->isVisible());
 }
 
 TEST_F(ManualDeploymentViewTest, AnotherSourceFolderEmptiesTheSelectionsAndTheNewFolderSheet) {

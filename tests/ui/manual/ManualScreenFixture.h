@@ -43,8 +43,9 @@ protected:
         open(profile);
         showScreen(width, height);
     }
-    // Shows the screen on the model already open.
-    void showScreen(int width = 1180, int height = 860) {
+    // Shows the screen on the model already open; with `settles`, once its listings are done
+    // (an operation under way keeps them waiting).
+    void showScreen(int width = 1180, int height = 860, bool settles = true) {
         factory = std::make_unique<ViewModelFactory>(*app);
         window = std::make_unique<QWidget>();
         setEnvironmentLanguage(window.get(), AppLanguage::french);
@@ -55,7 +56,8 @@ protected:
         window->resize(width, height);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        settleScreen();
+        if (settles)
+            settleScreen();
     }
     // The listings the screen asked for when it appeared, and what they changed.
     void settleScreen() {

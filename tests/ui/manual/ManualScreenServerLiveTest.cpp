@@ -4,8 +4,9 @@
 // folder uploaded by an xdotool drag onto the server's pane; a server file downloaded by keys
 // alone (arrows, Tab to "Transférer", Space); through the screen's sheets, a rename typed and
 // Return, a deletion by Ctrl+Backspace and the sheet's button, and an upload that asks first
-// confirmed by Tab and Space; many files selected one by one, sent in one run. The trees are
-// compared byte for byte.
+// confirmed by Tab and Space; many files selected one by one, sent in one run; a deployment
+// run while the screen shows the profile; a remote folder missing from the server. The trees
+// are compared byte for byte.
 #include "StandInSheet.h"
 #include "app/AppModelFixture.h"
 #include "app/AppModelTestAccess.h"
@@ -325,6 +326,54 @@ TEST_P(ManualScreenServerLive, ManySelectedFilesGoUpInOneRun) {
     expected.sort();
     tree.sort();
     EXPECT_EQ(tree, expected);
+}
+
+// A deployment of the profile while the screen shows it: both panes keep their listing while
+// it runs, and the server's lists again by itself once it ends, with what was sent.
+TEST_P(ManualScreenServerLive, ADeploymentKeepsThePanesAndListsTheServerAgainAfterIt) {
+    SyncProfile profile = model->profile();
+    profile.combinedTransferEnabled = true;
+    profile.confirmAutoTransfer = false;
+    AppModelTestAccess(*model).setProfiles({profile});
+    AppModelTestAccess(*model).setProfile(profile);
+    ASSERT_TRUE(settle([&] { return idle(); }));
+    ASSERT_FALSE(listed(Side::remote, QStringLiteral("index.html")));
+
+    model->analyzeAndTransfer();
+    ASSERT_TRUE(model->phase().isBusy());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(listed(Side::remote, QStringLiteral("readme.txt")));
+    EXPECT_TRUE(listed(Side::local, QStringLiteral("assets")));
+    ASSERT_TRUE(settle([&] { return !model->phase().isBusy(); }));
+    ASSERT_EQ(model->phase(), AppPhase(AppPhase::Kind::completed))
+        << model->statusDetail().toStdString();
+    EXPECT_EQ(served->content(QStringLiteral("index.html")), "<h1>local</h1>");
+
+    ASSERT_TRUE(settle([&] {
+        return listed(Side::remote, QStringLiteral("index.html")) && idle();
+    })) << "the server's pane lists again by itself";
+    EXPECT_TRUE(listed(Side::remote, QStringLiteral("assets")));
+    EXPECT_TRUE(listed(Side::remote, QStringLiteral("readme.txt")));
+    EXPECT_TRUE(listed(Side::local, QStringLiteral("assets")));
+    EXPECT_FALSE(view->pane(Side::remote)->emptyState()->isVisible());
+    EXPECT_FALSE(manual->errorMessage()) << manual->errorMessage()->toStdString();
+}
+
+// The profile's remote folder not on the server: the connection test names it and says where to
+// change it.
+TEST_P(ManualScreenServerLive, AMissingRemoteFolderIsNamedWithWhereToChangeIt) {
+    SyncProfile profile = model->profile();
+    profile.remoteRoot = profile.normalizedRemoteRoot() + QStringLiteral("/gone");
+    AppModelTestAccess(*model).setProfiles({profile});
+    AppModelTestAccess(*model).setProfile(profile);
+    ASSERT_TRUE(settle([&] { return idle(); }));
+    model->testConnection(true);
+    ASSERT_TRUE(settle([&] { return !model->phase().isBusy(); }));
+    EXPECT_EQ(model->connectionErrorMessage(),
+              QStringLiteral("Le dossier distant « %1 » est introuvable sur le serveur. Vérifiez "
+                             "le dossier distant du profil dans Profils › Dossiers.")
+                  .arg(profile.normalizedRemoteRoot()));
+    EXPECT_EQ(model->connectionState().kind(), ConnectionState::Kind::failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ManualScreenServerLive,

@@ -3,6 +3,7 @@
 // 1440 × 900 window's section and at the narrowest section.
 #include "app/AppModelTestAccess.h"
 #include "rules/ExclusionRule.h"
+#include "support/HelpPictures.h"
 #include "support/OddEntriesFolder.h"
 #include "ui/manual/ManualScreenFixture.h"
 
@@ -63,6 +64,13 @@ TEST_F(ManualScreensTest, ServerListedWithLocks) {
     settleScreen();
     EXPECT_EQ(rows(Side::remote).index(robots, 0).data(ManualFileTableModel::LockRole).toInt(), 1);
     pictureWideAndNarrow(QStringLiteral("server-listed"));
+    // The manual shows the two panes, a protected file and a lock of the session among them.
+    pictureForHelp(*window, QStringLiteral("volets"), QSize(1180, 640), [&](AppLanguage language) {
+        AppModelTestAccess(*app).setAppLanguage(language);
+        settleScreen();
+    });
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::french);
+    settleScreen();
     // The narrowest section shows the toolbars as glyphs.
     window->resize(585, 860);
     settleScreen();
@@ -93,6 +101,25 @@ TEST_F(ManualScreensTest, LoadingAndEmpty) {
     picture(QStringLiteral("loading"));
     gate.open();
     ASSERT_TRUE(settle([&] { return !manual->isLoadingRemote(); }));
+}
+
+// Shown while the connection test runs: the local pane waits for it, the server's pane for the
+// connection.
+TEST_F(ManualScreensTest, HeldByAnOperation) {
+    writeSite();
+    SyncProfile profile = serverProfile();
+    profile.pinnedHostKeyFingerprint = destination->hostKey;
+    fillServer();
+    open(profile);
+    destination->gate.close();
+    app->testConnection(true);
+    showScreen(1180, 860, false);
+    drain();
+    EXPECT_TRUE(view->viewModel().state().local.awaitsOperation);
+    pictureWideAndNarrow(QStringLiteral("held-by-operation"));
+    destination->gate.open();
+    ASSERT_TRUE(settle([&] { return !app->phase().isBusy(); }));
+    settleScreen();
 }
 
 TEST_F(ManualScreensTest, ServerAndTargetUnavailable) {

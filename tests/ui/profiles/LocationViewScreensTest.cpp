@@ -1,5 +1,6 @@
 // Pictures of the folders page in each state a user meets, through the picture harness (French
 // light and dark, Italian and the long-text table; cut-off texts fail the test).
+#include "model/ErrorMessages.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/profiles/LocationViewFixture.h"
@@ -60,6 +61,15 @@ TEST(LocationViewScreens, ServerAndLocalStates) {
              showFolders(f, source, QStringLiteral("/var/www/boutique"));
              f.doubleClickPath(f.page->remoteColumn());
              QTest::keyClicks(f.page->remoteEditor(), QStringLiteral("/var/www/boutique/v2"));
+             f.settle();
+         }},
+        {QStringLiteral("remote-folder-missing"), RemoteProtocol::sftp, 820,
+         [](LocationViewFixture& f) {
+             showFolders(f, source, QStringLiteral("/var/www/boutique"));
+             const QString missing = missingRemoteFolderMessage(QStringLiteral("/var/www/boutique"),
+                                                                AppLanguage::french);
+             f.access().setConnectionState(ConnectionState::failed(missing));
+             f.access().setConnectionErrorMessage(missing);
              f.settle();
          }},
         {QStringLiteral("checking"), RemoteProtocol::local, 820,

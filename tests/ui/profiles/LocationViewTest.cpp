@@ -5,6 +5,7 @@
 #include "support/FakeClock.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/BrandButtonStyle.h"
+#include "ui/design/Card.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
@@ -222,6 +223,31 @@ TEST(LocationViewTest, ATypedRemotePathGoesOnceAndOnlyToItsProfile) {
     }
 }
 
+// A folder chosen or typed here starts the connection test: its failure is said on this page,
+// above the folders, with what to check, and goes when the model clears it.
+TEST(LocationViewTest, TheLastConnectionErrorShowsAboveTheFolders) {
+    LocationViewFixture f;
+    EXPECT_FALSE(f.page->errorCard()->isVisible());
+    const QString refused = QStringLiteral("Le serveur refuse la connexion sur ce port.");
+    f.access().setConnectionState(ConnectionState::failed(refused));
+    f.access().setConnectionErrorMessage(refused);
+    f.settle();
+    ASSERT_TRUE(f.page->errorCard()->isVisible());
+    QStringList shown;
+    for (const QLabel* label : f.page->errorCard()->findChildren<QLabel*>())
+        if (label->isVisible())
+            shown << label->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Connexion impossible"), refused,
+                                  QStringLiteral("À vérifier : hôte SSH/SFTP, port 22, accès "
+                                                 "SFTP activé et racine distante. L’hôte FTP "
+                                                 "peut être différent de l’hôte SFTP.")}));
+    EXPECT_LT(f.page->errorCard()->y(), f.page->card()->y()) << "above the folders";
+
+    f.access().setConnectionErrorMessage(std::nullopt);
+    f.settle();
+    EXPECT_FALSE(f.page->errorCard()->isVisible());
+}
+
 TEST(LocationViewTest, LeavingThePageHandsOnBothTypedPaths) {
     LocationViewFixture f;
     const QString sub = f.folders.source() + QStringLiteral("/sub");
@@ -239,6 +265,31 @@ TEST(LocationViewTest, LeavingThePageHandsOnBothTypedPaths) {
     EXPECT_EQ(f.model.profile().remoteRoot, QStringLiteral("/www"));
     EXPECT_EQ(f.folders.chooser->requests.size(), 0u) << "no dialog for a folder inside";
     EXPECT_FALSE(f.model.errorMessage());
+}
+
+// A folder typed in place applies on Return, wherever it is, with no dialog asking to confirm
+// it; a path that leads to no folder is said and the source stays.
+TEST(LocationViewTest, ATypedSourceFolderElsewhereAppliesOnReturn) {
+    LocationViewFixture f;
+    f.doubleClickPath(f.page->sourceColumn());
+    retype(f.page->sourceEditor(), f.folders.elsewhere());
+    QTest::keyClick(f.page->sourceEditor(), Qt::Key_Return);
+    f.awaitFolderTask();
+    EXPECT_EQ(f.folders.chooser->requests.size(), 0u);
+    EXPECT_EQ(f.model.profile().sourcePath, f.folders.elsewhere());
+    EXPECT_EQ(f.model.profile().sourceBookmark, testing::folderBookmark(f.folders.elsewhere()));
+    EXPECT_EQ(f.page->sourcePathLabel()->fullText(), f.folders.elsewhere());
+    EXPECT_FALSE(f.model.errorMessage());
+
+    f.doubleClickPath(f.page->sourceColumn());
+    retype(f.page->sourceEditor(), f.folders.root.path() + QStringLiteral("/missing"));
+    QTest::keyClick(f.page->sourceEditor(), Qt::Key_Return);
+    f.awaitFolderTask();
+    EXPECT_EQ(f.folders.chooser->requests.size(), 0u);
+    EXPECT_EQ(f.model.profile().sourcePath, f.folders.elsewhere());
+    EXPECT_EQ(f.model.errorMessage(),
+              QStringLiteral("Le chemin indiqué ne correspond à aucun dossier. Vérifiez-le, puis "
+                             "validez à nouveau."));
 }
 
 TEST(LocationViewTest, WhileAFolderIsCheckedOnlyTheRemoteColumnStartsAnything) {

@@ -1,8 +1,11 @@
 // Pictures of the profile editor page in the states a user meets, through the picture harness
 // (French light and dark, Italian and the long-text table; cut-off texts fail the test).
+#include "ui/deployment/ConnectionStatusControl.h"
+#include "ui/deployment/DeploymentHeader.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ProfilePageHeader.h"
+#include "ui/design/StatusPill.h"
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileCard.h"
 #include "ui/profiles/ProfileDeploymentView.h"
@@ -103,6 +106,20 @@ TEST(ProfileViewScreens, UnsavedAndBusy) {
     f.access().setPhase(AppPhase::Kind::testingConnection);
     f.access().setConnectionState(ConnectionState::Kind::checking);
     picture(f, QStringLiteral("busy"));
+}
+
+// A failed connection on the folders page: the pill, which has the keyboard's focus, leads to
+// the reason shown above the folders.
+TEST(ProfileViewScreens, AFailedConnectionOnTheFoldersPage) {
+    ProfileViewFixture f(twoProfiles());
+    const QString refused = QStringLiteral("Le serveur SFTP refuse la connexion. Vérifiez l’hôte "
+                                           "et le port.");
+    f.access().setConnectionState(ConnectionState::failed(refused));
+    f.access().setConnectionErrorMessage(refused);
+    f.model->selectProfilePage(ProfilePage::location);
+    f.settle();
+    f.view->header()->status()->pill()->setFocus(Qt::TabFocusReason);
+    picture(f, QStringLiteral("folders-connection-failed"));
 }
 
 TEST(ProfileViewScreens, DeletionAndEncryptionAlerts) {

@@ -3,13 +3,16 @@
 // keyboard (deleting is in ProfileDeletionTest.cpp).
 #include "ui/deployment/ConnectionStatusControl.h"
 #include "ui/deployment/DeploymentHeader.h"
+#include "ui/design/Card.h"
 #include "ui/design/FittingChoice.h"
 #include "ui/design/FittingTabBar.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/NoProfileCard.h"
+#include "ui/design/StatusPill.h"
 #include "ui/design/UnderlineTab.h"
 #include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/DefaultProfilePicker.h"
+#include "ui/profiles/LocationView.h"
 #include "ui/profiles/ManualTransferConfirmationCard.h"
 #include "ui/profiles/ProfileActionBar.h"
 #include "ui/profiles/ProfileCard.h"
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -500,6 +504,77 @@ TEST(ProfileViewTest, ThePickerIsTwentySixPointsHighTimesTheTextSize) {
         f.settle();
         EXPECT_EQ(picker->height(), c.height) << int(c.size);
     }
+}
+
+// The header's red pill leads to why the connection failed: on the folders page to the reason
+// it shows above the folders, from every other page to the connection page's. Only a failure
+// makes the pill a control.
+TEST(ProfileViewTest, TheFailedConnectionsPillShowsTheReason) {
+    ProfileViewFixture f({sftpProfile()}, QSize(1000, 700));
+    StatusPill* pill = f.view->header()->status()->pill();
+    EXPECT_FALSE(pill->isActionable());
+    EXPECT_EQ(pill->focusPolicy(), Qt::NoFocus);
+    const QString refused = QStringLiteral("Le serveur refuse la connexion sur ce port.");
+    f.access().setConnectionState(ConnectionState::failed(refused));
+    f.access().setConnectionErrorMessage(refused);
+    f.settle();
+    ASSERT_TRUE(pill->isActionable());
+    EXPECT_EQ(pill->accessibleDescription(), QStringLiteral("Afficher la raison de l’échec"));
+    EXPECT_EQ(pill->toolTip(), pill->title() + QStringLiteral("\nAfficher la raison de l’échec"));
+
+    // Where a card of the page is in its scroll area's view.
+    const auto inView = [](QWidget* card) {
+        auto* scroll = qobject_cast<QScrollArea*>(card->parentWidget());
+        for (QWidget* up = card; up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        if (!scroll || !card->isVisible())
+            return false;
+        const QRect shown(card->mapTo(scroll->viewport(), QPoint(0, 0)), card->size());
+        return scroll->viewport()->rect().contains(shown);
+    };
+    const auto press = [&](bool byKey) {
+        if (byKey) {
+            pill->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pill, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(pill, Qt::LeftButton);
+        }
+        f.settle();
+    };
+
+    f.model->selectProfilePage(ProfilePage::location);
+    f.settle();
+    auto* folders = static_cast<LocationView*>(f.view->page(ProfilePage::location));
+    ASSERT_TRUE(folders->errorCard()->isVisible()) << "the reason where the user acted";
+    folders->scrollArea()->verticalScrollBar()->setValue(
+        folders->scrollArea()->verticalScrollBar()->maximum());
+    press(false);
+    EXPECT_EQ(f.state().page, ProfilePage::location);
+    EXPECT_TRUE(inView(folders->errorCard()));
+
+    auto* connection = static_cast<ConnectionView*>(f.view->page(ProfilePage::connection));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Return" : "a click");
+        f.model->selectProfilePage(ProfilePage::deployment);
+        f.settle();
+        connection->scrollArea()->verticalScrollBar()->setValue(0);
+        press(byKey);
+        EXPECT_EQ(f.state().page, ProfilePage::connection);
+        EXPECT_EQ(f.view->pages()->currentWidget(), connection);
+        EXPECT_GT(connection->scrollArea()->verticalScrollBar()->value(), 0)
+            << "the card lies below the connection's";
+        EXPECT_TRUE(inView(connection->errorCard()));
+    }
+
+    f.access().setConnectionState(ConnectionState::Kind::trusted);
+    f.access().setConnectionErrorMessage(std::nullopt);
+    f.settle();
+    EXPECT_FALSE(pill->isActionable());
+    f.model->selectProfilePage(ProfilePage::deployment);
+    f.settle();
+    QTest::mouseClick(pill, Qt::LeftButton);
+    f.settle();
+    EXPECT_EQ(f.state().page, ProfilePage::deployment) << "a press on a sound connection";
 }
 
 TEST(ProfileViewTest, TheKeyboardReachesEveryControlInOrderAndReadersHearTheirNames) {

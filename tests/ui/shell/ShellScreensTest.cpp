@@ -3,6 +3,7 @@
 // (support/ScreenPictures.h: with their widget trees, checked for cut-off texts), and checked
 // against the structure a person expects to see. The welcome tour and the about window are
 // pictured offscreen by WelcomeAboutScreensTest.
+#include "support/EventLoopTurn.h"
 #include "support/ScreenPictures.h"
 #include "ui/deployment/DeploymentView.h"
 #include "ui/design/DesignPalette.h"
@@ -27,12 +28,15 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,43 @@ namespace vistrel {
 namespace {
 
 const QSize windowSize(1440, 900);
+
+// The frame the window manager last gave a shown window. QWidget takes a requested size or
+// position at once, before the X server has it, so a wait on the widget's geometry right after
+// a request passes before the answer, which may still move or resize it; the answer is the
+// window's spontaneous move or resize.
+class ShellScreensFrameAnswers final : public QObject {
+public:
+    explicit ShellScreensFrameAnswers(QWidget& window)
+        : m_window(*window.windowHandle())
+        , m_given(m_window.geometry()) {
+        m_window.installEventFilter(this);
+    }
+
+    // Turns the event loop until the window manager's last answer is `frame`.
+    bool waitFor(const QRect& frame) const {
+        return QTest::qWaitFor([&] { return m_given == frame; }, 10'000);
+    }
+    bool waitFor(const QSize& size) const {
+        return QTest::qWaitFor([&] { return m_given.size() == size; }, 10'000);
+    }
+    const QRect& given() const { return m_given; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->spontaneous()) {
+            if (event->type() == QEvent::Move)
+                m_given.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+            else if (event->type() == QEvent::Resize)
+                m_given.setSize(static_cast<QResizeEvent*>(event)->size());
+        }
+        return false;
+    }
+
+private:
+    QWindow& m_window;
+    QRect m_given;
+};
 
 class ShellScreensTest : public ::testing::TestWithParam<AppAppearance>,
                          protected testing::ShellFixture {
@@ -51,14 +92,15 @@ protected:
     // French in the look of the test.
     testing::PictureVariant variant() const { return {GetParam(), {AppLanguage::french}}; }
 
-    // Shows the window at the pictures' size and waits until the X server has drawn it.
+    // Shows the window at the pictures' size and waits until the window manager has framed it
+    // (it maps the window, and the X server exposes it, after placing it) and made it the
+    // active one, as a user sees it.
     static void present(QWidget& window) {
         window.resize(windowSize);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // A window shown before takes the new size when the window manager answers.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == windowSize; }, 10'000));
-        QTest::qWait(200);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(window.size(), windowSize);
     }
 
     static void expectDrawn(const QImage& image, const QString& name) {
@@ -135,10 +177,11 @@ TEST_P(ShellScreensTest, AtTheSmallestWindowTheSidebarShowsQuitWhole) {
     window.setCentralWidget(root);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const ShellScreensFrameAnswers frames(window);
     window.resize(mainWindowFrame::minimumSize);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.size() == mainWindowFrame::minimumSize; }, 10'000));
-    QTest::qWait(200);
+    ASSERT_TRUE(frames.waitFor(mainWindowFrame::minimumSize)) << "the window manager's answer";
+    ASSERT_EQ(window.size(), mainWindowFrame::minimumSize);
     const auto* quit = root->findChild<QPushButton*>(QStringLiteral("quit"));
     ASSERT_NE(quit, nullptr);
     // With a newer version offered, the footer's tallest.
@@ -291,6 +334,7 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     window.resize(1000, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const ShellScreensFrameAnswers frames(window);
     const QRect available = window.screen()->availableGeometry();
 
     // Collapsed, the window may be as narrow as the section column; put it near the right
@@ -300,8 +344,8 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     ASSERT_TRUE(root->sidebarCollapsed());
     const QRect narrow(available.right() - 620, 100, 600, 700);
     window.setGeometry(narrow);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == narrow; }, 10'000))
-        << window.geometry().x() << " " << window.geometry().width();
+    ASSERT_TRUE(frames.waitFor(narrow))
+        << frames.given().x() << " " << frames.given().width() << ": the window manager's answer";
 
     root->showSidebar();
     // The sidebar comes back at its narrowest (210) beside the section column's 560.
@@ -316,6 +360,7 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
         },
         10'000));
     const QRect frame = window.geometry();
+    EXPECT_TRUE(frames.waitFor(frame)) << "the window manager gave the frame asked for";
     EXPECT_GE(root->width(), root->minimumWidth());
     EXPECT_EQ(frame.width(), root->minimumWidth());
     EXPECT_LE(frame.right(), available.right()) << "slid left to stay on the screen";
@@ -327,12 +372,16 @@ TEST_P(WidthKeeperTest, ShowingTheSidebarWidensTheWindowInsideTheScreen) {
     // Wide enough already: collapsing and showing the sidebar again leaves the frame alone.
     const QRect wide(available.left() + 40, 100, 1100, 700);
     window.setGeometry(wide);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == wide; }, 10'000));
+    ASSERT_TRUE(frames.waitFor(wide)) << "the window manager's answer";
     root->splitter()->setSizes({0, root->splitter()->width()});
     QCoreApplication::processEvents();
+    ASSERT_TRUE(root->sidebarCollapsed());
     root->showSidebar();
-    QTest::qWait(300);
+    // The keeper's pass is queued; any frame it asks for is the widget's at once.
+    ASSERT_TRUE(testing::runQueuedWorkToTheEnd());
+    EXPECT_FALSE(root->sidebarCollapsed());
     EXPECT_EQ(window.geometry(), wide);
+    EXPECT_EQ(frames.given(), wide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, WidthKeeperTest, ::testing::Bool(), [](const auto& info) {

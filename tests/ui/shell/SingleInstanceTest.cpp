@@ -3,12 +3,14 @@
 #include "ui/shell/SingleInstanceLock.h"
 
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 #include <unistd.h>
 
 namespace vistrel {
@@ -91,12 +93,49 @@ TEST(SingleInstanceLockTest, RefusesWhatCouldBeSwappedOrShared) {
     }
 }
 
+// Counts the connections the channel is done with, heard or dropped: each is a socket its
+// server made as its child and deletes once it has read or refused what came. (Told by the
+// server, which the channel's dropping of a socket's signals leaves alone.)
+class ReopenChannelConnections final : public QObject {
+public:
+    explicit ReopenChannelConnections(ReopenChannel& channel)
+        : m_server(channel.findChild<QLocalServer*>()) {
+        m_server->installEventFilter(this);
+        // After the channel's own slot, which has taken the new sockets by then.
+        connect(m_server, &QLocalServer::newConnection, this, [this] {
+            for (QLocalSocket* socket :
+                 m_server->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
+                m_open.insert(socket);
+        });
+    }
+
+    int finished = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_server && event->type() == QEvent::ChildRemoved &&
+            m_open.erase(static_cast<QChildEvent*>(event)->child()) > 0)
+            ++finished;
+        return false;
+    }
+
+private:
+    QLocalServer* m_server;
+    std::set<QObject*> m_open;
+};
+
 class ReopenChannelTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     QString path = ReopenChannel::socketPath(folder.path());
     ReopenChannel channel;
+    ReopenChannelConnections connections{channel};
     int calls = 0;
+
+    // Turns the event loop until the channel is done with `count` connections in all.
+    bool finish(int count) {
+        return QTest::qWaitFor([&] { return connections.finished >= count; });
+    }
 
     void write(const QByteArray& bytes) {
         QLocalSocket socket;
@@ -114,7 +153,7 @@ TEST_F(ReopenChannelTest, RequestsBeforeTheHandlerFoldIntoOneCall) {
     ASSERT_TRUE(channel.listen(path));
     ASSERT_TRUE(ReopenChannel::sendReopen(path));
     ASSERT_TRUE(ReopenChannel::sendReopen(path));
-    QTest::qWait(50);
+    ASSERT_TRUE(finish(2)) << "both requests read";
     channel.setReopenHandler([this] { ++calls; });
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(ReopenChannel::sendReopen(path));
@@ -128,10 +167,11 @@ TEST_F(ReopenChannelTest, HearsOnlyTheWord) {
                                     QByteArrayLiteral("reopen\nreopen\n"), QByteArray(4096, 'r'),
                                     QByteArrayLiteral("reopen\n\0")})
         write(bytes);
-    QTest::qWait(50);
+    ASSERT_TRUE(finish(5)) << "each read or dropped";
+    EXPECT_EQ(calls, 0);
     // A request that follows them is still heard: nothing above wedged the channel.
     write(QByteArrayLiteral("reopen\n"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }));
+    EXPECT_TRUE(finish(6));
     EXPECT_EQ(calls, 1);
 }
 

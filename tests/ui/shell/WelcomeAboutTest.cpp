@@ -1,6 +1,7 @@
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "model/MakerSite.h"
+#include "support/EventLoopTurn.h"
 #include "sync/MemoryCloudTransport.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -157,7 +158,9 @@ TEST_F(ShellWindowsTest, TheMainWindowOffersTheTourUntilItHasBeenShown) {
         QTest::qWaitFor([&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
     windows.window(QStringLiteral("main"))->hide();
     controller->showMainWindow();
-    QTest::qWait(50);
+    ASSERT_TRUE(windows.window(QStringLiteral("main"))->isVisible());
+    // The appearance's look at the tour is queued: run it before looking for the tour.
+    ASSERT_TRUE(testing::runQueuedWorkToTheEnd());
     EXPECT_EQ(windows.window(QStringLiteral("welcome")), nullptr);
 }
 
