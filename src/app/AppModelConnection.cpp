@@ -162,13 +162,12 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
     const bool rootMissing = !localTarget && !keychainError && isNotFoundFailure(error);
     const QString remoteRoot = tested.normalizedRemoteRoot();
     const WordedText words =
-        keychainError
-            ? WordedText::of([error, localTarget](AppLanguage language,
-                                                  const TranslationTables& tables) {
-                  const auto* keychain = dynamic_cast<const KeychainError*>(exceptionObject(error));
-                  return keychain->userMessage(localTarget, language, tables)
-                      .value_or(keychain->description());
-              })
+        keychainError ? WordedText::of([error, localTarget](AppLanguage language,
+                                                            const TranslationTables& tables) {
+            const auto* keychain = dynamic_cast<const KeychainError*>(exceptionObject(error));
+            return keychain->userMessage(localTarget, language, tables)
+                .value_or(keychain->description());
+        })
         : rootMissing
             ? WordedText::of([remoteRoot](AppLanguage language, const TranslationTables& tables) {
                   return missingRemoteFolderMessage(remoteRoot, language, tables);

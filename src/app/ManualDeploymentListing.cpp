@@ -443,9 +443,9 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             if (m_appModel && m_remoteDirectory.isEmpty() &&
                 m_appModel->profile().connectionProtocol != RemoteProtocol::local &&
                 isNotFoundFailure(error))
-                setErrorMessage(WordedText::of(
-                    [root = m_appModel->profile().normalizedRemoteRoot()](
-                        AppLanguage language, const TranslationTables& tables) {
+                setErrorMessage(
+                    WordedText::of([root = m_appModel->profile().normalizedRemoteRoot()](
+                                       AppLanguage language, const TranslationTables& tables) {
                         return missingRemoteFolderMessage(root, language, tables);
                     }));
             else
