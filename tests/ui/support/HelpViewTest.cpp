@@ -131,12 +131,6 @@ TEST_F(HelpViewTest, TheManualOfTheLanguageItsPagesAndItsPictures) {
     click(QStringLiteral("#fenetre"));
     EXPECT_EQ(browser->source().fragment(), QStringLiteral("fenetre"));
     EXPECT_GT(browser->verticalScrollBar()->value(), 0);
-    // Before, the open manual stayed in the language it was opened in.
-    setEnvironmentLanguage(window.get(), AppLanguage::italian);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/it/index.html#fenetre")));
-    setEnvironmentLanguage(window.get(), AppLanguage::french);
-    QCoreApplication::processEvents();
 
     // A page of its own, and back to the contents from it.
     click(QStringLiteral("problemes.html"));
@@ -155,6 +149,12 @@ TEST_F(HelpViewTest, TheManualOfTheLanguageItsPagesAndItsPictures) {
     click(QStringLiteral("#plan"));
     EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/fr/deploiement.html#plan")));
     testing::pictureStandardVariants(*window, QStringLiteral("deployment-picture"));
+    // Before, the open manual stayed in the language it was opened in.
+    setEnvironmentLanguage(window.get(), AppLanguage::italian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/it/deploiement.html#plan")));
+    setEnvironmentLanguage(window.get(), AppLanguage::french);
+    QCoreApplication::processEvents();
 
     // Opened in Italian, the Italian manual and its own pictures.
     AppModelTestAccess(*model).setAppLanguage(AppLanguage::italian);
