@@ -13,7 +13,11 @@
 #   bench/compare-peers.sh --scale N [WORK_DIR]
 # --scale N deploys instead a tree of N small files (site_tree_generator --scale) into a local
 # folder, (a) and (b) only, against `rclone sync --checksum --transfers 3`; the goals are those
-# of a deployment of 100,000 files (each run under 150 MiB).
+# of a deployment of 100,000 files (each run within 100 MiB).
+# To a local folder, the floor of (b) is the hashing of both trees by `openssl dgst -sha256`
+# in as many processes as the run has processors; (b) is given beside it.
+# Under `taskset -c 0,1 bench/compare-peers.sh` every tool runs on those processors, and the
+# goals of two processors apply.
 # VISTREL_BENCH_BUILD: an already configured build folder to use instead of the bench preset.
 #
 # VISTREL_BENCH_DESTINATION=sftp deploys to the loopback sshd of scripts/with-sshd instead
@@ -43,7 +47,7 @@ if [[ -n $scale ]]; then
     scenarios=(a b)
     declare -A title=([a]="(a) first deployment, $scale files" [b]="(b) nothing changed, $scale files")
     declare -A peer=([a]=rclone [b]=rclone)
-    declare -A goal=([a]=2 [b]=0.5)
+    declare -A goal=([a]=1.5 [b]=0.4)
 elif [[ $destination == sftp ]]; then
     tools=(deploy_bench lftp rclone)
     scenarios=(a b)
@@ -60,9 +64,14 @@ else
         [c]="(c) 50 modified, 20 added, 10 deleted"
     )
     declare -A peer=([a]=rclone [b]=rclone [c]=rclone)
-    # The ratio deploy_bench / rclone each scenario is meant to stay within.
-    declare -A goal=([a]=3 [b]=0.5 [c]=1)
+    # The ratio deploy_bench / rclone each scenario is meant to stay within; rclone's checkers
+    # grow with the processors, and so must the engine's.
+    declare -A goal=([a]=3 [b]=0.6 [c]=1)
+    (($(nproc) <= 2)) && goal[b]=0.5
 fi
+processors=$(nproc)
+memory_goal=150
+[[ -n $scale ]] && memory_goal=100
 
 if [[ $destination == sftp ]]; then
     install_missing rclone lftp
@@ -119,6 +128,15 @@ EOF
 fi
 
 declare -A seconds peak
+# The files of both sides of (b) dealt out to one list per processor, largest first, so the
+# lists weigh about the same and the floor times the hashing, not the listing or the starts.
+floor_lists() {
+    rm -rf "$work/floor"
+    mkdir -p "$work/floor"
+    find "$source" "$targets/deploy_bench" -type f -printf '%s\t%p\0' | sort -z -rn |
+        cut -z -f2- | awk -v RS='\0' -v ORS='\0' -v n="$processors" -v dir="$work/floor" \
+        '{ print > (dir "/" NR % n) }'
+}
 deploy_json=""
 run_tool() { # tool scenario
     local tool=$1 target=$targets/$1 start end
@@ -140,6 +158,10 @@ run_tool() { # tool scenario
         /usr/bin/time -f %M -o "$work/peak" lftp -c "set sftp:auto-confirm yes;
             set sftp:connect-program 'ssh -a -x -o StrictHostKeyChecking=no -o UserKnownHostsFile=/dev/null';
             open $lftp_site; mirror -R --parallel=3 --no-perms '$source' '$target'" ;;
+    floor)
+        # One openssl per processor over its share of both sides (see floor_lists).
+        /usr/bin/time -f %M -o "$work/peak" bash -c 'for list in "$1"/*; do
+            xargs -0 openssl dgst -sha256 <"$list" >/dev/null & done; wait' floor "$work/floor" ;;
     hashsum)
         /usr/bin/time -f %M -o "$work/peak" rclone --config "$work/rclone.conf" hashsum sha256 \
             --download --checkers 3 "$rclone_remote$targets/deploy_bench" >/dev/null ;;
@@ -157,7 +179,7 @@ run_tool() { # tool scenario
         peak[$tool,$2,$round]=$(grep -o '"peakRssKiB":[0-9]*' <<<"$deploy_json" | cut -d: -f2)
     fi
     printf '\n'
-    [[ $tool == hashsum ]] && return 0
+    [[ $tool == hashsum || $tool == floor ]] && return 0
     if ! diff -rq "$source" "$target" >/dev/null; then
         echo "    warning: after $tool ($2) the target differs from the source:" >&2
         diff -rq "$source" "$target" | head -n 5 >&2 || true
@@ -165,7 +187,7 @@ run_tool() { # tool scenario
 }
 
 for round in 1 2 3; do
-    echo "round $round"
+    echo "round $round, load average $(cut -d" " -f1-3 /proc/loadavg)"
     rm -rf "$source"
     cp -a "$pristine" "$source"
     warm "$source"
@@ -187,6 +209,8 @@ for round in 1 2 3; do
         continue
     fi
     for tool in "${order[@]}"; do run_tool "$tool" b; done
+    floor_lists
+    run_tool floor b
     [[ -n $scale ]] && continue
     mutate
     warm "$source"
@@ -194,6 +218,7 @@ for round in 1 2 3; do
 done
 
 echo
+echo "processors: $processors; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 middle_of() { median "${seconds[$1,$2,1]}" "${seconds[$1,$2,2]}" "${seconds[$1,$2,3]}"; }
 printf '%-40s %12s %12s %12s %12s %8s %12s\n' scenario deploy_bench peer ours/peer goal memory \
     'peer memory'
@@ -214,7 +239,12 @@ if [[ $destination == sftp ]]; then
     floor=$(middle_of hashsum b)
     printf 'floor of (b), rclone hashsum --download: %.3f s; deploy_bench (b) / floor: %.2f (goal ≤ 1.5)\n' \
         "$floor" "$(echo "scale=3; $(middle_of deploy_bench b) / $floor" | bc)"
-elif [[ -z $scale ]]; then
+else
+    floor=$(middle_of floor b)
+    printf 'floor of (b), both trees hashed by openssl in %d processes: %.3f s; deploy_bench (b) / floor: %.2f (goal ≤ 1.5)\n' \
+        "$processors" "$floor" "$(echo "scale=3; $(middle_of deploy_bench b) / $floor" | bc)"
+fi
+if [[ $destination != sftp && -z $scale ]]; then
     for scenario in "${scenarios[@]}"; do
         printf '%-40s rsync %8.3f s\n' "${title[$scenario]}" "$(middle_of rsync "$scenario")"
     done
@@ -223,7 +253,7 @@ max=0
 for key in "${!peak[@]}"; do
     [[ $key == deploy_bench,* ]] && ((peak[$key] > max)) && max=${peak[$key]}
 done
-printf 'deploy_bench peak memory over all runs: %d MiB (goal < 150 MiB)\n' $((max / 1024))
+printf 'deploy_bench peak memory over all runs: %d MiB (goal ≤ %d MiB)\n' $((max / 1024)) "$memory_goal"
 for tool in "${tools[@]:1}"; do
     m=0
     for key in "${!peak[@]}"; do

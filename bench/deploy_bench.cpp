@@ -4,7 +4,7 @@
 // folder, so the user's profiles, settings and keyring are never read or written.
 //
 //   deploy_bench --profile FILE [--analyze-only] [--remove-leftovers] [--app-folder DIR]
-//                [--ca-file PEM]
+//                [--ca-file PEM] [--report-failed-analysis]
 //
 // FILE holds one profile as the profile library stores it. A password, where the destination
 // needs one, comes from VISTREL_BENCH_PASSWORD. The application folder is a temporary one
@@ -15,6 +15,9 @@
 // be signed by beside the system's store (a test server's own CA); the application has none.
 // --remove-leftovers: after the analysis, remove the leftover temporary uploads it offers for
 // removal (those an hour old), as the user would from the deployment screen.
+// --report-failed-analysis: an analysis that fails is a result, not a run that could not be
+// made: its seconds, "outcome": "failed" and its message are printed and the run ends there
+// (for the peak memory of an analysis a hostile server makes fail).
 
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
@@ -50,6 +53,7 @@ struct Options {
     QString profileFile;
     bool analyzeOnly = false;
     bool removeLeftovers = false;
+    bool reportFailedAnalysis = false;
     QString appFolder;
     std::optional<QString> caFile;
 };
@@ -71,6 +75,8 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
             options.analyzeOnly = true;
         else if (argument == u"--remove-leftovers")
             options.removeLeftovers = true;
+        else if (argument == u"--report-failed-analysis")
+            options.reportFailedAnalysis = true;
         else if (argument == u"--profile" && i + 1 < arguments.size())
             options.profileFile = arguments.at(++i);
         else if (argument == u"--app-folder" && i + 1 < arguments.size())
@@ -184,6 +190,12 @@ QCoro::Task<QJsonObject> deploy(AppModel& model, const SyncProfile& profile,
     co_await waitFor(model.operationTask());
     const double analysisSeconds = secondsSince(start);
     const AppPhase::Kind analyzed = model.phase().kind();
+    if (analyzed == AppPhase::Kind::failed && options.reportFailedAnalysis)
+        co_return QJsonObject{{QStringLiteral("analysis"),
+                               QJsonObject{{QStringLiteral("seconds"), analysisSeconds},
+                                           {QStringLiteral("outcome"), phaseName(analyzed)},
+                                           {QStringLiteral("message"), model.phase().message()}}},
+                              {QStringLiteral("transfer"), QJsonValue::Null}};
     if (analyzed != AppPhase::Kind::awaitingConfirmation && analyzed != AppPhase::Kind::ready)
         cannotRun(QStringLiteral("the analysis ended in ") + phaseText(model.phase()));
 
@@ -294,7 +306,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: %s --profile FILE [--analyze-only] [--remove-leftovers] "
-                     "[--app-folder DIR] [--ca-file PEM]\n",
+                     "[--app-folder DIR] [--ca-file PEM] [--report-failed-analysis]\n",
                      argv[0]);
         return 2;
     }

@@ -50,10 +50,12 @@ if(NOT EXISTS "${vistrel_suites_file}"
         endif()
         # A picture suite draws each of its states in every variant (looks, languages, text
         # sizes, live switches) and measures every text; under the sanitizers, on a loaded
-        # machine, that passes the common limit with nothing wrong. A suite of a picturing
-        # program may be named anything (SyncViewTest timed out at 300 s on a loaded CI).
+        # machine, that passes the common limit with nothing wrong: SyncViewTest timed out at
+        # 300 s on a loaded CI, six suites at 600 s beside three other builds (the longest
+        # passing one took 597 s). They also start first, so that none is left to run alone
+        # at the end of the run.
         if(vistrel_suites_pictures OR suite MATCHES "(Screens|ScreensTest|PicturesTest)$")
-            string(APPEND content "    TIMEOUT 600\n")
+            string(APPEND content "    TIMEOUT 1200\n    COST 100\n")
         endif()
         string(APPEND content ")\n")
     endforeach()

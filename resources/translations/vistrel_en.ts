@@ -472,10 +472,6 @@
         <translation>No password is available in the desktop keyring.</translation>
     </message>
     <message>
-        <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation>The remote path “%@” contains a forbidden character.</translation>
-    </message>
-    <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
         <translation>The selected protocol cannot be used by the FTP engine.</translation>
     </message>
@@ -5736,6 +5732,66 @@ master</translation>
     <message>
         <source>Examiner</source>
         <translation>Review</translation>
+    </message>
+    <message>
+        <source>le serveur ne le décrit ni comme un fichier, ni comme un dossier, ni comme un lien</source>
+        <translation>the server describes it as neither a file, nor a folder, nor a link</translation>
+    </message>
+    <message>
+        <source>le serveur le décrit de façon illisible</source>
+        <translation>the server describes it in a way that cannot be read</translation>
+    </message>
+    <message>
+        <source>Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur.</source>
+        <translation>No host is given. Enter the name or the IP address of the server.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte « %1 » : %2. Saisissez seulement le nom ou l’adresse IP du serveur, sans protocole, identifiant ni chemin.</source>
+        <translation>Characters not allowed in the host “%1”: %2. Enter only the name or the IP address of the server, without a protocol, user name or path.</translation>
+    </message>
+    <message>
+        <source>Le port %1 n’est pas valide. Saisissez un port entre 1 et 65535.</source>
+        <translation>Port %1 is not valid. Enter a port between 1 and 65535.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe contient un caractère de contrôle : il ne peut pas être envoyé au serveur.</source>
+        <translation>The user name or the password contains a control character: it cannot be sent to the server.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » doit commencer par « / ».</source>
+        <translation>The remote path “%1” must start with “/”.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » contient l’élément « %2 », qui n’est pas accepté.</source>
+        <translation>The remote path “%1” contains the part “%2”, which is not accepted.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant dépasse %1 caractères.</source>
+        <translation>The remote path is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans le chemin distant « %1 » : %2.</source>
+        <translation>Characters not allowed in the remote path “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP a envoyé pour le dossier « %1 » une liste illisible : une ligne ne décrit aucun élément. Rien n’y a été modifié.</source>
+        <translation>The FTP server sent a listing of the “%1” folder that cannot be read: a line describes no item. Nothing in it was changed.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si vous faites confiance à cette autorité, ajoutez son certificat aux autorités du système, puis réessayez.</source>
+        <translation>The FTP server TLS certificate is signed by an authority this computer does not recognise (a self-signed certificate or a private authority). The connection was blocked. If you trust this authority, add its certificate to the system’s authorities, then try again.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de renouveler le certificat.</source>
+        <translation>The FTP server TLS certificate has expired or is not valid yet. The connection was blocked. Check the date and time of this computer, or ask your hosting provider to renew the certificate.</translation>
+    </message>
+    <message>
+        <source>La liste du dossier « %1 » envoyée par le serveur dépasse la limite de %2 Mio : le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié.</source>
+        <translation>The listing of the “%1” folder sent by the server is over the %2 MiB limit: the folder holds too many items to be compared. Nothing in it was changed.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>The server took too long to send the listing of the remote folder “%@”, so it was given up. Check the connection and the state of the server, then try again.</translation>
     </message>
     <message>
         <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>

@@ -472,10 +472,6 @@
         <translation>No hay ninguna contraseña disponible en el depósito de claves del escritorio.</translation>
     </message>
     <message>
-        <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation>La ruta remota « %@ » contiene un carácter no permitido.</translation>
-    </message>
-    <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
         <translation>El motor FTP no puede usar el protocolo seleccionado.</translation>
     </message>
@@ -5736,6 +5732,66 @@ master</translation>
     <message>
         <source>Examiner</source>
         <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>le serveur ne le décrit ni comme un fichier, ni comme un dossier, ni comme un lien</source>
+        <translation>el servidor no lo describe ni como archivo, ni como carpeta, ni como enlace</translation>
+    </message>
+    <message>
+        <source>le serveur le décrit de façon illisible</source>
+        <translation>el servidor lo describe de forma ilegible</translation>
+    </message>
+    <message>
+        <source>Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur.</source>
+        <translation>No se ha indicado ningún host. Introduzca el nombre o la dirección IP del servidor.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte « %1 » : %2. Saisissez seulement le nom ou l’adresse IP du serveur, sans protocole, identifiant ni chemin.</source>
+        <translation>Caracteres no admitidos en el host « %1 »: %2. Introduzca solo el nombre o la dirección IP del servidor, sin protocolo, usuario ni ruta.</translation>
+    </message>
+    <message>
+        <source>Le port %1 n’est pas valide. Saisissez un port entre 1 et 65535.</source>
+        <translation>El puerto %1 no es válido. Introduzca un puerto entre 1 y 65535.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe contient un caractère de contrôle : il ne peut pas être envoyé au serveur.</source>
+        <translation>El usuario o la contraseña contiene un carácter de control: no se puede enviar al servidor.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » doit commencer par « / ».</source>
+        <translation>La ruta remota « %1 » debe empezar por « / ».</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » contient l’élément « %2 », qui n’est pas accepté.</source>
+        <translation>La ruta remota « %1 » contiene el elemento « %2 », que no se acepta.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant dépasse %1 caractères.</source>
+        <translation>La ruta remota supera los %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans le chemin distant « %1 » : %2.</source>
+        <translation>Caracteres no admitidos en la ruta remota « %1 »: %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP a envoyé pour le dossier « %1 » une liste illisible : une ligne ne décrit aucun élément. Rien n’y a été modifié.</source>
+        <translation>El servidor FTP ha enviado para la carpeta « %1 » una lista ilegible: una línea no describe ningún elemento. No se ha modificado nada en ella.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si vous faites confiance à cette autorité, ajoutez son certificat aux autorités du système, puis réessayez.</source>
+        <translation>El certificado TLS del servidor FTP está firmado por una autoridad que este ordenador no reconoce (certificado autofirmado o autoridad privada). La conexión se ha bloqueado. Si confía en esta autoridad, añada su certificado a las autoridades del sistema y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de renouveler le certificat.</source>
+        <translation>El certificado TLS del servidor FTP ha caducado o todavía no es válido. La conexión se ha bloqueado. Compruebe la fecha y la hora de este ordenador, o pida a su proveedor de alojamiento que renueve el certificado.</translation>
+    </message>
+    <message>
+        <source>La liste du dossier « %1 » envoyée par le serveur dépasse la limite de %2 Mio : le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié.</source>
+        <translation>La lista de la carpeta « %1 » enviada por el servidor supera el límite de %2 MiB: la carpeta contiene demasiados elementos para compararla. No se ha modificado nada en ella.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>El servidor ha tardado demasiado en enviar la lista de la carpeta remota « %@ » y se ha abandonado. Compruebe la conexión y el estado del servidor y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>

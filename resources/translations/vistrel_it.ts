@@ -472,10 +472,6 @@
         <translation>Nessuna password disponibile nel portachiavi del desktop.</translation>
     </message>
     <message>
-        <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation>Il percorso remoto « %@ » contiene un carattere non consentito.</translation>
-    </message>
-    <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
         <translation>Il protocollo selezionato non può essere usato dal motore FTP.</translation>
     </message>
@@ -5736,6 +5732,66 @@ master</translation>
     <message>
         <source>Examiner</source>
         <translation>Esamina</translation>
+    </message>
+    <message>
+        <source>le serveur ne le décrit ni comme un fichier, ni comme un dossier, ni comme un lien</source>
+        <translation>il server non lo descrive né come file, né come cartella, né come collegamento</translation>
+    </message>
+    <message>
+        <source>le serveur le décrit de façon illisible</source>
+        <translation>il server lo descrive in modo illeggibile</translation>
+    </message>
+    <message>
+        <source>Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur.</source>
+        <translation>Nessun host indicato. Inserisci il nome o l’indirizzo IP del server.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte « %1 » : %2. Saisissez seulement le nom ou l’adresse IP du serveur, sans protocole, identifiant ni chemin.</source>
+        <translation>Caratteri non ammessi nell’host « %1 »: %2. Inserisci solo il nome o l’indirizzo IP del server, senza protocollo, nome utente né percorso.</translation>
+    </message>
+    <message>
+        <source>Le port %1 n’est pas valide. Saisissez un port entre 1 et 65535.</source>
+        <translation>La porta %1 non è valida. Inserisci una porta tra 1 e 65535.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe contient un caractère de contrôle : il ne peut pas être envoyé au serveur.</source>
+        <translation>Il nome utente o la password contiene un carattere di controllo: non può essere inviato al server.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » doit commencer par « / ».</source>
+        <translation>Il percorso remoto « %1 » deve iniziare con « / ».</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » contient l’élément « %2 », qui n’est pas accepté.</source>
+        <translation>Il percorso remoto « %1 » contiene l’elemento « %2 », che non è accettato.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant dépasse %1 caractères.</source>
+        <translation>Il percorso remoto supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans le chemin distant « %1 » : %2.</source>
+        <translation>Caratteri non ammessi nel percorso remoto « %1 »: %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP a envoyé pour le dossier « %1 » une liste illisible : une ligne ne décrit aucun élément. Rien n’y a été modifié.</source>
+        <translation>Il server FTP ha inviato per la cartella « %1 » un elenco illeggibile: una riga non descrive alcun elemento. Non vi è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si vous faites confiance à cette autorité, ajoutez son certificat aux autorités du système, puis réessayez.</source>
+        <translation>Il certificato TLS del server FTP è firmato da un’autorità che questo computer non riconosce (certificato autofirmato o autorità privata). La connessione è stata bloccata. Se ti fidi di questa autorità, aggiungi il suo certificato alle autorità del sistema, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de renouveler le certificat.</source>
+        <translation>Il certificato TLS del server FTP è scaduto o non è ancora valido. La connessione è stata bloccata. Verifica la data e l’ora di questo computer, oppure chiedi al provider di hosting di rinnovare il certificato.</translation>
+    </message>
+    <message>
+        <source>La liste du dossier « %1 » envoyée par le serveur dépasse la limite de %2 Mio : le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié.</source>
+        <translation>L’elenco della cartella « %1 » inviato dal server supera il limite di %2 MiB: la cartella contiene troppi elementi per essere confrontata. Non vi è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>Il server ha impiegato troppo tempo a inviare l’elenco della cartella remota « %@ », che è stato abbandonato. Verifica la connessione e lo stato del server, poi riprova.</translation>
     </message>
     <message>
         <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>

@@ -472,10 +472,6 @@
         <translation>Er is geen wachtwoord beschikbaar in de sleutelbos van het bureaublad.</translation>
     </message>
     <message>
-        <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation>Het externe pad “%@” bevat een niet-toegestaan teken.</translation>
-    </message>
-    <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
         <translation>Het geselecteerde protocol kan niet worden gebruikt door de FTP-engine.</translation>
     </message>
@@ -5736,6 +5732,66 @@ master</translation>
     <message>
         <source>Examiner</source>
         <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>le serveur ne le décrit ni comme un fichier, ni comme un dossier, ni comme un lien</source>
+        <translation>de server beschrijft het niet als bestand, map of koppeling</translation>
+    </message>
+    <message>
+        <source>le serveur le décrit de façon illisible</source>
+        <translation>de server beschrijft het op een onleesbare manier</translation>
+    </message>
+    <message>
+        <source>Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur.</source>
+        <translation>Er is geen host opgegeven. Voer de naam of het IP-adres van de server in.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte « %1 » : %2. Saisissez seulement le nom ou l’adresse IP du serveur, sans protocole, identifiant ni chemin.</source>
+        <translation>Niet toegestane tekens in de host “%1”: %2. Voer alleen de naam of het IP-adres van de server in, zonder protocol, gebruikersnaam of pad.</translation>
+    </message>
+    <message>
+        <source>Le port %1 n’est pas valide. Saisissez un port entre 1 et 65535.</source>
+        <translation>Poort %1 is ongeldig. Voer een poort tussen 1 en 65535 in.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe contient un caractère de contrôle : il ne peut pas être envoyé au serveur.</source>
+        <translation>De gebruikersnaam of het wachtwoord bevat een stuurteken: het kan niet naar de server worden verzonden.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » doit commencer par « / ».</source>
+        <translation>Het externe pad “%1” moet met “/” beginnen.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » contient l’élément « %2 », qui n’est pas accepté.</source>
+        <translation>Het externe pad “%1” bevat het onderdeel “%2”, dat niet wordt geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant dépasse %1 caractères.</source>
+        <translation>Het externe pad is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans le chemin distant « %1 » : %2.</source>
+        <translation>Niet toegestane tekens in het externe pad “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP a envoyé pour le dossier « %1 » une liste illisible : une ligne ne décrit aucun élément. Rien n’y a été modifié.</source>
+        <translation>De FTP-server heeft voor de map “%1” een onleesbare lijst gestuurd: een regel beschrijft geen enkel item. Er is niets in gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si vous faites confiance à cette autorité, ajoutez son certificat aux autorités du système, puis réessayez.</source>
+        <translation>Het TLS-certificaat van de FTP-server is ondertekend door een autoriteit die deze computer niet herkent (een zelfondertekend certificaat of een privé-autoriteit). De verbinding werd geblokkeerd. Als u deze autoriteit vertrouwt, voegt u het certificaat ervan toe aan de autoriteiten van het systeem en probeert u het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de renouveler le certificat.</source>
+        <translation>Het TLS-certificaat van de FTP-server is verlopen of nog niet geldig. De verbinding werd geblokkeerd. Controleer de datum en tijd van deze computer, of vraag uw hostingprovider het certificaat te vernieuwen.</translation>
+    </message>
+    <message>
+        <source>La liste du dossier « %1 » envoyée par le serveur dépasse la limite de %2 Mio : le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié.</source>
+        <translation>De lijst van de map “%1” die de server stuurde, overschrijdt de limiet van %2 MiB: de map bevat te veel items om te vergelijken. Er is niets in gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>De server deed te lang over het versturen van de lijst van de externe map “%@”, dus is deze opgegeven. Controleer de verbinding en de toestand van de server en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>

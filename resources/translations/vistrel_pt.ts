@@ -472,10 +472,6 @@
         <translation>Não há nenhuma palavra-passe disponível no porta-chaves do ambiente de trabalho.</translation>
     </message>
     <message>
-        <source>Le chemin distant « %@ » contient un caractère non autorisé.</source>
-        <translation>O caminho remoto « %@ » contém um caráter não autorizado.</translation>
-    </message>
-    <message>
         <source>Le protocole sélectionné ne peut pas être utilisé par le moteur FTP.</source>
         <translation>O protocolo selecionado não pode ser usado pelo motor FTP.</translation>
     </message>
@@ -5736,6 +5732,66 @@ master</translation>
     <message>
         <source>Examiner</source>
         <translation>Rever</translation>
+    </message>
+    <message>
+        <source>le serveur ne le décrit ni comme un fichier, ni comme un dossier, ni comme un lien</source>
+        <translation>o servidor não o descreve nem como ficheiro, nem como pasta, nem como ligação</translation>
+    </message>
+    <message>
+        <source>le serveur le décrit de façon illisible</source>
+        <translation>o servidor descreve-o de forma ilegível</translation>
+    </message>
+    <message>
+        <source>Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur.</source>
+        <translation>Não foi indicado nenhum anfitrião. Introduza o nome ou o endereço IP do servidor.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans l’hôte « %1 » : %2. Saisissez seulement le nom ou l’adresse IP du serveur, sans protocole, identifiant ni chemin.</source>
+        <translation>Carateres recusados no anfitrião « %1 »: %2. Introduza apenas o nome ou o endereço IP do servidor, sem protocolo, utilizador nem caminho.</translation>
+    </message>
+    <message>
+        <source>Le port %1 n’est pas valide. Saisissez un port entre 1 et 65535.</source>
+        <translation>A porta %1 não é válida. Introduza uma porta entre 1 e 65535.</translation>
+    </message>
+    <message>
+        <source>L’identifiant ou le mot de passe contient un caractère de contrôle : il ne peut pas être envoyé au serveur.</source>
+        <translation>O utilizador ou a palavra-passe contém um caráter de controlo: não pode ser enviado para o servidor.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » doit commencer par « / ».</source>
+        <translation>O caminho remoto « %1 » tem de começar por « / ».</translation>
+    </message>
+    <message>
+        <source>Le chemin distant « %1 » contient l’élément « %2 », qui n’est pas accepté.</source>
+        <translation>O caminho remoto « %1 » contém o elemento « %2 », que não é aceite.</translation>
+    </message>
+    <message>
+        <source>Le chemin distant dépasse %1 caractères.</source>
+        <translation>O caminho remoto excede %1 carateres.</translation>
+    </message>
+    <message>
+        <source>Caractères refusés dans le chemin distant « %1 » : %2.</source>
+        <translation>Carateres recusados no caminho remoto « %1 »: %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur FTP a envoyé pour le dossier « %1 » une liste illisible : une ligne ne décrit aucun élément. Rien n’y a été modifié.</source>
+        <translation>O servidor FTP enviou para a pasta « %1 » uma lista ilegível: uma linha não descreve nenhum elemento. Nada nela foi alterado.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne reconnaît pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si vous faites confiance à cette autorité, ajoutez son certificat aux autorités du système, puis réessayez.</source>
+        <translation>O certificado TLS do servidor FTP está assinado por uma autoridade que este computador não reconhece (certificado autoassinado ou autoridade privada). A ligação foi bloqueada. Se confia nesta autoridade, adicione o respetivo certificado às autoridades do sistema e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de renouveler le certificat.</source>
+        <translation>O certificado TLS do servidor FTP expirou ou ainda não é válido. A ligação foi bloqueada. Verifique a data e a hora deste computador, ou peça ao fornecedor de alojamento que renove o certificado.</translation>
+    </message>
+    <message>
+        <source>La liste du dossier « %1 » envoyée par le serveur dépasse la limite de %2 Mio : le dossier contient trop d’éléments pour être comparé. Rien n’y a été modifié.</source>
+        <translation>A lista da pasta « %1 » enviada pelo servidor excede o limite de %2 MiB: a pasta contém demasiados elementos para ser comparada. Nada nela foi alterado.</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à envoyer la liste du dossier distant « %@ » : elle a été abandonnée. Vérifiez la connexion et l’état du serveur, puis réessayez.</source>
+        <translation>O servidor demorou demasiado a enviar a lista da pasta remota « %@ », que foi abandonada. Verifique a ligação e o estado do servidor e tente novamente.</translation>
     </message>
     <message>
         <source>L’historique des déploiements était trop volumineux pour être lu en entier : il a été mis de côté sous « %@ ». Les opérations lues au début du fichier restent affichées.</source>

@@ -105,6 +105,9 @@ public:
     bool settingsNeedSaving() const { return m_settingsNeedSaving; }
     bool archiveOperationInProgress() const { return m_archiveOperationInProgress; }
     bool isResettingConfiguration() const { return m_isResettingConfiguration; }
+    // Announced, though the product keeps it plain: whether the application folder may move
+    // reads it, and a load ends after its last wait, in a turn of its own.
+    bool isLoadingConfiguration() const { return m_isLoadingConfiguration; }
     const QUuid& configurationResetID() const { return m_configurationResetID; }
     const std::optional<QString>& configurationResetMessage() const {
         return m_configurationResetMessage;
@@ -243,7 +246,8 @@ public:
     }
     int configurationRevision() const { return m_configurationRevision; }
     bool configurationLoadFailed() const { return m_configurationLoadFailed; }
-    bool isLoadingConfiguration() const { return m_isLoadingConfiguration; }
+    // Announced, though no screen shows it: whether the typed password is saved reads it, and
+    // a save or a keyring read may store the same flags with it.
     const std::optional<QString>& lastStoredPassword() const { return m_lastStoredPassword; }
     const std::optional<ProfileConfiguration>& savedConfiguration() const {
         return m_savedConfiguration;
@@ -1054,6 +1058,7 @@ Q_SIGNALS:
     void settingsNeedSavingChanged();
     void archiveOperationInProgressChanged();
     void isResettingConfigurationChanged();
+    void isLoadingConfigurationChanged();
     void configurationResetIDChanged();
     void configurationResetMessageChanged();
     void backupEnabledChanged();
@@ -1083,6 +1088,7 @@ Q_SIGNALS:
     void rememberPasswordChanged();
     void passwordCredentialStateChanged();
     void hasStoredPasswordMetadataChanged();
+    void lastStoredPasswordChanged();
     void isEditingPasswordChanged();
     void temporarilyUnlockedChanged();
     void sessionSuspensionEnabledChanged();
@@ -1201,6 +1207,8 @@ private:
     void setAppFilesRootPath(QString value);
     void setAppFilesAuthorized(bool value);
     void setIsPreparingAppFiles(bool value);
+    void setIsLoadingConfiguration(bool value);
+    void setLastStoredPassword(std::optional<QString> value);
     void setAppFilesError(std::optional<QString> value);
     void setAppFilesError(WordedText words);
     void setBackupInProgress(bool value);
@@ -1316,10 +1324,6 @@ private:
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
     void setConfigurationLoadFailed(bool value) { m_configurationLoadFailed = std::move(value); }
-    void setIsLoadingConfiguration(bool value) { m_isLoadingConfiguration = std::move(value); }
-    void setLastStoredPassword(std::optional<QString> value) {
-        m_lastStoredPassword = std::move(value);
-    }
     void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
         m_savedConfiguration = std::move(value);
     }

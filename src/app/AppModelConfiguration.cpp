@@ -189,7 +189,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
             if (m_passwordDrafts.contains(id) && m_passwordDrafts.value(id) == password)
                 m_passwordDrafts.remove(id);
             if (m_profile.id == id) {
-                m_lastStoredPassword = password;
+                setLastStoredPassword(password);
                 setHasStoredPasswordMetadata(true);
                 setPasswordCredentialState(PasswordCredentialState::storedUnverified);
             }

@@ -59,7 +59,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
             messageToClear = keyMessage;
     }
 
-    m_isLoadingConfiguration = true;
+    setIsLoadingConfiguration(true);
     std::optional<ProfileConfiguration> loaded;
     std::exception_ptr failure;
     try {
@@ -149,7 +149,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     if (m_automaticConnectionEnabled && hasSelectedProfile() && m_profile.isConnectionComplete() &&
         (m_profile.connectionProtocol != RemoteProtocol::local || m_profile.hasSourceBookmark()))
         testConnection(false);
-    m_isLoadingConfiguration = false;
+    setIsLoadingConfiguration(false);
     resumeCloudSync();
 }
 
@@ -169,7 +169,7 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
             Fr::text("Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été "
                      "remplacée. Vérifiez l’accès au stockage et relancez l’application.")));
     }
-    m_isLoadingConfiguration = false;
+    setIsLoadingConfiguration(false);
 }
 
 QCoro::Task<ProfileConfiguration>

@@ -88,8 +88,8 @@ QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_toke
     // The first contact with an SFTP server only learns its key. Neither the typed password
     // nor the keyring is touched before the user trusted that key, so nothing secret can reach
     // an impostor, and a profile without a saved password can still be shown the key.
-    const bool learnsHostKey = tested.connectionProtocol == RemoteProtocol::sftp &&
-                               !tested.pinnedHostKeyFingerprint.has_value();
+    const bool learnsHostKey =
+        tested.connectionProtocol == RemoteProtocol::sftp && !tested.hostKeyPin().has_value();
     std::exception_ptr failure;
     try {
         // A destination this version does not have says so before the keyring is asked.

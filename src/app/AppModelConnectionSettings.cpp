@@ -30,7 +30,7 @@ QCoro::Task<QString> AppModel::storedPassword(bool userInitiated) {
         throw CancellationError();
     if (found && !found->isEmpty()) {
         if (editsCredentialsOf(asked)) {
-            m_lastStoredPassword = *found;
+            setLastStoredPassword(*found);
             setHasStoredPasswordMetadata(true);
         }
         co_return *found;
@@ -62,7 +62,7 @@ QCoro::Task<QString> AppModel::storedPassword(bool userInitiated) {
                     throw CancellationError();
             }
             if (editsCredentialsOf(asked)) {
-                m_lastStoredPassword = *found;
+                setLastStoredPassword(*found);
                 setHasStoredPasswordMetadata(true);
                 setPasswordCredentialState(PasswordCredentialState::storedUnverified);
             }
@@ -159,7 +159,7 @@ void AppModel::changeProtocol(RemoteProtocol protocol) {
         setPasswordInput(QString());
         m_passwordDrafts.remove(id);
         setIsEditingPassword(false);
-        m_lastStoredPassword.reset();
+        setLastStoredPassword(std::nullopt);
         raiseCredentialEpoch(id);
     }
 
@@ -260,7 +260,7 @@ QCoro::Task<void> AppModel::deleteSavedPassword() {
     m_passwordDrafts.remove(asked.id);
     if (editsCredentialsOf(asked)) {
         setPasswordInput(QString());
-        m_lastStoredPassword.reset();
+        setLastStoredPassword(std::nullopt);
         setPasswordCredentialState(PasswordCredentialState::missing);
         setHasStoredPasswordMetadata(false);
         setIsEditingPassword(false);

@@ -5,6 +5,7 @@
 #include "core/Unicode.h"
 #include "local/LocalIO.h"
 #include "model/ErrorMessages.h"
+#include "model/ServerAddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,6 @@
 namespace vistrel {
 
 namespace {
-
-// The longest remote folder a user may type, in user-perceived characters.
-constexpr qsizetype maximumRemotePathLength = 4096;
 
 // What the typed source folder is, looked at once off the main thread, with its bookmark
 // made when it is a folder the user can read.
@@ -223,12 +221,8 @@ bool AppModel::applyTypedRemotePath(const QString& text) {
         --end;
     const QString trimmed = text.sliced(begin, end - begin);
     const QStringList parts = trimmed.split(u'/', Qt::SkipEmptyParts);
-    const bool invalid = unicode::containsControlCharacters(text) || !trimmed.startsWith(u'/') ||
-                         !unicode::fitsGraphemeLimit(trimmed, maximumRemotePathLength) ||
-                         std::any_of(parts.begin(), parts.end(), [](const QString& part) {
-                             return part == u"." || part == u"..";
-                         });
-    if (invalid) {
+    // The check archives and transports make too; typing nothing names no folder.
+    if (trimmed.isEmpty() || remoteRootProblem(text)) {
         setErrorMessage(
             WordedText::key(Fr::text("Saisissez un chemin distant absolu commençant par "
                                      "/, sans . ni .. ni caractère de contrôle.")));

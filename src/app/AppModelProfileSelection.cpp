@@ -51,7 +51,7 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
         setSelectedProfileID(std::nullopt);
         setProfileNameDraft(QString());
         setRememberPasswordState(true);
-        m_lastStoredPassword.reset();
+        setLastStoredPassword(std::nullopt);
         setTemporarilyUnlocked({});
         setPasswordInput(QString());
         setIsEditingPassword(false);
@@ -68,7 +68,7 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
     setProfileNameDraft(loaded.name);
     setSelectedProfileID(loaded.id);
     setRememberPasswordState(loaded.rememberPassword);
-    m_lastStoredPassword.reset();
+    setLastStoredPassword(std::nullopt);
     setTemporarilyUnlocked(loaded.persistProtectionChoices ? loaded.persistentUnlockedAreas
                                                            : std::set<ProtectedArea>{});
     setPasswordInput(m_passwordDrafts.value(loaded.id));

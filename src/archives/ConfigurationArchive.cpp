@@ -3,6 +3,7 @@
 #include "archives/ConfigurationArchiveError.h"
 #include "core/Unicode.h"
 #include "model/DisplaySettings.h"
+#include "model/ServerAddress.h"
 
 #include <cmath>
 
@@ -15,13 +16,6 @@ using Case = ConfigurationArchiveError::Case;
 bool hasValidText(const QString& text, qsizetype maximumLength) {
     return !unicode::containsControlCharacters(text) &&
            unicode::fitsGraphemeLimit(text, maximumLength);
-}
-
-bool isValidRemoteRoot(const QString& root) {
-    if (!hasValidText(root, 4096) || (!root.isEmpty() && !root.startsWith(u'/')))
-        return false;
-    const QStringList components = root.split(u'/', Qt::SkipEmptyParts);
-    return !components.contains(QStringLiteral(".."));
 }
 
 template <class T, class F>
@@ -48,8 +42,8 @@ comparableTemplates(const std::optional<std::vector<RuleTemplate>>& list) {
 
 void ArchiveProfile::validate() const {
     if (!hasValidText(name, 200) || unicode::trimmedWhitespaceAndNewlines(name).isEmpty() ||
-        !hasValidText(host, 1024) || !hasValidText(username, 1024) ||
-        !isValidRemoteRoot(remoteRoot) || port < 1 || port > 65535)
+        !hasValidText(host, 1024) || hostProblem(host) || !hasValidText(username, 1024) ||
+        remoteRootProblem(remoteRoot) || port < 1 || port > 65535)
         throw ConfigurationArchiveError(Case::invalidProfile);
     if (protectionRules.size() > maximumArchiveRuleCount)
         throw ConfigurationArchiveError(Case::ruleLimit);

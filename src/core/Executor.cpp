@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <pthread.h>
+#include <sched.h>
 #include <string>
 
 namespace vistrel {
 
 int processorCount() {
+    // The processors this program may run on, not those of the machine: under `taskset` or a
+    // container's CPU set, widths taken from the machine had 15 hashing threads share 2
+    // processors, and as many heaps grow.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 

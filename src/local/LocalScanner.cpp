@@ -65,8 +65,10 @@ QString scannedLastComponent(const QString& path) {
 // those of a one-by-one pass.
 class ParallelHasher {
 public:
-    ParallelHasher(QString root, int workers, std::stop_token stop)
+    ParallelHasher(QString root, int workers, const LocalScanner::FileHasher& hash,
+                   std::stop_token stop)
         : m_root(std::move(root))
+        , m_hash(hash)
         , m_workers(std::size_t(std::max(workers, 1)))
         , m_outer(std::move(stop))
         , m_threads({m_workers, std::chrono::milliseconds(0), "vistrel-hashing"}) {}
@@ -192,7 +194,7 @@ private:
             DigestText digest;
             std::exception_ptr error;
             try {
-                digest = LocalScanner::hashFile(path, combined.get_token());
+                digest = m_hash(path, combined.get_token());
             } catch (const SystemError&) {
                 // The system's error says what failed, not which of thousands of files.
                 error = std::make_exception_ptr(LocalScanError(LocalScanError::Case::cannotReadFile,
@@ -213,6 +215,7 @@ private:
     }
 
     const QString m_root;
+    const LocalScanner::FileHasher& m_hash;
     const std::size_t m_workers;
     std::stop_token m_outer;
     std::stop_source m_inner;
@@ -424,8 +427,9 @@ void Walk::scanFolder(int descriptor, const QString& relativePath) {
 
 } // namespace
 
-LocalScanner::LocalScanner(int hashingWorkers)
-    : m_hashingWorkers(hashingWorkers > 0 ? hashingWorkers : defaultHashingWorkers()) {}
+LocalScanner::LocalScanner(int hashingWorkers, FileHasher hasher)
+    : m_hashingWorkers(hashingWorkers > 0 ? hashingWorkers : defaultHashingWorkers())
+    , m_hasher(hasher ? std::move(hasher) : FileHasher(&LocalScanner::hashFile)) {}
 
 int LocalScanner::defaultHashingWorkers() {
     // The other half hash the destination meanwhile (a local target reads ahead), run the
@@ -447,7 +451,7 @@ SnapshotsByPath LocalScanner::scan(const QString& sourceFolder, const ExclusionP
                              scannedLastComponent(sourceFolder));
     const QString root = QFile::decodeName(resolved);
 
-    ParallelHasher hasher(root, m_hashingWorkers, stop);
+    ParallelHasher hasher(root, m_hashingWorkers, m_hasher, stop);
     Walk walk(root, exclusions, recorder, protection, progress, hasher, stop);
     const int descriptor = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)

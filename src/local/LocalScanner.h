@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stop_token>
 
 namespace vistrel {
@@ -19,8 +20,11 @@ namespace vistrel {
 // failure or a stop discards everything: there is no partial result.
 class LocalScanner final : public SourceScanner {
 public:
-    // `hashingWorkers` 0: `defaultHashingWorkers()`.
-    explicit LocalScanner(int hashingWorkers = 0);
+    // Hashes one file for a worker; throws as `hashFile` does.
+    using FileHasher = std::function<DigestText(const QString& path, std::stop_token stop)>;
+
+    // `hashingWorkers` 0: `defaultHashingWorkers()`. `hasher` empty: `hashFile`.
+    explicit LocalScanner(int hashingWorkers = 0, FileHasher hasher = {});
 
     // Half the processors, at least 2.
     static int defaultHashingWorkers();
@@ -38,6 +42,7 @@ public:
 
 private:
     int m_hashingWorkers;
+    FileHasher m_hasher;
 };
 
 } // namespace vistrel

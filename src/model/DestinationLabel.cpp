@@ -10,8 +10,28 @@ QString serverEndpoint(const QString& host, qint64 port) {
     return name + u':' + QString::number(port);
 }
 
+namespace {
+
+QString destinationLabelProtocol(RemoteProtocol protocol) {
+    switch (protocol) {
+    case RemoteProtocol::sftp:
+        return QStringLiteral("sftp");
+    case RemoteProtocol::ftp:
+        return QStringLiteral("ftps");
+    case RemoteProtocol::ftpsImplicit:
+        return QStringLiteral("ftps-implicit");
+    case RemoteProtocol::ftpPlain:
+        return QStringLiteral("ftp");
+    case RemoteProtocol::local:
+        return QStringLiteral("local");
+    }
+    return {};
+}
+
+} // namespace
+
 QString destinationLabel(const SyncProfile& profile) {
-    const QString protocol = rawValue(profile.connectionProtocol);
+    const QString protocol = destinationLabelProtocol(profile.connectionProtocol);
     if (profile.connectionProtocol == RemoteProtocol::local)
         return protocol + u' ' + profile.targetPath;
     return protocol + u' ' + serverEndpoint(profile.host, profile.port);

@@ -60,6 +60,12 @@ QString entryRefusalText(EntryRefusal reason, AppLanguage language,
         return localizedText(Fr::text("le serveur l’indique deux fois"), language, tables);
     case EntryRefusal::invalidSize:
         return localizedText(Fr::text("sa taille n’est pas valide"), language, tables);
+    case EntryRefusal::unsupportedType:
+        return localizedText(Fr::text("le serveur ne le décrit ni comme un fichier, ni comme un "
+                                      "dossier, ni comme un lien"),
+                             language, tables);
+    case EntryRefusal::unreadableDescription:
+        return localizedText(Fr::text("le serveur le décrit de façon illisible"), language, tables);
     case EntryRefusal::symbolicLink:
         return localizedText(Fr::text("c’est un lien symbolique, que Vistrel ne suit pas"),
                              language, tables);
@@ -81,13 +87,17 @@ QString shownEntryName(QByteArrayView bytes) {
         }
         const QChar::Category category = QChar::category(scalar);
         if (category == QChar::Other_Control || category == QChar::Other_Format)
-            shown += scalar < 0x80 ? QStringLiteral("\\x") + hexadecimal(scalar, 2)
-                                   : QStringLiteral("\\u") + hexadecimal(scalar, 4);
+            shown += escapedCharacter(scalar);
         else
             shown += QString::fromUcs4(&scalar, 1);
         bytes = bytes.sliced(length);
     }
     return shown;
+}
+
+QString escapedCharacter(char32_t scalar) {
+    return scalar < 0x80 ? QStringLiteral("\\x") + hexadecimal(scalar, 2)
+                         : QStringLiteral("\\u") + hexadecimal(scalar, 4);
 }
 
 QString shownEntryName(const QString& name) {

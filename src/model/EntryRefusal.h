@@ -22,6 +22,10 @@ enum class EntryRefusal {
     notUTF8,
     duplicate,
     invalidSize,
+    // The server says it is something other than a file, a folder or a link.
+    unsupportedType,
+    // The server's description of it (an FTP listing line's facts) cannot be read.
+    unreadableDescription,
     // Never followed: a link may lead anywhere, out of the folder or round in a loop.
     symbolicLink,
     // A FIFO, a socket or a device: nothing a transfer could copy.
@@ -38,6 +42,9 @@ QString entryRefusalText(EntryRefusal reason, AppLanguage language,
 // carry nor hide what the server sent.
 QString shownEntryName(QByteArrayView bytes);
 QString shownEntryName(const QString& name);
+// The escape `shownEntryName` writes for one character: "\x" and two hexadecimal digits below
+// U+0080, else "\u" and four or more.
+QString escapedCharacter(char32_t scalar);
 
 // An entry a listing for browsing left out, by its shown name, so that the rest of its folder
 // can be browsed.

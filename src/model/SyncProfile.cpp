@@ -103,6 +103,13 @@ QString SyncProfile::normalizedRemoteRoot() const {
     return u'/' + trimmedSlashes(trimmed);
 }
 
+std::optional<QString> SyncProfile::hostKeyPin() const {
+    if (!pinnedHostKeyFingerprint ||
+        unicode::trimmedWhitespaceAndNewlines(*pinnedHostKeyFingerprint).isEmpty())
+        return std::nullopt;
+    return pinnedHostKeyFingerprint;
+}
+
 QString SyncProfile::remotePath(const QString& relativePath) const {
     const QString root = normalizedRemoteRoot();
     const QString path = trimmedSlashes(relativePath);
@@ -184,6 +191,7 @@ SyncProfile SyncProfile::fromJson(const JsonReader& reader) {
     profile.sourceBookmark = reader.optionalData(kSourceBookmark);
     profile.sourceAllowsWriting = reader.optionalBoolean(kSourceAllowsWriting).value_or(false);
     profile.pinnedHostKeyFingerprint = reader.optionalString(kPinnedHostKeyFingerprint);
+    profile.pinnedHostKeyFingerprint = profile.hostKeyPin();
     profile.targetPath = reader.optionalString(kTargetPath).value_or(QString());
     profile.targetBookmark = reader.optionalData(kTargetBookmark);
     if (const auto volume = reader.optionalChild(kTargetVolume))

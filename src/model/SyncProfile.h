@@ -65,6 +65,10 @@ struct SyncProfile {
     QString credentialKey() const;
     // "/" or "/" followed by the root without slashes at either end.
     QString normalizedRemoteRoot() const;
+    // The pinned fingerprint, or nothing when none is pinned: an empty one (an edited settings
+    // file can hold it) pins nothing, so the server's key is offered for approval, as for a
+    // new profile, instead of being compared with nothing.
+    std::optional<QString> hostKeyPin() const;
     QString remotePath(const QString& relativePath) const;
     // Identifies the pair of destination and source whose verified files are remembered.
     QString manifestKey() const;

@@ -197,7 +197,8 @@ TEST_F(AreaLogLiveTest, NoSecretReachesTheLogWithEveryCategoryOn) {
     }
 
     // The log is not empty for want of lines: each area said what a support case needs.
-    const QString ftpAt = QStringLiteral("ftp 127.0.0.1:%1").arg(ftpServers.explicitPort);
+    // Explicit FTPS is named as it is spoken, not by its stored value ("ftp").
+    const QString ftpAt = QStringLiteral("ftps 127.0.0.1:%1").arg(ftpServers.explicitPort);
     const QString sftpAt = QStringLiteral("sftp 127.0.0.1:%1").arg(sshd.port);
     const QString davAt = QStringLiteral("127.0.0.1:%1").arg(address.port());
     const QString expected[] = {

@@ -21,6 +21,7 @@
 #include <latch>
 #include <mutex>
 #include <optional>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -115,6 +116,35 @@ TEST(ExecutorTest, AnIdleThreadEndsAfterItsExpiryAndANewOneServesLaterJobs) {
     executor.post([&] { ++ran; });
     executor.waitForDone();
     EXPECT_EQ(ran, 2);
+}
+
+// Under `taskset` or a container's CPU set the machine has more processors than the program
+// may use; widths measured by the machine's count crowd the few it has.
+TEST(ExecutorTest, TheProcessorCountIsThatOfTheProcessorsThisProgramMayRunOn) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(processorCount(), CPU_COUNT(&allowed));
+    std::vector<int> usable;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            usable.push_back(cpu);
+    // On a thread of its own, so the test's own affinity stays as it was.
+    for (std::size_t width : {std::size_t(1), std::size_t(2)}) {
+        if (usable.size() < width)
+            continue;
+        int counted = 0;
+        std::thread restricted([&] {
+            cpu_set_t few;
+            CPU_ZERO(&few);
+            for (std::size_t i = 0; i < width; ++i)
+                CPU_SET(usable[i], &few);
+            ASSERT_EQ(::sched_setaffinity(0, sizeof few, &few), 0);
+            counted = processorCount();
+        });
+        restricted.join();
+        EXPECT_EQ(counted, int(width));
+    }
 }
 
 TEST(SessionThreadTest, EveryCallRunsOnTheSessionsOneThreadInTheOrderOfTheCalls) {

@@ -7,6 +7,7 @@
 #include "rules/ExclusionRule.h"
 #include "rules/ProtectionPolicy.h"
 #include "support/DeepFile.h"
+#include "support/ThreadGate.h"
 #include "support/UnreadableName.h"
 
 #include <QDir>
@@ -14,12 +15,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
 #include <stop_token>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -70,6 +75,29 @@ protected:
             if (event.kind == kind)
                 matching.push_back(event);
         return matching;
+    }
+
+    // The walk's order: the names as the folder lists them, a subfolder entered where it is met.
+    QStringList filesInWalkOrder() const {
+        QStringList walkOrder;
+        std::function<void(const QString&)> walk = [&](const QString& relative) {
+            DIR* stream = ::opendir(QFile::encodeName(root() + u'/' + relative).constData());
+            if (!stream)
+                return;
+            while (const dirent* item = ::readdir(stream)) {
+                const QString name = QFile::decodeName(item->d_name);
+                if (name == u"." || name == u"..")
+                    continue;
+                const QString path = relative.isEmpty() ? name : relative + u'/' + name;
+                if (QFileInfo(root() + u'/' + path).isDir())
+                    walk(path);
+                else
+                    walkOrder.append(path);
+            }
+            ::closedir(stream);
+        };
+        walk(QString());
+        return walkOrder;
     }
 
     std::vector<AnalysisEvent> events;
@@ -170,30 +198,86 @@ TEST_F(LocalScannerTest, VerificationEventsNameTheFilesInTheOrderOfTheWalk) {
     for (int i = 0; i < 70; ++i)
         file(QStringLiteral("a/deep/g%1.txt").arg(i));
 
-    // The walk's order: the names as the folder lists them, a subfolder entered where it is met.
-    QStringList walkOrder;
-    std::function<void(const QString&)> walk = [&](const QString& relative) {
-        DIR* stream = ::opendir(QFile::encodeName(root() + u'/' + relative).constData());
-        ASSERT_NE(stream, nullptr);
-        while (const dirent* item = ::readdir(stream)) {
-            const QString name = QFile::decodeName(item->d_name);
-            if (name == u"." || name == u"..")
-                continue;
-            const QString path = relative.isEmpty() ? name : relative + u'/' + name;
-            if (QFileInfo(root() + u'/' + path).isDir())
-                walk(path);
-            else
-                walkOrder.append(path);
-        }
-        ::closedir(stream);
-    };
-    walk(QString());
+    const QStringList walkOrder = filesInWalkOrder();
     ASSERT_EQ(walkOrder.size(), 200);
 
     const SnapshotsByPath result = scan();
     ASSERT_EQ(result.size(), 200);
     const auto verification = eventsOf(Kind::localVerification);
     ASSERT_GT(verification.size(), 10u);
+    for (std::size_t i = 1; i < verification.size(); ++i) {
+        const qint64 completed = verification[i].completed;
+        EXPECT_EQ(verification[i].path, walkOrder.at(qsizetype(completed - 1))) << completed;
+    }
+}
+
+// The hashing is held until the walk has ended, then several workers finish their files out
+// of the walk's order: the walk must not wait for them, and the digests and the events still
+// come in the walk's order, each digest on its own file.
+TEST_F(LocalScannerTest, HeldHashingNeitherHoldsTheWalkNorReordersTheResults) {
+    std::map<QString, QByteArray> contents;
+    for (int i = 0; i < 120; ++i) {
+        const QString path = QStringLiteral("%1/f%2.txt").arg(QChar(u'a' + i % 3)).arg(i);
+        // One size for all: the files left when the walk ends are taken largest first, and
+        // equal sizes keep them in the walk's order.
+        contents[path] = QStringLiteral("file %1").arg(i, 4, 10, QChar(u'0')).toUtf8();
+        file(path, contents[path]);
+    }
+    const QStringList walkOrder = filesInWalkOrder();
+    ASSERT_EQ(walkOrder.size(), 120);
+    const auto positionOf = [&walkOrder](const QString& absolute) {
+        return walkOrder.indexOf(absolute.section(u'/', -2));
+    };
+
+    // A fuse for a scan that waits where it must not; nothing here is measured against it.
+    constexpr auto fuse = std::chrono::seconds(30);
+    testing::ThreadGate walked;
+    std::mutex lock;
+    std::condition_variable hashedOne;
+    std::vector<qsizetype> finishedOrder;
+    bool walkHeldBack = false;
+    // Every eighth file of the walk ends only after the file that follows it.
+    auto hash = [&](const QString& path, std::stop_token stop) {
+        if (!walked.waitAtMost(fuse)) {
+            std::lock_guard guard(lock);
+            walkHeldBack = true;
+        }
+        const qsizetype position = positionOf(path);
+        DigestText digest = LocalScanner::hashFile(path, stop);
+        std::unique_lock guard(lock);
+        if (position % 8 == 0)
+            hashedOne.wait_for(guard, fuse, [&] {
+                return std::find(finishedOrder.begin(), finishedOrder.end(), position + 1) !=
+                       finishedOrder.end();
+            });
+        finishedOrder.push_back(position);
+        hashedOne.notify_all();
+        return digest;
+    };
+    QDir().mkpath(root());
+    auto progress = [&](const AnalysisEvent& event) {
+        events.push_back(event);
+        // The inventory's last event, which the scan sends once its walk has ended.
+        if (event.kind == Kind::localInventory && event.path.isEmpty())
+            walked.open();
+    };
+    const SnapshotsByPath result = LocalScanner(4, hash).scan(
+        root(), ExclusionPolicy::none(), nullptr, scannerAllowingEverything(), progress);
+
+    EXPECT_FALSE(walkHeldBack);
+    ASSERT_EQ(finishedOrder.size(), 120u);
+    for (qsizetype held = 0; held < 120; held += 8) {
+        const auto at = [&](qsizetype position) {
+            return std::find(finishedOrder.begin(), finishedOrder.end(), position) -
+                   finishedOrder.begin();
+        };
+        EXPECT_GT(at(held), at(held + 1)) << held;
+    }
+    ASSERT_EQ(result.size(), 120);
+    for (const auto& [path, bytes] : contents)
+        EXPECT_EQ(result[path].sha256, std::optional(Sha256::hex(bytes))) << path.toStdString();
+    const auto verification = eventsOf(Kind::localVerification);
+    ASSERT_GT(verification.size(), 5u);
     for (std::size_t i = 1; i < verification.size(); ++i) {
         const qint64 completed = verification[i].completed;
         EXPECT_EQ(verification[i].path, walkOrder.at(qsizetype(completed - 1))) << completed;

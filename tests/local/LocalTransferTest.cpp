@@ -195,6 +195,37 @@ TEST_F(LocalTransferTest, ProgressComesAtMostOncePerMebibyteAndAddsUpToTheFile) 
     }
 }
 
+// Stopped between two shares of a large copy, with its temporary file in the target folder, or
+// at the gate before its final check, the run removes that file before it ends.
+TEST_F(LocalTransferTest, AStopMidCopyLeavesNoTemporaryFileBehind) {
+    for (const bool atTheFinalCheck : {false, true}) {
+        SCOPED_TRACE(atTheFinalCheck ? "before the final check" : "between two shares");
+        const QString path = QStringLiteral("site/big%1.bin").arg(int(atTheFinalCheck));
+        const SyncChange large = addition(path, QByteArray(5 * 1024 * 1024, 'b'));
+        std::stop_source stop;
+        QStringList atTheStop;
+        auto stopHere = [&] {
+            if (stop.stop_requested())
+                return;
+            atTheStop = temporaryNames();
+            stop.request_stop();
+        };
+        onEvent = [&](const TransferEvent& event) {
+            if (!atTheFinalCheck && event.kind() == TransferEvent::Kind::transferred)
+                stopHere();
+        };
+        transport.beforeVerification2 = [&](const QString&) {
+            if (atTheFinalCheck)
+                stopHere();
+        };
+        EXPECT_THROW(
+            apply({large}, ProtectionPolicy(std::vector<ProtectionRule>{}), stop.get_token()),
+            CancellationError);
+        EXPECT_EQ(atTheStop.size(), 1) << "the stop came with the temporary file in place";
+        EXPECT_TRUE(temporaryNames().isEmpty()) << temporaryNames().join(u' ').toStdString();
+    }
+}
+
 TEST_F(LocalTransferTest, ADiskThatBlocksBeforeTheRenameFailsTheCopyAndLeavesNothing) {
     transport.transferConcurrency = 1;
     transport.stallTimeout = 0.3;

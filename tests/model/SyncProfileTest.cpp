@@ -117,6 +117,22 @@ TEST(SyncProfileTest, EncodingOmitsAbsentOptionalsAndDecodesBackEqual) {
     EXPECT_EQ(decoded.targetVolume, profile.targetVolume);
 }
 
+// An empty pin pins nothing: the key is offered for approval again instead of being compared
+// with nothing and blamed as changed.
+TEST(SyncProfileTest, AnEmptyPinnedKeyIsNoPin) {
+    for (const char* json :
+         {R"({"pinnedHostKeyFingerprint":""})", R"({"pinnedHostKeyFingerprint":"  "})"}) {
+        const SyncProfile profile = decode(json);
+        EXPECT_EQ(profile.pinnedHostKeyFingerprint, std::nullopt) << json;
+        EXPECT_EQ(profile.hostKeyPin(), std::nullopt) << json;
+    }
+    SyncProfile edited(QUuid::createUuid(), QStringLiteral("Site"));
+    edited.pinnedHostKeyFingerprint = QString();
+    EXPECT_EQ(edited.hostKeyPin(), std::nullopt);
+    edited.pinnedHostKeyFingerprint = QStringLiteral("SHA256:abc");
+    EXPECT_EQ(edited.hostKeyPin(), QStringLiteral("SHA256:abc"));
+}
+
 TEST(SyncProfileTest, EqualityComparesTextsByCanonicalEquivalence) {
     SyncProfile a(QUuid::createUuid(), QStringLiteral("caf\u00e9"));
     SyncProfile b = a;

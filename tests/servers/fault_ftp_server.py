@@ -24,6 +24,10 @@ Scenarios (any may be combined):
   --stall-retr               RETR sends one small block, then nothing, and keeps both
                              connections open (other connections are still served)
   --flip-byte-on-retr        RETR sends the file with its middle byte XORed with 0x01
+  --endless-retr N           the N-th RETR over the server's life and every later one send the
+                             file, then zero bytes without end
+  --trickle-mlsd             MLSD sends valid, uniquely named lines without end, 3 bytes a
+                             second
   --no-mlsd                  MLSD (and MLST) answered "500 Unknown command." and left out of FEAT
   --listing-bytes N          every MLSD sends exactly N bytes of valid, uniquely named lines,
                              made block by block
@@ -56,6 +60,9 @@ line "fault NAME DETAIL" on standard output (served paths as the client names th
   dropped-data RETR PATH              --drop-data-on-retr
   stalled RETR PATH                   --stall-retr
   flipped RETR PATH                   --flip-byte-on-retr, as the flipped byte goes out
+  endless-retr PATH                   --endless-retr, once the file's own bytes have gone
+  trickle-mlsd FOLDER                 --trickle-mlsd, at the listing's first bytes (FOLDER:
+                                      MLSD's argument)
   mlsd-unknown MLSD|MLST              --no-mlsd
   listing-generated N                 --listing-bytes
   listing-raw N                       --mlsd-raw (N: its size)
@@ -96,6 +103,8 @@ class Faults:
     drop_data_on_retr: bool = False
     stall_retr: bool = False
     flip_byte_on_retr: bool = False
+    endless_retr: int = 0
+    trickle_mlsd: bool = False
     no_mlsd: bool = False
     listing_bytes: int = None
     mlsd_raw: bytes = None
@@ -233,6 +242,43 @@ class CutShortProducer:
         return chunk[:len(chunk) // 2]
 
 
+class EndlessProducer:
+    """Passes another producer's bytes on, then zero bytes for ever; `ended` runs once, when the
+    inner producer has nothing more."""
+
+    BLOCK = b"\0" * 65536
+
+    def __init__(self, inner, ended):
+        self._inner, self._ended = inner, ended
+
+    def more(self):
+        if self._inner is not None:
+            chunk = self._inner.more()
+            if chunk:
+                return chunk
+            self._inner = None
+            self._ended()
+        return self.BLOCK
+
+
+class TrickledListing:
+    """Valid MLSD lines without end, "type=file;size=1; t<number>\\r\\n", a few bytes at a time."""
+
+    def __init__(self):
+        self._pending, self._next = b"", 0
+
+    def take(self, count):
+        while len(self._pending) < count:
+            self._pending += b"type=file;size=1; t%010d\r\n" % self._next
+            self._next += 1
+        chunk, self._pending = self._pending[:count], self._pending[count:]
+        return chunk
+
+
+TRICKLE_BYTES = 3
+TRICKLE_INTERVAL = 1.0
+
+
 class FaultDTPHandler(TLS_DTPHandler):
     def enable_receiving(self, type, cmd):
         self.cmd_channel.transfer_started(cmd)
@@ -275,6 +321,7 @@ class FaultHandler(TLS_FTPHandler):
     command_log = CommandLog(None)
     transfer_log = CommandLog(None)
     commands_received = 0
+    retr_received = 0
     mlsd_received = 0
     stor_received = 0
     uploads_stored = 0
@@ -286,6 +333,7 @@ class FaultHandler(TLS_FTPHandler):
     stalling = False
     mlsd_fault = None
     mlsd_number = 0
+    listed = None
     counted = False
     transfer = None
 
@@ -315,6 +363,7 @@ class FaultHandler(TLS_FTPHandler):
             fault("replied-421", f"{cmd} (command {FaultHandler.commands_received})")
             return self.hang_up_with_421()
         if cmd == "MLSD":
+            self.listed = arg
             FaultHandler.mlsd_received += 1
             self.mlsd_number = FaultHandler.mlsd_received
             self.mlsd_fault = self.faults.mlsd.get(self.mlsd_number)
@@ -406,13 +455,23 @@ class FaultHandler(TLS_FTPHandler):
     def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
         # pyftpdlib's RETR and MLSD have checked the path and built their producer; the
         # scenarios change only what goes out on the data connection.
-        if cmd == "MLSD":
+        if cmd == "MLSD" and self.faults.trickle_mlsd:
+            self.stalling = True
+            fault("trickle-mlsd", self.listed)
+            listing = TrickledListing()
+            data, isproducer = listing.take(TRICKLE_BYTES), False
+            self.ioloop.call_later(TRICKLE_INTERVAL, self.trickle, listing)
+        elif cmd == "MLSD":
             data = self.mlsd_body(data)
             if self.mlsd_fault == "drop-data":
                 data = CutShortProducer(data, self.drop_data_and_control)
         elif cmd == "RETR":
             self.transfer_started(cmd)
             served = self.served_path(file.name)
+            FaultHandler.retr_received += 1
+            if self.faults.endless_retr and \
+                    FaultHandler.retr_received >= self.faults.endless_retr:
+                data = EndlessProducer(data, lambda: fault("endless-retr", served))
             if self.faults.flip_byte_on_retr:
                 data = FlippingProducer(data, os.fstat(file.fileno()).st_size // 2 - file.tell(),
                                         lambda: fault("flipped", f"RETR {served}"))
@@ -423,6 +482,13 @@ class FaultHandler(TLS_FTPHandler):
             elif self.faults.drop_data_on_retr:
                 data = CutShortProducer(data, lambda: self.drop_data_with_426(served))
         super().push_dtp_data(data, isproducer=isproducer, file=file, cmd=cmd)
+
+    def trickle(self, listing):
+        channel = self.data_channel
+        if self._closed or channel is None or channel._closed:
+            return  # the client hung up
+        channel.push(listing.take(TRICKLE_BYTES))
+        self.ioloop.call_later(TRICKLE_INTERVAL, self.trickle, listing)
 
     def mlsd_body(self, listing):
         if self.faults.mlsd_raw is not None:
@@ -478,6 +544,8 @@ def parse_arguments(argv):
     parser.add_argument("--drop-data-on-retr", action="store_true")
     parser.add_argument("--stall-retr", action="store_true")
     parser.add_argument("--flip-byte-on-retr", action="store_true")
+    parser.add_argument("--endless-retr", type=int, default=0, metavar="N")
+    parser.add_argument("--trickle-mlsd", action="store_true")
     parser.add_argument("--no-mlsd", action="store_true")
     body = parser.add_mutually_exclusive_group()
     body.add_argument("--listing-bytes", type=int, metavar="N")
@@ -511,6 +579,8 @@ def main(argv):
         drop_data_on_retr=arguments.drop_data_on_retr,
         stall_retr=arguments.stall_retr,
         flip_byte_on_retr=arguments.flip_byte_on_retr,
+        endless_retr=arguments.endless_retr,
+        trickle_mlsd=arguments.trickle_mlsd,
         no_mlsd=arguments.no_mlsd,
         listing_bytes=arguments.listing_bytes,
         mlsd_raw=mlsd_raw,

@@ -6,7 +6,8 @@ It serves --root for the user "tester" with the password "secret", prints "port 
 "password USER" for each password attempt, "swapped SHA256:..." (with --key-swap, the
 key every connection after the first shows), "asked N" (the bytes asked of /endless so far),
 "connection" for each connection, and "open PATH", "rename PATH", "remove PATH" for each such
-request and "close NAME" (the file's name alone) for each close of a file.
+request and "close NAME" (the file's name alone) for each close of a file. With
+--endless-folder NAME, the folder /NAME answers each READDIR with 100 new names, for ever.
 
 Each time a scenario actually misbehaves, before the client can see it, a line
 "fault NAME DETAIL" (the names are in FAULTS below: "fault flipped page.html.vistrel-temp-..."),
@@ -53,6 +54,8 @@ FAULTS = {
     "--hostile-names": "hostile-name FOLDER",
     "--endless-file": "endless /endless",
     "--oversized-packet": "oversized-packet /oversized",
+    "--endless-folder": "endless-folder /NAME (its listing opened), endless-folder-names N (each "
+                        "further 100,000 names sent)",
 }
 
 
@@ -144,6 +147,53 @@ class Server(asyncssh.SSHServer):
 
 class EndlessFile:
     """What /endless opens to: a device that never ends, listed at 10 bytes."""
+
+
+class EndlessNames(list):
+    """What the endless folder's handle holds: 100 new names at each READDIR, and never empty.
+
+    asyncssh reads a handle's names as `names[:128]`, then deletes what it read and ends the
+    listing once nothing is left; here a slice makes the next names and nothing is deleted.
+    """
+
+    BATCH = 100
+    REPORT_EVERY = 100_000
+
+    def __init__(self):
+        super().__init__([None])
+        self._next = 0
+        self._attrs = asyncssh.SFTPAttrs(size=1, permissions=0o100644, uid=1000, gid=1000,
+                                         atime=0, mtime=0)
+
+    def __getitem__(self, index):
+        first = self._next
+        self._next += self.BATCH
+        if self._next % self.REPORT_EVERY == 0:
+            fault("endless-folder-names", self._next)
+        return [asyncssh.SFTPName(b"n%09d" % i, b"-rw-r--r--    1 tester   tester          1 "
+                                  b"Jan  1  1970 n%09d" % i, self._attrs)
+                for i in range(first, self._next)]
+
+    def __delitem__(self, index):
+        pass
+
+
+def serve_endless_folders(folder):
+    """Makes the listing of /FOLDER endless for every session of this server."""
+    handler = asyncssh.sftp.SFTPServerHandler
+    opendir = handler._packet_handlers[asyncssh.sftp.FXP_OPENDIR]
+    endless_path = b"/" + folder.encode()
+
+    async def endless_opendir(self, packet):
+        path = packet.get_string()
+        packet = asyncssh.packet.SSHPacket(asyncssh.packet.String(path))
+        handle = await opendir(self, packet)
+        if path.rstrip(b"/") == endless_path:
+            fault("endless-folder", endless_path.decode())
+            self._dir_handles[handle] = EndlessNames()
+        return handle
+
+    handler._packet_handlers[asyncssh.sftp.FXP_OPENDIR] = endless_opendir
 
 
 def make_sftp_server(options):
@@ -326,6 +376,8 @@ async def main():
     parser.add_argument("--fail-close")
     # Closes the channel right after the reply to this rename.
     parser.add_argument("--cut-after-renames", type=int, default=0)
+    # The name of a folder below --root whose listing never ends.
+    parser.add_argument("--endless-folder")
     for flag in ("key-swap", "no-posix-rename", "refuse-root", "stall", "short-reads", "hostile-names",
                  "endless-file", "oversized-packet", "no-sizes", "refuse-realpath",
                  "refuse-plain-rename"):
@@ -334,6 +386,8 @@ async def main():
     asyncio.get_running_loop().set_exception_handler(
         lambda loop, context: server_error(
             "event loop", context.get("exception") or RuntimeError(context["message"])))
+    if options.endless_folder:
+        serve_endless_folders(options.endless_folder)
     key = asyncssh.generate_private_key("ssh-ed25519")
     if options.key_swap:
         other = asyncssh.generate_private_key("ssh-ed25519")

@@ -19,7 +19,7 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_guard(&model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::archiveEncryptionEnabledChanged,
                     &AppModel::archiveEncryptionErrorChanged, &AppModel::backupEnabledChanged,
                     &AppModel::backupInProgressChanged, &AppModel::lastBackupDateChanged,
@@ -29,10 +29,10 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
                     &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
                     &AppModel::manualDeploymentBusyChanged);
-    m_binding.watch(&model, &AppModel::appFilesRootPathChanged,
-                    &AppModel::appFilesAuthorizedChanged,
-                    &AppModel::appFilesNeedAuthorizationChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::vanishedLibraryPromptChanged);
+    m_binding.watch(
+        &model, &AppModel::appFilesRootPathChanged, &AppModel::appFilesAuthorizedChanged,
+        &AppModel::appFilesNeedAuthorizationChanged, &AppModel::isPreparingAppFilesChanged,
+        &AppModel::vanishedLibraryPromptChanged, &AppModel::isLoadingConfigurationChanged);
     // What the reset sheet counts, and what makes a change unsaved.
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
                     &AppModel::ruleTemplatesChanged, &AppModel::badgeProgressChanged,

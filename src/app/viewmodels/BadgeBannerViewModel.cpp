@@ -8,7 +8,7 @@ namespace vistrel {
 BadgeBannerViewModel::BadgeBannerViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::badgeAnnouncementChanged,
                     &AppModel::badgeProgressChanged);
 }

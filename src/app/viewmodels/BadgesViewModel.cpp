@@ -143,17 +143,18 @@ BadgesViewModel::BadgesViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_clock(model.clock())
-    , m_binding(
-          [this] {
-              State state = project(m_model);
-              // A failure message belongs to the card it was made for.
-              if (state.card != m_messageCard)
-                  m_exportMessage.reset();
-              state.isExporting = m_isExporting;
-              state.exportMessage = m_exportMessage;
-              return state;
-          },
-          [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] {
+        State state = project(m_model);
+        state.isExporting = m_isExporting;
+        if (state.card == m_messageCard)
+            state.exportMessage = m_exportMessage;
+        return state;
+    }) {
+    // A failure message belongs to the card it was made for: another card drops it.
+    m_binding.afterEachProjection([this](const State& state) {
+        if (state.card != m_messageCard)
+            m_exportMessage.reset();
+    });
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::badgeProgressChanged,
                     &AppModel::unseenBadgesChanged, &AppModel::selectedBadgeChanged);
 }

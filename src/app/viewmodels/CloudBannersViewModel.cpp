@@ -9,20 +9,21 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_guard(&model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::appFilesRecoveredChanged, &AppModel::appFilesRootPathChanged,
                     &AppModel::cloudRestoreChanged, &AppModel::cloudSyncNoticeChanged,
                     &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
                     &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::passwordCredentialStateChanged, &AppModel::phaseChanged);
     // What may keep the application folder where it is.
-    m_binding.watch(
-        &model, &AppModel::isPreparingAppFilesChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::backupInProgressChanged, &AppModel::archiveOperationInProgressChanged,
-        &AppModel::isTerminatingChanged, &AppModel::isResettingConfigurationChanged,
-        &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
-        &AppModel::configurationNeedsSavingChanged, &AppModel::settingsNeedSavingChanged,
-        &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged);
+    m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::backupInProgressChanged,
+                    &AppModel::archiveOperationInProgressChanged, &AppModel::isTerminatingChanged,
+                    &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
+                    &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
+                    &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
 }
 
 CloudBannersViewModel::State CloudBannersViewModel::project(const AppModel& model) {

@@ -7,7 +7,7 @@ namespace vistrel {
 ConnectionStatusViewModel::ConnectionStatusViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::profileChanged, &AppModel::connectionStateChanged,
                     &AppModel::phaseChanged, &AppModel::isPreparingAppFilesChanged,

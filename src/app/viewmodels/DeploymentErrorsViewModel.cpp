@@ -29,8 +29,7 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
     , m_model(model)
     , m_shown(shown)
     , m_manual(shown.testFlag(ErrorSource::manual) ? &model.manualDeployment() : nullptr)
-    , m_binding([this] { return project(m_model, m_manual, m_shown); },
-                [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model, m_manual, m_shown); }) {
     // configurationLoadFailed is not announced: the loads that set it also set an error text.
     m_binding.watch(&model, &AppModel::errorMessageChanged,
                     &AppModel::connectionErrorMessageChanged, &AppModel::connectionStateChanged,

@@ -7,7 +7,7 @@ namespace vistrel {
 DeploymentPathsViewModel::DeploymentPathsViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_clock(model.clock())
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::profileChanged, &AppModel::manualTransferSettingsChanged,
                     &AppModel::phaseChanged);

@@ -56,8 +56,7 @@ DeploymentPlanViewModel::DeploymentPlanViewModel(AppModel& model, QObject* paren
     connect(&model, &AppModel::autoDeploymentReportReplaced, this,
             &DeploymentPlanViewModel::followReport);
 
-    m_binding = std::make_unique<ViewModelBinding<State>>([this] { return project(); },
-                                                          [this] { Q_EMIT changed(); });
+    m_binding = std::make_unique<ViewModelBinding<State>>(*this, [this] { return project(); });
     // Not the report's every change: a row's event changes nothing the card projects but the
     // report's page, which its page model announces at its pace.
     m_binding->watch(&model, &AppModel::changesChanged, &AppModel::excludedItemsChanged,

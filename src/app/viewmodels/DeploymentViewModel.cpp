@@ -43,7 +43,7 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_clock(model.clock())
     , m_lastProjection(m_clock->now())
-    , m_binding([this] { return projectAndPace(); }, [this] { Q_EMIT changed(); })
+    , m_binding(*this, [this] { return project(m_model); })
     , m_plan(new DeploymentPlanViewModel(model, this))
     , m_conflicts(new RemoteConflictsModel(model, this)) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
@@ -57,7 +57,11 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
                     &AppModel::errorMessageChanged, &AppModel::appFilesErrorChanged,
                     &AppModel::connectionErrorMessageChanged);
     // The values that move with every file are paced instead.
-    followProgress(true);
+    m_binding.follows(&model, &AppModel::progressChanged, &AppModel::analysisProgressChanged);
+    // The elapsed times.
+    m_binding.readsClock(m_clock);
+    m_binding.afterEachProjection([this](const State& state) { paceAfter(state); });
+    paceAfter(m_binding.state());
 }
 
 void DeploymentViewModel::followProgress(bool follows) {
@@ -138,18 +142,16 @@ DeploymentViewModel::State DeploymentViewModel::project(const AppModel& model) {
     return state;
 }
 
-DeploymentViewModel::State DeploymentViewModel::projectAndPace() {
-    // A projection takes the latest values, so a wait for the pace is over; timers that have
+void DeploymentViewModel::paceAfter(const State& projected) {
+    // A projection took the latest values, so a wait for the pace is over; timers that have
     // rung are dropped here, outside their own wake-up.
     m_progressPace.reset();
     m_lastProjection = m_clock->now();
     followProgress(true);
-    State state = project(m_model);
-    if (!state.elapsedAdvances)
+    if (!projected.elapsedAdvances)
         m_elapsedTick.reset();
     else
         m_elapsedTick = m_clock->schedule(elapsedTickInterval, [this] { m_binding.markStale(); });
-    return state;
 }
 
 void DeploymentViewModel::progressMoved() {

@@ -126,7 +126,7 @@ public:
     void createProfileInProfiles();
 
 private:
-    State projectAndPace();
+    void paceAfter(const State& projected);
     void progressMoved();
     void followProgress(bool follows);
 

@@ -89,7 +89,7 @@ QHash<int, QByteArray> OwnExclusionsModel::roleNames() const {
 ExclusionsViewModel::ExclusionsViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
                     &AppModel::isTerminatingChanged, &AppModel::ruleChangeChanged);

@@ -43,12 +43,13 @@ FeedbackViewModel::FeedbackViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_clock(model.clock())
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::feedbackDraftChanged,
                     &AppModel::lastShownErrorMessageChanged,
                     &AppModel::feedbackImagesInPreparationChanged,
                     &AppModel::feedbackImageMessageChanged, &AppModel::feedbackResultChanged,
                     &AppModel::isSendingFeedbackChanged);
+    m_binding.readsClock(m_clock);
     scheduleMinute();
 }
 

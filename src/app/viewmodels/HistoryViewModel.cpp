@@ -12,7 +12,7 @@ namespace vistrel {
 HistoryViewModel::HistoryViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     // The phase and the quit are read by canClearHistory.
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::historyChanged,
                     &AppModel::isClearingHistoryChanged, &AppModel::historyClearErrorChanged,

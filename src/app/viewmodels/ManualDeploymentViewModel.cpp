@@ -75,7 +75,7 @@ ManualDeploymentViewModel::ManualDeploymentViewModel(AppModel& model, QObject* p
     , m_errors(new DeploymentErrorsViewModel(model, manualSources, this))
     , m_localTable(new ManualFileTableModel(model, m_manual, ManualPaneSide::local, this))
     , m_remoteTable(new ManualFileTableModel(model, m_manual, ManualPaneSide::remote, this))
-    , m_binding([this] { return project(m_model, m_manual); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model, m_manual); }) {
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::profileChanged, &AppModel::connectionStateChanged,
                     &AppModel::phaseChanged, &AppModel::appLanguageChanged,

@@ -10,13 +10,15 @@ ManualQueueViewModel::ManualQueueViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_manual(model.manualDeployment())
     , m_rows(new ManualQueueModel(m_manual, model.clock(), rowPace, this))
-    , m_binding([this] { return project(m_model, m_manual); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model, m_manual); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::manualTransferSettingsChanged,
                     &AppModel::appTextSizeChanged, &AppModel::appLanguageChanged);
     m_binding.watch(&m_manual, &ManualDeploymentModel::isBusyChanged,
                     &ManualDeploymentModel::rowsChanged);
-    // Only a row's change of state can change whether finished rows exist.
+    // Only a row's change of state can change whether finished rows exist, and the rows
+    // follow those changes at their pace: the state follows the rows' tally.
     connect(m_rows, &ManualQueueModel::tallyChanged, this, [this] { m_binding.markStale(); });
+    m_binding.follows(&m_manual, &ManualDeploymentModel::rowChanged);
 }
 
 ManualQueueViewModel::~ManualQueueViewModel() = default;

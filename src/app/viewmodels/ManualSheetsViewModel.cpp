@@ -28,7 +28,7 @@ ManualSheetsViewModel::ManualSheetsViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_manual(model.manualDeployment())
-    , m_binding([this] { return project(m_model, m_manual); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model, m_manual); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::phaseChanged,
                     &AppModel::isTerminatingChanged, &AppModel::appLanguageChanged,
                     &AppModel::appTextSizeChanged);

@@ -7,7 +7,7 @@ namespace vistrel {
 ManualTransferSettingsViewModel::ManualTransferSettingsViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([this] { return project(m_model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model); }) {
     m_binding.watch(&model, &AppModel::manualTransferSettingsChanged, &AppModel::phaseChanged,
                     &AppModel::isSavingChangesChanged);
 }

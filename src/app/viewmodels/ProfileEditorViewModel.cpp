@@ -17,20 +17,6 @@ std::optional<QUuid> highlightOf(const AppModel& model, ProfileHighlight::Target
     return highlight->id;
 }
 
-// How a refused character is named: invisible ones by their code point, so a tab or a
-// zero-width space that came with a paste can be told from a space.
-QString refusedCharacterName(char32_t scalar, AppLanguage language,
-                             const TranslationTables& tables) {
-    if (scalar == U' ')
-        return localizedText(Fr::text("espace"), language, tables);
-    const auto category = QChar::category(scalar);
-    if (unicode::isWhitespaceOrNewline(scalar) || QChar::isSurrogate(scalar) ||
-        category == QChar::Other_Control || category == QChar::Other_Format)
-        return QStringLiteral("U+") +
-               QString::number(uint(scalar), 16).toUpper().rightJustified(4, u'0');
-    return QString::fromUcs4(&scalar, 1);
-}
-
 // `problem` (a key) when the text holds a control character, which a paste often brings.
 std::optional<QString> controlCharacterProblem(const QString& typed, const QString& problem,
                                                AppLanguage language,
@@ -45,22 +31,22 @@ std::optional<QString> controlCharacterProblem(const QString& typed, const QStri
 ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(
         &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
         &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
         &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
         &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
         &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
-        &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
-        &AppModel::configurationNeedsSavingChanged, &AppModel::settingsNeedSavingChanged,
-        &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
-        &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
-        &AppModel::isSavingChangesChanged, &AppModel::archiveOperationInProgressChanged,
-        &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-        &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged,
-        &AppModel::unseenRulePagesChanged, &AppModel::archiveEncryptionEnabledChanged,
-        &AppModel::combinedTransferEnabledChanged,
+        &AppModel::lastStoredPasswordChanged, &AppModel::isEditingPasswordChanged,
+        &AppModel::automaticSavingEnabledChanged, &AppModel::configurationNeedsSavingChanged,
+        &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
+        &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
+        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
+        &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
+        &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
+        &AppModel::profileHighlightChanged, &AppModel::unseenRulePagesChanged,
+        &AppModel::archiveEncryptionEnabledChanged, &AppModel::combinedTransferEnabledChanged,
         &AppModel::sessionManualUploadConfirmationChanged,
         &AppModel::sessionManualDownloadConfirmationChanged);
 }
@@ -100,7 +86,7 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.isEditingPassword = model.isEditingPassword();
     state.automaticSavingEnabled = model.automaticSavingEnabled();
     state.canSaveConnectionChanges = model.canSaveConnectionChanges();
-    state.pinnedHostKeyFingerprint = profile.pinnedHostKeyFingerprint;
+    state.pinnedHostKeyFingerprint = profile.hostKeyPin();
     state.pendingHostKeyFingerprint = model.pendingHostKeyFingerprint();
     state.connectionState = model.connectionState();
     state.connectionErrorMessage = model.connectionErrorMessage();
@@ -141,13 +127,12 @@ std::shared_ptr<Clock> ProfileEditorViewModel::clock() const {
 std::optional<QString> ProfileEditorViewModel::hostProblem(const QString& typed,
                                                            AppLanguage language,
                                                            const TranslationTables& tables) {
-    // Spaces around the host are trimmed when it is used, as a paste often brings them.
-    const std::vector<char32_t> refused =
-        refusedHostCharacters(unicode::trimmedWhitespaceAndNewlines(typed));
-    if (refused.empty())
+    // The check archives and transports make too.
+    const std::optional<ConnectionFieldProblem> problem = vistrel::hostProblem(typed);
+    if (!problem)
         return std::nullopt;
     QStringList names;
-    for (const char32_t scalar : refused)
+    for (const char32_t scalar : problem->characters)
         names.append(refusedCharacterName(scalar, language, tables));
     return formatMessage(
         localizedText(Fr::text("Caractères refusés dans l’hôte : %@."), language, tables),

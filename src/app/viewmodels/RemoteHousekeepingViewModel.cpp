@@ -22,7 +22,7 @@ QString counted(qsizetype count, const QString& one, const QString& many, AppLan
 RemoteHousekeepingViewModel::RemoteHousekeepingViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::remoteFindingsChanged,
                     &AppModel::remoteHousekeepingRequestChanged,
                     &AppModel::remoteHousekeepingChanged, &AppModel::phaseChanged,

@@ -33,7 +33,7 @@ bool holdsControlCharacter(const QString& text) {
 RulesViewModel::RulesViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
                     &AppModel::isTerminatingChanged);

@@ -7,7 +7,7 @@ namespace vistrel {
 SaveChangesViewModel::SaveChangesViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([this] { return project(m_model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model); }) {
     m_binding.watch(&model, &AppModel::automaticSavingEnabledChanged, &AppModel::phaseChanged,
                     &AppModel::isSavingChangesChanged, &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::profileChanged,

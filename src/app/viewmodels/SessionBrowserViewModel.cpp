@@ -157,7 +157,7 @@ SessionBrowserViewModel::SessionBrowserViewModel(AppModel& model, QObject* paren
     : ViewModel(parent)
     , m_model(model)
     , m_entries(new BrowserEntriesModel(this))
-    , m_binding([this] { return project(); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
                     &AppModel::isTerminatingChanged);

@@ -10,7 +10,7 @@ namespace vistrel {
 SessionProtectionsViewModel::SessionProtectionsViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
                     &AppModel::isTerminatingChanged, &AppModel::sessionSuspensionEnabledChanged,
@@ -18,14 +18,14 @@ SessionProtectionsViewModel::SessionProtectionsViewModel(AppModel& model, QObjec
                     &AppModel::sessionPathProtectionOverridesChanged,
                     &AppModel::sessionProtectionRulesChanged,
                     &AppModel::manualDeploymentBusyChanged);
-    // Whether the locks may be restored also waits for the manual deployment to be idle; one
-    // not built yet has nothing under way.
-    if (model.hasManualDeployment())
-        m_binding.watch(&model.manualDeployment(), &ManualDeploymentModel::isLoadingLocalChanged,
-                        &ManualDeploymentModel::isLoadingRemoteChanged,
-                        &ManualDeploymentModel::isOpeningFileChanged,
-                        &ManualDeploymentModel::pendingDeletionChanged,
-                        &ManualDeploymentModel::isInspectingDeletionChanged);
+    // Whether the locks may be restored also waits for the manual deployment to be idle. It is
+    // built here if need be: one built later, as an edit of the exclusions builds it to reload
+    // its pane, would load unheard.
+    m_binding.watch(&model.manualDeployment(), &ManualDeploymentModel::isLoadingLocalChanged,
+                    &ManualDeploymentModel::isLoadingRemoteChanged,
+                    &ManualDeploymentModel::isOpeningFileChanged,
+                    &ManualDeploymentModel::pendingDeletionChanged,
+                    &ManualDeploymentModel::isInspectingDeletionChanged);
 }
 
 SessionProtectionsViewModel::~SessionProtectionsViewModel() = default;

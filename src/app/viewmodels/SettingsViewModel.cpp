@@ -19,7 +19,7 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_errors(new DeploymentErrorsViewModel(model, bannerSources, this))
-    , m_binding([this] { return project(m_model, m_desktop); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model, m_desktop); }) {
     m_binding.watch(&model, &AppModel::selectedSettingsPageChanged,
                     &AppModel::isResettingConfigurationChanged, &AppModel::appLanguageChanged,
                     &AppModel::appAppearanceChanged, &AppModel::manualTransferSettingsChanged,
@@ -39,9 +39,12 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model, &AppModel::configurationResetMessageChanged,
                     &AppModel::archiveOperationInProgressChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged);
+                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::isLoadingConfigurationChanged);
     // The fixed file-opening preferences change outside the model's setters too.
     m_binding.watch(&model.fileOpeningPreferences(), &FileOpeningPreferences::changed);
+    // The update line tells how long ago the last check was.
+    m_binding.readsClock(model.clock());
     tickEachMinute();
 }
 

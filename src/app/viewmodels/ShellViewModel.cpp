@@ -13,7 +13,7 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_guard(&model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(
         &model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
         &AppModel::selectedSectionChanged, &AppModel::isTerminatingChanged,

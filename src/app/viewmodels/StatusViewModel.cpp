@@ -24,7 +24,7 @@ StatusViewModel::StatusViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_clock(model.clock())
-    , m_binding([this] { return projectAndTick(); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [this] { return project(m_model); }) {
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
                     &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::profileChanged, &AppModel::connectionStateChanged,
@@ -34,6 +34,10 @@ StatusViewModel::StatusViewModel(AppModel& model, QObject* parent)
                     &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isClearingHistoryChanged,
                     &AppModel::keepRunningWhenWindowClosedChanged);
+    // The elapsed time of a running analysis.
+    m_binding.readsClock(m_clock);
+    m_binding.afterEachProjection([this](const State& state) { tickAfter(state); });
+    tickAfter(m_binding.state());
 }
 
 StatusViewModel::~StatusViewModel() = default;
@@ -133,13 +137,11 @@ StatusViewModel::State StatusViewModel::project(const AppModel& model) {
     return state;
 }
 
-StatusViewModel::State StatusViewModel::projectAndTick() {
-    State state = project(m_model);
-    if (statusElapsedAdvances(state))
+void StatusViewModel::tickAfter(const State& projected) {
+    if (statusElapsedAdvances(projected))
         m_elapsedTick = m_clock->schedule(elapsedTickInterval, [this] { m_binding.markStale(); });
     else
         m_elapsedTick.reset();
-    return state;
 }
 
 bool StatusViewModel::waitsInMainWindow() const {

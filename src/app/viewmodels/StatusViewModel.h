@@ -104,7 +104,7 @@ public:
     void showDeployment();
 
 private:
-    State projectAndTick();
+    void tickAfter(const State& projected);
     bool waitsInMainWindow() const;
 
     AppModel& m_model;

@@ -10,18 +10,19 @@ SyncViewModel::SyncViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_guard(&model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::cloudSyncStateChanged, &AppModel::cloudSyncActivityChanged,
                     &AppModel::cloudSyncActivationChanged, &AppModel::cloudSyncAccountChanged,
                     &AppModel::isSettingUpCloudAccountChanged, &AppModel::cloudAccountErrorChanged,
                     &AppModel::phaseChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isResettingConfigurationChanged,
                     &AppModel::archiveEncryptionEnabledChanged, &AppModel::profilesChanged);
-    // What makes a change unsaved.
+    // What makes a change unsaved; the end of a save also stores the password drafts and
+    // deletions it carried, which nothing else announces.
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
-                    &AppModel::rememberPasswordChanged);
+                    &AppModel::rememberPasswordChanged, &AppModel::isSavingChangesChanged);
 }
 
 SyncViewModel::State SyncViewModel::project(const AppModel& model) {

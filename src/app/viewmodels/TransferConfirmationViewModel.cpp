@@ -10,7 +10,7 @@ namespace vistrel {
 TransferConfirmationViewModel::TransferConfirmationViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
-    , m_binding([&model] { return project(model); }, [this] { Q_EMIT changed(); }) {
+    , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::changesChanged, &AppModel::profileChanged,
                     &AppModel::appLanguageChanged);
 }

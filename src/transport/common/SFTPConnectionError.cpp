@@ -1,5 +1,6 @@
 #include "transport/common/SFTPConnectionError.h"
 
+#include "model/EntryRefusal.h"
 #include "transport/common/TransportErrorTexts.h"
 
 namespace vistrel {
@@ -18,6 +19,9 @@ QString SFTPConnectionError::debugDescription() const {
         return QStringLiteral("SFTPConnectionError.invalidRemoteEntry(%1)").arg(m_first);
     case Case::noPassword:
         return QStringLiteral("SFTPConnectionError.noPassword");
+    case Case::invalidAddress:
+        return QStringLiteral("SFTPConnectionError.invalidAddress(%1)")
+            .arg(shownEntryName(m_first));
     }
     return {};
 }
@@ -33,6 +37,8 @@ std::optional<QString> SFTPConnectionError::userMessage(bool, AppLanguage langua
         return SFTPConnectionErrorTexts::invalidRemoteEntry(m_first, language, tables);
     case Case::noPassword:
         return SFTPConnectionErrorTexts::noPassword(language, tables);
+    case Case::invalidAddress:
+        return connectionFieldProblemText(m_address, language, tables);
     }
     return std::nullopt;
 }

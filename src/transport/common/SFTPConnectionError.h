@@ -1,17 +1,25 @@
 #pragma once
 
 #include "core/Error.h"
+#include "model/ServerAddress.h"
 
 #include <QString>
 
 namespace vistrel {
 
 // A failure of an SSH connection that the user must act on: a server key to confirm or that
-// changed, a listing the program cannot use, or no password to log in with. The connection
+// changed, a listing the program cannot use, no password to log in with, or a server address
+// that must not reach the resolver. The connection
 // test reads the host-key cases to offer the key for approval or to refuse the server.
 class SFTPConnectionError final : public Error {
 public:
-    enum class Case { hostKeyApprovalRequired, hostKeyChanged, invalidRemoteEntry, noPassword };
+    enum class Case {
+        hostKeyApprovalRequired,
+        hostKeyChanged,
+        invalidRemoteEntry,
+        noPassword,
+        invalidAddress,
+    };
 
     // Thrown before any authentication, carrying the key the server showed.
     static SFTPConnectionError hostKeyApprovalRequired(QString fingerprint) {
@@ -27,6 +35,12 @@ public:
     static SFTPConnectionError noPassword() {
         return SFTPConnectionError(Case::noPassword, {}, {});
     }
+    // The host or the port, as `serverAddressProblem` judges them, before anything is resolved.
+    static SFTPConnectionError invalidAddress(ConnectionFieldProblem problem) {
+        SFTPConnectionError error(Case::invalidAddress, problem.value, {});
+        error.m_address = std::move(problem);
+        return error;
+    }
 
     Case errorCase() const { return m_case; }
     // The offered key for `hostKeyApprovalRequired`, the pinned one for `hostKeyChanged`.
@@ -34,6 +48,8 @@ public:
     // The key the server showed instead of the pinned one (`hostKeyChanged`).
     const QString& receivedFingerprint() const { return m_second; }
     const QString& detail() const { return m_first; }
+    // What `invalidAddress` refused and why.
+    const ConnectionFieldProblem& addressProblem() const { return m_address; }
 
     QString description() const override;
     QString debugDescription() const override;
@@ -49,6 +65,7 @@ private:
     Case m_case;
     QString m_first;
     QString m_second;
+    ConnectionFieldProblem m_address;
 };
 
 } // namespace vistrel

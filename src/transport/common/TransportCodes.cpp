@@ -25,6 +25,29 @@ CredentialEvidence credentialEvidenceOfCurlResult(int curlCode) {
                                                : CredentialEvidence::notRefused;
 }
 
+CertificateRefusal certificateRefusalOfVerifyResult(long verifyResult) {
+    // X509_V_ERR_* of OpenSSL 3, by number so the shared pieces need no OpenSSL header.
+    switch (verifyResult) {
+    case 0:
+    case 1:  // libcurl's own "not verified yet"
+    case 62: // X509_V_ERR_HOSTNAME_MISMATCH
+    case 64: // X509_V_ERR_IP_ADDRESS_MISMATCH
+        return CertificateRefusal::wrongName;
+    case 2:  // X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT
+    case 18: // X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT
+    case 19: // X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN
+    case 20: // X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY
+    case 21: // X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE
+    case 27: // X509_V_ERR_CERT_UNTRUSTED
+        return CertificateRefusal::untrustedIssuer;
+    case 9:  // X509_V_ERR_CERT_NOT_YET_VALID
+    case 10: // X509_V_ERR_CERT_HAS_EXPIRED
+        return CertificateRefusal::outOfDate;
+    default:
+        return CertificateRefusal::other;
+    }
+}
+
 std::optional<FileSystemFailure> fileSystemFailureOfFtpReply(long reply) {
     constexpr long fileUnavailable = 550;
     if (reply == fileUnavailable)

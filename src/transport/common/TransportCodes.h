@@ -29,6 +29,15 @@ inline constexpr int sslPinnedPublicKeyMismatch = 90;  // CURLE_SSL_PINNEDPUBKEY
 inline constexpr int sslInvalidCertificateStatus = 91; // CURLE_SSL_INVALIDCERTSTATUS
 } // namespace curlResult
 
+// What refused the server's certificate under libcurl's code 60 (CURLE_PEER_FAILED_VERIFICATION),
+// from OpenSSL's verification result (CURLINFO_SSL_VERIFYRESULT, an X509_V_ERR_* number): an
+// issuer this computer does not trust (a self-signed certificate, an unknown or private
+// authority), a certificate out of its dates, a certificate for another name, or anything else.
+// libcurl checks the name itself once the chain is trusted, before it reads the result, so a
+// name it refuses leaves the result unset (1) or OK (0).
+enum class CertificateRefusal { wrongName, untrustedIssuer, outOfDate, other };
+CertificateRefusal certificateRefusalOfVerifyResult(long verifyResult);
+
 // The network-level failure a failed libcurl command stands for: host not resolved, could not
 // connect, a partial file, nothing received, a send or receive error, timed out. A refused
 // login is none of them.

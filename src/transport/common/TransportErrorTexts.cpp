@@ -45,11 +45,6 @@ QString sessionClosedBeforeRootOpened(AppLanguage language, const TranslationTab
 
 namespace FTPConnectionErrorTexts {
 
-QString invalidPath(const QString& path, AppLanguage language, const TranslationTables& tables) {
-    const QString format = Fr::text("Le chemin distant « %@ » contient un caractère non autorisé.");
-    return formatMessage(localizedText(format, language, tables), path);
-}
-
 QString invalidProtocol(AppLanguage language, const TranslationTables& tables) {
     return localizedText(
         Fr::text("Le protocole sélectionné ne peut pas être utilisé par le moteur FTP."), language,
@@ -61,6 +56,43 @@ QString unsupportedListing(AppLanguage language, const TranslationTables& tables
         Fr::text("Le serveur FTP ne permet pas de lire une liste de fichiers structurée (commande "
                  "MLSD). Ce mode est nécessaire pour comparer les fichiers sans risque."),
         language, tables);
+}
+
+QString unreadableListing(const QString& folder, AppLanguage language,
+                          const TranslationTables& tables) {
+    return localizedText(Fr::text("Le serveur FTP a envoyé pour le dossier « %1 » une liste "
+                                  "illisible : une ligne ne décrit aucun élément. Rien n’y a été "
+                                  "modifié."),
+                         language, tables)
+        .arg(folder);
+}
+
+QString certificateRefused(CertificateRefusal refusal, AppLanguage language,
+                           const TranslationTables& tables) {
+    switch (refusal) {
+    case CertificateRefusal::wrongName:
+        break;
+    case CertificateRefusal::untrustedIssuer:
+        return localizedText(
+            Fr::text("Le certificat TLS du serveur FTP est signé par une autorité que cet "
+                     "ordinateur ne reconnaît pas (certificat autosigné ou autorité privée). La "
+                     "connexion a été bloquée. Si vous faites confiance à cette autorité, ajoutez "
+                     "son certificat aux autorités du système, puis réessayez."),
+            language, tables);
+    case CertificateRefusal::outOfDate:
+        return localizedText(
+            Fr::text("Le certificat TLS du serveur FTP est expiré ou pas encore valide. La "
+                     "connexion a été bloquée. Vérifiez la date et l’heure de cet ordinateur, ou "
+                     "demandez à l’hébergeur de renouveler le certificat."),
+            language, tables);
+    case CertificateRefusal::other:
+        return localizedText(Fr::text("La connexion chiffrée n’a pas pu être validée. Vérifiez le "
+                                      "nom d’hôte et la validité du certificat TLS du serveur."),
+                             language, tables);
+    }
+    return localizedText(Fr::text("Le certificat TLS du serveur FTP n’est pas valide pour cet "
+                                  "hôte. La connexion a été bloquée."),
+                         language, tables);
 }
 
 QString commandFailed(int curlCode, AppLanguage language, const TranslationTables& tables) {
@@ -79,9 +111,7 @@ QString commandFailed(int curlCode, AppLanguage language, const TranslationTable
                                       "connexion Internet, l’hôte et le port."),
                              language, tables);
     case curlResult::peerFailedVerification:
-        return localizedText(Fr::text("Le certificat TLS du serveur FTP n’est pas valide pour cet "
-                                      "hôte. La connexion a été bloquée."),
-                             language, tables);
+        return certificateRefused(CertificateRefusal::wrongName, language, tables);
     case curlResult::useSslFailed:
         return localizedText(
             Fr::text("Le serveur FTP n’a pas accepté le chiffrement TLS exigé (code 64). Vérifiez "
@@ -104,6 +134,16 @@ QString commandFailed(int curlCode, AppLanguage language, const TranslationTable
 
 } // namespace FTPConnectionErrorTexts
 
+QString listingTooLarge(const QString& folder, qint64 limitBytes, AppLanguage language,
+                        const TranslationTables& tables) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return localizedText(Fr::text("La liste du dossier « %1 » envoyée par le serveur dépasse la "
+                                  "limite de %2 Mio : le dossier contient trop d’éléments pour "
+                                  "être comparé. Rien n’y a été modifié."),
+                         language, tables)
+        .arg(folder, QString::number(limitBytes / mebibyte));
+}
+
 QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
                                  const TranslationTables& tables) {
     switch (curlCode) {
@@ -111,9 +151,8 @@ QString ftpCommandFailureMessage(int curlCode, AppLanguage language,
     case curlResult::sslIssuerError:
     case curlResult::sslPinnedPublicKeyMismatch:
     case curlResult::sslInvalidCertificateStatus:
-        return localizedText(Fr::text("La connexion chiffrée n’a pas pu être validée. Vérifiez le "
-                                      "nom d’hôte et la validité du certificat TLS du serveur."),
-                             language, tables);
+        return FTPConnectionErrorTexts::certificateRefused(CertificateRefusal::other, language,
+                                                           tables);
     default:
         break;
     }

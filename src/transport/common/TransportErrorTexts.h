@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LocalizedText.h"
+#include "transport/common/TransportCodes.h"
 
 #include <QString>
 
@@ -27,11 +28,16 @@ sessionClosedBeforeRootOpened(AppLanguage language,
 } // namespace SFTPConnectionErrorTexts
 
 namespace FTPConnectionErrorTexts {
-QString invalidPath(const QString& path, AppLanguage language,
-                    const TranslationTables& tables = TranslationTables::bundled());
 QString invalidProtocol(AppLanguage language,
                         const TranslationTables& tables = TranslationTables::bundled());
+// The server answered MLSD as a command it does not know.
 QString unsupportedListing(AppLanguage language,
+                           const TranslationTables& tables = TranslationTables::bundled());
+// A line of the listing of `folder` that names no item, or whose facts are not text.
+QString unreadableListing(const QString& folder, AppLanguage language,
+                          const TranslationTables& tables = TranslationTables::bundled());
+// The server's certificate, refused under libcurl's code 60, by what refused it.
+QString certificateRefused(CertificateRefusal refusal, AppLanguage language,
                            const TranslationTables& tables = TranslationTables::bundled());
 // The description of a failed FTP command, by libcurl result code: a host not found (6), a
 // refused connection (7), no answer in time (28), a certificate not valid for the host (60),
@@ -39,6 +45,11 @@ QString unsupportedListing(AppLanguage language,
 QString commandFailed(int curlCode, AppLanguage language,
                       const TranslationTables& tables = TranslationTables::bundled());
 } // namespace FTPConnectionErrorTexts
+
+// The listing of `folder` on a server passed `limitBytes` (a whole number of mebibytes), so the
+// folder cannot be compared.
+QString listingTooLarge(const QString& folder, qint64 limitBytes, AppLanguage language,
+                        const TranslationTables& tables = TranslationTables::bundled());
 
 // What the user reads of a failed FTP command, by libcurl result code, where no network
 // failure class speaks first: the description, except that the TLS failures other than a

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <curl/curl.h>
 #include <optional>
 #include <sys/select.h>
@@ -65,6 +66,15 @@ struct Transfer {
     curl_off_t uploadSize = 0;
     bool uploads = false;
     ByteProgressRelay* progress = nullptr;
+    // What a download or a digest may read at most.
+    std::optional<FTPReadLimit> limit;
+    // When a listing gives up, whatever still arrives, and the folder it names then or once
+    // past its size limit.
+    std::optional<std::chrono::steady_clock::time_point> listingDeadline;
+    QString listedFolder;
+    // When a clean-up request gives up.
+    std::optional<std::chrono::steady_clock::time_point> giveUpAt;
+    qint64 received = 0;
     QByteArray data;
     // The control connection's reply lines, kept only for a quote that asks for them.
     std::optional<QByteArray> replies;
@@ -74,6 +84,7 @@ struct Transfer {
 
     void resetForRetry() {
         data.clear();
+        received = 0;
         if (replies)
             replies->clear();
         if (sink == Sink::hash)
@@ -90,8 +101,20 @@ struct Transfer {
         // callback sees them; the limit is on what the server sent, which only this count
         // gives (it is offered once more when the transfer ends).
         if (sink == Sink::memory && downloaded > mlsdListingSizeLimit) {
-            failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
+            failure = std::make_exception_ptr(RemoteListingError::tooLarge(listedFolder));
             return 1;
+        }
+        // libcurl calls this at every turn of `drive`, also while nothing arrives.
+        if (listingDeadline || giveUpAt) {
+            const auto now = std::chrono::steady_clock::now();
+            if (listingDeadline && now > *listingDeadline) {
+                failure = std::make_exception_ptr(RemoteListingError::timedOut(listedFolder));
+                return 1;
+            }
+            if (giveUpAt && now > *giveUpAt) {
+                failure = std::make_exception_ptr(CancellationError());
+                return 1;
+            }
         }
         if (progress) {
             if (progress->handlerFailed())
@@ -104,10 +127,17 @@ struct Transfer {
     size_t receive(const char* bytes, size_t length) {
         if (stop.stop_requested())
             return 0;
+        if (limit && sink != Sink::memory) {
+            if (received + qint64(length) > limit->bytes) {
+                failure = limit->beyond;
+                return 0;
+            }
+            received += qint64(length);
+        }
         switch (sink) {
         case Sink::memory:
             if (qint64(data.size()) + qint64(length) > mlsdListingSizeLimit) {
-                failure = std::make_exception_ptr(FTPConnectionError::unsupportedListing());
+                failure = std::make_exception_ptr(RemoteListingError::tooLarge(listedFolder));
                 return 0;
             }
             data.append(bytes, qsizetype(length));
@@ -289,6 +319,8 @@ struct Attempt {
     CURLcode code = CURLE_OK;
     long reply = 0;
     QString message;
+    // OpenSSL's verification result of the server's certificate, for a refused one.
+    long certificateVerifyResult = 0;
 };
 
 // The longest wait between two turns of libcurl's state machine (see `drive`).
@@ -462,6 +494,10 @@ Attempt runAttempt(CURLM* multi, CURL* handle, const Request& request, Transfer&
         if (attempt.message.isEmpty())
             attempt.message = QString::fromUtf8(curl_easy_strerror(attempt.code));
     }
+    // Read before the handle is reset: an untrusted issuer and another host's certificate
+    // share the code and need different remedies.
+    if (attempt.code == CURLE_PEER_FAILED_VERIFICATION)
+        curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &attempt.certificateVerifyResult);
     return attempt;
 }
 
@@ -488,7 +524,8 @@ FTPConnectionError failureOf(const Attempt& attempt, const Request& request) {
     if (request.kind == Request::Kind::list && attempt.reply >= unknownCommand &&
         attempt.reply <= notImplemented)
         return FTPConnectionError::unsupportedListing();
-    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message, attempt.reply);
+    return FTPConnectionError::commandFailed(int(attempt.code), attempt.message, attempt.reply,
+                                             attempt.certificateVerifyResult);
 }
 
 // What a log line calls the request: its kind and the remote path, never a command's words.
@@ -585,17 +622,18 @@ QCoro::Task<QByteArray> FTPConnection::quoteForReply(QString command, std::stop_
 }
 
 QCoro::Task<QString> FTPConnection::hash(QString remoteFile, ByteProgressHandler progress,
-                                         std::stop_token stop) {
+                                         std::stop_token stop, std::optional<FTPReadLimit> limit) {
     QString digest;
-    auto running = run([&](FTPJob& job) { digest = job.hash(remoteFile, true); }, std::move(stop),
-                       std::move(progress));
+    auto running = run([&](FTPJob& job) { digest = job.hash(remoteFile, true, limit); },
+                       std::move(stop), std::move(progress));
     co_await running;
     co_return digest;
 }
 
 QCoro::Task<void> FTPConnection::download(QString remoteFile, QString localFile,
-                                          ByteProgressHandler progress, std::stop_token stop) {
-    auto running = run([&](FTPJob& job) { job.download(remoteFile, localFile, true); },
+                                          ByteProgressHandler progress, std::stop_token stop,
+                                          std::optional<FTPReadLimit> limit) {
+    auto running = run([&](FTPJob& job) { job.download(remoteFile, localFile, true, limit); },
                        std::move(stop), std::move(progress));
     co_await running;
 }
@@ -727,9 +765,12 @@ FTPJob::FTPJob(const FTPConnection& connection, FTPConnection::Wire& wire, ByteP
 
 FTPJob::~FTPJob() = default;
 
-void FTPJob::useStop(std::stop_token stop) {
+void FTPJob::useStop(std::stop_token stop, std::optional<std::chrono::milliseconds> deadline) {
     m_stop.reset();
     m_stop = std::make_unique<StopLink>(m_closing, stop);
+    m_giveUpAt.reset();
+    if (deadline)
+        m_giveUpAt = std::chrono::steady_clock::now() + *deadline;
 }
 
 void FTPJob::throwIfStopped() const {
@@ -742,6 +783,7 @@ void FTPJob::throwIfStopped() const {
 
 void FTPJob::perform(const Request& request, Transfer& transfer, bool reportsProgress) {
     transfer.stop = m_stop->source.get_token();
+    transfer.giveUpAt = m_giveUpAt;
     if (reportsProgress)
         transfer.progress = &m_relay;
     m_connection.runRequest(m_wire, request, transfer);
@@ -754,7 +796,17 @@ void FTPJob::connect() {
 
 QByteArray FTPJob::list(const QString& remoteFolder) {
     Transfer transfer;
-    perform(Request{.kind = Request::Kind::list, .remotePath = remoteFolder}, transfer, false);
+    // One deadline for the listing, a second attempt on a fresh connection included.
+    transfer.listingDeadline =
+        std::chrono::steady_clock::now() + m_connection.m_options.listingDeadline;
+    transfer.listedFolder = remoteFolder;
+    try {
+        perform(Request{.kind = Request::Kind::list, .remotePath = remoteFolder}, transfer, false);
+    } catch (const FTPConnectionError& refused) {
+        if (refused.errorCase() != FTPConnectionError::Case::unsupportedListing)
+            throw;
+        throw refused.inFolder(remoteFolder);
+    }
     return std::move(transfer.data);
 }
 
@@ -776,26 +828,31 @@ QByteArray FTPJob::quoteForReplies(const QStringList& commands, bool idempotent)
     return std::move(*transfer.replies);
 }
 
-QString FTPJob::hash(const QString& remoteFile, bool reportsProgress) {
+QString FTPJob::hash(const QString& remoteFile, bool reportsProgress,
+                     std::optional<FTPReadLimit> limit) {
     Transfer transfer;
     transfer.hasher.emplace();
+    transfer.limit = std::move(limit);
     perform(Request{.kind = Request::Kind::hash, .remotePath = remoteFile}, transfer,
             reportsProgress);
     return transfer.hasher->finishHex();
 }
 
-void FTPJob::download(const QString& remoteFile, const QString& localFile, bool reportsProgress) {
+void FTPJob::download(const QString& remoteFile, const QString& localFile, bool reportsProgress,
+                      std::optional<FTPReadLimit> limit) {
     Transfer transfer;
+    transfer.limit = std::move(limit);
     perform(
         Request{.kind = Request::Kind::download, .remotePath = remoteFile, .localPath = localFile},
         transfer, reportsProgress);
 }
 
-void FTPJob::upload(const QString& localFile, const QString& remoteFile, bool reportsProgress) {
+qint64 FTPJob::upload(const QString& localFile, const QString& remoteFile, bool reportsProgress) {
     Transfer transfer;
     perform(
         Request{.kind = Request::Kind::upload, .remotePath = remoteFile, .localPath = localFile},
         transfer, reportsProgress);
+    return qint64(transfer.uploadSize);
 }
 
 } // namespace vistrel

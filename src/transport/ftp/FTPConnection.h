@@ -3,12 +3,15 @@
 #include "core/SessionThread.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/SyncProfile.h"
+#include "transport/common/RemoteListingError.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +27,14 @@ struct Transfer;
 class ByteProgressRelay;
 class FTPJob;
 
+// The most bytes a read of a file may take, and the failure it ends with when the server sends
+// more: reads stop at the size the caller knows (the uploaded file's, the listed one's), so a
+// server that streams without end cannot keep them going.
+struct FTPReadLimit {
+    qint64 bytes = 0;
+    std::exception_ptr beyond;
+};
+
 // What a protocol asks of libcurl: the scheme it may speak and whether TLS is required.
 struct FTPTransportPolicy {
     QString allowedProtocols;
@@ -31,6 +42,17 @@ struct FTPTransportPolicy {
 
     // Throws `FTPConnectionError::invalidProtocol` for SFTP and a local folder.
     static FTPTransportPolicy forProtocol(RemoteProtocol protocol);
+};
+
+// Outside `FTPConnection`: a nested class with default member values cannot give the default
+// argument of its own class's constructor.
+struct FTPConnectionOptions {
+    // A further CA file trusted beside the system's store; none in the application, the test
+    // CA in tests. Certificate and host name are always verified.
+    std::optional<QString> extraCAFile;
+    // How long one listing may take in all: a server that trickles a listing slowly enough for
+    // libcurl's low-speed limit would otherwise hold it for months.
+    std::chrono::milliseconds listingDeadline = remoteListingDeadline;
 };
 
 // One logged-in conversation with an FTP server: one libcurl easy handle, kept for the
@@ -48,11 +70,7 @@ struct FTPTransportPolicy {
 // `FTPConnectionError`s, or the `SystemError` of a local file.
 class FTPConnection {
 public:
-    struct Options {
-        // A further CA file trusted beside the system's store; none in the application, the
-        // test CA in tests. Certificate and host name are always verified.
-        std::optional<QString> extraCAFile;
-    };
+    using Options = FTPConnectionOptions;
 
     // Checks the protocol, the credentials and the profile's host, port and remote root
     // (`FTPConnectionError`); sends nothing.
@@ -65,8 +83,11 @@ public:
 
     // Logs in (or checks the kept control connection) and does nothing else.
     QCoro::Task<void> connect(std::stop_token stop = {});
-    // The raw MLSD reply for a folder, at most 64 MiB (`FTPConnectionError::unsupportedListing`
-    // beyond). The listing parser reads it.
+    // The raw MLSD reply for a folder, at most `remoteListingSizeLimit` (64 MiB:
+    // `RemoteListingError::tooLarge` beyond) and within the listing deadline
+    // (`RemoteListingError::timedOut` past it); `FTPConnectionError::unsupportedListing`
+    // (`commandRefused`) when the server does not know MLSD. Each names `remoteFolder`. The
+    // listing parser reads it.
     QCoro::Task<QByteArray> list(QString remoteFolder, std::stop_token stop = {});
     // Sends raw commands after the login, in order, with no transfer. A command starting with
     // "*" may fail without failing the request.
@@ -77,12 +98,13 @@ public:
     QCoro::Task<QByteArray> quoteForReply(QString command, std::stop_token stop = {});
     // The SHA-256 of a remote file, read through without keeping it.
     QCoro::Task<QString> hash(QString remoteFile, ByteProgressHandler progress = {},
-                              std::stop_token stop = {});
+                              std::stop_token stop = {}, std::optional<FTPReadLimit> limit = {});
     // Downloads into a local file, created 0600 or emptied; a link or anything but a regular
     // file at `localFile` is refused before a byte is written. A failed download leaves what
     // was written; a finished one has been flushed to storage.
     QCoro::Task<void> download(QString remoteFile, QString localFile,
-                               ByteProgressHandler progress = {}, std::stop_token stop = {});
+                               ByteProgressHandler progress = {}, std::stop_token stop = {},
+                               std::optional<FTPReadLimit> limit = {});
     // Uploads a local regular file (no link followed), creating missing remote folders.
     QCoro::Task<void> upload(QString localFile, QString remoteFile,
                              ByteProgressHandler progress = {}, std::stop_token stop = {});
@@ -134,16 +156,23 @@ public:
     QByteArray quoteForReply(const QString& command);
     // `quote`, returning every reply line the request read, as `quoteForReply` does.
     QByteArray quoteForReplies(const QStringList& commands, bool idempotent);
-    // `reportsProgress`: the byte count goes to the run's progress handler.
-    QString hash(const QString& remoteFile, bool reportsProgress = false);
-    void download(const QString& remoteFile, const QString& localFile,
+    // `reportsProgress`: the byte count goes to the run's progress handler. With `limit`, a
+    // read stops at its first byte past the limit and fails with the limit's failure.
+    QString hash(const QString& remoteFile, bool reportsProgress = false,
+                 std::optional<FTPReadLimit> limit = {});
+    void download(const QString& remoteFile, const QString& localFile, bool reportsProgress = false,
+                  std::optional<FTPReadLimit> limit = {});
+    // Returns the size of the file sent.
+    qint64 upload(const QString& localFile, const QString& remoteFile,
                   bool reportsProgress = false);
-    void upload(const QString& localFile, const QString& remoteFile, bool reportsProgress = false);
     void connect();
 
     // The requests made from now on stop on `stop` (or the connection's closing) instead of
-    // the run's own stop: for a clean-up after a stopped step.
-    void useStop(std::stop_token stop);
+    // the run's own stop, and, with `deadline`, give up (`CancellationError`) once it has
+    // passed: for a clean-up after a stopped step, which must neither be refused by that stop
+    // nor hold it up for long.
+    void useStop(std::stop_token stop,
+                 std::optional<std::chrono::milliseconds> deadline = std::nullopt);
     // Throws `CancellationError` when the requests' stop has been requested, or once the
     // job's progress handler has failed.
     void throwIfStopped() const;
@@ -162,6 +191,7 @@ private:
     ByteProgressRelay& m_relay;
     std::stop_token m_closing;
     std::unique_ptr<StopLink> m_stop;
+    std::optional<std::chrono::steady_clock::time_point> m_giveUpAt;
 };
 
 } // namespace vistrel

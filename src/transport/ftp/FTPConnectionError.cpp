@@ -1,30 +1,89 @@
 #include "transport/ftp/FTPConnectionError.h"
 
+#include "model/EntryRefusal.h"
 #include "transport/common/TransportCodes.h"
 #include "transport/common/TransportErrorTexts.h"
 
 namespace vistrel {
 
-QString FTPConnectionError::description() const {
-    const AppLanguage french = AppLanguage::french;
-    switch (m_case) {
-    case Case::invalidPath:
-        return FTPConnectionErrorTexts::invalidPath(m_text, french);
-    case Case::commandFailed:
-        return FTPConnectionErrorTexts::commandFailed(m_code, french);
-    case Case::invalidProtocol:
-        return FTPConnectionErrorTexts::invalidProtocol(french);
-    case Case::unsupportedListing:
-        return FTPConnectionErrorTexts::unsupportedListing(french);
+namespace {
+
+QString ftpListingFaultName(FTPConnectionError::ListingFault fault) {
+    switch (fault) {
+    case FTPConnectionError::ListingFault::commandRefused:
+        return QStringLiteral("commandRefused");
+    case FTPConnectionError::ListingFault::unreadableLine:
+        return QStringLiteral("unreadableLine");
     }
     return {};
+}
+
+QString ftpErrorFieldName(ConnectionFieldProblem::Field field) {
+    switch (field) {
+    case ConnectionFieldProblem::Field::host:
+        return QStringLiteral("host");
+    case ConnectionFieldProblem::Field::port:
+        return QStringLiteral("port");
+    case ConnectionFieldProblem::Field::credentials:
+        return QStringLiteral("credentials");
+    case ConnectionFieldProblem::Field::remotePath:
+        return QStringLiteral("remote path");
+    }
+    return {};
+}
+
+} // namespace
+
+FTPConnectionError FTPConnectionError::invalidPath(const QString& path) {
+    // A path every check passes (none reaches here so) is still refused, by its own name.
+    return invalidField(remotePathProblem(path).value_or(
+        ConnectionFieldProblem{ConnectionFieldProblem::Field::remotePath,
+                               ConnectionFieldProblem::Kind::refusedCharacters,
+                               path,
+                               {},
+                               {}}));
+}
+
+QString FTPConnectionError::message(AppLanguage language, const TranslationTables& tables) const {
+    switch (m_case) {
+    case Case::invalidPath:
+        return connectionFieldProblemText(m_field, language, tables);
+    case Case::commandFailed:
+        if (m_code == curlResult::peerFailedVerification)
+            return FTPConnectionErrorTexts::certificateRefused(
+                certificateRefusalOfVerifyResult(m_verifyResult), language, tables);
+        return FTPConnectionErrorTexts::commandFailed(m_code, language, tables);
+    case Case::invalidProtocol:
+        return FTPConnectionErrorTexts::invalidProtocol(language, tables);
+    case Case::unsupportedListing:
+        switch (m_listingFault) {
+        case ListingFault::commandRefused:
+            break;
+        case ListingFault::unreadableLine:
+            return FTPConnectionErrorTexts::unreadableListing(m_text, language, tables);
+        }
+        return FTPConnectionErrorTexts::unsupportedListing(language, tables);
+    }
+    return {};
+}
+
+QString FTPConnectionError::description() const {
+    return message(AppLanguage::french, TranslationTables::bundled());
 }
 
 QString FTPConnectionError::debugDescription() const {
     switch (m_case) {
     case Case::invalidPath:
-        return QStringLiteral("FTPConnectionError.invalidPath(%1)").arg(m_text);
+        return QStringLiteral("FTPConnectionError.invalidPath(%1: %2)")
+            .arg(ftpErrorFieldName(m_field.field), shownEntryName(m_text));
     case Case::commandFailed:
+        if (m_code == curlResult::peerFailedVerification)
+            return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, verify "
+                                  "result: %3, detail: %4)")
+                .arg(m_code)
+                .arg(m_reply)
+                .arg(m_verifyResult)
+                .arg(m_text);
         return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, detail: %3)")
             .arg(m_code)
             .arg(m_reply)
@@ -32,24 +91,17 @@ QString FTPConnectionError::debugDescription() const {
     case Case::invalidProtocol:
         return QStringLiteral("FTPConnectionError.invalidProtocol");
     case Case::unsupportedListing:
-        return QStringLiteral("FTPConnectionError.unsupportedListing");
+        return QStringLiteral("FTPConnectionError.unsupportedListing(%1, folder: %2)")
+            .arg(ftpListingFaultName(m_listingFault), m_text);
     }
     return {};
 }
 
 std::optional<QString> FTPConnectionError::userMessage(bool, AppLanguage language,
                                                        const TranslationTables& tables) const {
-    switch (m_case) {
-    case Case::invalidPath:
-        return FTPConnectionErrorTexts::invalidPath(m_text, language, tables);
-    case Case::commandFailed:
+    if (m_case == Case::commandFailed && m_code != curlResult::peerFailedVerification)
         return ftpCommandFailureMessage(m_code, language, tables);
-    case Case::invalidProtocol:
-        return FTPConnectionErrorTexts::invalidProtocol(language, tables);
-    case Case::unsupportedListing:
-        return FTPConnectionErrorTexts::unsupportedListing(language, tables);
-    }
-    return std::nullopt;
+    return message(language, tables);
 }
 
 std::optional<TransportFailureKind> FTPConnectionError::transportFailureKind() const {

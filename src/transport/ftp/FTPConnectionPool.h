@@ -36,7 +36,7 @@ public:
     using Connection = std::shared_ptr<FTPConnection>;
 
     // Throws `FTPConnectionError::invalidProtocol` for a profile that is not FTP and
-    // `invalidPath` ("identifiant") for a control character in the credentials; connects to
+    // `invalidPath` (`credentialsProblem`) for a control character in the credentials; connects to
     // nothing. A limit below 2 is 1.
     FTPConnectionPool(SyncProfile profile, QString password, int limit,
                       FTPConnection::Options options = {});

@@ -55,6 +55,12 @@ struct FTPManualContext {
 };
 using Context = std::shared_ptr<FTPManualContext>;
 
+// A read of a listed file stops past its listed size: more bytes than listed is a file that
+// changed, as a digest that differs is.
+FTPReadLimit manualReadLimit(qint64 listedSize, const QString& path) {
+    return {listedSize, std::make_exception_ptr(ManualTransferError::changed(path))};
+}
+
 // Runs `operation(connection)` on a connection of the pool, checked in again afterwards.
 template <class Operation>
 auto onConnection(Context context, Operation operation)
@@ -205,7 +211,8 @@ QCoro::Task<void> upload(FTPConnection& connection, Context context, QString loc
     auto listing = listParent(connection, context, path);
     std::optional<FileSnapshot> expected = manualItems::uploadTarget(co_await listing, path);
     if (expected) {
-        auto hashing = connection.hash(context->remotePath(path), {}, context->stop);
+        auto hashing = connection.hash(context->remotePath(path), {}, context->stop,
+                                       manualReadLimit(expected->size, path));
         expected->sha256 = co_await hashing;
     }
     auto uploading = uploadItem(connection, context, std::move(localFile), path, std::move(sha256),
@@ -219,10 +226,11 @@ QCoro::Task<void> download(FTPConnection& connection, Context context, QString p
     auto listing = listParent(connection, context, path);
     manualItems::downloadSource(co_await listing, path, expected);
     const QString remote = context->remotePath(path);
-    auto hashing = connection.hash(remote, {}, context->stop);
+    auto hashing = connection.hash(remote, {}, context->stop, manualReadLimit(expected.size, path));
     const QString digest = co_await hashing;
     // Creates or empties the file, never through a link, and flushes it.
-    auto downloading = connection.download(remote, localFile, std::move(progress), context->stop);
+    auto downloading = connection.download(remote, localFile, std::move(progress), context->stop,
+                                           manualReadLimit(expected.size, path));
     co_await downloading;
     auto measuring = [localFile](std::stop_token stop) {
         struct stat info {};

@@ -6,6 +6,7 @@
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/MLSDListing.h"
@@ -56,6 +57,33 @@ const FTPEntry* findEntry(const std::vector<FTPEntry>& entries, const QString& n
 
 } // namespace
 
+FTPReadLimit listedSizeLimit(qint64 listedSize, const QString& relativePath) {
+    return {listedSize, std::make_exception_ptr(RemoteMutationError(
+                            RemoteMutationError::Case::cannotVerify, relativePath))};
+}
+
+namespace {
+
+// The item as it is now, for `verifyRemoteUnchanged`. A file is read only when its content
+// decides: when a file of the same size with a digest is expected. One of another size has
+// changed whatever it holds; reading it would only race whoever is changing it, and bytes past
+// the listed size read as `cannotVerify`.
+FileSnapshot remoteItemNow(FTPJob& job, const QString& remotePath, const FTPEntry& entry,
+                           const std::optional<FileSnapshot>& expected,
+                           const QString& relativePath) {
+    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
+                         snapshotKind(entry.kind)};
+    if (entry.kind != FTPEntryKind::file || !expected ||
+        expected->kind != SnapshotKind::regularFile || !expected->sha256)
+        return current;
+    if (expected->size != entry.size)
+        throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
+    current.sha256 = job.hash(remotePath, false, listedSizeLimit(entry.size, relativePath));
+    return current;
+}
+
+} // namespace
+
 QString remoteParent(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     if (slash <= 0)
@@ -65,11 +93,17 @@ QString remoteParent(const QString& remotePath) {
 
 std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
                                   const std::optional<QString>& label) {
-    const QByteArray reply = job.list(remoteFolder);
+    const QString shownFolder = label ? *label : remoteFolder;
     try {
-        return parseMLSDListing(reply);
+        return parseMLSDListing(job.list(remoteFolder));
     } catch (const RemoteNameError& refused) {
-        throw refused.inFolder(label ? *label : remoteFolder);
+        throw refused.inFolder(shownFolder);
+    } catch (const RemoteListingError& unfinished) {
+        throw unfinished.inFolder(shownFolder);
+    } catch (const FTPConnectionError& refused) {
+        if (refused.errorCase() != FTPConnectionError::Case::unsupportedListing)
+            throw;
+        throw refused.inFolder(shownFolder);
     }
 }
 
@@ -116,12 +150,8 @@ void verifyRemoteItem(FTPJob& job, const QString& remotePath,
     if (entry && entry->name != name)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
     std::optional<FileSnapshot> current;
-    if (entry) {
-        current = FileSnapshot{relativePath, entry->size, entry->modifiedAt, std::nullopt,
-                               snapshotKind(entry->kind)};
-        if (entry->kind == FTPEntryKind::file)
-            current->sha256 = job.hash(remotePath);
-    }
+    if (entry)
+        current = remoteItemNow(job, remotePath, *entry, expected, relativePath);
     verifyRemoteUnchanged(expected, current, relativePath);
 }
 
@@ -147,12 +177,9 @@ void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
         verifyRemoteItem(job, remotePath, expected, relativePath);
         return;
     }
-    const FTPEntry& entry = answer.entry;
-    FileSnapshot current{relativePath, entry.size, entry.modifiedAt, std::nullopt,
-                         snapshotKind(entry.kind)};
-    if (entry.kind == FTPEntryKind::file)
-        current.sha256 = job.hash(remotePath);
-    verifyRemoteUnchanged(expected, current, relativePath);
+    verifyRemoteUnchanged(expected,
+                          remoteItemNow(job, remotePath, answer.entry, expected, relativePath),
+                          relativePath);
 }
 
 QCoro::Task<void> verifyRemoteItemByName(FTPConnection& connection, QString remotePath,
@@ -221,13 +248,20 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
 void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
                                  const QString& remotePath, const QString& relativePath,
                                  const QString& sha256, const std::optional<FileSnapshot>& expected,
-                                 const std::stop_token& cleanupStop) {
+                                 const std::stop_token& cleanupStop,
+                                 const std::function<void(const QString&)>& stored) {
     refuseControlCharacters(temporary);
     std::exception_ptr failure;
     try {
-        job.upload(localFile, temporary, true);
-        if (job.hash(temporary) != sha256)
-            throw TransferIntegrityError(TransferIntegrityError::Case::hashMismatch, relativePath);
+        const qint64 sent = job.upload(localFile, temporary, true);
+        if (stored)
+            stored(temporary);
+        // More bytes than were sent is a copy that does not match, found without reading on.
+        const TransferIntegrityError mismatch(TransferIntegrityError::Case::hashMismatch,
+                                              relativePath);
+        if (job.hash(temporary, false, FTPReadLimit{sent, std::make_exception_ptr(mismatch)}) !=
+            sha256)
+            throw mismatch;
         verifyRemoteItem(job, remotePath, expected, relativePath);
         job.throwIfStopped();
         renameItem(job, temporary, remotePath);
@@ -236,7 +270,7 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
         failure = std::current_exception();
     }
     try {
-        job.useStop(cleanupStop);
+        job.useStop(cleanupStop, temporaryCleanupDeadline);
         deleteFile(job, temporary);
     } catch (...) {
         // The failed step is what the caller must hear about; the next analysis finds a leftover.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -32,15 +34,23 @@ void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
 void deleteFile(FTPJob& job, const QString& remotePath);
 bool removeFolderOfEmptyFolders(FTPJob& job, const QString& remoteFolder);
 void renameItem(FTPJob& job, const QString& from, const QString& to);
-// The upload reports to the job's progress handler; the clean-up runs under `cleanupStop`.
+// The upload reports to the job's progress handler; the clean-up runs under `cleanupStop`, for
+// at most `temporaryCleanupDeadline`. `stored`, when given, is called with the temporary name
+// once the upload is stored, before it is read back.
 void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
                                  const QString& remotePath, const QString& relativePath,
                                  const QString& sha256, const std::optional<FileSnapshot>& expected,
-                                 const std::stop_token& cleanupStop);
+                                 const std::stop_token& cleanupStop,
+                                 const std::function<void(const QString&)>& stored = {});
+
+// How long the removal of a failed or stopped upload's temporary file may take: it runs after
+// a stop too, which waits for it.
+inline constexpr std::chrono::milliseconds temporaryCleanupDeadline{10000};
 
 // The folder's entries in the server's order. The only reader of listings: every caller gets
 // the same checks. A refused entry or a name held twice in two Unicode forms throws
-// `RemoteNameError` naming `label` (the scan's relative folder) or else `remoteFolder`.
+// `RemoteNameError`, a listing past its deadline `RemoteListingError::timedOut`, both naming
+// `label` (the scan's relative folder) or else `remoteFolder`.
 QCoro::Task<std::vector<FTPEntry>> listEntries(FTPConnection& connection, QString remoteFolder,
                                                std::optional<QString> label = std::nullopt,
                                                std::stop_token stop = {});
@@ -88,7 +98,8 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
 // not `sha256`), checks `remotePath` is still `expected` (`verifyRemoteItem`) and only then
 // renames over it, so the file in place changes whole or not at all. When a step fails the
 // temporary file is deleted under `cleanupStop` (a stopped deletion, like a failed one, leaves
-// it for housekeeping) and the step's failure is thrown.
+// it for housekeeping) and the step's failure is thrown. Given an empty `cleanupStop`, the
+// temporary file goes after a stop of `stop` too.
 QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString localFile,
                                               QString temporary, QString remotePath,
                                               QString relativePath, QString sha256,
@@ -115,6 +126,10 @@ QCoro::Task<std::vector<FileSnapshot>> listSnapshots(FTPConnection& connection, 
 // instead, so the rest of the folder can be browsed.
 QCoro::Task<FolderListing> browseSnapshots(FTPConnection& connection, SyncProfile profile,
                                            QString relativeFolder, std::stop_token stop = {});
+
+// A digest of a file listed at `listedSize` bytes reads no more: a server that sends more fails
+// it with `RemoteMutationError::cannotVerify(relativePath)`.
+FTPReadLimit listedSizeLimit(qint64 listedSize, const QString& relativePath);
 
 // The folder part of an absolute path: "/" for an item of the root.
 QString remoteParent(const QString& remotePath);

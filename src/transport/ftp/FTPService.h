@@ -8,6 +8,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -28,6 +29,9 @@ public:
         FTPConnection::Options connection;
         // Dates what an upload put on the server and times the pauses between its attempts.
         std::shared_ptr<Clock> clock;
+        // Called on a connection's thread with the temporary name of each upload of a
+        // deployment once it is stored, before it is read back: where tests hold a transfer.
+        std::function<void(const QString&)> uploadStored;
     };
 
     explicit FTPService(Configuration configuration);

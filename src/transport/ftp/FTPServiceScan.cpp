@@ -114,8 +114,11 @@ QCoro::Task<void> verify(ScanState& scan, FTPConnectionPool& pool, QStringList p
         if (!scan.results.contains(key))
             co_return;
         const QString remote = scan.profile.remotePath(path);
+        const FTPReadLimit limit = ftpCommands::listedSizeLimit(scan.results[key].size, path);
         std::function<QCoro::Task<QString>(FTPConnection&)> hash =
-            [remote, stop](FTPConnection& connection) { return connection.hash(remote, {}, stop); };
+            [remote, stop, limit](FTPConnection& connection) {
+                return connection.hash(remote, {}, stop, limit);
+            };
         auto hashing = withPooledConnection(pool, stop, std::move(hash));
         const QString sha256 = co_await hashing;
 

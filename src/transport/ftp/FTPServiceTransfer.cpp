@@ -10,6 +10,7 @@
 #include "transport/common/AttemptPause.h"
 #include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/ftp/FTPConnectionPool.h"
 #include "transport/ftp/FTPDirectoryPreparer.h"
@@ -36,6 +37,7 @@ struct FTPRunContext {
     QString sourceFolder;
     TransferEventHandler report;
     std::shared_ptr<Clock> clock;
+    std::function<void(const QString&)> uploadStored;
     // The deletions each upload carries out to replace an item of the other kind, made one
     // upload at a time, and those done so far: the deletion's own turn finds its work done.
     QHash<QString, KindReplacement> replacements;
@@ -168,8 +170,10 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
         auto running = connection.run(
             [&](FTPJob& job) {
                 listedNow = verifyUploadTarget(job, change, remotePath, folderListed);
+                // The temporary file goes after a stop too: a stopped run leaves none of its own.
                 ftpCommands::replaceThroughTemporaryName(job, localFile, temporary, remotePath,
-                                                         path, expected, change.remote, stop);
+                                                         path, expected, change.remote, {},
+                                                         context.uploadStored);
             },
             stop);
         co_await running;
@@ -266,7 +270,9 @@ uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
         }
         if (isCancellation(error))
             throw CancellationError();
-        if (findInChain<RemoteMutationError>(error) || classifyTransportError(error))
+        // A listing the server never finishes in bounds would not finish on a second try.
+        if (findInChain<RemoteMutationError>(error) || findInChain<RemoteListingError>(error) ||
+            classifyTransportError(error))
             break;
         // The folders may have gone meanwhile: the next attempt, of any change, makes them.
         context->preparer.forgetDirectories(remotePath);
@@ -325,6 +331,7 @@ QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
     context->sourceFolder = localSourceFolder;
     context->report = report;
     context->clock = m_configuration.clock;
+    context->uploadStored = m_configuration.uploadStored;
     context->replacements = kindReplacements(pending);
 
     ParallelTransferSettings settings{.concurrency = transferConnections,

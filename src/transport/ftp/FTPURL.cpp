@@ -9,10 +9,6 @@
 namespace vistrel {
 namespace {
 
-FTPConnectionError hostError() {
-    return FTPConnectionError::invalidPath(ftpURLHostError.toString());
-}
-
 // Escapes every UTF-8 byte outside the unreserved characters (letters, digits, "-", ".", "_",
 // "~"), so "%", "#", "?" and ";" of a name reach the server as written. Nothing when the part
 // has no UTF-8 form (a lone surrogate).
@@ -32,21 +28,13 @@ QString ftpURL(const SyncProfile& profile, const QString& absolutePath, bool isD
         protocol != RemoteProtocol::ftpPlain)
         throw FTPConnectionError::invalidProtocol();
 
-    if (!absolutePath.startsWith(u'/') || unicode::containsControlCharacters(absolutePath))
-        throw FTPConnectionError::invalidPath(absolutePath);
-
+    // The path first: it is the part the program makes, the rest is what the user typed.
+    if (std::optional<ConnectionFieldProblem> problem = remotePathProblem(absolutePath))
+        throw FTPConnectionError::invalidField(std::move(*problem));
+    if (std::optional<ConnectionFieldProblem> problem = serverAddressProblem(profile))
+        throw FTPConnectionError::invalidField(std::move(*problem));
     const QString host = unicode::trimmedWhitespaceAndNewlines(profile.host);
-    if (host.isEmpty())
-        throw hostError();
-    if (profile.port < 1 || profile.port > 65535)
-        throw hostError();
-    if (!refusedHostCharacters(host).empty())
-        throw hostError();
     const QStringView path(absolutePath);
-    for (const QStringView part : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (part == u"." || part == u"..")
-            throw hostError();
-    }
 
     qsizetype begin = 0;
     qsizetype end = path.size();
@@ -78,7 +66,7 @@ QString ftpURL(const SyncProfile& profile, const QString& absolutePath, bool isD
 void validateFTPCredentials(const QString& username, const QString& password) {
     if (unicode::containsControlCharacters(username) ||
         unicode::containsControlCharacters(password))
-        throw FTPConnectionError::invalidPath(QStringLiteral("identifiant"));
+        throw FTPConnectionError::invalidField(credentialsProblem());
 }
 
 } // namespace vistrel

@@ -7,9 +7,6 @@
 
 namespace vistrel {
 
-// What an `invalidPath` refusal of the host, the port or a dot component names.
-inline constexpr QStringView ftpURLHostError = u"hôte, port ou chemin distant";
-
 // The URL libcurl is given for `absolutePath` on the profile's server. It is the one place
 // where hosts, ports and paths are checked before anything is sent: every path part is
 // percent-encoded so no character of a file name can change what the URL means, and the path
@@ -18,8 +15,8 @@ inline constexpr QStringView ftpURLHostError = u"hôte, port ou chemin distant";
 QString ftpURL(const SyncProfile& profile, const QString& absolutePath, bool isDirectory);
 
 // The user name and password never travel in the URL; they go to libcurl apart and must hold
-// no control character. Empty values pass. Throws `FTPConnectionError::invalidPath` with
-// "identifiant".
+// no control character. Empty values pass. Throws `FTPConnectionError::invalidPath` with the
+// credentials' problem (`credentialsProblem`).
 void validateFTPCredentials(const QString& username, const QString& password);
 
 } // namespace vistrel

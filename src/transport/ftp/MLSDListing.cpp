@@ -18,8 +18,9 @@
 namespace vistrel {
 namespace {
 
-[[noreturn]] void refuseListing() {
-    throw FTPConnectionError::unsupportedListing();
+// A line that names no item; the folder is the caller's to name.
+[[noreturn]] void refuseUnreadableLine() {
+    throw FTPConnectionError::unsupportedListing(FTPConnectionError::ListingFault::unreadableLine);
 }
 
 // The folder is the caller's to name.
@@ -69,9 +70,11 @@ struct FactNames {
     }
 };
 
-// Every "key=value;" piece must be whole, and no key may come twice whatever its case, so a
-// line cannot say two things about one item.
-LineFacts readFacts(QStringView facts, FactNames& keys) {
+// Every "key=value;" piece must have its key, and no key may come twice whatever its case, so
+// a line cannot say two things about one item; nothing when it does not. A value may be empty
+// (RFC 3659's grammar allows it, and ProFTPD lists a folder its account may not enter with
+// "perm=;"): an empty type, size or time is judged as what it says of the item.
+std::optional<LineFacts> readFacts(QStringView facts, FactNames& keys) {
     LineFacts result;
     keys.clear();
     qsizetype start = 0;
@@ -84,8 +87,8 @@ LineFacts readFacts(QStringView facts, FactNames& keys) {
         if (piece.isEmpty())
             continue;
         const qsizetype equals = piece.indexOf(u'=');
-        if (equals <= 0 || equals == piece.size() - 1)
-            refuseListing();
+        if (equals <= 0)
+            return std::nullopt;
         const QStringView key = keys.add(piece.first(equals));
         const QStringView value = piece.sliced(equals + 1);
         if (key == u"type")
@@ -96,11 +99,11 @@ LineFacts readFacts(QStringView facts, FactNames& keys) {
             result.modify = value;
     }
     if (keys.hasRepeats())
-        refuseListing();
+        return std::nullopt;
     return result;
 }
 
-FTPEntryKind entryKind(const QString& type) {
+std::optional<FTPEntryKind> entryKind(const QString& type) {
     if (type == u"dir")
         return FTPEntryKind::directory;
     if (type == u"file")
@@ -110,13 +113,15 @@ FTPEntryKind entryKind(const QString& type) {
     if (type == u"os.unix=slink" || type == u"slink" || type.startsWith(u"os.unix=slink:") ||
         type == u"os.unix=symlink")
         return FTPEntryKind::symbolicLink;
-    refuseListing();
+    return std::nullopt;
 }
 
 // Only ASCII digits: a sign, a space or an exponent would let two servers mean different
 // sizes by one text.
 std::optional<qint64> entrySize(QStringView text) {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    if (text.isEmpty())
+        return std::nullopt;
     qint64 size = 0;
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
@@ -140,7 +145,7 @@ std::optional<qint64> entrySize(QStringView text) {
             return uchar(byte) >= 0x20 && uchar(byte) < 0x7F;
         }))
         refuseEntry(line.sliced(space + 1), EntryRefusal::notUTF8);
-    refuseListing();
+    refuseUnreadableLine();
 }
 
 int digitsValue(QStringView digits) {
@@ -212,18 +217,19 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
 
         const qsizetype space = line.indexOf(u' ');
         if (space < 0)
-            refuseListing();
+            refuseUnreadableLine();
         const QStringView facts = QStringView(line).first(space);
         QString name = line.sliced(space + 1);
-        if (unicode::containsControlCharacters(facts.toString()))
-            refuseListing();
         if (unicode::containsControlCharacters(name))
             refuseEntry(name, EntryRefusal::controlCharacter);
-        if (!facts.endsWith(u';'))
-            refuseListing();
         if (name.isEmpty())
             refuseEntry(name, EntryRefusal::emptyName);
-        const LineFacts known = readFacts(facts, keys);
+        std::optional<LineFacts> read;
+        if (facts.endsWith(u';') && !unicode::containsControlCharacters(facts.toString()))
+            read = readFacts(facts, keys);
+        if (!read)
+            refuseEntry(name, EntryRefusal::unreadableDescription);
+        const LineFacts& known = *read;
         const QString type = known.type ? unicode::lowercased(known.type->toString()) : QString();
         if (type == u"cdir" || type == u"pdir")
             continue;
@@ -236,8 +242,11 @@ std::vector<FTPEntry> parseMLSDListing(const QByteArray& reply) {
             refuseEntry(name, EntryRefusal::duplicate);
         seenNames.insert(name);
 
+        const std::optional<FTPEntryKind> kind = entryKind(type);
+        if (!kind)
+            refuseEntry(name, EntryRefusal::unsupportedType);
         FTPEntry entry;
-        entry.kind = entryKind(type);
+        entry.kind = *kind;
         if (known.size) {
             const std::optional<qint64> size = entrySize(*known.size);
             if (!size)

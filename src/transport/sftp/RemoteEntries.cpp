@@ -1,6 +1,7 @@
 #include "transport/sftp/RemoteEntries.h"
 
 #include "core/Unicode.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/RemoteNameError.h"
 
 #include <QStringDecoder>
@@ -46,9 +47,12 @@ RemoteEntry decodedEntry(const SFTPEntry& entry, const QString& folder) {
     return {std::move(*name), QString::fromUtf8(entry.longName), entry.attributes};
 }
 
-void addEntries(std::vector<RemoteEntry>& entries, const std::vector<SFTPEntry>& batch,
-                const QString& folder) {
+void addEntries(std::vector<RemoteEntry>& entries, qint64& held,
+                const std::vector<SFTPEntry>& batch, const QString& folder) {
     for (const SFTPEntry& entry : batch) {
+        held += listingEntryBytes(entry);
+        if (held > remoteListingSizeLimit)
+            throw RemoteListingError::tooLarge(folder);
         if (entry.name == "." || entry.name == "..")
             continue;
         entries.push_back(decodedEntry(entry, folder));
@@ -63,6 +67,13 @@ QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QStrin
     auto listing =
         listOpenedRemoteEntries(sftp, std::move(opening), std::move(path), std::move(label));
     co_return co_await listing;
+}
+
+qint64 listingEntryBytes(const SFTPEntry& entry) {
+    qint64 bytes = qint64(sizeof(RemoteEntry)) + 2 * (entry.name.size() + entry.longName.size());
+    for (const auto& [type, data] : entry.attributes.extended)
+        bytes += type.size() + data.size();
+    return bytes;
 }
 
 QString remoteParentFolder(const QString& serverPath) {
@@ -80,6 +91,7 @@ QCoro::Task<std::vector<RemoteEntry>> listOpenedRemoteEntries(SFTPClient& sftp,
     const QByteArray handle = co_await opening;
     const QString folder = label.value_or(path);
     std::vector<RemoteEntry> entries;
+    qint64 held = 0;
     std::exception_ptr failure;
     try {
         // Two batches asked for at once: a folder that fits in one batch (OpenSSH sends up to
@@ -91,11 +103,11 @@ QCoro::Task<std::vector<RemoteEntry>> listOpenedRemoteEntries(SFTPClient& sftp,
             const std::vector<SFTPEntry> firstBatch = co_await first;
             if (firstBatch.empty())
                 break;
-            addEntries(entries, firstBatch, folder);
+            addEntries(entries, held, firstBatch, folder);
             const std::vector<SFTPEntry> secondBatch = co_await second;
             if (secondBatch.empty())
                 break;
-            addEntries(entries, secondBatch, folder);
+            addEntries(entries, held, secondBatch, folder);
         }
     } catch (...) {
         failure = std::current_exception();

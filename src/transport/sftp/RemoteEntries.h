@@ -23,8 +23,10 @@ struct RemoteEntry {
 // name, one holding "/" or NUL or one that is not UTF-8 (replacing its bytes with U+FFFD
 // could merge two names) and a size past the signed 64-bit range fail the whole listing with
 // RemoteNameError::refused; two names that are canonically equal but spelled differently fail
-// it with RemoteNameError::twin. Both name `label` as the folder when given, else `path`. Errors
-// of the session pass unchanged.
+// it with RemoteNameError::twin; entries past `remoteListingSizeLimit` (`listingEntryBytes`
+// each) fail it with RemoteListingError::tooLarge as they arrive, so a server whose listing
+// never ends is not read for ever. All name `label` as the folder when given, else `path`.
+// Errors of the session pass unchanged.
 QCoro::Task<std::vector<RemoteEntry>> listRemoteEntries(SFTPClient& sftp, QString path,
                                                         std::optional<QString> label = {});
 // The same for a folder whose OPENDIR was already sent.
@@ -32,6 +34,10 @@ QCoro::Task<std::vector<RemoteEntry>> listOpenedRemoteEntries(SFTPClient& sftp,
                                                               SFTPReply<QByteArray> opening,
                                                               QString path,
                                                               std::optional<QString> label = {});
+
+// What one entry counts against `remoteListingSizeLimit`: about what a listing holds of it in
+// memory (its record, its names in UTF-16 at most), as an FTP listing counts the bytes it holds.
+qint64 listingEntryBytes(const SFTPEntry& entry);
 
 // The folder holding the item at `serverPath` ("/" for an item at the top); a trailing "/"
 // is ignored.

@@ -1,6 +1,7 @@
 #include "transport/sftp/SFTPRemoteRoot.h"
 
 #include "core/Error.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/sftp/RemoteEntries.h"
 
 #include <exception>
@@ -11,10 +12,16 @@ QCoro::Task<void> readRemoteFolder(SFTPClient& sftp, QString path) {
     const QByteArray handle = co_await sftp.openDirectory(path);
     std::exception_ptr failure;
     try {
+        // Nothing is kept, but a listing that never ends must still end here.
+        qint64 listed = 0;
         for (;;) {
             const std::vector<SFTPEntry> batch = co_await sftp.readDirectory(handle);
             if (batch.empty())
                 break;
+            for (const SFTPEntry& entry : batch)
+                listed += listingEntryBytes(entry);
+            if (listed > remoteListingSizeLimit)
+                throw RemoteListingError::tooLarge(path);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -31,6 +38,9 @@ QCoro::Task<QString> effectiveRemoteRoot(SFTPClient& sftp, SyncProfile profile) 
         co_await readRemoteFolder(sftp, root);
         co_return root;
     } catch (const CancellationError&) {
+        throw;
+    } catch (const RemoteListingError&) {
+        // "/" was listed, only too much of it: the login folder is no way round that.
         throw;
     } catch (...) {
         first = std::current_exception();

@@ -54,7 +54,7 @@ SFTPService::SFTPService(std::shared_ptr<WorkerPool> workers, std::shared_ptr<Cl
 
 QCoro::Task<QString> SFTPService::passwordFor(SyncProfile profile,
                                               std::shared_ptr<CredentialSource> credentials) {
-    if (!profile.pinnedHostKeyFingerprint)
+    if (!profile.hostKeyPin())
         co_return QString();
     co_return co_await passwordOf(std::move(credentials));
 }

@@ -10,6 +10,7 @@
 #include "transport/sftp/SFTPDirectoryPreparer.h"
 #include "transport/sftp/WithSFTPSession.h"
 
+#include <QSet>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -77,12 +78,15 @@ public:
     // chosen removes it and makes the preparer check the folders again. `renameSent`, when
     // given, is called as soon as the rename is on its way, so that a caller can send its
     // next request on the target in the same round trip (it counts only once this returns).
+    // `made`, when given, holds the temporary name from its creation until it is renamed or
+    // removed: what a stop, which closes the session, left on the server.
     QCoro::Task<void>
     uploadThroughTemporaryName(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer,
                                QString localFile, QString remotePath, QString relativePath,
                                QString expectedDigest, std::optional<FileSnapshot> expected,
                                std::function<void(std::int64_t)> progress, std::stop_token stop,
-                               std::function<void()> renameSent = {});
+                               std::function<void()> renameSent = {},
+                               std::shared_ptr<QSet<QString>> made = nullptr);
     // The same, up to three attempts with pauses of 0.4 s and 0.9 s, reporting the file's
     // events; `beforeAttempt`, when given, runs first in each attempt (it clears the path of
     // an item of the other kind). A refused change, a lost connection and a stop are never
@@ -93,7 +97,8 @@ public:
                                  std::optional<FileSnapshot> expected, AppLanguage language,
                                  TransferEventHandler report,
                                  std::function<QCoro::Task<void>()> beforeAttempt,
-                                 std::stop_token stop, std::function<void()> renameSent = {});
+                                 std::stop_token stop, std::function<void()> renameSent = {},
+                                 std::shared_ptr<QSet<QString>> made = nullptr);
 
     // The digests a scan computes at once.
     static constexpr int scanDigests = 4;

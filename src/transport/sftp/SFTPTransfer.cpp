@@ -10,6 +10,7 @@
 #include "transport/common/AttemptPause.h"
 #include "transport/common/DestinationPath.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/common/TemporaryUploadName.h"
 #include "transport/sftp/RemoteEntries.h"
@@ -37,7 +38,44 @@ struct SFTPRunContext {
     QString sourceFolder;
     AppLanguage language = AppLanguage::french;
     TransferEventHandler report;
+    // The run's temporary files on the server not yet renamed or removed.
+    std::shared_ptr<QSet<QString>> temporaries = std::make_shared<QSet<QString>>();
 };
+
+// How long the clean-up after a stop may take to log in again and remove what the stopped
+// uploads left: the stop waits for it.
+constexpr SFTPSessionLimits stoppedRunCleanupLimits{std::chrono::milliseconds(10000),
+                                                    std::chrono::milliseconds(10000),
+                                                    std::chrono::milliseconds(10000)};
+
+// Removes the temporary files a stopped run made, on a session of its own: the stop closed the
+// run's. Names already gone are no failure; a server that cannot be reached leaves the rest to
+// the housekeeping, as before.
+QCoro::Task<void> removeStoppedRunTemporaries(SyncProfile profile, QString password,
+                                              QSet<QString> temporaries) {
+    auto removeAll = [temporaries](SFTPClient& sftp, QString) -> QCoro::Task<void> {
+        std::vector<SFTPReply<void>> removals;
+        for (const QString& temporary : temporaries)
+            removals.push_back(sftp.remove(temporary));
+        int removed = 0;
+        for (SFTPReply<void>& removal : removals) {
+            try {
+                co_await removal;
+                ++removed;
+            } catch (...) {
+                // Never created: the stop came before its OPEN was taken.
+            }
+        }
+        qCInfo(sftpLog).noquote() << "removed" << removed << "temporary file(s) of the stopped run";
+    };
+    try {
+        co_await withSFTPSession(std::move(profile), std::move(password), std::move(removeAll), {},
+                                 stoppedRunCleanupLimits);
+    } catch (const std::exception& failure) {
+        qCWarning(sftpLog).noquote()
+            << "temporary files of the stopped run left on the server:" << errorChainText(failure);
+    }
+}
 
 // For an OPEN of a failed attempt whose handle nobody took: its CLOSE is sent once the handle
 // is there, and before the attempt goes on, so the server takes it ahead of what follows (the
@@ -81,7 +119,7 @@ QCoro::Task<FileSnapshot> uploadChange(const SyncChange& change, const SFTPRunCo
     auto uploading = context.service->uploadFile(
         *context.sftp, context.preparer, context.sourceFolder + u'/' + path, remotePath, path,
         change.local->sha256, change.remote, context.language, context.report, std::move(clearPath),
-        stop, statAfterRename);
+        stop, statAfterRename, context.temporaries);
     co_await uploading;
     if (!statting)
         statting = context.sftp->stat(remotePath);
@@ -151,7 +189,7 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer> preparer, QString localFile,
     QString remotePath, QString relativePath, QString expectedDigest,
     std::optional<FileSnapshot> expected, std::function<void(std::int64_t)> progress,
-    std::stop_token stop, std::function<void()> renameSent) {
+    std::stop_token stop, std::function<void()> renameSent, std::shared_ptr<QSet<QString>> made) {
     // Refused before anything is sent: the plain rename cannot replace a file.
     if (expected && !sftp.hasExtension(posixRenameExtension, QByteArrayLiteral("1")))
         throw RemoteMutationError(RemoteMutationError::Case::replacementUnavailable, relativePath);
@@ -174,7 +212,9 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     // Unicode spelling or a damaged neighbour, which only a listing shows, is still found by
     // the second check, before anything is placed.
     const SFTPReply<sftpwire::Attributes> statting = sftp.lstat(remotePath);
-    const auto createTemporary = [&sftp, temporary] {
+    const auto createTemporary = [&sftp, temporary, made] {
+        if (made)
+            made->insert(temporary);
         return sftp.open(temporary, sftpwire::openFlag::write | sftpwire::openFlag::create |
                                         sftpwire::openFlag::exclusive);
     };
@@ -249,8 +289,11 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
         failure = std::current_exception();
     }
     local.close();
-    if (!failure)
+    if (!failure) {
+        if (made)
+            made->remove(temporary);
         co_return;
+    }
     std::optional<SFTPReply<QByteArray>>* const unclosed[] = {&creating, &reopening, &listing};
     for (std::optional<SFTPReply<QByteArray>>* opening : unclosed) {
         if (*opening) {
@@ -260,8 +303,11 @@ QCoro::Task<void> SFTPService::uploadThroughTemporaryName(
     }
     try {
         co_await sftp.remove(temporary);
+        if (made)
+            made->remove(temporary);
     } catch (...) {
-        // Never created, or the connection is gone: the next scan reports a leftover.
+        // Never created, or the connection is gone (a stop closes it: the run removes what
+        // `made` still holds afterwards); else the next scan reports a leftover.
     }
     preparer->forgetDirectories(remotePath);
     std::rethrow_exception(failure);
@@ -273,7 +319,7 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
                         std::optional<QString> expectedDigest, std::optional<FileSnapshot> expected,
                         AppLanguage language, TransferEventHandler report,
                         std::function<QCoro::Task<void>()> beforeAttempt, std::stop_token stop,
-                        std::function<void()> renameSent) {
+                        std::function<void()> renameSent, std::shared_ptr<QSet<QString>> made) {
     for (int attempt = 1;; ++attempt) {
         throwIfStopRequested(stop);
         co_await emit(report, TransferEvent::started(relativePath, attempt));
@@ -294,7 +340,7 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
             }
             auto uploading = uploadThroughTemporaryName(sftp, preparer, localFile, remotePath,
                                                         relativePath, *expectedDigest, expected,
-                                                        std::move(offer), stop, renameSent);
+                                                        std::move(offer), stop, renameSent, made);
             co_await uploading;
         } catch (...) {
             failure = std::current_exception();
@@ -305,8 +351,8 @@ SFTPService::uploadFile(SFTPClient& sftp, std::shared_ptr<SFTPDirectoryPreparer>
             co_return;
         if (findInChain<CancellationError>(failure) || stop.stop_requested())
             throw CancellationError();
-        if (findInChain<RemoteMutationError>(failure) || classifyTransportError(failure) ||
-            attempt == maximumTransferAttempts)
+        if (findInChain<RemoteMutationError>(failure) || findInChain<RemoteListingError>(failure) ||
+            classifyTransportError(failure) || attempt == maximumTransferAttempts)
             std::rethrow_exception(failure);
         qCInfo(sftpLog).noquote() << "upload of" << relativePath << "tried again (attempt"
                                   << attempt + 1 << "of" << maximumTransferAttempts
@@ -360,8 +406,22 @@ QCoro::Task<TransferOutcome> SFTPService::applyChanges(TransferRequest request) 
     auto bound = [body, profile, pending, context, stop](SFTPClient& sftp, QString) {
         return body(sftp, profile, pending, context, stop);
     };
-    auto applying = withSession(profile, request.credentials, std::move(bound), stop);
-    co_return co_await applying;
+    auto reading = passwordFor(profile, request.credentials);
+    const QString password = co_await reading;
+    std::exception_ptr failure;
+    try {
+        auto applying = withSFTPSession(profile, password, std::move(bound), stop, m_limits);
+        co_return co_await applying;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A stop closes the session under the running uploads, so their temporary files stay
+    // until a session of the run's own removes them: a stopped run leaves none of its own.
+    if (stop.stop_requested() && !context->temporaries->isEmpty()) {
+        auto cleaning = removeStoppedRunTemporaries(profile, password, *context->temporaries);
+        co_await cleaning;
+    }
+    std::rethrow_exception(failure);
 }
 
 } // namespace vistrel

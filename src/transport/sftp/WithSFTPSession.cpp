@@ -1,6 +1,7 @@
 #include "transport/sftp/WithSFTPSession.h"
 
 #include "core/SessionThread.h"
+#include "core/Unicode.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/LibsshConnection.h"
 
@@ -8,8 +9,13 @@ namespace vistrel {
 
 namespace {
 
+// The one check of a host every protocol makes before anything reaches the resolver; the host
+// is used trimmed, as FTP uses it.
 SSHTarget targetOf(const SyncProfile& profile) {
-    return {profile.host, int(profile.port), profile.username};
+    if (std::optional<ConnectionFieldProblem> problem = serverAddressProblem(profile))
+        throw SFTPConnectionError::invalidAddress(std::move(*problem));
+    return {unicode::trimmedWhitespaceAndNewlines(profile.host), int(profile.port),
+            profile.username};
 }
 
 } // namespace
@@ -31,12 +37,12 @@ QCoro::Task<QString> probeHostKey(SyncProfile profile, std::stop_token stop,
 QCoro::Task<std::unique_ptr<SFTPClient>> openSFTPSession(SyncProfile profile, QString password,
                                                          std::stop_token stop,
                                                          SFTPSessionLimits limits) {
-    if (!profile.pinnedHostKeyFingerprint) {
+    const std::optional<QString> pin = profile.hostKeyPin();
+    if (!pin) {
         const QString fingerprint = co_await probeHostKey(profile, stop, limits);
         throw SFTPConnectionError::hostKeyApprovalRequired(fingerprint);
     }
-    auto connect = [target = targetOf(profile), pin = *profile.pinnedHostKeyFingerprint,
-                    password](const HandshakeWait& wait) {
+    auto connect = [target = targetOf(profile), pin = *pin, password](const HandshakeWait& wait) {
         return establishPinnedChannel(std::make_unique<LibsshConnection>(target, wait), pin,
                                       password);
     };

@@ -27,12 +27,11 @@ TEST(DeploymentViewModelTest, ABurstOfChangesInOneTurnGivesOneChange) {
     auto model = fakes.makeModel();
     int projections = 0;
     DeploymentViewModel viewModel(*model);
-    ViewModelBinding<DeploymentViewModel::State> counted(
-        [&] {
-            ++projections;
-            return DeploymentViewModel::project(*model);
-        },
-        [] {});
+    ViewModel countedOwner;
+    ViewModelBinding<DeploymentViewModel::State> counted(countedOwner, [&] {
+        ++projections;
+        return DeploymentViewModel::project(*model);
+    });
     counted.watch(model.get(), &AppModel::progressChanged);
     projections = 0;
     QSignalSpy changed(&viewModel, &ViewModel::changed);

@@ -176,18 +176,6 @@ TEST(TransportErrorTextsTest, SftpTexts) {
 TEST(TransportErrorTextsTest, FtpTexts) {
     expectInEveryLanguage(
         [](AppLanguage language) {
-            return FTPConnectionErrorTexts::invalidPath(QStringLiteral("a\tb"), language,
-                                                        TranslationTables::bundled());
-        },
-        inAllLanguages("Le chemin distant « a\tb » contient un caractère non autorisé.",
-                       "The remote path “a\tb” contains a forbidden character.",
-                       "O caminho remoto « a\tb » contém um caráter não autorizado.",
-                       "La ruta remota « a\tb » contiene un carácter no permitido.",
-                       "Il percorso remoto « a\tb » contiene un carattere non consentito.",
-                       "Het externe pad “a\tb” bevat een niet-toegestaan teken."),
-        "invalid path");
-    expectInEveryLanguage(
-        [](AppLanguage language) {
             return FTPConnectionErrorTexts::invalidProtocol(language, TranslationTables::bundled());
         },
         Texts{

@@ -6,6 +6,7 @@
 #include "model/ErrorChain.h"
 #include "model/ManualTransferError.h"
 #include "support/WaitFor.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/ftp/FTPConnection.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPLiveSupport.h"
@@ -157,6 +158,20 @@ protected:
     FTPServers m_servers = FTPServers::fromEnvironment();
 };
 
+const QString wrongNameText = QStringLiteral(
+    "Le certificat TLS du serveur FTP n’est pas valide pour cet hôte. La connexion a été bloquée.");
+const QString untrustedIssuerText = QStringLiteral(
+    "Le certificat TLS du serveur FTP est signé par une autorité que cet ordinateur ne reconnaît "
+    "pas (certificat autosigné ou autorité privée). La connexion a été bloquée. Si vous faites "
+    "confiance à cette autorité, ajoutez son certificat aux autorités du système, puis "
+    "réessayez.");
+const QString outOfDateText = QStringLiteral(
+    "Le certificat TLS du serveur FTP est expiré ou pas encore valide. La connexion a été "
+    "bloquée. Vérifiez la date et l’heure de cet ordinateur, ou demandez à l’hébergeur de "
+    "renouveler le certificat.");
+
+// Both refusals stop the login, and each tells what refused it: the name, or an authority this
+// computer does not trust (ProFTPD's certificate comes from the run's own authority).
 TEST_F(FTPTrustLiveTest, ACertificateThatCannotBeVerifiedStopsTheLogin) {
     for (RemoteProtocol protocol : {RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit}) {
         SyncProfile wrongName = m_servers.profile(protocol);
@@ -164,12 +179,56 @@ TEST_F(FTPTrustLiveTest, ACertificateThatCannotBeVerifiedStopsTheLogin) {
         FTPConnection byName(wrongName, m_servers.password, m_servers.trustingTheTestCA());
         const auto nameFailure = failureOf<FTPConnectionError>(byName.connect());
         EXPECT_EQ(nameFailure.code(), 60) << modeName(protocol);
-        EXPECT_EQ(nameFailure.description(),
-                  FTPConnectionError::commandFailed(60, {}).description());
+        EXPECT_EQ(nameFailure.description(), wrongNameText) << modeName(protocol);
 
         FTPConnection untrusted(m_servers.profile(protocol), m_servers.password);
-        EXPECT_EQ(failureOf<FTPConnectionError>(untrusted.connect()).code(), 60)
-            << modeName(protocol);
+        const auto issuerFailure = failureOf<FTPConnectionError>(untrusted.connect());
+        EXPECT_EQ(issuerFailure.code(), 60) << modeName(protocol);
+        EXPECT_EQ(issuerFailure.description(), untrustedIssuerText) << modeName(protocol);
+    }
+}
+
+// Each way a certificate fails, on a server that shows that certificate; the authority of the
+// test is trusted, and no certificate that fails gets the credentials.
+TEST_F(FTPTrustLiveTest, EachRefusedCertificateIsToldByWhatRefusedIt) {
+    testing::TestCertificates certificates(m_servers.scratch + QStringLiteral("/certificates-") +
+                                           QUuid::createUuid().toString(QUuid::Id128));
+    const struct {
+        const char* label;
+        testing::TestCertificates::Pair pair;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {"another authority", certificates.signedByAnotherAuthority(QStringLiteral("foreign")),
+         untrustedIssuerText},
+        {"self-signed", certificates.selfSigned(QStringLiteral("self")), untrustedIssuerText},
+        {"expired",
+         certificates.signedByTheAuthority(QStringLiteral("expired"),
+                                           QStringLiteral("IP:127.0.0.1"), true),
+         outOfDateText},
+        {"another name",
+         certificates.signedByTheAuthority(QStringLiteral("elsewhere"),
+                                           QStringLiteral("DNS:other.invalid")),
+         wrongNameText},
+        {"valid",
+         certificates.signedByTheAuthority(QStringLiteral("valid"), QStringLiteral("IP:127.0.0.1")),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FaultFTPServer server(m_servers, {QStringLiteral("--cert"), c.pair.certificate,
+                                          QStringLiteral("--key"), c.pair.key});
+        FTPConnection ftp(server.profile(), m_servers.password, {certificates.authority()});
+        if (!c.refusal) {
+            testing::waitFor(ftp.connect());
+            EXPECT_EQ(server.count(QStringLiteral("PASS")), 1);
+            continue;
+        }
+        const auto failure = failureOf<FTPConnectionError>(ftp.connect());
+        EXPECT_EQ(failure.code(), 60);
+        EXPECT_EQ(failure.description(), *c.refusal) << failure.debugDescription().toStdString();
+        EXPECT_GE(server.count(QStringLiteral("AUTH")), 1) << "the server was reached";
+        EXPECT_EQ(server.count(QStringLiteral("USER")), 0);
+        EXPECT_EQ(server.count(QStringLiteral("PASS")), 0);
     }
 }
 
@@ -341,14 +400,18 @@ TEST_F(FTPFaultLiveTest, AListingMayFillSixtyFourMebibytesAndNotOneByteMore) {
     FaultFTPServer over(
         m_servers, {QStringLiteral("--listing-bytes"), QString::number(mlsdListingSizeLimit + 1)});
     auto overFtp = connectionTo(over);
-    try {
-        testing::waitFor(overFtp->list(QStringLiteral("/")));
-        ADD_FAILURE() << "an oversized listing was accepted";
-    } catch (const FTPConnectionError& error) {
-        EXPECT_EQ(error.errorCase(), FTPConnectionError::Case::unsupportedListing);
-    }
+    // Valid lines over the limit: the size and the folder are to blame, not MLSD; the error
+    // SFTP gives for a folder past the same limit.
+    const auto tooLarge = failureOf<RemoteListingError>(overFtp->list(QStringLiteral("/")));
+    EXPECT_EQ(tooLarge.errorCase(), RemoteListingError::Case::tooLarge);
+    EXPECT_EQ(tooLarge.folder(), QStringLiteral("/"));
+    EXPECT_EQ(tooLarge.description(),
+              QStringLiteral("La liste du dossier « / » envoyée par le serveur dépasse la "
+                             "limite de 64 Mio : le dossier contient trop d’éléments pour "
+                             "être comparé. Rien n’y a été modifié."));
     EXPECT_EQ(over.waitForFault(QStringLiteral("listing-generated")),
               QStringList{QString::number(mlsdListingSizeLimit + 1)});
+    EXPECT_EQ(over.count(QStringLiteral("MLSD")), 1) << "the server sent the listing";
 }
 
 TEST_F(FTPFaultLiveTest, ARefusedTLSUpgradeSendsNoCredentials) {

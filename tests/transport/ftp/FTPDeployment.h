@@ -87,6 +87,8 @@ public:
 
     QStringList events;
     std::function<void(const TransferEvent&)> onEvent;
+    // Called on a connection's thread with each temporary name once its upload is stored.
+    std::function<void(const QString&)> onStored;
 
 private:
     static void put(const QString& path, const QByteArray& bytes) {
@@ -99,7 +101,10 @@ private:
     SyncProfile m_profile;
     FTPServers m_servers;
     std::shared_ptr<FakeClock> m_clock = std::make_shared<FakeClock>(Date{800'000'000});
-    FTPService m_service{{{}, m_servers.trustingTheTestCA(), m_clock}};
+    FTPService m_service{{{}, m_servers.trustingTheTestCA(), m_clock, [this](const QString& name) {
+                              if (onStored)
+                                  onStored(name);
+                          }}};
 };
 
 } // namespace vistrel::testing

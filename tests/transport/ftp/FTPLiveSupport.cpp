@@ -132,6 +132,97 @@ int FaultFTPServer::count(const QString& verb) const {
     return found;
 }
 
+namespace {
+
+const QStringList certificateKeyArguments{
+    QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+const QStringList authorityExtensions{
+    QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+    QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")};
+const QStringList serverExtensions{
+    QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:FALSE"),
+    QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,digitalSignature"),
+    QStringLiteral("-addext"), QStringLiteral("extendedKeyUsage=serverAuth")};
+
+} // namespace
+
+TestCertificates::TestCertificates(QString folder)
+    : m_folder(std::move(folder))
+    , m_authority(path(QStringLiteral("ca.pem"))) {
+    QDir().mkpath(m_folder);
+    openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-new")} +
+            certificateKeyArguments +
+            QStringList{QStringLiteral("-keyout"), path(QStringLiteral("ca.key")),
+                        QStringLiteral("-out"), m_authority, QStringLiteral("-days"),
+                        QStringLiteral("7"), QStringLiteral("-subj"),
+                        QStringLiteral("/CN=Vistrel test authority")} +
+            authorityExtensions);
+}
+
+void TestCertificates::openssl(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("openssl"), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        ADD_FAILURE() << "openssl " << arguments.join(u' ').toStdString() << ": "
+                      << process.readAll().toStdString();
+}
+
+TestCertificates::Pair TestCertificates::signedByTheAuthority(const QString& name,
+                                                              const QString& subjectAltName,
+                                                              bool expired) {
+    const Pair pair{path(name + QStringLiteral(".pem")), path(name + QStringLiteral(".key"))};
+    const QString request = path(name + QStringLiteral(".csr"));
+    openssl(QStringList{QStringLiteral("req"), QStringLiteral("-new")} + certificateKeyArguments +
+            QStringList{QStringLiteral("-keyout"), pair.key, QStringLiteral("-out"), request,
+                        QStringLiteral("-subj"), QStringLiteral("/CN=") + name,
+                        QStringLiteral("-addext"),
+                        QStringLiteral("subjectAltName=") + subjectAltName} +
+            serverExtensions);
+    // A negative number of days ends the certificate before it starts: expired from the
+    // first second.
+    openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), request,
+             QStringLiteral("-CA"), m_authority, QStringLiteral("-CAkey"),
+             path(QStringLiteral("ca.key")), QStringLiteral("-out"), pair.certificate,
+             QStringLiteral("-days"), expired ? QStringLiteral("-1") : QStringLiteral("7"),
+             QStringLiteral("-copy_extensions"), QStringLiteral("copy")});
+    return pair;
+}
+
+TestCertificates::Pair TestCertificates::signedByAnotherAuthority(const QString& name) {
+    const QString other = path(name + QStringLiteral("-authority.pem"));
+    const QString otherKey = path(name + QStringLiteral("-authority.key"));
+    openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-new")} +
+            certificateKeyArguments +
+            QStringList{QStringLiteral("-keyout"), otherKey, QStringLiteral("-out"), other,
+                        QStringLiteral("-days"), QStringLiteral("7"), QStringLiteral("-subj"),
+                        QStringLiteral("/CN=Another authority")} +
+            authorityExtensions);
+    const Pair pair{path(name + QStringLiteral(".pem")), path(name + QStringLiteral(".key"))};
+    openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-new")} +
+            certificateKeyArguments +
+            QStringList{QStringLiteral("-keyout"), pair.key, QStringLiteral("-out"),
+                        pair.certificate, QStringLiteral("-days"), QStringLiteral("7"),
+                        QStringLiteral("-subj"), QStringLiteral("/CN=") + name,
+                        QStringLiteral("-CA"), other, QStringLiteral("-CAkey"), otherKey,
+                        QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")} +
+            serverExtensions);
+    return pair;
+}
+
+TestCertificates::Pair TestCertificates::selfSigned(const QString& name) {
+    const Pair pair{path(name + QStringLiteral(".pem")), path(name + QStringLiteral(".key"))};
+    openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-new")} +
+            certificateKeyArguments +
+            QStringList{QStringLiteral("-keyout"), pair.key, QStringLiteral("-out"),
+                        pair.certificate, QStringLiteral("-days"), QStringLiteral("7"),
+                        QStringLiteral("-subj"), QStringLiteral("/CN=") + name,
+                        QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    return pair;
+}
+
 QString sha256sum(const QString& path) {
     QProcess process;
     process.start(QStringLiteral("sha256sum"), {path});

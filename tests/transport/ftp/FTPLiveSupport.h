@@ -80,6 +80,35 @@ private:
     int m_port = 0;
 };
 
+// Certificates for a test server, made with openssl in a folder of their own: an authority the
+// test trusts (`authority()`, for `FTPConnection::Options`) and server certificates that fail
+// verification each in one way. EC keys, which take no time to make.
+class TestCertificates {
+public:
+    struct Pair {
+        QString certificate;
+        QString key;
+    };
+
+    explicit TestCertificates(QString folder);
+
+    const QString& authority() const { return m_authority; }
+    // Signed by the authority for `subjectAltName` ("IP:127.0.0.1", "DNS:other.invalid"); past
+    // its end date when `expired`.
+    Pair signedByTheAuthority(const QString& name, const QString& subjectAltName,
+                              bool expired = false);
+    // Signed by an authority of its own that nothing trusts.
+    Pair signedByAnotherAuthority(const QString& name);
+    Pair selfSigned(const QString& name);
+
+private:
+    void openssl(const QStringList& arguments);
+    QString path(const QString& name) const { return m_folder + u'/' + name; }
+
+    QString m_folder;
+    QString m_authority;
+};
+
 // The error of type E the task ended with; fails the test (and throws) when it ended otherwise.
 template <class E, class T>
 E failureOf(QCoro::Task<T> task) {

@@ -117,13 +117,25 @@ TEST_F(FTPRemoteCommandsLiveTest, VerifyingReadsOnlyWhatItMustAndRefusesAnotherS
     const QString file = QStringLiteral("file.txt");
     testing::waitFor(verify(file, expectedFile(QStringLiteral("a/file.txt"), bytes)));
     EXPECT_EQ(commands(QStringLiteral("RETR")).size(), 1);
-    for (const QByteArray& other : {QByteArray("the analysed contenT"), QByteArray("shorter")}) {
+    // Only a file of the expected size is read: one of another size has changed whatever it
+    // holds, and a read of it would race whoever is writing it.
+    const struct {
+        QByteArray expected;
+        qsizetype reads;
+    } others[] = {{"the analysed contenT", 1}, {"shorter", 0}, {"", 0}};
+    for (const auto& other : others) {
+        const qsizetype before = commands(QStringLiteral("RETR")).size();
         const auto changed = failureOf<RemoteMutationError>(
-            verify(file, expectedFile(QStringLiteral("a/x"), other)));
-        EXPECT_EQ(changed.errorCase(), RemoteMutationError::Case::changedAfterAnalysis);
+            verify(file, expectedFile(QStringLiteral("a/x"), other.expected)));
+        EXPECT_EQ(changed.errorCase(), RemoteMutationError::Case::changedAfterAnalysis)
+            << other.expected.constData();
+        EXPECT_EQ(commands(QStringLiteral("RETR")).size() - before, other.reads)
+            << other.expected.constData();
     }
+    const qsizetype before = commands(QStringLiteral("RETR")).size();
     EXPECT_EQ(failureOf<RemoteMutationError>(verify(file, std::nullopt)).errorCase(),
               RemoteMutationError::Case::changedAfterAnalysis);
+    EXPECT_EQ(commands(QStringLiteral("RETR")).size(), before) << "nothing was expected there";
 }
 
 TEST_F(FTPRemoteCommandsLiveTest, SnapshotsAreReachedLevelByLevelThroughRealFolders) {

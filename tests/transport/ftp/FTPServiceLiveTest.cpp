@@ -1,15 +1,19 @@
 // The FTP destination's connection test and folder listing against ProFTPD in its three modes
 // and the fault server; run under scripts/with-ftp-servers.
 
+#include "model/ErrorMessages.h"
 #include "model/HostileRemotePaths.h"
 #include "model/RemoteMutationGuard.h"
 #include "support/WaitFor.h"
+#include "transport/common/RemoteListingError.h"
+#include "transport/common/RemoteNameError.h"
 #include "transport/ftp/FTPConnectionError.h"
 #include "transport/ftp/FTPLiveSupport.h"
 #include "transport/ftp/FTPService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -102,6 +106,26 @@ TEST_P(FTPServiceLiveTest, AFolderListsWhatPeopleMayActOnInTheirOrder) {
     }
 }
 
+// ProFTPD describes a folder its account may not enter with an empty "perm" fact, as the
+// system's own root holds (/root, /lost+found): such a listing is read, at "/" as anywhere.
+TEST_P(FTPServiceLiveTest, AFolderTheServerMayNotEnterIsListedAtTheRootAsAnywhere) {
+    SyncProfile atRoot = profile();
+    atRoot.remoteRoot = QStringLiteral("/");
+    EXPECT_EQ(testing::waitFor(m_service.testConnection(
+                  {atRoot, CredentialSource::known(m_servers.password), {}})),
+              (ConnectionTestResult{QStringLiteral("/"), std::nullopt}));
+
+    const QString locked = m_folder + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const auto entries = list({});
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().relativePath, QStringLiteral("locked"));
+    EXPECT_EQ(entries.front().kind, SnapshotKind::directory);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FTPServiceLiveTest,
                          ::testing::Values(RemoteProtocol::ftpPlain, RemoteProtocol::ftp,
                                            RemoteProtocol::ftpsImplicit));
@@ -118,7 +142,63 @@ TEST_F(FTPServiceFaultLiveTest, AServerWithoutMachineListingsFailsTheConnectionT
         {server.profile(), CredentialSource::known(m_servers.password), {}}));
     EXPECT_EQ(failure.errorCase(), FTPConnectionError::Case::unsupportedListing);
     EXPECT_FALSE(server.waitForFault(QStringLiteral("mlsd-unknown")).isEmpty());
+    EXPECT_EQ(failure.listingFault(), FTPConnectionError::ListingFault::commandRefused);
+    EXPECT_EQ(failure.description(),
+              QStringLiteral("Le serveur FTP ne permet pas de lire une liste de fichiers "
+                             "structurée (commande MLSD). Ce mode est nécessaire pour comparer "
+                             "les fichiers sans risque."));
     EXPECT_EQ(server.count(QStringLiteral("PASS")), 1) << "the login worked";
+    EXPECT_EQ(server.count(QStringLiteral("MLSD")), 1) << "MLSD was asked and refused";
+}
+
+// A listing the server did send is never blamed on MLSD: an entry it refuses is named with
+// its reason, a line that names nothing says the listing cannot be read.
+TEST_F(FTPServiceFaultLiveTest, TheConnectionTestNamesWhatItRefusesInAListing) {
+    QTemporaryDir folder;
+    const QString device = folder.filePath(QStringLiteral("device"));
+    writeFile(device, "type=dir;perm=; www\r\ntype=OS.unix=chr-1/3;size=0; null\r\n");
+    FaultFTPServer withDevice(m_servers, {QStringLiteral("--mlsd-raw"), device});
+    const auto refused = failureOf<RemoteNameError>(m_service.testConnection(
+        {withDevice.profile(), CredentialSource::known(m_servers.password), {}}));
+    EXPECT_EQ(refused, RemoteNameError::refused(QStringLiteral("/"), QStringLiteral("null"),
+                                                EntryRefusal::unsupportedType));
+    EXPECT_EQ(refused.message(AppLanguage::french, false),
+              QStringLiteral("Le dossier « / » du serveur contient un élément inutilisable, "
+                             "« null » : le serveur ne le décrit ni comme un fichier, ni comme un "
+                             "dossier, ni comme un lien. Rien n’y a été modifié."));
+    EXPECT_EQ(withDevice.count(QStringLiteral("MLSD")), 1);
+
+    const QString nameless = folder.filePath(QStringLiteral("nameless"));
+    writeFile(nameless, "type=file;size=1; a\r\ntype=file;size=2;\r\n");
+    FaultFTPServer withNameless(m_servers, {QStringLiteral("--mlsd-raw"), nameless});
+    const auto unreadable = failureOf<FTPConnectionError>(m_service.testConnection(
+        {withNameless.profile(), CredentialSource::known(m_servers.password), {}}));
+    EXPECT_EQ(unreadable.listingFault(), FTPConnectionError::ListingFault::unreadableLine);
+    EXPECT_EQ(unreadable.description(),
+              QStringLiteral("Le serveur FTP a envoyé pour le dossier « / » une liste illisible : "
+                             "une ligne ne décrit aucun élément. Rien n’y a été modifié."));
+    EXPECT_EQ(withNameless.count(QStringLiteral("MLSD")), 1);
+}
+
+// A listing trickled at 3 bytes a second stays above libcurl's low-speed limit for ever: it
+// ends at its own deadline, here shortened, with the error that names the folder.
+TEST_F(FTPServiceFaultLiveTest, AListingTrickledWithoutEndEndsAtItsDeadlineNamingTheFolder) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--trickle-mlsd")});
+    FTPConnection::Options options = m_servers.trustingTheTestCA();
+    options.listingDeadline = std::chrono::milliseconds(1500);
+    FTPService service{{{}, options, nullptr}};
+    QDir().mkpath(server.root() + QStringLiteral("/www"));
+    const auto failure = failureOf<RemoteListingError>(service.testConnection(
+        {server.profile(), CredentialSource::known(m_servers.password), {}}));
+    EXPECT_EQ(failure.errorCase(), RemoteListingError::Case::timedOut);
+    EXPECT_EQ(failure.folder(), QStringLiteral("/"));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("trickle-mlsd")),
+              QStringList{QStringLiteral("/")});
+    EXPECT_EQ(userFacingErrorMessage(std::make_exception_ptr(failure), RemoteProtocol::ftp,
+                                     OperationContext::connection, AppLanguage::english),
+              QStringLiteral("The server took too long to send the listing of the remote folder "
+                             "“/”, so it was given up. Check the connection and the state of the "
+                             "server, then try again."));
 }
 
 TEST_F(FTPServiceFaultLiveTest, AListingDescendsLevelByLevelOnOneConnection) {

@@ -13,6 +13,7 @@
 #include "model/TransferIntegrityError.h"
 #include "support/FailureOf.h"
 #include "support/FakeClock.h"
+#include "support/TemporaryUploads.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/common/TemporaryUploadName.h"
@@ -168,6 +169,31 @@ TEST_F(FTPTransferFaultTest, AByteFlippedOnEveryUploadIsRetriedThenWithholdsDele
     EXPECT_EQ(readFile(deployment->destination(page)).toStdString(), old.toStdString());
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files),
               (QStringList{QStringLiteral("gone.txt"), page}));
+}
+
+// A server that answers the read-back with the file and then bytes without end: the read stops
+// at the size uploaded and the copy fails as one that does not match, each attempt, with
+// nothing replaced or left behind.
+TEST_F(FTPTransferFaultTest, AReadBackThatNeverEndsStopsAtTheUploadedSizeAsAMismatch) {
+    FaultFTPServer server(m_servers, {QStringLiteral("--endless-retr"), QStringLiteral("1")});
+    auto deployment = deploymentTo(server);
+    const QByteArray page = testing::randomBytes(300'000);
+    const TransferOutcome outcome = testing::waitFor(
+        deployment->apply({deployment->addition(QStringLiteral("page.html"), page),
+                           deployment->deletion(QStringLiteral("gone.txt"), "gone")}));
+
+    const QString mismatch = message(TransferIntegrityError(
+        TransferIntegrityError::Case::hashMismatch, QStringLiteral("page.html")));
+    EXPECT_EQ(deployment->eventsOf(QStringLiteral("page.html")).last(),
+              QStringLiteral("failed page.html: ") + mismatch);
+    EXPECT_TRUE(outcome.failures.contains(QStringLiteral("gone.txt")));
+    EXPECT_TRUE(outcome.transferredPaths.isEmpty());
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(server.waitForFault(QStringLiteral("endless-retr")), stored)
+        << "every read-back met the endless stream";
+    EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored);
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList{QStringLiteral("gone.txt")});
 }
 
 TEST_F(FTPTransferFaultTest, ARefusedDataConnectionIsRetriedNotTakenForALostServer) {
@@ -331,6 +357,26 @@ protected:
     std::unique_ptr<Deployment> m_deployment;
 };
 
+// Stopped with its upload stored under the temporary name, the run removes that file before it
+// ends: only a name another program may still be writing waits for the housekeeping.
+TEST_P(FTPDeploymentLiveTest, AStopMidUploadRemovesTheRunsOwnTemporaryFile) {
+    Deployment& deployment = *m_deployment;
+    std::stop_source stop;
+    QStringList atTheStop;
+    deployment.onStored = [&](const QString&) {
+        atTheStop = testing::temporaryUploadsBelow(m_folder);
+        stop.request_stop();
+    };
+    const std::vector<SyncChange> plan{
+        deployment.addition(QStringLiteral("site/page.html"), testing::randomBytes(300'000))};
+    EXPECT_THROW(testing::waitFor(deployment.apply(plan, noProtection, stop.get_token())),
+                 CancellationError);
+    EXPECT_EQ(atTheStop.size(), 1) << "the stop came with the temporary file in place";
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_folder).isEmpty())
+        << testing::temporaryUploadsBelow(m_folder).join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(deployment.destination(QStringLiteral("site/page.html"))));
+}
+
 TEST_P(FTPDeploymentLiveTest, APlanOfTwoHundredFilesLeavesTheSourceOnTheServer) {
     Deployment& deployment = *m_deployment;
     std::vector<SyncChange> plan;
@@ -470,6 +516,10 @@ const HostileListing hostileListings[] = {
     {"duplicate", "type=file;size=1; a\r\ntype=dir; a\r\n", "a", EntryRefusal::duplicate},
     {"negative size", "type=file;size=-1; a\r\n", "a", EntryRefusal::invalidSize},
     {"size of 2^63", "type=file;size=9223372036854775808; a\r\n", "a", EntryRefusal::invalidSize},
+    {"device", "type=file;size=1; a\r\ntype=OS.unix=chr-1/3; null\r\n", "null",
+     EntryRefusal::unsupportedType},
+    {"facts said twice", "type=file;size=1;Size=2; a\r\n", "a",
+     EntryRefusal::unreadableDescription},
     {"twin", "type=file;size=1; caf\xc3\xa9\r\ntype=file;size=1; cafe\xcc\x81\r\n", "",
      EntryRefusal::duplicate, true},
 };
@@ -624,27 +674,21 @@ TEST(FTPHostileListingTest, ABackslashNameIsSkippedAndToldWhileBrowsingAndStopsE
         EXPECT_EQ(server.count(QString::fromUtf8(verb)), 0) << verb;
 }
 
-// A server holds names no local folder can: downloading one fails its row with that reason,
-// before anything is read on the server or written here.
-TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
-    const FTPServers servers = FTPServers::fromEnvironment();
-    QTemporaryDir folder;
-    const QString raw = folder.filePath(QStringLiteral("listing"));
-    const QString name(300, u'n');
-    writeFile(raw, "type=file;size=1; " + name.toUtf8() + "\r\n");
-    FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+// Downloads `name` from the fault server's folder into `localRoot` through the manual
+// transfer, as the remote pane does; returns the messages of the rows that failed.
+std::vector<QString> downloadFailures(const FTPServers& servers, const FaultFTPServer& server,
+                                      const QString& name, const QString& localRoot) {
     const SyncProfile profile = server.profile(RemoteProtocol::ftpPlain);
     FTPService service{{{}, servers.trustingTheTestCA(), nullptr}};
     WorkerPool pool(2);
     const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
     ManualTransferService manual(pool, transports);
-    QTemporaryDir local;
     std::vector<QString> failures;
     ManualTransferArguments arguments;
     arguments.from = ManualPaneSide::remote;
     arguments.paths = {name};
     arguments.preserveRelativePaths = true;
-    arguments.localRoot = local.path();
+    arguments.localRoot = localRoot;
     arguments.destinationProtocol = RemoteProtocol::ftpPlain;
     arguments.fileConcurrency = 3;
     arguments.report = [&failures](ManualTransferEvent event) -> QCoro::Task<void> {
@@ -659,15 +703,49 @@ TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSay
     };
     testing::waitFor(
         service.withManualAccess(profile, CredentialSource::known(servers.password), body, {}));
+    return failures;
+}
 
-    EXPECT_EQ(failures,
+bool holdsNothing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+}
+
+// A server holds names no local folder can: downloading one fails its row with that reason,
+// before anything is read on the server or written here.
+TEST(FTPHostileListingTest, DownloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    QTemporaryDir folder;
+    const QString raw = folder.filePath(QStringLiteral("listing"));
+    const QString name(300, u'n');
+    writeFile(raw, "type=file;size=1; " + name.toUtf8() + "\r\n");
+    FaultFTPServer server(servers, {QStringLiteral("--mlsd-raw"), raw});
+    QTemporaryDir local;
+    EXPECT_EQ(downloadFailures(servers, server, name, local.path()),
               std::vector<QString>{ManualTransferError::nameTooLong(name).localizedMessage(
                   AppLanguage::french, false)});
     EXPECT_FALSE(server.waitForFault(QStringLiteral("listing-raw")).isEmpty());
     EXPECT_EQ(server.count(QStringLiteral("RETR")), 0);
-    EXPECT_TRUE(QDir(local.path())
-                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                    .isEmpty());
+    EXPECT_TRUE(holdsNothing(local.path()));
+}
+
+// A download whose file the server streams without end, from its digest on or from the
+// download itself on: the read stops past the listed size and the row fails as a file that
+// changed, with nothing placed in the local folder.
+TEST(FTPHostileListingTest, ADownloadThatNeverEndsStopsAtTheListedSizeAndPlacesNothing) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    for (const char* endlessFrom : {"1", "2"}) {
+        SCOPED_TRACE(endlessFrom);
+        FaultFTPServer server(servers,
+                              {QStringLiteral("--endless-retr"), QString::fromUtf8(endlessFrom)});
+        writeFile(server.root() + QStringLiteral("/page.html"), "the page");
+        QTemporaryDir local;
+        EXPECT_EQ(downloadFailures(servers, server, QStringLiteral("page.html"), local.path()),
+                  std::vector<QString>{ManualTransferError::changed(QStringLiteral("page.html"))
+                                           .localizedMessage(AppLanguage::french, false)});
+        EXPECT_EQ(server.waitForFault(QStringLiteral("endless-retr")),
+                  QStringList{QStringLiteral("/page.html")});
+        EXPECT_TRUE(holdsNothing(local.path()));
+    }
 }
 
 } // namespace

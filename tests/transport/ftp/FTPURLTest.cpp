@@ -25,10 +25,10 @@ SyncProfile ftpProfile(RemoteProtocol protocol = RemoteProtocol::ftp, QString ho
     return profile;
 }
 
-// What a call threw: its case and payload, or nothing when it returned.
+// What a call threw: its case and what it refused, or nothing when it returned.
 struct Refusal {
     Case errorCase;
-    QString text;
+    ConnectionFieldProblem problem;
 };
 
 template <typename Call>
@@ -36,12 +36,10 @@ std::optional<Refusal> refusalOf(Call&& call) {
     try {
         call();
     } catch (const FTPConnectionError& error) {
-        return Refusal{error.errorCase(), error.text()};
+        return Refusal{error.errorCase(), error.fieldProblem()};
     }
     return std::nullopt;
 }
-
-const QString hostError = QStringLiteral("hôte, port ou chemin distant");
 
 TEST(FTPURLTest, PathsArePercentEncodedPartByPartBelowAnEncodedRoot) {
     const struct {
@@ -108,8 +106,22 @@ TEST(FTPURLTest, SchemeHostAndPortFollowTheProfile) {
     }
 }
 
-// What a refusal names: the protocol, the path itself, or the host, port or dot component.
-enum class Refused { protocol, path, host };
+// What a refusal names: the protocol, or the field at fault, how, and the field's value.
+using AddressField = ConnectionFieldProblem::Field;
+using AddressKind = ConnectionFieldProblem::Kind;
+struct Refused {
+    bool protocol = false;
+    AddressField field = AddressField::host;
+    AddressKind kind = AddressKind::empty;
+};
+constexpr Refused protocolRefused{true};
+constexpr Refused pathRefused(AddressKind kind) {
+    return {false, AddressField::remotePath, kind};
+}
+constexpr Refused hostRefused(AddressKind kind) {
+    return {false, AddressField::host, kind};
+}
+constexpr Refused portRefused{false, AddressField::port, AddressKind::outOfRange};
 
 TEST(FTPURLTest, RefusesWhatMustNotBeSentInTheOrderOfItsChecks) {
     const struct {
@@ -119,76 +131,142 @@ TEST(FTPURLTest, RefusesWhatMustNotBeSentInTheOrderOfItsChecks) {
         std::u16string_view path;
         Refused refused;
     } cases[] = {
-        {RemoteProtocol::sftp, u"H", 21, u"/www", Refused::protocol},
-        {RemoteProtocol::local, u"H", 21, u"/www", Refused::protocol},
+        {RemoteProtocol::sftp, u"H", 21, u"/www", protocolRefused},
+        {RemoteProtocol::local, u"H", 21, u"/www", protocolRefused},
         // The protocol comes before everything else.
-        {RemoteProtocol::sftp, u"", 0, u"www", Refused::protocol},
-        {RemoteProtocol::ftp, u"H", 21, u"www/a", Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"", Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"/a\tb", Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"/a\nb", Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"/a\0b"sv, Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"/a\u007Fb", Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"/a\u200Bb", Refused::path},
-        {RemoteProtocol::ftp, u"H", 21, u"/a\u202Eb", Refused::path},
+        {RemoteProtocol::sftp, u"", 0, u"www", protocolRefused},
+        {RemoteProtocol::ftp, u"H", 21, u"www/a", pathRefused(AddressKind::relative)},
+        {RemoteProtocol::ftp, u"H", 21, u"", pathRefused(AddressKind::relative)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a\tb", pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a\nb", pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a\0b"sv, pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a\u007Fb", pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a\u200Bb", pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a\u202Eb", pathRefused(AddressKind::refusedCharacters)},
         // A path is checked before the host and the port.
-        {RemoteProtocol::ftp, u"", 0, u"/a\tb", Refused::path},
+        {RemoteProtocol::ftp, u"", 0, u"/a\tb", pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"", 0, u"/a/../b", pathRefused(AddressKind::dotComponent)},
         // No UTF-8 form to encode.
-        {RemoteProtocol::ftp, u"H", 21, u"/a/\xD800", Refused::path},
-        {RemoteProtocol::ftp, u"", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u" \r\n", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"H", 0, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"H", 65536, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"H", -21, u"/www", Refused::host},
+        {RemoteProtocol::ftp, u"H", 21, u"/a/\xD800", pathRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"", 21, u"/www", hostRefused(AddressKind::empty)},
+        {RemoteProtocol::ftp, u" \r\n", 21, u"/www", hostRefused(AddressKind::empty)},
+        {RemoteProtocol::ftp, u"H", 0, u"/www", portRefused},
+        {RemoteProtocol::ftp, u"H", 65536, u"/www", portRefused},
+        {RemoteProtocol::ftp, u"H", -21, u"/www", portRefused},
         // 2^32 + 21 would pass as 21 if the port were cut to 32 bits.
-        {RemoteProtocol::ftp, u"H", 4294967317, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp example.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\texample.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\u00A0example.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\u2029example.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\u0085example.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\u200Bexample.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\0example.com"sv, 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp\xDC00.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp.example.com/www", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp.example.com\\www", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"user@ftp.example.com", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp.example.com?x", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"ftp.example.com#x", 21, u"/www", Refused::host},
-        {RemoteProtocol::ftp, u"H", 21, u"/a/../b", Refused::host},
-        {RemoteProtocol::ftp, u"H", 21, u"/a/./b", Refused::host},
-        {RemoteProtocol::ftp, u"H", 21, u"/..", Refused::host},
-        {RemoteProtocol::ftp, u"H", 21, u"/www/.", Refused::host},
-        {RemoteProtocol::ftp, u"H", 21, u"/www//../", Refused::host},
+        {RemoteProtocol::ftp, u"H", 4294967317, u"/www", portRefused},
+        {RemoteProtocol::ftp, u"ftp example.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\texample.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\u00A0example.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\u2029example.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\u0085example.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\u200Bexample.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\0example.com"sv, 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp\xDC00.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp.example.com/www", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp.example.com\\www", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"user@ftp.example.com", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp.example.com?x", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"ftp.example.com#x", 21, u"/www",
+         hostRefused(AddressKind::refusedCharacters)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a/../b", pathRefused(AddressKind::dotComponent)},
+        {RemoteProtocol::ftp, u"H", 21, u"/a/./b", pathRefused(AddressKind::dotComponent)},
+        {RemoteProtocol::ftp, u"H", 21, u"/..", pathRefused(AddressKind::dotComponent)},
+        {RemoteProtocol::ftp, u"H", 21, u"/www/.", pathRefused(AddressKind::dotComponent)},
+        {RemoteProtocol::ftp, u"H", 21, u"/www//../", pathRefused(AddressKind::dotComponent)},
     };
     for (const auto& c : cases) {
         const SyncProfile profile = ftpProfile(c.protocol, text(c.host), c.port);
-        const auto refusal = refusalOf([&] { ftpURL(profile, text(c.path), true); });
         const std::string label = text(c.host).toStdString() + " " + text(c.path).toStdString();
-        ASSERT_TRUE(refusal.has_value()) << label;
-        switch (c.refused) {
-        case Refused::protocol:
-            EXPECT_EQ(refusal->errorCase, Case::invalidProtocol) << label;
-            break;
-        case Refused::path:
-            EXPECT_EQ(refusal->errorCase, Case::invalidPath) << label;
-            EXPECT_EQ(refusal->text, text(c.path)) << label;
-            break;
-        case Refused::host:
-            EXPECT_EQ(refusal->errorCase, Case::invalidPath) << label;
-            EXPECT_EQ(refusal->text, hostError) << label;
-            break;
+        try {
+            ftpURL(profile, text(c.path), true);
+            ADD_FAILURE() << label << " was accepted";
+        } catch (const FTPConnectionError& refusal) {
+            if (c.refused.protocol) {
+                EXPECT_EQ(refusal.errorCase(), Case::invalidProtocol) << label;
+                continue;
+            }
+            EXPECT_EQ(refusal.errorCase(), Case::invalidPath) << label;
+            EXPECT_EQ(refusal.fieldProblem().field, c.refused.field) << label;
+            EXPECT_EQ(refusal.fieldProblem().kind, c.refused.kind) << label;
+            const QString value = c.refused.field == AddressField::remotePath ? text(c.path)
+                                  : c.refused.field == AddressField::host     ? text(c.host)
+                                                                          : QString::number(c.port);
+            EXPECT_EQ(refusal.text(), value) << label;
         }
     }
 }
 
-TEST(FTPURLTest, TheHostErrorIsOneText) {
-    EXPECT_EQ(ftpURLHostError, hostError);
-    const auto refusal = refusalOf([] { ftpURL(ftpProfile(RemoteProtocol::ftp, {}), "/", true); });
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(FTPConnectionError::invalidPath(refusal->text).description(),
-              QStringLiteral("Le chemin distant « hôte, port ou chemin distant » contient un "
-                             "caractère non autorisé."));
+// The message names the field and what in it was refused, invisible characters escaped, so
+// neither a placeholder nor the raw byte reaches the user.
+TEST(FTPURLTest, TheRefusalNamesTheFieldAndWhatItHolds) {
+    const struct {
+        std::u16string_view host;
+        qint64 port;
+        std::u16string_view path;
+        const char* french;
+    } cases[] = {
+        {u"a b", 21, u"/",
+         "Caractères refusés dans l’hôte « a b » : espace. Saisissez seulement "
+         "le nom ou l’adresse IP du serveur, sans protocole, identifiant ni "
+         "chemin."},
+        {u"a\nb", 21, u"/",
+         "Caractères refusés dans l’hôte « a\\x0ab » : \\x0a. Saisissez "
+         "seulement le nom ou l’adresse IP du serveur, sans protocole, "
+         "identifiant ni chemin."},
+        {u"a@host", 21, u"/",
+         "Caractères refusés dans l’hôte « a@host » : @. Saisissez "
+         "seulement le nom ou l’adresse IP du serveur, sans protocole, "
+         "identifiant ni chemin."},
+        {u"ftp://a@host", 21, u"/",
+         "Caractères refusés dans l’hôte « ftp://a@host » : /, @. "
+         "Saisissez seulement le nom ou l’adresse IP du serveur, sans "
+         "protocole, identifiant ni chemin."},
+        {u"", 21, u"/", "Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur."},
+        {u"H", 0, u"/", "Le port 0 n’est pas valide. Saisissez un port entre 1 et 65535."},
+        {u"H", 21, u"/www/../etc",
+         "Le chemin distant « /www/../etc » contient l’élément « .. », qui n’est pas accepté."},
+        {u"H", 21, u"/www\x1b[2J",
+         "Caractères refusés dans le chemin distant « /www\\x1b[2J » : \\x1b."},
+        {u"H", 21, u"/a\u202Eb",
+         "Caractères refusés dans le chemin distant « /a\\u202eb » : "
+         "\\u202e."},
+        {u"H", 21, u"www", "Le chemin distant « www » doit commencer par « / »."},
+    };
+    for (const auto& c : cases) {
+        try {
+            ftpURL(ftpProfile(RemoteProtocol::ftp, text(c.host), c.port), text(c.path), true);
+            ADD_FAILURE() << c.french << " was accepted";
+        } catch (const FTPConnectionError& refusal) {
+            EXPECT_EQ(refusal.description(), QString::fromUtf8(c.french));
+            EXPECT_FALSE(refusal.description().contains(QChar(0x1B)));
+        }
+    }
+    // In the user's language too.
+    const auto english = [](const QString& host) {
+        try {
+            ftpURL(ftpProfile(RemoteProtocol::ftp, host), QStringLiteral("/"), true);
+        } catch (const FTPConnectionError& refusal) {
+            return *refusal.userMessage(false, AppLanguage::english, TranslationTables::bundled());
+        }
+        return QString();
+    };
+    EXPECT_EQ(english(QStringLiteral("a\tb")),
+              QStringLiteral("Characters not allowed in the host “a\\x09b”: \\x09. Enter only the "
+                             "name or the IP address of the server, without a protocol, user name "
+                             "or path."));
 }
 
 TEST(FTPURLTest, CredentialsWithAControlCharacterAreRefused) {
@@ -213,8 +291,18 @@ TEST(FTPURLTest, CredentialsWithAControlCharacterAreRefused) {
         EXPECT_EQ(refusal.has_value(), c.refused) << text(c.username).toStdString();
         if (refusal) {
             EXPECT_EQ(refusal->errorCase, Case::invalidPath);
-            EXPECT_EQ(refusal->text, QStringLiteral("identifiant"));
+            EXPECT_EQ(refusal->problem, credentialsProblem());
         }
+    }
+    // The message names the field, and never what the password holds.
+    try {
+        validateFTPCredentials(QStringLiteral("webmaster"), QStringLiteral("s3cret\n"));
+        ADD_FAILURE() << "accepted";
+    } catch (const FTPConnectionError& refusal) {
+        EXPECT_EQ(refusal.description(),
+                  QStringLiteral("L’identifiant ou le mot de passe contient un caractère de "
+                                 "contrôle : il ne peut pas être envoyé au serveur."));
+        EXPECT_FALSE(refusal.debugDescription().contains(QStringLiteral("s3cret")));
     }
 }
 

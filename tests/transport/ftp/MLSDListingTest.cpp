@@ -88,6 +88,13 @@ TEST(MLSDListingTest, ReadsEntriesInReplyOrder) {
         {"other facts ignored, empty fact pieces dropped",
          "unique=801U1;type=file;;UNIX.mode=0644;perm=adfrw;size=9;lang=fr; f\n",
          {entry("f", Kind::file, 9)}},
+        // RFC 3659 lets a fact's value be empty: ProFTPD lists a folder its account may not
+        // enter with "perm=;", as the system's root holds.
+        {"empty values",
+         "modify=20261227233335;perm=;type=dir;unique=FE00U54A;UNIX.mode=0700; root\n"
+         "type=file;size=3;modify=;lang=; f\n",
+         {entry("root", Kind::directory, 0, utc("2026-12-27T23:33:35Z")),
+          entry("f", Kind::file, 3)}},
         {"sizes: leading zeros, zero, the largest",
          "type=file;size=007; a\ntype=file;size=0; b\n"
          "type=file;size=9223372036854775807; c\n",
@@ -244,7 +251,8 @@ TEST(MLSDListingTest, AnyUntrustworthyLineRefusesTheWholeListing) {
 }
 
 // A line that names its entry is refused by that entry, shown with its control characters and
-// stray bytes escaped, and why; a line whose facts cannot be read names nothing.
+// stray bytes escaped, and why; a line that names no item, or whose facts are not text, is an
+// unreadable listing.
 TEST(MLSDListingTest, ARefusedLineNamesItsEntryEscapedAndWhy) {
     const struct {
         std::string_view line;
@@ -268,10 +276,19 @@ TEST(MLSDListingTest, ARefusedLineNamesItsEntryEscapedAndWhy) {
         {"type=file;size=-1; a", {{"a", EntryRefusal::invalidSize}}},
         {"type=file;size=9223372036854775808; a", {{"a", EntryRefusal::invalidSize}}},
         {"type=file; a", {{"a", EntryRefusal::invalidSize}}},
+        {"type=file;size=; a", {{"a", EntryRefusal::invalidSize}}},
+        {"type=file;\tsize=1; a", {{"a", EntryRefusal::unreadableDescription}}},
+        {"type=file;size=1;SIZE=1; a", {{"a", EntryRefusal::unreadableDescription}}},
+        {"type=file;=1; a", {{"a", EntryRefusal::unreadableDescription}}},
+        {"type=file;size; a", {{"a", EntryRefusal::unreadableDescription}}},
+        {"type=file;size=1 a b", {{"a b", EntryRefusal::unreadableDescription}}},
+        {"type=OS.unix=chr-13/29; null", {{"null", EntryRefusal::unsupportedType}}},
+        {"type=os.unix=socket; s", {{"s", EntryRefusal::unsupportedType}}},
+        {"type=; a", {{"a", EntryRefusal::unsupportedType}}},
+        {"size=1; a", {{"a", EntryRefusal::unsupportedType}}},
         {"type=file;size=1;perm=\xFE; a", std::nullopt},
-        {"type=file;\tsize=1; a", std::nullopt},
-        {"type=OS.unix=chr-13/29; a", std::nullopt},
         {"type=file;size=1;a", std::nullopt},
+        {"\xEF\xBB\xBFtype=file;size=1;a", std::nullopt},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = reply(c.line);
@@ -287,6 +304,7 @@ TEST(MLSDListingTest, ARefusedLineNamesItsEntryEscapedAndWhy) {
         } catch (const FTPConnectionError& error) {
             EXPECT_FALSE(c.refused);
             EXPECT_EQ(error.errorCase(), FTPConnectionError::Case::unsupportedListing);
+            EXPECT_EQ(error.listingFault(), FTPConnectionError::ListingFault::unreadableLine);
         }
     }
     // The same name twice, whatever the kinds.

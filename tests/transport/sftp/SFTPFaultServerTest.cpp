@@ -68,6 +68,74 @@ TEST(SFTPFaultServerTest, aFirstContactHandedAPasswordNeverSendsIt) {
     EXPECT_EQ(server.events(QStringLiteral("password ")), QStringList{QStringLiteral("tester")});
 }
 
+// A pin left empty (an edited settings file) is no pin: the key is offered for approval, the
+// password kept back, instead of a changed key "expected" as nothing.
+TEST(SFTPFaultServerTest, anEmptyPinIsOfferedForApprovalLikeNoPin) {
+    FaultServer server({});
+    for (const QString& pin : {QString(), QStringLiteral(" ")}) {
+        SyncProfile profile = server.profile(false);
+        profile.pinnedHostKeyFingerprint = pin;
+        auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
+        const std::exception_ptr failure = failureOf([&] {
+            vistrel::testing::waitFor(withSFTPSession(profile, QStringLiteral("secret"), body));
+        });
+        const auto* approval = findInChain<SFTPConnectionError>(failure);
+        ASSERT_NE(approval, nullptr);
+        EXPECT_EQ(approval->errorCase(), SFTPConnectionError::Case::hostKeyApprovalRequired);
+        EXPECT_EQ(approval->fingerprint(), server.profile(true).pinnedHostKeyFingerprint);
+    }
+    EXPECT_EQ(server.events(QStringLiteral("connection")).size(), 2) << "the key was read";
+    EXPECT_TRUE(server.events(QStringLiteral("password ")).isEmpty());
+}
+
+// The host check FTP makes, before anything is resolved: an address that holds a user, a
+// scheme or a space names the field and its characters, and no connection is opened.
+TEST(SFTPFaultServerTest, anAddressFTPWouldRefuseReachesNoResolverAndNoServer) {
+    FaultServer server({});
+    const struct {
+        const char* host;
+        qint64 port;
+        const char* message;
+    } cases[] = {
+        {"127.0.0.1 x", 0,
+         "Caractères refusés dans l’hôte « 127.0.0.1 x » : espace. Saisissez seulement le nom ou "
+         "l’adresse IP du serveur, sans protocole, identifiant ni chemin."},
+        {"tester@127.0.0.1", 0,
+         "Caractères refusés dans l’hôte « tester@127.0.0.1 » : @. Saisissez seulement le nom ou "
+         "l’adresse IP du serveur, sans protocole, identifiant ni chemin."},
+        {"sftp://127.0.0.1", 0,
+         "Caractères refusés dans l’hôte « sftp://127.0.0.1 » : /. Saisissez seulement le nom ou "
+         "l’adresse IP du serveur, sans protocole, identifiant ni chemin."},
+        {"127.0.0.1\n", 70000,
+         "Le port 70000 n’est pas valide. Saisissez un port entre 1 et 65535."},
+        {" ", 0, "Aucun hôte n’est indiqué. Saisissez le nom ou l’adresse IP du serveur."},
+    };
+    for (const auto& c : cases) {
+        for (const bool pinned : {false, true}) {
+            SyncProfile profile = server.profile(pinned);
+            profile.host = QString::fromUtf8(c.host);
+            if (c.port != 0)
+                profile.port = c.port;
+            auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
+            const std::exception_ptr failure = failureOf([&] {
+                vistrel::testing::waitFor(withSFTPSession(profile, QStringLiteral("secret"), body));
+            });
+            const auto* refused = findInChain<SFTPConnectionError>(failure);
+            ASSERT_NE(refused, nullptr) << c.host;
+            EXPECT_EQ(refused->errorCase(), SFTPConnectionError::Case::invalidAddress) << c.host;
+            EXPECT_EQ(refused->description(), QString::fromUtf8(c.message)) << c.host;
+        }
+    }
+    EXPECT_TRUE(server.events(QStringLiteral("connection")).isEmpty());
+
+    // Around the host, spaces and line breaks are trimmed, as FTP trims them.
+    SyncProfile padded = server.profile(true);
+    padded.host = QStringLiteral(" 127.0.0.1\n");
+    auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
+    vistrel::testing::waitFor(withSFTPSession(padded, QStringLiteral("secret"), body));
+    EXPECT_EQ(server.events(QStringLiteral("password ")), QStringList{QStringLiteral("tester")});
+}
+
 TEST(SFTPFaultServerTest, aKeyThatChangedAfterItsApprovalIsRefusedBeforeTheLogin) {
     FaultServer server({QStringLiteral("--key-swap")});
     const QString approved = vistrel::testing::waitFor(probeHostKey(server.profile(false)));

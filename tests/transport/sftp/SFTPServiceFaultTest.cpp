@@ -4,6 +4,7 @@
 #include "core/WorkerPool.h"
 #include "manual/ManualTransferService.h"
 #include "model/DestinationTransportFactory.h"
+#include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
@@ -12,6 +13,7 @@
 #include "support/FakeClock.h"
 #include "support/WaitFor.h"
 #include "transport/common/ParallelTransferRun.h"
+#include "transport/common/RemoteListingError.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/sftp/FaultSFTPServer.h"
@@ -535,6 +537,38 @@ TEST_F(SFTPServiceFaultTest, theScanStopsAtAnUnusableEntryNamingIt) {
         EXPECT_TRUE(server.waitForFault(QStringLiteral("hostile-name")).contains(folder));
     }
     EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
+}
+
+// A folder whose READDIR never ends (100 new names each time) is read up to the listing's
+// limit, as an FTP listing is, and the scan ends naming it.
+TEST_F(SFTPServiceFaultTest, aListingThatNeverEndsStopsAtTheLimitNamingTheFolder) {
+    FaultServer server({QStringLiteral("--endless-folder"), QStringLiteral("endless")});
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("endless")));
+    server.write(QStringLiteral("index.html"), "home");
+    SFTPService sftp = service();
+    const std::exception_ptr failure =
+        failureOf(sftp.scanDestination({server.profile(true),
+                                        CredentialSource::known(password),
+                                        {},
+                                        {},
+                                        allowAll(),
+                                        ExclusionPolicy(),
+                                        nullptr,
+                                        nullptr,
+                                        {},
+                                        {},
+                                        {}}));
+    const auto* tooLarge = findInChain<RemoteListingError>(failure);
+    ASSERT_NE(tooLarge, nullptr) << errorChainText(failure).toStdString();
+    EXPECT_EQ(tooLarge->errorCase(), RemoteListingError::Case::tooLarge);
+    EXPECT_EQ(tooLarge->folder(), QStringLiteral("endless"));
+    EXPECT_EQ(server.waitForFault(QStringLiteral("endless-folder")),
+              QStringList{QStringLiteral("/endless")});
+    // Names of about 10 bytes and long names of about 60 held in UTF-16 beside their records:
+    // some 250,000 names make 64 MiB.
+    const QStringList sent = server.faults(QStringLiteral("endless-folder-names"));
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_LE(sent.last().toInt(), 400'000);
 }
 
 // A server holds names no local folder can: downloading one fails its row with that reason,

@@ -309,11 +309,15 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
     const int closedBefore = m_server.logLinesContaining(QStringLiteral("do_cleanup"));
     std::stop_source stop;
     QStringList started;
-    TransferEventHandler report = [&stop, &started](TransferEvent event) -> QCoro::Task<void> {
+    QStringList atTheStop;
+    TransferEventHandler report = [this, &stop, &started,
+                                   &atTheStop](TransferEvent event) -> QCoro::Task<void> {
         if (event.kind() == TransferEvent::Kind::started)
             started << event.path();
-        if (event.kind() == TransferEvent::Kind::transferred)
+        if (event.kind() == TransferEvent::Kind::transferred && !stop.stop_requested()) {
+            atTheStop = testing::temporaryUploadsBelow(m_served);
             stop.request_stop();
+        }
         co_return;
     };
     const std::exception_ptr failure = failureOf(m_service.applyChanges(
@@ -326,6 +330,11 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
     for (const QString& name : QDir(m_served).entryList(QDir::Files))
         EXPECT_FALSE(name.startsWith(u"big") && !name.contains(u".vistrel-temp-"))
             << name.toStdString();
+    // The stopped uploads' temporary files were there when the stop came, and the run removed
+    // them before it ended.
+    EXPECT_FALSE(atTheStop.isEmpty());
+    EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty())
+        << testing::temporaryUploadsBelow(m_served).join(u' ').toStdString();
 }
 
 // A page that became a folder, a folder that became a file: each upload removes the old item of

@@ -162,7 +162,7 @@ TEST(ConnectionViewTest, PastedValuesTheFieldsRefuseAreSaidAndNeverStored) {
         {"host", QStringLiteral("sftp://host"),
          QStringLiteral("Caractères refusés dans l’hôte : /.")},
         {"host", QStringLiteral("exa\tmple.com"),
-         QStringLiteral("Caractères refusés dans l’hôte : U+0009.")},
+         QStringLiteral("Caractères refusés dans l’hôte : \\x09.")},
         {"port", QStringLiteral("abc"), portMessage},
         {"port", QStringLiteral("0"), portMessage},
         {"port", QStringLiteral("65536"), portMessage},
