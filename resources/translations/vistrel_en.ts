@@ -5606,6 +5606,66 @@ master</translation>
         <translation>Folder currently open in the other pane</translation>
     </message>
     <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 To</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 Po</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>Zéro Ko</source>
+        <translation>Zero KB</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>not enough disk space</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>read-only disk</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>system error (code %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
         <source>%d élément non affiché</source>
         <translation>%d item not shown</translation>
     </message>

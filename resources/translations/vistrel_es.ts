@@ -5606,6 +5606,66 @@ master</translation>
         <translation>Carpeta abierta actualmente en el otro panel</translation>
     </message>
     <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 To</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 Po</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>Zéro Ko</source>
+        <translation>Cero KB</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>acceso denegado</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>espacio en disco insuficiente</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>archivo o carpeta no encontrados</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>error del sistema (código %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
         <source>%d élément non affiché</source>
         <translation>%d elemento no se muestra</translation>
     </message>

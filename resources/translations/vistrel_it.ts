@@ -5606,6 +5606,66 @@ master</translation>
         <translation>Cartella attualmente aperta nell’altro riquadro</translation>
     </message>
     <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 To</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 Po</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>Zéro Ko</source>
+        <translation>Zero KB</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>file o cartella non trovati</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>errore di lettura o scrittura sul disco</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>errore di sistema (codice %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file troppo grande</translation>
+    </message>
+    <message>
         <source>%d élément non affiché</source>
         <translation>%d elemento non mostrato</translation>
     </message>

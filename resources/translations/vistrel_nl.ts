@@ -5606,6 +5606,66 @@ master</translation>
         <translation>Map die nu in het andere paneel open is</translation>
     </message>
     <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 To</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 Po</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>Zéro Ko</source>
+        <translation>Nul KB</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>onvoldoende schijfruimte</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>alleen-lezen schijf</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>bestand of map niet gevonden</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>lees- of schrijffout op de schijf</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>systeemfout (code %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>bestand te groot</translation>
+    </message>
+    <message>
         <source>%d élément non affiché</source>
         <translation>%d item niet getoond</translation>
     </message>

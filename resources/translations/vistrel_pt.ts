@@ -5606,6 +5606,66 @@ master</translation>
         <translation>Pasta aberta atualmente no outro painel</translation>
     </message>
     <message>
+        <source>%1 octet</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 Ko</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 Mo</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 To</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 Po</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>Zéro Ko</source>
+        <translation>Zero KB</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>acesso negado</translation>
+    </message>
+    <message>
+        <source>espace disque insuffisant</source>
+        <translation>espaço em disco insuficiente</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>disco só de leitura</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>ficheiro ou pasta não encontrado</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d’écriture sur le disque</source>
+        <translation>erro de leitura ou escrita no disco</translation>
+    </message>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>erro do sistema (código %1)</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>ficheiro demasiado grande</translation>
+    </message>
+    <message>
         <source>%d élément non affiché</source>
         <translation>%d item não apresentado</translation>
     </message>

@@ -14,7 +14,6 @@ AppModel::AppModel(AppServices services, QObject* parent)
     , m_services(std::move(services)) {
     // First values that depend on the services; the observers do not run for them.
     m_appFilesRootPath = m_services.defaultAppFilesRootPath;
-    m_statusDetail = Fr::text("Configurez la connexion, puis lancez une analyse.");
 
     const StartupSettings settings =
         readStartupSettings(*m_services.preferences, m_services.defaultAppFilesRootPath);
@@ -32,6 +31,10 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_manualTransferSettings = editable.manualTransferSettings;
     m_combinedTransferEnabled = editable.combinedTransferEnabled;
     m_appLanguage = editable.appLanguage;
+    // In the language read, and again at each change of it.
+    m_messageWords.statusDetail =
+        WordedText::key(Fr::text("Configurez la connexion, puis lancez une analyse."));
+    m_statusDetail = m_messageWords.statusDetail->in(m_appLanguage);
     m_appTextSize = editable.appTextSize;
     m_appAppearance = editable.appAppearance;
     m_savedManualTransferSettings = editable.manualTransferSettings;
@@ -71,8 +74,6 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_backupFolderPath = vistrel::backupFolderPath(m_appFilesRootPath);
     m_lastBackupDate = settings.lastBackupDate;
     m_archiveEncryptionEnabled = settings.archiveEncryptionEnabled;
-
-    m_statusDetail = localizedText(m_statusDetail, m_appLanguage);
 
     if (m_services.startsBackgroundTasks && !isRunningUnderTestHost()) {
         runPeriodicChecks();

@@ -34,6 +34,7 @@
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
 #include "model/UpdateNotice.h"
+#include "model/WordedText.h"
 #include "platform/BadgeUnlockSound.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
@@ -325,7 +326,7 @@ public:
     // nothing once it is.
     void reportShortcutFailure(const std::optional<QString>& failure);
     // The status line of a manual operation that shows no progress of its own.
-    void showStatusDetail(const QString& text);
+    void showStatusDetail(WordedText text);
     // Forgets the report and the progress of the last analysis and transfer.
     void resetProgress();
     // The analysis and transfer times the deployment screen shows, at the clock's present.
@@ -505,7 +506,7 @@ public:
     void reportSettingsFileProblem(const SettingsFileProblem& problem);
     // Shows what became of a file the application starts from; one told before and still
     // shown stays, followed by the new one.
-    void showStartFileMessage(QString text);
+    void showStartFileMessage(WordedText words);
     bool isCloudSyncActive() const;
     void retryProfileStorageAccess();
     void retryConfigurationLoadIfNeeded();
@@ -525,7 +526,8 @@ public:
     // ConfigurationArchiveEncryptionError::keyUnavailable when the keyring has none to give.
     QCoro::Task<QString> archiveEncryptionPassword(bool allowInteraction);
     // The one text shown for an error of the archive, version, folder and migration operations.
-    QString archiveErrorMessage(const std::exception_ptr& error) const;
+    // Worded in each language the message is shown in.
+    WordedText archiveErrorMessage(const std::exception_ptr& error) const;
     // Writes the saved configuration, encrypted, to `destination`. True only once the file is
     // written: a refused start or a failure (whose text goes to `errorMessage`) gives false.
     QCoro::Task<bool> exportConfiguration(QUrl destination);
@@ -638,6 +640,7 @@ public:
     QCoro::Task<void> refreshStoredPasswordState();
     // `targetFailed`: the local target folder itself failed, rather than not being ready.
     void showConnectionError(const QString& message, bool targetFailed);
+    void showConnectionError(const WordedText& message, bool targetFailed);
     // The French title of the test button.
     QString connectionTestTitle() const;
     void trustPendingHostKey();
@@ -1196,6 +1199,7 @@ private:
     void setIsResettingConfiguration(bool value);
     void setConfigurationResetID(QUuid value);
     void setConfigurationResetMessage(std::optional<QString> value);
+    void setConfigurationResetMessage(WordedText words);
     // Only the published value; the user's switch is `setBackupEnabled`.
     void setBackupEnabledState(bool value);
     void setBackupFolderName(QString value);
@@ -1206,15 +1210,20 @@ private:
     void setIsLoadingConfiguration(bool value);
     void setLastStoredPassword(std::optional<QString> value);
     void setAppFilesError(std::optional<QString> value);
+    void setAppFilesError(WordedText words);
     void setBackupInProgress(bool value);
     void setLastBackupDate(std::optional<Date> value);
     void setBackupError(std::optional<QString> value);
+    void setBackupError(WordedText words);
     void setArchiveEncryptionEnabled(bool value);
     void setArchiveEncryptionError(std::optional<QString> value);
+    void setArchiveEncryptionError(WordedText words);
     void setArchiveImportNeedsPassword(bool value);
     void setArchiveImportError(std::optional<QString> value);
+    void setArchiveImportError(WordedText words);
     void setShortcutConfiguration(ShortcutConfiguration value);
     void setShortcutError(std::optional<QString> value);
+    void setShortcutError(WordedText words);
     void setAppTextSize(AppTextSize value);
     void setAppAppearance(AppAppearance value);
     void setKeepRunningWhenWindowClosed(bool value);
@@ -1235,6 +1244,7 @@ private:
     void setSessionManualDownloadConfirmation(std::optional<bool> value);
     void setTransferNotificationsEnabled(bool value);
     void setTransferNotificationMessage(std::optional<QString> value);
+    void setTransferNotificationMessage(WordedText words);
     void setChanges(std::vector<SyncChange> value);
     // Takes the rows of `ranges` (ascending, disjoint) out of the plan.
     void removeChanges(const std::vector<PlanRange>& ranges);
@@ -1254,8 +1264,12 @@ private:
     void setProgress(TransferProgress value);
     void setShowsAnalysisProgress(bool value);
     void setStatusDetail(QString value);
+    void setStatusDetail(WordedText words);
     void setPendingHostKeyFingerprint(std::optional<QString> value);
+    // A message set from its words is worded in the interface language, and again at each
+    // change of language (rewordMessages); one set as a text stays as it is.
     void setErrorMessage(std::optional<QString> value);
+    void setErrorMessage(WordedText words);
     void setLastShownErrorMessage(std::optional<QString> value);
     void setShowsFeedback(bool value);
     void setIsSendingFeedback(bool value);
@@ -1263,11 +1277,15 @@ private:
     void setFeedbackImageMessage(std::optional<QString> value);
     void setShowsBadges(bool value);
     void setConnectionErrorMessage(std::optional<QString> value);
+    void setConnectionErrorMessage(WordedText words);
     void setShowTransferConfirmation(bool value);
     void setHistory(std::vector<DeploymentRecord> value);
     void setIsClearingHistory(bool value);
     void setHistoryClearError(std::optional<QString> value);
+    void setHistoryClearError(WordedText words);
     void setAppLanguage(AppLanguage value);
+    // Words each message set from its words in the interface language again.
+    void rewordMessages();
     void setProfileStorageNeedsAuthorization(bool value);
     void setAppFilesRecovered(bool value);
     void setAppFilesNeedAuthorization(bool value);
@@ -1293,6 +1311,7 @@ private:
     void setCloudSyncAccount(std::optional<CloudSyncAccount> value);
     void setIsSettingUpCloudAccount(bool value);
     void setCloudAccountError(std::optional<QString> value);
+    void setCloudAccountError(WordedText words);
     // Sync off with the default state, its loop and retries stopped: what another account or
     // none at all starts from.
     void forgetCloudSyncState();
@@ -1351,12 +1370,12 @@ private:
 
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
-    void discardPlan(const QString& statusDetail);
+    void discardPlan(WordedText statusDetail);
     // Empties the plan, the excluded items and the findings, resets the progress and makes
     // the phase ready.
     void forgetPlan();
     // The status hint of the edited profile before any operation.
-    QString selectedProfileHint() const;
+    WordedText selectedProfileHint() const;
     // Appends `added` to the list and makes it the edited profile, saved.
     void addAndEditProfile(SyncProfile added);
     QCoro::Task<void> fetchUpdate(bool userInitiated);
@@ -1393,7 +1412,7 @@ private:
     QCoro::Task<void> runConnectionTest(bool userInitiated, std::stop_token stop);
     void showConnectionTestFailure(const std::exception_ptr& error, const SyncProfile& tested,
                                    bool userInitiated);
-    QString connectionCheckingText() const;
+    WordedText connectionCheckingText() const;
     // Whether another saved profile still reads the edited profile's older keyring account.
     bool olderCredentialAccountIsShared() const;
     // Whether the edited profile is `profile`, with the same keyring accounts.
@@ -1612,10 +1631,28 @@ private:
     std::vector<DeploymentRecord> m_history;
     // Stops a history read when the application quits: a long read must not hold the quit.
     std::stop_source m_historyReadStop;
-    // The last text `showStartFileMessage` showed.
-    std::optional<QString> m_startFileMessage;
+    // The last message `showStartFileMessage` showed, in its words.
+    std::optional<WordedText> m_startFileMessage;
     bool m_isClearingHistory{false};
     std::optional<QString> m_historyClearError;
+    // The words of the messages above that were set from their words (setErrorMessage…).
+    struct MessageWords {
+        std::optional<WordedText> errorMessage;
+        std::optional<WordedText> appFilesError;
+        std::optional<WordedText> backupError;
+        std::optional<WordedText> configurationResetMessage;
+        std::optional<WordedText> archiveEncryptionError;
+        std::optional<WordedText> archiveImportError;
+        std::optional<WordedText> transferNotificationMessage;
+        std::optional<WordedText> historyClearError;
+        std::optional<WordedText> connectionErrorMessage;
+        std::optional<WordedText> statusDetail;
+        std::optional<WordedText> shortcutError;
+        std::optional<WordedText> cloudAccountError;
+    };
+    MessageWords m_messageWords;
+    // Set while they are worded again: the feedback form's last error stays the same error.
+    bool m_isRewordingMessages = false;
     AppLanguage m_appLanguage{AppLanguage::french};
     bool m_profileStorageNeedsAuthorization{false};
     bool m_appFilesRecovered{false};
@@ -1654,6 +1691,9 @@ private:
     std::optional<QString> m_errorShownWhileSending;
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
+    // The words of the run's failure messages, by the message: a message shown after the run
+    // follows a change of language.
+    QHash<QString, WordedText> m_transferFailureWords;
     // Row of each path in `m_transferFileResults`: every event of a large run would otherwise
     // search the whole list.
     QHash<QString, std::size_t> m_transferFileResultRows;

@@ -31,7 +31,10 @@ void ensureModel(const QPointer<AppModel>& model) {
 QCoro::Task<void> showScanStatus(QPointer<AppModel> model, LocalizableText status) {
     co_await resumeOnMainThread();
     if (model)
-        model->showStatusDetail(status.in(model->appLanguage()));
+        model->showStatusDetail(WordedText::of(
+            [status = std::move(status)](AppLanguage language, const TranslationTables& tables) {
+                return status.in(language, tables);
+            }));
 }
 
 QCoro::Task<void> reportScanEvent(QPointer<AppModel> model, AnalysisEvent event) {
@@ -175,10 +178,9 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     }
 
     if (run.isLocalTarget())
-        setStatusDetail(localizedText(Fr::text("Lecture du dossier local cible…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Lecture du dossier local cible…")));
     else
-        setStatusDetail(
-            localizedText(Fr::text("Lecture de l’arborescence du serveur…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Lecture de l’arborescence du serveur…")));
     SnapshotsByPath remote;
     {
         ScanStatusHandler status = [self](LocalizableText text) {
@@ -254,12 +256,11 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     setProgress(std::move(totals));
     const qsizetype conflicts = qsizetype(m_plan.conflictPositions().size());
     if (conflicts > 0)
-        setStatusDetail(localizedText(
+        setStatusDetail(WordedText::key(
             run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
                                            "nécessitent votre choix avant le transfert combiné.")
                                 : Fr::text("Des modifications distantes nécessitent votre choix "
-                                           "avant le transfert combiné."),
-            m_appLanguage));
+                                           "avant le transfert combiné.")));
     if (transferAfter && conflicts == 0 && pending > 0) {
         startTransfer();
         co_return;
@@ -300,14 +301,14 @@ void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun
     if (isCancellation(error)) {
         setAnalysisProgress(std::move(finished));
         setPhase(AppPhase::Kind::cancelled);
-        setStatusDetail(localizedText(Fr::text("Analyse arrêtée."), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Analyse arrêtée.")));
         return;
     }
-    const QString message = userFacingErrorMessage(error, run.profile.connectionProtocol,
-                                                   OperationContext::analysis, m_appLanguage);
+    const WordedText message =
+        userFacingErrorWords(error, run.profile.connectionProtocol, OperationContext::analysis);
     if (classifyTransportError(error))
         showConnectionError(message, isLocalTargetFailure(error));
-    setPhase(AppPhase::failed(message));
+    setPhase(AppPhase::failed(message.in(m_appLanguage)));
     setStatusDetail(message);
     setErrorMessage(message);
     setAnalysisProgress(std::move(finished));

@@ -242,13 +242,17 @@ QCoro::Task<void> AppModel::migrateEarlierConfigurations() {
         storeStringList(preferences, settingsKeys::appFilesConfigurationMigrationSources, sources);
         if (result->hadFailures)
             setAppFilesError(
-                localizedText(Fr::text("Certaines anciennes configurations n’ont pas pu être "
-                                       "copiées depuis %1. Les originaux y restent : importez-les "
-                                       "avec Réglages > Données > Importer… si besoin. Les "
-                                       "nouvelles versions seront enregistrées dans "
-                                       "Configuration."),
-                              m_appLanguage)
-                    .arg(result->failedFolders.join(QStringLiteral(", "))));
+                WordedText::of([folders = result->failedFolders.join(QStringLiteral(", "))](
+                                   AppLanguage language, const TranslationTables& tables) {
+                    return localizedText(
+                               Fr::text("Certaines anciennes configurations n’ont pas pu être "
+                                        "copiées depuis %1. Les originaux y restent : "
+                                        "importez-les avec Réglages > Données > Importer… si "
+                                        "besoin. Les nouvelles versions seront enregistrées dans "
+                                        "Configuration."),
+                               language, tables)
+                        .arg(folders);
+                }));
         // Also after failed copies: the text tells where the originals remain.
         for (const QString& key : {settingsKeys::appFilesPreviousRootBookmarks,
                                    settingsKeys::configurationBackupBookmark,

@@ -79,20 +79,23 @@ QCoro::Task<QString> AppModel::archiveEncryptionPassword(bool allowInteraction) 
     co_return *stored;
 }
 
-QString AppModel::archiveErrorMessage(const std::exception_ptr& error) const {
-    const TranslationTables& tables = TranslationTables::bundled();
-    try {
-        std::rethrow_exception(error);
-    } catch (const ConfigurationArchiveEncryptionError& encryption) {
-        return encryption.userMessage(false, m_appLanguage, tables).value_or(QString());
-    } catch (const ConfigurationArchiveError& archive) {
-        return archive.message(m_appLanguage, tables);
-    } catch (const AppFileLocationError& location) {
-        return location.userMessage(false, m_appLanguage, tables).value_or(QString());
-    } catch (...) {
-    }
-    return userFacingErrorMessage(error, m_profile.connectionProtocol,
-                                  OperationContext::fileOperation, m_appLanguage, tables);
+WordedText AppModel::archiveErrorMessage(const std::exception_ptr& error) const {
+    const RemoteProtocol protocol = m_profile.connectionProtocol;
+    return WordedText::of(
+        [error, protocol](AppLanguage language, const TranslationTables& tables) -> QString {
+            try {
+                std::rethrow_exception(error);
+            } catch (const ConfigurationArchiveEncryptionError& encryption) {
+                return encryption.userMessage(false, language, tables).value_or(QString());
+            } catch (const ConfigurationArchiveError& archive) {
+                return archive.message(language, tables);
+            } catch (const AppFileLocationError& location) {
+                return location.userMessage(false, language, tables).value_or(QString());
+            } catch (...) {
+            }
+            return userFacingErrorMessage(error, protocol, OperationContext::fileOperation,
+                                          language, tables);
+        });
 }
 
 QCoro::Task<std::optional<std::exception_ptr>>
@@ -150,10 +153,9 @@ QCoro::Task<void> AppModel::exportSelectedProfileAndDelete(QUrl destination) {
     }
     // An edit made during the write is not in the file: the profile stays.
     if (m_selectedProfileID != exportedID || !(m_profile == exported) || m_phase.isBusy()) {
-        setErrorMessage(localizedText(Fr::text("Le profil a été exporté mais n’a pas été "
-                                               "supprimé, car il a été modifié pendant "
-                                               "l’exportation."),
-                                      m_appLanguage));
+        setErrorMessage(WordedText::key(Fr::text("Le profil a été exporté mais n’a pas été "
+                                                 "supprimé, car il a été modifié pendant "
+                                                 "l’exportation.")));
         setArchiveOperationInProgress(false);
         co_return;
     }

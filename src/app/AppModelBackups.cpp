@@ -167,14 +167,13 @@ QCoro::Task<void> AppModel::runAutomaticBackup(bool force, ConfigurationArchive 
         setLastBackupDate(result->createdAt);
         m_services.preferences->setValue(settingsKeys::configurationLastBackupDate,
                                          result->createdAt);
-        setBackupError(
-            result->retentionLimitReached
-                ? std::nullopt
-                : std::optional(localizedText(
-                      Fr::text("La configuration est sauvegardée, mais certaines anciennes "
-                               "copies n’ont pas pu être supprimées. Vérifiez l’accès au dossier "
-                               "pour conserver seulement cinq configurations."),
-                      m_appLanguage)));
+        if (result->retentionLimitReached)
+            setBackupError(std::nullopt);
+        else
+            setBackupError(WordedText::key(
+                Fr::text("La configuration est sauvegardée, mais certaines anciennes copies "
+                         "n’ont pas pu être supprimées. Vérifiez l’accès au dossier pour "
+                         "conserver seulement cinq configurations.")));
     }
     endBackupRun(revision);
 }

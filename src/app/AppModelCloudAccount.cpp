@@ -113,7 +113,7 @@ QCoro::Task<bool> AppModel::setUpCloudAccount(QString address, QString user, QSt
                 co_return false;
         }
         setIsSettingUpCloudAccount(false);
-        setCloudAccountError(localizedText(failureText, m_appLanguage));
+        setCloudAccountError(WordedText::key(failureText));
         co_return false;
     }
 
@@ -162,10 +162,9 @@ QCoro::Task<bool> AppModel::removeCloudAccount() {
     }
     setIsSettingUpCloudAccount(false);
     if (!deleted)
-        setCloudAccountError(localizedText(
+        setCloudAccountError(WordedText::key(
             Fr::text("Le trousseau du bureau n’a pas pu effacer les informations du compte WebDAV. "
-                     "Réessayez après avoir fermé ses autres demandes."),
-            m_appLanguage));
+                     "Réessayez après avoir fermé ses autres demandes.")));
     co_return deleted;
 }
 

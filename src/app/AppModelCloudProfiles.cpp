@@ -107,9 +107,8 @@ bool AppModel::consumeProfileReviewNotice() {
     state.profilesToReview.remove(m_profile.id);
     setCloudSyncState(std::move(state));
     saveCloudSyncState();
-    setStatusDetail(localizedText(Fr::text("Profil modifié sur un autre ordinateur : vérifiez "
-                                           "l’analyse avant de transférer."),
-                                  m_appLanguage));
+    setStatusDetail(WordedText::key(Fr::text("Profil modifié sur un autre ordinateur : vérifiez "
+                                             "l’analyse avant de transférer.")));
     return true;
 }
 

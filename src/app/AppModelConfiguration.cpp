@@ -205,10 +205,9 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         if (written != chain.end())
             reportStoreWriteFailure(static_cast<const FileWriteError&>(**written));
         else
-            setErrorMessage(localizedText(
+            setErrorMessage(WordedText::key(
                 Fr::text("Les modifications n’ont pas toutes pu être enregistrées. Vérifiez "
-                         "l’accès au stockage et au trousseau du bureau, puis réessayez."),
-                m_appLanguage));
+                         "l’accès au stockage et au trousseau du bureau, puis réessayez.")));
         if (snapshot.revision == m_configurationRevision)
             setIsSavingChanges(false);
         co_return;
@@ -224,12 +223,10 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
 
 void AppModel::reportStoreWriteFailure(const FileWriteError& failure) {
     qCWarning(appLog) << "write refused:" << failure.debugDescription();
-    setErrorMessage(formatMessage(
-        localizedText(Fr::text("Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos "
-                               "profils et réglages ne peuvent pas être enregistrés tant que ce "
-                               "dossier refuse l’écriture : libérez de l’espace ou rendez-le "
-                               "accessible en écriture."),
-                      m_appLanguage),
+    setErrorMessage(WordedText::key(
+        Fr::text("Vistrel ne peut pas écrire dans le dossier « %@ » : %@. Vos profils et réglages "
+                 "ne peuvent pas être enregistrés tant que ce dossier refuse l’écriture : libérez "
+                 "de l’espace ou rendez-le accessible en écriture."),
         {failure.path(), QString::fromLocal8Bit(std::strerror(failure.errorNumber()))}));
 }
 

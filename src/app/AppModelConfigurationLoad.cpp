@@ -127,7 +127,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     if (!self)
         co_return;
     if (!hasSelectedProfile()) {
-        setStatusDetail(localizedText(Fr::text("Créez un profil pour commencer."), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Créez un profil pour commencer.")));
     } else if (!m_profile.hasSourceBookmark()) {
         setStatusDetail(
             m_profile.connectionProtocol == RemoteProtocol::local
@@ -165,10 +165,9 @@ void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
         setErrorMessage(userFacingErrorMessage(failure, m_profile.connectionProtocol,
                                                OperationContext::fileOperation, m_appLanguage));
     } else {
-        setErrorMessage(localizedText(
+        setErrorMessage(WordedText::key(
             Fr::text("Les profils enregistrés ne peuvent pas être lus. Aucune donnée n’a été "
-                     "remplacée. Vérifiez l’accès au stockage et relancez l’application."),
-            m_appLanguage));
+                     "remplacée. Vérifiez l’accès au stockage et relancez l’application.")));
     }
     setIsLoadingConfiguration(false);
 }

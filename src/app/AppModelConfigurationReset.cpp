@@ -193,10 +193,10 @@ void AppModel::finishReset() {
     refreshNeedsSaving();
 
     setConfigurationResetID(QUuid::createUuid());
-    setConfigurationResetMessage(localizedText(
-        Fr::text("Les réglages par défaut ont été restaurés et les profils supprimés. Les "
-                 "fichiers de sauvegarde existants sont conservés."),
-        m_appLanguage));
+    setConfigurationResetMessage(
+        WordedText::key(Fr::text("Les réglages par défaut ont été restaurés et les profils "
+                                 "supprimés. Les fichiers de sauvegarde existants sont "
+                                 "conservés.")));
     setIsResettingConfiguration(false);
 }
 
@@ -233,12 +233,11 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     if (!self)
         co_return;
     refreshNeedsSaving();
-    setErrorMessage(localizedText(
+    setErrorMessage(WordedText::key(
         Fr::text("La réinitialisation n’a pas pu être terminée. Certains éléments ont peut-être "
                  "déjà été effacés. Vérifiez l’accès au stockage et au trousseau du bureau, puis "
                  "réessayez. Les sauvegardes et les fichiers locaux ou distants n’ont pas été "
-                 "supprimés."),
-        m_appLanguage));
+                 "supprimés.")));
     setIsResettingConfiguration(false);
 }
 

@@ -71,12 +71,15 @@ void AppModel::testConnection(bool userInitiated) {
     m_operationTask = TaskHandle::start(std::move(body));
 }
 
-QString AppModel::connectionCheckingText() const {
+WordedText AppModel::connectionCheckingText() const {
     if (m_profile.connectionProtocol == RemoteProtocol::local)
-        return localizedText(Fr::text("Vérification du dossier local cible…"), m_appLanguage);
-    const QString format = Fr::text("Vérification de la connexion %@…");
-    const QString name = localizedText(displayName(m_profile.connectionProtocol), m_appLanguage);
-    return formatMessage(localizedText(format, m_appLanguage), name);
+        return WordedText::key(Fr::text("Vérification du dossier local cible…"));
+    return WordedText::of([protocol = m_profile.connectionProtocol](
+                              AppLanguage language, const TranslationTables& tables) {
+        return formatMessage(
+            localizedText(Fr::text("Vérification de la connexion %@…"), language, tables),
+            localizedText(displayName(protocol), language, tables));
+    });
 }
 
 QCoro::Task<void> AppModel::runConnectionTest(bool userInitiated, std::stop_token stop) {
@@ -136,9 +139,9 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
         setPendingHostKeyFingerprint(fingerprint);
         setConnectionState(ConnectionState::needsHostKeyApproval(*fingerprint));
         setPhase(AppPhase::Kind::ready);
-        setStatusDetail(localizedText(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
-                                               "serveur."),
-                                      m_appLanguage));
+        setStatusDetail(
+            WordedText::key(Fr::text("Vérifiez l’empreinte avant de faire confiance à ce "
+                                     "serveur.")));
         return;
     }
     if (isCancellation(error)) {
@@ -157,13 +160,20 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
     // The test opens nothing on the server but the profile's remote folder: an item not found
     // there is that folder.
     const bool rootMissing = !localTarget && !keychainError && isNotFoundFailure(error);
-    const QString message =
-        keychainError
-            ? keychainError->userMessage(localTarget, m_appLanguage, TranslationTables::bundled())
-                  .value_or(keychainError->description())
-        : rootMissing ? missingRemoteFolderMessage(tested.normalizedRemoteRoot(), m_appLanguage)
-                      : userFacingErrorMessage(error, tested.connectionProtocol,
-                                               OperationContext::connection, m_appLanguage);
+    const QString remoteRoot = tested.normalizedRemoteRoot();
+    const WordedText words =
+        keychainError ? WordedText::of([error, localTarget](AppLanguage language,
+                                                            const TranslationTables& tables) {
+            const auto* keychain = dynamic_cast<const KeychainError*>(exceptionObject(error));
+            return keychain->userMessage(localTarget, language, tables)
+                .value_or(keychain->description());
+        })
+        : rootMissing
+            ? WordedText::of([remoteRoot](AppLanguage language, const TranslationTables& tables) {
+                  return missingRemoteFolderMessage(remoteRoot, language, tables);
+              })
+            : userFacingErrorWords(error, tested.connectionProtocol, OperationContext::connection);
+    const QString message = words.in(m_appLanguage);
     setPhase(AppPhase::failed(message));
 
     bool failed = true;
@@ -172,15 +182,15 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
     }
     if (failed) {
         setConnectionState(ConnectionState::failed(message));
-        setConnectionErrorMessage(message);
+        setConnectionErrorMessage(words);
     } else {
         // The target folder is merely not ready yet.
         setConnectionState(ConnectionState::Kind::disconnected);
-        setConnectionErrorMessage(message);
+        setConnectionErrorMessage(words);
         if (userInitiated)
-            setErrorMessage(message);
+            setErrorMessage(words);
     }
-    setStatusDetail(message);
+    setStatusDetail(words);
     if (m_transferNotificationsEnabled)
         postConnectionFailureNotification(localTarget);
 }
@@ -198,6 +208,11 @@ void AppModel::showConnectionError(const QString& message, bool targetFailed) {
         setConnectionState(ConnectionState::Kind::disconnected);
     else
         setConnectionState(ConnectionState::failed(message));
+    setConnectionErrorMessage(message);
+}
+
+void AppModel::showConnectionError(const WordedText& message, bool targetFailed) {
+    showConnectionError(message.in(m_appLanguage), targetFailed);
     setConnectionErrorMessage(message);
 }
 
@@ -221,8 +236,8 @@ void AppModel::trustPendingHostKey() {
 void AppModel::refusePendingHostKey() {
     setPendingHostKeyFingerprint(std::nullopt);
     setConnectionState(ConnectionState::Kind::disconnected);
-    setStatusDetail(localizedText(
-        Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie."), m_appLanguage));
+    setStatusDetail(WordedText::key(
+        Fr::text("Identité du serveur refusée. Aucune connexion n’a été établie.")));
 }
 
 void AppModel::forgetHostKey() {
@@ -230,9 +245,8 @@ void AppModel::forgetHostKey() {
     edited.pinnedHostKeyFingerprint.reset();
     setProfile(std::move(edited));
     setConnectionState(ConnectionState::Kind::disconnected);
-    setStatusDetail(localizedText(
-        Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion."),
-        m_appLanguage));
+    setStatusDetail(WordedText::key(
+        Fr::text("Empreinte oubliée. Elle devra être vérifiée à la prochaine connexion.")));
     noteConfigurationChange();
 }
 

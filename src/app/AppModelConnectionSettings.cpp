@@ -187,19 +187,16 @@ void AppModel::changeProtocol(RemoteProtocol protocol) {
 
     if (protocol != RemoteProtocol::local)
         setStatusDetail(
-            localizedText(Fr::text("Protocole modifié. Testez la connexion avant de lancer la "
-                                   "comparaison."),
-                          m_appLanguage));
+            WordedText::key(Fr::text("Protocole modifié. Testez la connexion avant de lancer la "
+                                     "comparaison.")));
     else if (m_profile.hasTargetBookmark())
         setStatusDetail(
-            localizedText(Fr::text("Protocole modifié. Vérifiez le dossier local cible avant de "
-                                   "lancer la comparaison."),
-                          m_appLanguage));
+            WordedText::key(Fr::text("Protocole modifié. Vérifiez le dossier local cible avant de "
+                                     "lancer la comparaison.")));
     else
-        setStatusDetail(localizedText(
+        setStatusDetail(WordedText::key(
             Fr::text("Protocole modifié. Choisissez le dossier local cible dans Profils › "
-                     "Dossiers avant de lancer la comparaison."),
-            m_appLanguage));
+                     "Dossiers avant de lancer la comparaison.")));
 
     if (protocol == RemoteProtocol::local) {
         setPasswordCredentialState(PasswordCredentialState::missing);
@@ -255,10 +252,9 @@ QCoro::Task<void> AppModel::deleteSavedPassword() {
             else
                 m_credentialEpochs.remove(asked.id);
         }
-        setErrorMessage(localizedText(
+        setErrorMessage(WordedText::key(
             Fr::text("Le mot de passe enregistré n’a pas pu être supprimé. Fermez les autres "
-                     "demandes du trousseau du bureau, puis réessayez."),
-            m_appLanguage));
+                     "demandes du trousseau du bureau, puis réessayez.")));
         co_return;
     }
     m_passwordDrafts.remove(asked.id);
@@ -269,8 +265,7 @@ QCoro::Task<void> AppModel::deleteSavedPassword() {
         setHasStoredPasswordMetadata(false);
         setIsEditingPassword(false);
     }
-    setStatusDetail(
-        localizedText(Fr::text("Mot de passe supprimé du trousseau du bureau."), m_appLanguage));
+    setStatusDetail(WordedText::key(Fr::text("Mot de passe supprimé du trousseau du bureau.")));
 }
 
 } // namespace vistrel

@@ -95,9 +95,9 @@ void AppModel::startAnalysis(bool transferAfter) {
     setExcludedItems({});
     setRemoteFindings(RemoteFindingsProposal{});
     if (m_profile.connectionProtocol == RemoteProtocol::local)
-        setStatusDetail(localizedText(Fr::text("Analyse du dossier local source…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Analyse du dossier local source…")));
     else
-        setStatusDetail(localizedText(Fr::text("Analyse du dossier local…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Analyse du dossier local…")));
 
     auto excluded = std::make_shared<ExcludedItemsRecorder>();
     auto findings = std::make_shared<RemoteFindingsRecorder>();
@@ -123,10 +123,9 @@ void AppModel::stopOperation() {
     const bool wasAnalyzing = m_phase.kind() == AppPhase::Kind::analyzing;
     setPhase(AppPhase::Kind::stopping);
     if (wasAnalyzing)
-        setStatusDetail(localizedText(Fr::text("Arrêt de l’analyse…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Arrêt de l’analyse…")));
     else
-        setStatusDetail(
-            localizedText(Fr::text("Arrêt et nettoyage du fichier temporaire…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Arrêt et nettoyage du fichier temporaire…")));
     if (m_operationTask)
         m_operationTask->cancel();
 }

@@ -89,8 +89,8 @@ void AppModel::setExclusionOption(bool value) {
 }
 
 void AppModel::exclusionsDidChange() {
-    discardPlan(localizedText(
-        Fr::text("Exclusions modifiées. Relancez l’analyse avant tout transfert."), m_appLanguage));
+    discardPlan(WordedText::key(
+        Fr::text("Exclusions modifiées. Relancez l’analyse avant tout transfert.")));
     noteConfigurationChange();
     manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
 }

@@ -32,7 +32,7 @@ QCoro::Task<void> addChosenFeedbackImages(QPointer<AppModel> model,
 } // namespace
 
 void AppModel::rememberShownError(const std::optional<QString>& text) {
-    if (!text || unicode::trimmedWhitespaceAndNewlines(*text).isEmpty())
+    if (m_isRewordingMessages || !text || unicode::trimmedWhitespaceAndNewlines(*text).isEmpty())
         return;
     // The draft and the last error stay as they are while a report is in flight; the text
     // is taken up when the sending ends.

@@ -21,12 +21,11 @@ QCoro::Task<void> AppModel::applySourceFolder(QString path, std::optional<QByteA
     }
     const bool local = m_profile.connectionProtocol == RemoteProtocol::local;
     if (!bookmark) {
-        setErrorMessage(localizedText(
+        setErrorMessage(WordedText::key(
             local ? Fr::text("Le dossier local source n’a pas pu être autorisé. Sélectionnez-le à "
                              "nouveau.")
                   : Fr::text("Le dossier local n’a pas pu être autorisé. Sélectionnez-le à "
-                             "nouveau."),
-            m_appLanguage));
+                             "nouveau.")));
         co_return;
     }
     if (!local || !m_profile.hasTargetBookmark()) {
@@ -61,11 +60,10 @@ void AppModel::writeSourceFolder(const QString& path, const QByteArray& bookmark
     edited.sourceAllowsWriting = allowsWriting;
     setProfile(std::move(edited));
     resetSessionState();
-    discardPlan(localizedText(local ? Fr::text("Dossier local source modifié. Lancez une "
-                                               "nouvelle analyse.")
-                                    : Fr::text("Dossier local modifié. Lancez une nouvelle "
-                                               "analyse."),
-                              m_appLanguage));
+    discardPlan(WordedText::key(local ? Fr::text("Dossier local source modifié. Lancez une "
+                                                 "nouvelle analyse.")
+                                      : Fr::text("Dossier local modifié. Lancez une nouvelle "
+                                                 "analyse.")));
     noteConfigurationChange();
     if (local)
         connectIfReady();
@@ -77,7 +75,7 @@ QCoro::Task<void> AppModel::applyTargetFolder(QString path) {
     const QString expired = Fr::text("L’autorisation du dossier local cible a expiré. "
                                      "Choisissez-le à nouveau dans Profils › Dossiers.");
     if (!hasSelectedProfile() || m_profile.connectionProtocol != RemoteProtocol::local) {
-        setErrorMessage(localizedText(expired, m_appLanguage));
+        setErrorMessage(WordedText::key(expired));
         co_return;
     }
     QPointer<AppModel> self(this);
@@ -92,7 +90,7 @@ QCoro::Task<void> AppModel::applyTargetFolder(QString path) {
         co_return;
     if (!bookmark) {
         clearFolderCheck(check);
-        setErrorMessage(localizedText(expired, m_appLanguage));
+        setErrorMessage(WordedText::key(expired));
         co_return;
     }
     SyncProfile candidate = m_profile;
@@ -118,8 +116,8 @@ void AppModel::writeTargetFolder(const QString& path, const QByteArray& bookmark
     resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
-    discardPlan(localizedText(Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse."),
-                              m_appLanguage));
+    discardPlan(
+        WordedText::key(Fr::text("Dossier local cible modifié. Lancez une nouvelle analyse.")));
     noteConfigurationChange();
     connectIfReady();
 }
@@ -150,10 +148,9 @@ bool AppModel::canApplyCheckedFolder(const QUuid& id) {
         m_profile.connectionProtocol != RemoteProtocol::local || m_isTerminating)
         return false;
     if (m_phase.isBusy()) {
-        setErrorMessage(localizedText(
+        setErrorMessage(WordedText::key(
             Fr::text("Le dossier choisi n’a pas été appliqué : une opération a commencé pendant "
-                     "sa vérification. Choisissez-le à nouveau."),
-            m_appLanguage));
+                     "sa vérification. Choisissez-le à nouveau.")));
         return false;
     }
     return true;

@@ -129,9 +129,8 @@ std::shared_ptr<TaskHandle> AppModel::applyTypedSourcePath(const QString& text) 
         return nullptr;
     const QString typed = expandedTilde(unicode::trimmedWhitespaceAndNewlines(text));
     if (!typed.startsWith(u'/') || unicode::containsLineBreak(typed) || typed.contains(QChar(0))) {
-        setErrorMessage(localizedText(
-            Fr::text("Saisissez un chemin absolu vers un dossier, commençant par / ou ~."),
-            m_appLanguage));
+        setErrorMessage(WordedText::key(
+            Fr::text("Saisissez un chemin absolu vers un dossier, commençant par / ou ~.")));
         return nullptr;
     }
     const QString path = QDir::cleanPath(typed);
@@ -154,29 +153,26 @@ QCoro::Task<void> AppModel::applyTypedSourceFolder(QString path) {
         found = co_await io->run(localStallTimeout, std::move(look));
     } catch (const std::exception&) {
         if (self && folderAnswerApplies(asked))
-            setErrorMessage(userFacingErrorMessage(std::current_exception(),
-                                                   m_profile.connectionProtocol,
-                                                   OperationContext::fileOperation, m_appLanguage));
+            setErrorMessage(userFacingErrorWords(std::current_exception(),
+                                                 m_profile.connectionProtocol,
+                                                 OperationContext::fileOperation));
         co_return;
     }
     if (!self || !folderAnswerApplies(asked))
         co_return;
     if (!found.exists) {
-        setErrorMessage(localizedText(Fr::text("Le chemin indiqué ne correspond à aucun dossier. "
-                                               "Vérifiez-le, puis validez à nouveau."),
-                                      m_appLanguage));
+        setErrorMessage(WordedText::key(Fr::text("Le chemin indiqué ne correspond à aucun dossier. "
+                                                 "Vérifiez-le, puis validez à nouveau.")));
         co_return;
     }
     if (!found.isFolder) {
-        setErrorMessage(localizedText(
-            Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier."),
-            m_appLanguage));
+        setErrorMessage(WordedText::key(
+            Fr::text("Le chemin indiqué correspond à un fichier. Choisissez un dossier.")));
         co_return;
     }
     if (!found.isReadable) {
-        setErrorMessage(localizedText(Fr::text("Le dossier indiqué ne peut pas être lu. Vérifiez "
-                                               "ses droits d’accès, puis réessayez."),
-                                      m_appLanguage));
+        setErrorMessage(WordedText::key(Fr::text("Le dossier indiqué ne peut pas être lu. "
+                                                 "Vérifiez ses droits d’accès, puis réessayez.")));
         co_return;
     }
     auto applying = applySourceFolder(path, found.bookmark, allowsWriting);
@@ -227,9 +223,9 @@ bool AppModel::applyTypedRemotePath(const QString& text) {
     const QStringList parts = trimmed.split(u'/', Qt::SkipEmptyParts);
     // The check archives and transports make too; typing nothing names no folder.
     if (trimmed.isEmpty() || remoteRootProblem(text)) {
-        setErrorMessage(localizedText(Fr::text("Saisissez un chemin distant absolu commençant par "
-                                               "/, sans . ni .. ni caractère de contrôle."),
-                                      m_appLanguage));
+        setErrorMessage(
+            WordedText::key(Fr::text("Saisissez un chemin distant absolu commençant par "
+                                     "/, sans . ni .. ni caractère de contrôle.")));
         return false;
     }
     const QString root = u'/' + parts.join(u'/');

@@ -4,6 +4,7 @@
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
+#include "model/ErrorMessages.h"
 #include "model/MessageFormat.h"
 
 #include <QFileInfo>
@@ -17,18 +18,27 @@
 namespace vistrel {
 
 namespace {
-// Where the history could not be read or written, and the system's reason, for the message.
+// Where the history could not be read or written, and why: the system's error number, or
+// the error itself when it has none.
 struct HistoryFailure {
     QString folder;
-    QString reason;
+    int errorNumber = 0;
+    std::exception_ptr error;
+    QString description;
+
+    // For the log, which is read in the system's words.
+    QString technicalReason() const {
+        return errorNumber != 0 ? QString::fromLocal8Bit(std::strerror(errorNumber)) : description;
+    }
 };
 
-// Runs on the worker that met the failure: finding the default folder touches the disk.
+// Runs on the worker that met the failure, in the handler that caught `error`: finding the
+// default folder touches the disk.
 HistoryFailure describeFailure(const std::exception& error, const HistoryStore& store) {
     HistoryFailure failure;
     if (const auto* written = dynamic_cast<const FileWriteError*>(&error)) {
         failure.folder = QFileInfo(written->path()).absolutePath();
-        failure.reason = QString::fromLocal8Bit(std::strerror(written->errorNumber()));
+        failure.errorNumber = written->errorNumber();
         return failure;
     }
     try {
@@ -36,10 +46,65 @@ HistoryFailure describeFailure(const std::exception& error, const HistoryStore& 
     } catch (const std::exception&) {
         failure.folder = QStringLiteral("?");
     }
-    const auto* system = dynamic_cast<const SystemError*>(&error);
-    failure.reason = system ? QString::fromLocal8Bit(std::strerror(system->errorNumber()))
-                            : QString::fromUtf8(error.what());
+    if (const auto* system = dynamic_cast<const SystemError*>(&error)) {
+        failure.errorNumber = system->errorNumber();
+    } else {
+        failure.error = std::current_exception();
+        failure.description = QString::fromUtf8(error.what());
+    }
     return failure;
+}
+
+// The reason inside the history's messages, as words within a sentence (no full stop of its
+// own: the sentence goes on after it). The system's errors are worded by their number in the
+// interface language, not in the words of the system's locale; an error of the program's own
+// by its own message; any other by what it says of itself.
+QString historyFailureReason(const HistoryFailure& failure, AppLanguage language,
+                             const TranslationTables& tables) {
+    const auto reason = [&]() -> QString {
+        switch (failure.errorNumber) {
+        case 0:
+            try {
+                if (failure.error)
+                    std::rethrow_exception(failure.error);
+            } catch (const std::exception& error) {
+                if (std::optional<QString> own = typedErrorMessage(error, true, language, tables))
+                    return *own;
+            } catch (...) {
+            }
+            return localizedText(failure.description, language, tables);
+        case EACCES:
+        case EPERM:
+            return localizedText(Fr::text("accès refusé"), language, tables);
+        case ENOSPC:
+        case EDQUOT:
+            return localizedText(Fr::text("espace disque insuffisant"), language, tables);
+        case EROFS:
+            return localizedText(Fr::text("disque en lecture seule"), language, tables);
+        case ENOENT:
+            return localizedText(Fr::text("fichier ou dossier introuvable"), language, tables);
+        case EFBIG:
+            return localizedText(Fr::text("fichier trop volumineux"), language, tables);
+        case EIO:
+            return localizedText(Fr::text("erreur de lecture ou d’écriture sur le disque"),
+                                 language, tables);
+        default:
+            return localizedText(Fr::text("erreur du système (code %1)"), language, tables)
+                .arg(failure.errorNumber);
+        }
+    }();
+    QString words = reason.trimmed();
+    while (words.endsWith(u'.'))
+        words.chop(1);
+    return words;
+}
+
+// A message about the history's folder and the failure's reason, worded in each language.
+WordedText historyFailureMessage(const char* key, const HistoryFailure& failure) {
+    return WordedText::of([key, failure](AppLanguage language, const TranslationTables& tables) {
+        return formatMessage(localizedText(QString::fromUtf8(key), language, tables),
+                             {failure.folder, historyFailureReason(failure, language, tables)});
+    });
 }
 
 bool isMissingFile(const std::exception& error) {
@@ -86,13 +151,12 @@ QCoro::Task<std::optional<std::vector<DeploymentRecord>>> AppModel::readHistory(
     if (result.failure) {
         // The file stays as it is for the user to mend; nothing is written over it.
         qCWarning(appLog) << "history not read in" << result.failure->folder << ":"
-                          << result.failure->reason;
-        setErrorMessage(formatMessage(
-            localizedText(Fr::text("L’historique des déploiements du dossier « %@ » n’a pas pu "
-                                   "être lu : %@. Le fichier est laissé tel quel ; l’historique "
-                                   "affiché reste vide tant qu’il ne peut pas être lu."),
-                          m_appLanguage),
-            {result.failure->folder, result.failure->reason}));
+                          << result.failure->technicalReason();
+        setErrorMessage(historyFailureMessage(
+            QT_TRANSLATE_NOOP("Fr", "L’historique des déploiements du dossier « %@ » n’a pas pu "
+                                    "être lu : %@. Le fichier est laissé tel quel ; l’historique "
+                                    "affiché reste vide tant qu’il ne peut pas être lu."),
+            *result.failure));
     }
     co_return std::move(result.reading.records);
 }
@@ -101,20 +165,17 @@ void AppModel::reportHistorySetAside(const HistoryStore::Reading& reading) {
     if (!reading.damagedFileSetAsideAs)
         return;
     if (reading.setAsideForSize) {
-        showStartFileMessage(formatMessage(
-            localizedText(Fr::text("L’historique des déploiements était trop volumineux pour être "
-                                   "lu en entier : il a été mis de côté sous « %@ ». Les "
-                                   "opérations lues au début du fichier restent affichées."),
-                          m_appLanguage),
-            *reading.damagedFileSetAsideAs));
+        showStartFileMessage(WordedText::key(
+            Fr::text("L’historique des déploiements était trop volumineux pour être lu en entier : "
+                     "il a été mis de côté sous « %@ ». Les opérations lues au début du fichier "
+                     "restent affichées."),
+            {*reading.damagedFileSetAsideAs}));
         return;
     }
-    showStartFileMessage(formatMessage(
-        localizedText(Fr::text("L’historique des déploiements était endommagé : il a été mis de "
-                               "côté sous « %@ ». Les opérations qui ont pu être lues restent "
-                               "affichées."),
-                      m_appLanguage),
-        *reading.damagedFileSetAsideAs));
+    showStartFileMessage(WordedText::key(
+        Fr::text("L’historique des déploiements était endommagé : il a été mis de côté sous "
+                 "« %@ ». Les opérations qui ont pu être lues restent affichées."),
+        {*reading.damagedFileSetAsideAs}));
 }
 
 void AppModel::closeAutoDeploymentReport() {
@@ -136,8 +197,13 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
                 return result.status == DeploymentRecord::FileResult::Status::failed &&
                        result.message && !result.message->isEmpty();
             });
-        if (firstFailure != m_transferFileResults.end())
-            setErrorMessage(firstFailure->message);
+        if (firstFailure != m_transferFileResults.end()) {
+            const auto words = m_transferFailureWords.constFind(*firstFailure->message);
+            if (words != m_transferFailureWords.cend())
+                setErrorMessage(*words);
+            else
+                setErrorMessage(firstFailure->message);
+        }
     }
 
     const bool isLocal = deployed.connectionProtocol == RemoteProtocol::local;
@@ -185,19 +251,18 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
             reportHistorySetAside(*appended.stored);
         } else {
             qCWarning(appLog) << "run not recorded in" << appended.failure.folder << ":"
-                              << appended.failure.reason;
+                              << appended.failure.technicalReason();
             // Shown until the application quits, first as a stored record would be.
             std::vector<DeploymentRecord> shown = m_history;
             shown.insert(shown.begin(), std::move(appended.unsaved));
             if (shown.size() > HistoryStore::maximumRecords)
                 shown.resize(HistoryStore::maximumRecords);
             setHistory(std::move(shown));
-            setErrorMessage(formatMessage(
-                localizedText(Fr::text("Cette opération n’a pas pu être ajoutée à l’historique "
-                                       "des déploiements du dossier « %@ » : %@. Elle reste "
-                                       "affichée jusqu’à la fermeture de Vistrel."),
-                              m_appLanguage),
-                {appended.failure.folder, appended.failure.reason}));
+            setErrorMessage(historyFailureMessage(
+                QT_TRANSLATE_NOOP("Fr", "Cette opération n’a pas pu être ajoutée à l’historique "
+                                        "des déploiements du dossier « %@ » : %@. Elle reste "
+                                        "affichée jusqu’à la fermeture de Vistrel."),
+                appended.failure));
         }
     }
 
@@ -250,10 +315,9 @@ QCoro::Task<void> AppModel::clearHistory(bool confirmed) {
     if (cleared) {
         setHistory({});
     } else {
-        setHistoryClearError(localizedText(
+        setHistoryClearError(WordedText::key(
             Fr::text("L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de "
-                     "l’affichage. Vérifiez l’accès au stockage, puis réessayez."),
-            m_appLanguage));
+                     "l’affichage. Vérifiez l’accès au stockage, puis réessayez.")));
     }
     setIsClearingHistory(false);
 }

@@ -162,15 +162,13 @@ void AppModel::runRemoteHousekeeping(RemoteHousekeepingKind kind,
     setRemoteHousekeeping(kind);
     setErrorMessage(std::nullopt);
     if (kind == RemoteHousekeepingKind::names)
-        setStatusDetail(
-            localizedText(Fr::text("Renommage des noms accentués sur le serveur…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Renommage des noms accentués sur le serveur…")));
     else if (m_profile.connectionProtocol == RemoteProtocol::local)
-        setStatusDetail(localizedText(
-            Fr::text("Suppression des fichiers temporaires dans le dossier local cible…"),
-            m_appLanguage));
+        setStatusDetail(WordedText::key(
+            Fr::text("Suppression des fichiers temporaires dans le dossier local cible…")));
     else
-        setStatusDetail(localizedText(
-            Fr::text("Suppression des fichiers temporaires sur le serveur…"), m_appLanguage));
+        setStatusDetail(
+            WordedText::key(Fr::text("Suppression des fichiers temporaires sur le serveur…")));
 
     auto body = [this, kind, findings = std::move(findings), profile = m_profile,
                  language = m_appLanguage](std::stop_token stop) {
@@ -213,9 +211,9 @@ QCoro::Task<void> AppModel::runHousekeeping(RemoteHousekeepingKind kind,
     } else if (dynamic_cast<const CancellationError*>(exceptionObject(failure))) {
         setStatusDetail(localizedText(Fr::text("L’opération a été arrêtée."), language));
     } else {
-        const QString message = userFacingErrorMessage(
+        const WordedText message = userFacingErrorWords(
             failure, profile.connectionProtocol,
-            isLocalTarget ? OperationContext::fileOperation : OperationContext::transfer, language);
+            isLocalTarget ? OperationContext::fileOperation : OperationContext::transfer);
         setStatusDetail(message);
         setErrorMessage(message);
     }

@@ -86,11 +86,10 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         co_return true;
     const bool isLocal = m_profile.connectionProtocol == RemoteProtocol::local;
     if (!m_profile.hasSourceBookmark()) {
-        setErrorMessage(localizedText(
+        setErrorMessage(WordedText::key(
             isLocal ? Fr::text("Choisissez le dossier local source dans Profils › Dossiers avant "
                                "de continuer.")
-                    : Fr::text("Choisissez un dossier local autorisé avant de continuer."),
-            m_appLanguage));
+                    : Fr::text("Choisissez un dossier local autorisé avant de continuer.")));
         co_return false;
     }
     QPointer<AppModel> self(this);
@@ -129,12 +128,11 @@ QCoro::Task<bool> AppModel::requestLocalWriteAccess() {
         m_isTerminating)
         co_return false;
     if (folder.isEmpty() || chosenFolder != folder) {
-        setErrorMessage(localizedText(
+        setErrorMessage(WordedText::key(
             isLocal ? Fr::text("Sélectionnez le dossier local source actuel. Pour changer de "
                                "racine, utilisez Profils › Dossiers.")
                     : Fr::text("Sélectionnez le dossier local actuel. Pour changer de racine, "
-                               "utilisez Profils > Dossiers."),
-            m_appLanguage));
+                               "utilisez Profils > Dossiers.")));
         co_return false;
     }
     QByteArray bookmark;
@@ -173,7 +171,7 @@ void AppModel::beginManualOperation() {
     setRemoteFindings(RemoteFindingsProposal{});
     resetProgress();
     setPhase(AppPhase::Kind::transferring);
-    setStatusDetail(localizedText(Fr::text("Déploiement manuel en cours…"), m_appLanguage));
+    setStatusDetail(WordedText::key(Fr::text("Déploiement manuel en cours…")));
 }
 
 void AppModel::finishManualOperation(bool cancelled, bool hadFailures) {
@@ -182,14 +180,13 @@ void AppModel::finishManualOperation(bool cancelled, bool hadFailures) {
     setRemoteFindings(RemoteFindingsProposal{});
     if (cancelled) {
         setPhase(AppPhase::Kind::cancelled);
-        setStatusDetail(localizedText(Fr::text("Transfert manuel arrêté."), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Transfert manuel arrêté.")));
     } else if (hadFailures) {
         setPhase(AppPhase::Kind::partialFailure);
-        setStatusDetail(
-            localizedText(Fr::text("Opération manuelle terminée avec des échecs."), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Opération manuelle terminée avec des échecs.")));
     } else {
         setPhase(AppPhase::Kind::completed);
-        setStatusDetail(localizedText(Fr::text("Opération manuelle terminée."), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Opération manuelle terminée.")));
     }
 }
 

@@ -83,28 +83,25 @@ void AppModel::resetForSelectedProfile() {
     setConnectionState(ConnectionState::Kind::disconnected);
     // What became of a file the application started from is no profile's: it stays said
     // until the user closes it.
-    if (!isSameMessage(m_errorMessage, m_startFileMessage))
+    if (!m_startFileMessage ||
+        !isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
         setErrorMessage(std::nullopt);
     setConnectionErrorMessage(std::nullopt);
     setPendingHostKeyFingerprint(std::nullopt);
     setStatusDetail(selectedProfileHint());
 }
 
-QString AppModel::selectedProfileHint() const {
+WordedText AppModel::selectedProfileHint() const {
     if (!hasSelectedProfile())
-        return localizedText(Fr::text("Créez un profil pour commencer."), m_appLanguage);
+        return WordedText::key(Fr::text("Créez un profil pour commencer."));
     if (m_profile.connectionProtocol != RemoteProtocol::local)
-        return formatMessage(
-            localizedText(Fr::text("Profil « %@ » sélectionné. Testez la connexion."),
-                          m_appLanguage),
-            m_profile.name);
+        return WordedText::key(Fr::text("Profil « %@ » sélectionné. Testez la connexion."),
+                               {m_profile.name});
     if (!m_profile.hasTargetBookmark())
-        return localizedText(Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."),
-                             m_appLanguage);
-    return formatMessage(
-        localizedText(Fr::text("Profil « %@ » sélectionné. Vérifiez le dossier local cible."),
-                      m_appLanguage),
-        m_profile.name);
+        return WordedText::key(
+            Fr::text("Choisissez le dossier local cible dans Profils › Dossiers."));
+    return WordedText::key(Fr::text("Profil « %@ » sélectionné. Vérifiez le dossier local cible."),
+                           {m_profile.name});
 }
 
 void AppModel::commitProfileDraft() {
@@ -153,13 +150,13 @@ QCoro::Task<void> AppModel::connectIfReady() {
 }
 
 void AppModel::protectionsChanged() {
-    discardPlan(localizedText(
-        Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert."), m_appLanguage));
+    discardPlan(
+        WordedText::key(Fr::text("Protection modifiée. Relancez l’analyse avant tout transfert.")));
 }
 
-void AppModel::discardPlan(const QString& statusDetail) {
+void AppModel::discardPlan(WordedText statusDetail) {
     forgetPlan();
-    setStatusDetail(statusDetail);
+    setStatusDetail(std::move(statusDetail));
 }
 
 void AppModel::forgetPlan() {

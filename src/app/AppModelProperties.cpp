@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include <QScopedValueRollback>
+
 namespace vistrel {
 
 namespace {
@@ -40,8 +42,6 @@ VISTREL_PUBLISHED_SETTER(settingsNeedSaving, SettingsNeedSaving, bool)
 VISTREL_PUBLISHED_SETTER(archiveOperationInProgress, ArchiveOperationInProgress, bool)
 VISTREL_PUBLISHED_SETTER(isResettingConfiguration, IsResettingConfiguration, bool)
 VISTREL_PUBLISHED_SETTER(configurationResetID, ConfigurationResetID, QUuid)
-VISTREL_PUBLISHED_SETTER(configurationResetMessage, ConfigurationResetMessage,
-                         std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(backupEnabled, BackupEnabledState, bool)
 VISTREL_PUBLISHED_SETTER(backupFolderName, BackupFolderName, QString)
 VISTREL_PUBLISHED_SETTER(backupFolderPath, BackupFolderPath, QString)
@@ -73,8 +73,6 @@ VISTREL_PUBLISHED_SETTER(sessionManualUploadConfirmation, SessionManualUploadCon
 VISTREL_PUBLISHED_SETTER(sessionManualDownloadConfirmation, SessionManualDownloadConfirmation,
                          std::optional<bool>)
 VISTREL_PUBLISHED_SETTER(transferNotificationsEnabled, TransferNotificationsEnabled, bool)
-VISTREL_PUBLISHED_SETTER(transferNotificationMessage, TransferNotificationMessage,
-                         std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(excludedItems, ExcludedItems, std::vector<ExcludedItem>)
 VISTREL_PUBLISHED_SETTER(ruleTemplates, RuleTemplates, std::vector<RuleTemplate>)
 VISTREL_PUBLISHED_SETTER(ruleChange, RuleChange, std::optional<RuleChangeReport>)
@@ -83,7 +81,6 @@ VISTREL_PUBLISHED_SETTER(phase, Phase, AppPhase)
 VISTREL_PUBLISHED_SETTER(connectionState, ConnectionState, ConnectionState)
 VISTREL_PUBLISHED_SETTER(progress, Progress, TransferProgress)
 VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
-VISTREL_PUBLISHED_SETTER(statusDetail, StatusDetail, QString)
 VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
                          std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
@@ -124,6 +121,7 @@ VISTREL_PUBLISHED_SETTER(cloudSyncAccount, CloudSyncAccount, std::optional<Cloud
 VISTREL_PUBLISHED_SETTER(isSettingUpCloudAccount, IsSettingUpCloudAccount, bool)
 
 void AppModel::setCloudAccountError(std::optional<QString> value) {
+    m_messageWords.cloudAccountError.reset();
     if (store(m_cloudAccountError, std::move(value)))
         Q_EMIT cloudAccountErrorChanged();
     rememberShownError(m_cloudAccountError);
@@ -182,24 +180,28 @@ void AppModel::setAutoDeploymentReport(std::optional<AutoDeploymentReport> value
 // for a value assigned again (an error shown again is the last one shown).
 
 void AppModel::setAppFilesError(std::optional<QString> value) {
+    m_messageWords.appFilesError.reset();
     if (store(m_appFilesError, std::move(value)))
         Q_EMIT appFilesErrorChanged();
     rememberShownError(m_appFilesError);
 }
 
 void AppModel::setBackupError(std::optional<QString> value) {
+    m_messageWords.backupError.reset();
     if (store(m_backupError, std::move(value)))
         Q_EMIT backupErrorChanged();
     rememberShownError(m_backupError);
 }
 
 void AppModel::setArchiveEncryptionError(std::optional<QString> value) {
+    m_messageWords.archiveEncryptionError.reset();
     if (store(m_archiveEncryptionError, std::move(value)))
         Q_EMIT archiveEncryptionErrorChanged();
     rememberShownError(m_archiveEncryptionError);
 }
 
 void AppModel::setArchiveImportError(std::optional<QString> value) {
+    m_messageWords.archiveImportError.reset();
     if (store(m_archiveImportError, std::move(value)))
         Q_EMIT archiveImportErrorChanged();
     rememberShownError(m_archiveImportError);
@@ -212,6 +214,7 @@ void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
 }
 
 void AppModel::setShortcutError(std::optional<QString> value) {
+    m_messageWords.shortcutError.reset();
     if (store(m_shortcutError, std::move(value)))
         Q_EMIT shortcutErrorChanged();
     rememberShownError(m_shortcutError);
@@ -248,6 +251,7 @@ void AppModel::setManualTransferSettings(ManualTransferSettings value) {
 }
 
 void AppModel::setErrorMessage(std::optional<QString> value) {
+    m_messageWords.errorMessage.reset();
     if (store(m_errorMessage, std::move(value)))
         Q_EMIT errorMessageChanged();
     rememberShownError(m_errorMessage);
@@ -261,22 +265,109 @@ void AppModel::setShowsBadges(bool value) {
         markShownBadgesSeen();
 }
 
+void AppModel::setStatusDetail(QString value) {
+    m_messageWords.statusDetail.reset();
+    if (store(m_statusDetail, std::move(value)))
+        Q_EMIT statusDetailChanged();
+}
+
+void AppModel::setStatusDetail(WordedText words) {
+    setStatusDetail(words.in(m_appLanguage));
+    m_messageWords.statusDetail = std::move(words);
+}
+
 void AppModel::setConnectionErrorMessage(std::optional<QString> value) {
+    m_messageWords.connectionErrorMessage.reset();
     if (store(m_connectionErrorMessage, std::move(value)))
         Q_EMIT connectionErrorMessageChanged();
     rememberShownError(m_connectionErrorMessage);
 }
 
 void AppModel::setHistoryClearError(std::optional<QString> value) {
+    m_messageWords.historyClearError.reset();
     if (store(m_historyClearError, std::move(value)))
         Q_EMIT historyClearErrorChanged();
     rememberShownError(m_historyClearError);
 }
 
 void AppModel::setAppLanguage(AppLanguage value) {
-    if (store(m_appLanguage, std::move(value)))
+    if (store(m_appLanguage, std::move(value))) {
+        // Before the signal, so that what a screen words anew finds the messages in words of
+        // the new language.
+        rewordMessages();
         Q_EMIT appLanguageChanged();
+    }
     refreshStatusHint();
+}
+
+void AppModel::setConfigurationResetMessage(std::optional<QString> value) {
+    m_messageWords.configurationResetMessage.reset();
+    if (store(m_configurationResetMessage, std::move(value)))
+        Q_EMIT configurationResetMessageChanged();
+}
+
+void AppModel::setTransferNotificationMessage(std::optional<QString> value) {
+    m_messageWords.transferNotificationMessage.reset();
+    if (store(m_transferNotificationMessage, std::move(value)))
+        Q_EMIT transferNotificationMessageChanged();
+}
+
+// Worded now, and kept to be worded again when the language changes.
+#define VISTREL_WORDED_SETTER(name, Name)                                                          \
+    void AppModel::set##Name(WordedText words) {                                                   \
+        set##Name(std::optional<QString>(words.in(m_appLanguage)));                                \
+        m_messageWords.name = std::move(words);                                                    \
+    }
+
+VISTREL_WORDED_SETTER(errorMessage, ErrorMessage)
+VISTREL_WORDED_SETTER(appFilesError, AppFilesError)
+VISTREL_WORDED_SETTER(backupError, BackupError)
+VISTREL_WORDED_SETTER(configurationResetMessage, ConfigurationResetMessage)
+VISTREL_WORDED_SETTER(archiveEncryptionError, ArchiveEncryptionError)
+VISTREL_WORDED_SETTER(archiveImportError, ArchiveImportError)
+VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
+VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
+VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
+VISTREL_WORDED_SETTER(shortcutError, ShortcutError)
+VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
+
+void AppModel::rewordMessages() {
+    // The feedback form's last error is the same error in new words: it keeps its tick.
+    std::optional<QString> lastShown = m_lastShownErrorMessage;
+    {
+        const QScopedValueRollback rewording(m_isRewordingMessages, true);
+        const auto again = [&](const std::optional<WordedText>& words,
+                               const std::optional<QString>& shown, auto set) {
+            if (!words)
+                return;
+            const WordedText kept = *words;
+            if (lastShown && shown == lastShown)
+                lastShown = kept.in(m_appLanguage);
+            (this->*set)(kept);
+        };
+        using Set = void (AppModel::*)(WordedText);
+        again(m_messageWords.errorMessage, m_errorMessage, Set(&AppModel::setErrorMessage));
+        again(m_messageWords.appFilesError, m_appFilesError, Set(&AppModel::setAppFilesError));
+        again(m_messageWords.backupError, m_backupError, Set(&AppModel::setBackupError));
+        again(m_messageWords.configurationResetMessage, m_configurationResetMessage,
+              Set(&AppModel::setConfigurationResetMessage));
+        again(m_messageWords.archiveEncryptionError, m_archiveEncryptionError,
+              Set(&AppModel::setArchiveEncryptionError));
+        again(m_messageWords.archiveImportError, m_archiveImportError,
+              Set(&AppModel::setArchiveImportError));
+        again(m_messageWords.transferNotificationMessage, m_transferNotificationMessage,
+              Set(&AppModel::setTransferNotificationMessage));
+        again(m_messageWords.historyClearError, m_historyClearError,
+              Set(&AppModel::setHistoryClearError));
+        again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
+              Set(&AppModel::setConnectionErrorMessage));
+        again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));
+        again(m_messageWords.cloudAccountError, m_cloudAccountError,
+              Set(&AppModel::setCloudAccountError));
+        if (const std::optional<WordedText> status = m_messageWords.statusDetail)
+            setStatusDetail(*status);
+    }
+    setLastShownErrorMessage(std::move(lastShown));
 }
 
 } // namespace vistrel

@@ -13,7 +13,7 @@ bool AppModel::rulesAreIdle() const {
 }
 
 void AppModel::showRuleError(const Error& error) {
-    setErrorMessage(localizedText(error.description(), m_appLanguage));
+    setErrorMessage(WordedText::key(error.description()));
 }
 
 void AppModel::saveProtectionRule(const ProtectionRule& rule) {

@@ -264,8 +264,8 @@ QCoro::Task<bool> AppModel::exportRuleFile(QByteArray bytes, QString path) {
     if (!self)
         co_return false;
     if (!written)
-        setErrorMessage(localizedText(Fr::text("Le fichier de règles n’a pas pu être enregistré."),
-                                      m_appLanguage));
+        setErrorMessage(
+            WordedText::key(Fr::text("Le fichier de règles n’a pas pu être enregistré.")));
     co_return written;
 }
 

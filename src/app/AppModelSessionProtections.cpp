@@ -228,7 +228,7 @@ void AppModel::toggleRemoteProtection(const FileSnapshot& item) {
                         : o.relativePath == item.relativePath;
     });
     if (overrides.size() >= static_cast<std::size_t>(maximumSessionOverrideCount)) {
-        setErrorMessage(localizedText(tooManyRulesText(), m_appLanguage));
+        setErrorMessage(WordedText::key(tooManyRulesText()));
         return;
     }
     overrides.push_back(

@@ -10,16 +10,15 @@ namespace vistrel {
 
 namespace {
 
-QString notificationsUnavailableText(AppLanguage language) {
-    return localizedText(Fr::text("Les notifications ne sont pas disponibles. Vérifiez les "
-                                  "réglages du bureau ou réessayez plus tard."),
-                         language);
+WordedText notificationsUnavailableText() {
+    return WordedText::key(Fr::text("Les notifications ne sont pas disponibles. Vérifiez les "
+                                    "réglages du bureau ou réessayez plus tard."));
 }
 
-QString notificationsDeniedText(AppLanguage language) {
-    return localizedText(Fr::text("Les notifications sont désactivées dans le bureau. Autorisez "
-                                  "Vistrel dans les Paramètres du bureau > Notifications."),
-                         language);
+WordedText notificationsDeniedText() {
+    return WordedText::key(Fr::text("Les notifications sont désactivées dans le bureau. "
+                                    "Autorisez Vistrel dans les Paramètres du bureau > "
+                                    "Notifications."));
 }
 
 // The system's reason, or that the thing in the file's place is not a file at all.
@@ -33,52 +32,54 @@ QString settingsFileReason(const SettingsFileProblem& problem, AppLanguage langu
 
 void AppModel::reportSettingsFileProblem(const SettingsFileProblem& problem) {
     using Kind = SettingsFileProblem::Kind;
-    const QString reason = settingsFileReason(problem, m_appLanguage);
+    // The reason is worded with the sentence, in whichever language the message is shown.
+    const auto withReason = [problem](const char* key) {
+        return WordedText::of(
+            [problem, key](AppLanguage language, const TranslationTables& tables) {
+                return formatMessage(localizedText(QString::fromUtf8(key), language, tables),
+                                     {problem.path, settingsFileReason(problem, language)});
+            });
+    };
     switch (problem.kind) {
     case Kind::setAside:
-        showStartFileMessage(formatMessage(
-            localizedText(Fr::text("Les réglages de Vistrel étaient endommagés : le fichier a été "
-                                   "mis de côté sous « %@ ». Vistrel a repris ses réglages par "
-                                   "défaut ; ceux que vous choisirez seront enregistrés dans un "
-                                   "nouveau fichier."),
-                          m_appLanguage),
-            problem.setAsideAs));
+        showStartFileMessage(WordedText::key(
+            Fr::text("Les réglages de Vistrel étaient endommagés : le fichier a été mis de côté "
+                     "sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que vous "
+                     "choisirez seront enregistrés dans un nouveau fichier."),
+            {problem.setAsideAs}));
         return;
     case Kind::damagedNotSetAside:
-        showStartFileMessage(formatMessage(
-            localizedText(Fr::text("Les réglages de Vistrel dans « %@ » sont endommagés et n’ont "
-                                   "pas pu être mis de côté : %@. Vistrel a repris ses réglages "
-                                   "par défaut ; vos choix ne seront enregistrés qu’une fois ce "
-                                   "fichier déplacé."),
-                          m_appLanguage),
-            {problem.path, reason}));
+        showStartFileMessage(withReason(QT_TRANSLATE_NOOP(
+            "Fr", "Les réglages de Vistrel dans « %@ » sont endommagés et n’ont pas pu être mis "
+                  "de côté : %@. Vistrel a repris ses réglages par défaut ; vos choix ne seront "
+                  "enregistrés qu’une fois ce fichier déplacé.")));
         return;
     case Kind::unusable:
-        showStartFileMessage(formatMessage(
-            localizedText(Fr::text("Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : "
-                                   "%@. Ce fichier est laissé tel quel : Vistrel a repris ses "
-                                   "réglages par défaut, et ce que vous changerez sera perdu à la "
-                                   "fermeture."),
-                          m_appLanguage),
-            {problem.path, reason}));
+        showStartFileMessage(withReason(QT_TRANSLATE_NOOP(
+            "Fr", "Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce fichier "
+                  "est laissé tel quel : Vistrel a repris ses réglages par défaut, et ce que vous "
+                  "changerez sera perdu à la fermeture.")));
         return;
     case Kind::unusableDuringRun:
-        setErrorMessage(formatMessage(
-            localizedText(Fr::text("Les réglages de Vistrel ne peuvent plus être enregistrés dans "
-                                   "« %@ » : %@. Ce fichier est laissé tel quel : ce que vous "
-                                   "changerez à partir de maintenant sera perdu à la fermeture."),
-                          m_appLanguage),
-            {problem.path, reason}));
+        setErrorMessage(withReason(QT_TRANSLATE_NOOP(
+            "Fr", "Les réglages de Vistrel ne peuvent plus être enregistrés dans « %@ » : %@. Ce "
+                  "fichier est laissé tel quel : ce que vous changerez à partir de maintenant sera "
+                  "perdu à la fermeture.")));
         return;
     }
 }
 
-void AppModel::showStartFileMessage(QString text) {
+void AppModel::showStartFileMessage(WordedText words) {
     // Both told when the settings and the history were set aside at one start.
-    if (m_startFileMessage && isSameMessage(m_errorMessage, m_startFileMessage))
-        text = *m_errorMessage + QStringLiteral("\n\n") + text;
-    m_startFileMessage = text;
-    setErrorMessage(std::move(text));
+    if (m_startFileMessage && isSameMessage(m_errorMessage, m_startFileMessage->in(m_appLanguage)))
+        words =
+            WordedText::of([before = *m_startFileMessage, after = words](
+                               AppLanguage language, const TranslationTables& tables) -> QString {
+                return before.in(language, tables) + QStringLiteral("\n\n") +
+                       after.in(language, tables);
+            });
+    m_startFileMessage = words;
+    setErrorMessage(std::move(words));
 }
 
 EditableSettings AppModel::currentSettings() const {
@@ -165,11 +166,11 @@ QCoro::Task<void> AppModel::updateTransferNotifications(bool enabled) {
         settingsDidChange();
         break;
     case NotificationAuthorization::unavailable:
-        setTransferNotificationMessage(notificationsUnavailableText(m_appLanguage));
+        setTransferNotificationMessage(notificationsUnavailableText());
         break;
     case NotificationAuthorization::denied:
     case NotificationAuthorization::notDetermined:
-        setTransferNotificationMessage(notificationsDeniedText(m_appLanguage));
+        setTransferNotificationMessage(notificationsDeniedText());
         break;
     }
 }
@@ -192,11 +193,11 @@ QCoro::Task<void> AppModel::checkStartupNotificationAuthorization() {
         setTransferNotificationMessage(std::nullopt);
         break;
     case NotificationAuthorization::unavailable:
-        setTransferNotificationMessage(notificationsUnavailableText(m_appLanguage));
+        setTransferNotificationMessage(notificationsUnavailableText());
         break;
     case NotificationAuthorization::denied:
     case NotificationAuthorization::notDetermined:
-        setTransferNotificationMessage(notificationsDeniedText(m_appLanguage));
+        setTransferNotificationMessage(notificationsDeniedText());
         break;
     }
 }

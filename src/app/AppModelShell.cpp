@@ -149,12 +149,14 @@ void AppModel::dismissUpdateNotice() {
 }
 
 void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
-    setShortcutError(failure ? std::optional(localizedText(*failure, m_appLanguage))
-                             : std::nullopt);
+    if (failure)
+        setShortcutError(WordedText::key(*failure));
+    else
+        setShortcutError(std::nullopt);
 }
 
-void AppModel::showStatusDetail(const QString& text) {
-    setStatusDetail(text);
+void AppModel::showStatusDetail(WordedText text) {
+    setStatusDetail(std::move(text));
 }
 
 void AppModel::resetProgress() {

@@ -44,16 +44,14 @@ void AppModel::startTransfer() {
     m_transferStartedAt = now;
     switch (m_profile.connectionProtocol) {
     case RemoteProtocol::local:
-        setStatusDetail(localizedText(
-            Fr::text("Préparation de la copie vers le dossier local cible…"), m_appLanguage));
+        setStatusDetail(
+            WordedText::key(Fr::text("Préparation de la copie vers le dossier local cible…")));
         break;
     case RemoteProtocol::ftpPlain:
-        setStatusDetail(
-            localizedText(Fr::text("Préparation du transfert FTP non chiffré…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Préparation du transfert FTP non chiffré…")));
         break;
     default:
-        setStatusDetail(
-            localizedText(Fr::text("Préparation du transfert sécurisé…"), m_appLanguage));
+        setStatusDetail(WordedText::key(Fr::text("Préparation du transfert sécurisé…")));
         break;
     }
 
@@ -91,6 +89,7 @@ void AppModel::prepareTransferResults(const ChangeSelection& changes) {
 
 void AppModel::setTransferFileResults(std::vector<DeploymentRecord::FileResult> value) {
     m_transferFileResults = std::move(value);
+    m_transferFailureWords.clear();
     m_transferFileResultRows.clear();
     m_transferFileResultRows.reserve(qsizetype(m_transferFileResults.size()));
     // A path listed twice is settled in its first row.
@@ -127,8 +126,11 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     using Status = DeploymentRecord::FileResult::Status;
     if (event.kind() == TransferEvent::Kind::succeeded)
         recordTransferFileResult(event.path(), Status::successful, std::nullopt);
-    else if (const auto* failed = event.as<TransferEvent::Failed>())
+    else if (const auto* failed = event.as<TransferEvent::Failed>()) {
         recordTransferFileResult(failed->path, Status::failed, failed->message);
+        if (failed->words)
+            m_transferFailureWords.insert(failed->message, *failed->words);
+    }
     TransferProgress progress = m_progress;
     applyTransferEvent(progress, event, m_services.clock->now(), m_appLanguage);
     setProgress(std::move(progress));
@@ -202,7 +204,10 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
     releaseFreedMemory();
 
     if (!failure) {
-        if (outcome->interruptionMessage) {
+        if (outcome->interruptionWords) {
+            showConnectionError(*outcome->interruptionWords, outcome->targetUnavailable);
+            setErrorMessage(*outcome->interruptionWords);
+        } else if (outcome->interruptionMessage) {
             showConnectionError(*outcome->interruptionMessage, outcome->targetUnavailable);
             setErrorMessage(outcome->interruptionMessage);
         }
@@ -292,8 +297,8 @@ QCoro::Task<void> AppModel::completeTransfer(TransferOutcome outcome, SyncProfil
         setPhase(AppPhase::Kind::partialFailure);
         code = DeploymentRecord::Outcome::partial;
     } else {
-        setStatusDetail(localizedText(Fr::text("Tous les fichiers ont été transférés et vérifiés."),
-                                      m_appLanguage));
+        setStatusDetail(
+            WordedText::key(Fr::text("Tous les fichiers ont été transférés et vérifiés.")));
         setPhase(AppPhase::Kind::completed);
     }
     auto recording = recordDeployment(code, std::move(profile));
@@ -308,22 +313,21 @@ QCoro::Task<void> AppModel::stopTransfer(SyncProfile profile) {
     setExcludedItems({});
     setRemoteFindings({});
     setPhase(AppPhase::Kind::cancelled);
-    setStatusDetail(localizedText(
-        Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre."),
-        m_appLanguage));
+    setStatusDetail(WordedText::key(
+        Fr::text("Transfert arrêté proprement. Relancez une analyse avant de reprendre.")));
     auto recording = recordDeployment(DeploymentRecord::Outcome::stopped, std::move(profile));
     co_await recording;
 }
 
 QCoro::Task<void> AppModel::failTransfer(std::exception_ptr error, SyncProfile profile) {
-    const QString message = userFacingErrorMessage(error, profile.connectionProtocol,
-                                                   OperationContext::transfer, m_appLanguage);
+    const WordedText message =
+        userFacingErrorWords(error, profile.connectionProtocol, OperationContext::transfer);
     if (classifyTransportError(error))
         showConnectionError(message, isLocalTargetFailure(error));
     TransferProgress progress = m_progress;
     progress.finishedAt = m_services.clock->now();
     setProgress(std::move(progress));
-    setPhase(AppPhase::failed(message));
+    setPhase(AppPhase::failed(message.in(m_appLanguage)));
     setStatusDetail(message);
     setErrorMessage(message);
     auto recording = recordDeployment(DeploymentRecord::Outcome::failed, std::move(profile));

@@ -206,7 +206,7 @@ QCoro::Task<void> ManualDeploymentModel::runDeletionConfirmation(ManualDeletionR
     cancelListingLoads();
     setIsBusy(true);
     app->beginManualOperation();
-    app->showStatusDetail(localizedText(Fr::text("Suppression en cours…"), app->appLanguage()));
+    app->showStatusDetail(WordedText::key(Fr::text("Suppression en cours…")));
     refreshBatchProgress(prefix);
     auto run = [self, request, mode, access = *access,
                 prefix](std::stop_token stop) -> QCoro::Task<void> {

@@ -111,23 +111,22 @@ bool ManualDeploymentModel::applyEditingEvent(const QUuid& id, const RemoteEditi
     const std::optional<RemoteEditingSession> session = editingSession(id);
     if (!session)
         return false;
-    std::optional<RemoteEditingSession> next = transitioned(*session, event, language());
+    std::optional<RemoteEditingSession> next = transitioned(*session, event);
     if (!next)
         return false;
     updateEditingSession(id, [&](RemoteEditingSession& held) { held = std::move(*next); });
     return true;
 }
 
-std::optional<QString> ManualDeploymentModel::profileChangedEditingMessage() const {
+std::optional<WordedText> ManualDeploymentModel::profileChangedEditingMessage() const {
     if (!m_appModel)
         return std::nullopt;
-    return localizedText(Fr::text("Le profil a changé. Votre fichier reste sur cet ordinateur. "
-                                  "Revenez au profil d’origine pour l’envoyer."),
-                         language());
+    return WordedText::key(Fr::text("Le profil a changé. Votre fichier reste sur cet ordinateur. "
+                                    "Revenez au profil d’origine pour l’envoyer."));
 }
 
 void ManualDeploymentModel::pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile) {
-    const std::optional<QString> message = profileChangedEditingMessage();
+    const std::optional<WordedText> message = profileChangedEditingMessage();
     for (const RemoteEditingSession& session : std::vector(m_editingSessions)) {
         // Any edit counts, not only a switch: the copy would reach another place or account.
         if (session.profile == profile)
@@ -293,17 +292,20 @@ QCoro::Task<void> ManualDeploymentModel::recoverEditingCopies() {
     m_unrecoveredCopyRecords = unremoved;
     persistEditingCopyRecords();
     if (kept.size() == 1)
-        setErrorMessage(formatMessage(
-            localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. Une copie modifiée et "
-                                   "non envoyée a été conservée dans l’Espace de travail : %@."),
-                          language()),
-            kept.front()));
+        setErrorMessage(WordedText::key(
+            Fr::text("Vistrel ne s’est pas fermé normalement. Une copie modifiée et non envoyée a "
+                     "été conservée dans l’Espace de travail : %@."),
+            {kept.front()}));
     else if (kept.size() > 1)
-        setErrorMessage(formatMessage(
-            localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. %d copies modifiées "
-                                   "et non envoyées ont été conservées dans l’Espace de travail."),
-                          language()),
-            int(kept.size())));
+        setErrorMessage(WordedText::of(
+            [count = int(kept.size())](AppLanguage language, const TranslationTables& tables) {
+                return formatMessage(
+                    localizedText(Fr::text("Vistrel ne s’est pas fermé normalement. %d copies "
+                                           "modifiées et non envoyées ont été conservées dans "
+                                           "l’Espace de travail."),
+                                  language, tables),
+                    count);
+            }));
     else if (!unremoved.empty())
         setErrorMessage(unremovedCopyMessage(unremoved.front().relativePath, removalFailure));
     m_isRecoveringEditingWorkspace = false;

@@ -35,14 +35,14 @@ void ManualDeploymentModel::validateEditingSession(const QUuid& id,
 }
 
 void ManualDeploymentModel::refuseSending(const QUuid& id, const std::exception_ptr& error) {
-    const QString message = failureMessage(error, OperationContext::fileOperation, true);
+    const WordedText message = failureWords(error, OperationContext::fileOperation, true);
     setFinishing(id, false);
     updateEditingSession(id, [&](RemoteEditingSession& session) {
         session.state = RemoteEditingSession::State::paused;
         session.message = message;
     });
     if (m_appModel)
-        m_appModel->rememberShownError(message);
+        m_appModel->rememberShownError(message.in(language()));
 }
 
 void ManualDeploymentModel::sendEditingSession(const QUuid& id, bool replacesComparedVersion) {
@@ -185,16 +185,16 @@ QCoro::Task<void> ManualDeploymentModel::runSending(RemoteEditingSession session
         setFinishing(id, false);
         switch (classifySendFailure(failure)) {
         case SendFailureKind::cancelled:
-            applyEditingEvent(id, {RemoteEditingEvent::SendFailed{failure, QString()}});
+            applyEditingEvent(id, {RemoteEditingEvent::SendFailed{failure, std::nullopt}});
             cancelActiveRows(prefix);
             cancelled = true;
             break;
         case SendFailureKind::conflict:
         case SendFailureKind::other: {
-            const QString message = failureMessage(failure, OperationContext::transfer, true);
+            const WordedText message = failureWords(failure, OperationContext::transfer, true);
             applyEditingEvent(id, {RemoteEditingEvent::SendFailed{failure, message}});
             const std::optional<RemoteEditingSession> now = editingSession(id);
-            failBatch(prefix, now && now->message ? *now->message : message);
+            failBatch(prefix, (now && now->message ? *now->message : message).in(language()));
             hadFailures = true;
             break;
         }
@@ -319,10 +319,10 @@ void ManualDeploymentModel::compareEditingSession(const QUuid& id) {
     try {
         validateEditingSession(id, session->profile);
     } catch (...) {
-        const QString message =
-            failureMessage(std::current_exception(), OperationContext::fileOperation, true);
+        const WordedText message =
+            failureWords(std::current_exception(), OperationContext::fileOperation, true);
         updateEditingSession(id, [&](RemoteEditingSession& held) { held.message = message; });
-        m_appModel->rememberShownError(message);
+        m_appModel->rememberShownError(message.in(language()));
         return;
     }
     setComparingEditingID(id);
@@ -371,9 +371,9 @@ QCoro::Task<void> ManualDeploymentModel::runComparison(QUuid id, std::stop_token
             updateEditingSession(
                 id, [&](RemoteEditingSession& held) { held.comparison = std::move(*comparison); });
     } else if (failure && !isCancellation(failure)) {
-        const QString message = failureMessage(failure, OperationContext::fileOperation, true);
+        const WordedText message = failureWords(failure, OperationContext::fileOperation, true);
         updateEditingSession(id, [&](RemoteEditingSession& held) { held.message = message; });
-        app->rememberShownError(message);
+        app->rememberShownError(message.in(language()));
     }
     // Finishing the session may have ended this comparison and another may have begun since.
     if (m_comparingEditingID == id) {

@@ -24,12 +24,11 @@ bool ManualDeploymentModel::refusesFolderName(const QString& name) {
 void ManualDeploymentModel::createFolder(const QString& name, ManualPaneSide side) {
     const QString trimmed = unicode::trimmedWhitespaceAndNewlines(name);
     if (refusesFolderName(name)) {
-        setErrorMessage(
-            m_appModel
-                ? std::optional<QString>(localizedText(
-                      ManualDeploymentError(ManualDeploymentError::Case::invalidName).description(),
-                      m_appModel->appLanguage()))
-                : std::nullopt);
+        if (m_appModel)
+            setErrorMessage(WordedText::key(
+                ManualDeploymentError(ManualDeploymentError::Case::invalidName).description()));
+        else
+            setErrorMessage(std::nullopt);
         return;
     }
     const QString directory = side == ManualPaneSide::remote ? m_remoteDirectory : m_localDirectory;
@@ -49,9 +48,9 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
     // one the user never chose.
     if (openedUnder != contextIdentityOf(m_appModel->profile()) ||
         openedUnder != m_contextIdentity) {
-        setErrorMessage(failureMessage(std::make_exception_ptr(ManualDeploymentError(
-                                           ManualDeploymentError::Case::staleSelection)),
-                                       OperationContext::fileOperation, false));
+        setErrorMessage(failureWords(std::make_exception_ptr(ManualDeploymentError(
+                                         ManualDeploymentError::Case::staleSelection)),
+                                     OperationContext::fileOperation, false));
         return;
     }
     renameItem(path, newName, side);
@@ -66,7 +65,7 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
         name = validateItemName(newName);
     } catch (...) {
         setErrorMessage(
-            failureMessage(std::current_exception(), OperationContext::fileOperation, false));
+            failureWords(std::current_exception(), OperationContext::fileOperation, false));
         return;
     }
     const std::vector<FileSnapshot>& entries =
@@ -74,9 +73,9 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
     const bool listed = std::any_of(entries.begin(), entries.end(),
                                     [&](const FileSnapshot& e) { return e.relativePath == path; });
     if (!listed) {
-        setErrorMessage(failureMessage(std::make_exception_ptr(ManualDeploymentError(
-                                           ManualDeploymentError::Case::staleSelection)),
-                                       OperationContext::fileOperation, false));
+        setErrorMessage(failureWords(std::make_exception_ptr(ManualDeploymentError(
+                                         ManualDeploymentError::Case::staleSelection)),
+                                     OperationContext::fileOperation, false));
         return;
     }
     // A server file being edited keeps its path: its copy would be sent back to a name that
@@ -90,9 +89,8 @@ void ManualDeploymentModel::renameItem(const QString& path, const QString& newNa
                                    (session.path == path || session.path.startsWith(path + u'/'));
                         });
         if (tracked) {
-            setErrorMessage(localizedText(Fr::text("Terminez d’abord le suivi de ce fichier dans "
-                                                   "Édition distante, puis renommez-le."),
-                                          m_appModel->appLanguage()));
+            setErrorMessage(WordedText::key(Fr::text("Terminez d’abord le suivi de ce fichier "
+                                                     "dans Édition distante, puis renommez-le.")));
             return;
         }
     }
@@ -183,8 +181,8 @@ QCoro::Task<void> ManualDeploymentModel::startManualOperation(ManualPaneSide sid
         if (failure && isCancellation(failure)) {
             cancelled = true;
         } else if (failure) {
-            self->setErrorMessage(self->failureMessage(failure, OperationContext::fileOperation,
-                                                       side == ManualPaneSide::remote));
+            self->setErrorMessage(self->failureWords(failure, OperationContext::fileOperation,
+                                                     side == ManualPaneSide::remote));
             hadFailures = true;
         }
         self->setIsBusy(false);

@@ -415,7 +415,10 @@ void ManualDeploymentModel::applyListing(ManualPaneSide side, const QUuid& revis
             setRemoteEntries(std::move(shown));
             setRemoteExcludedCount(excluded);
             if (!skipped.empty())
-                setErrorMessage(skippedEntriesMessage(skipped, m_appModel->appLanguage()));
+                setErrorMessage(WordedText::of(
+                    [skipped](AppLanguage language, const TranslationTables& tables) {
+                        return skippedEntriesMessage(skipped, language, tables);
+                    }));
             setRemoteSkippedEntries(std::move(skipped));
         }
         markListed(side, true);
@@ -431,7 +434,7 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             setLocalEntries({});
             setLocalExcludedCount(0);
             setLocalSkippedEntries({});
-            setErrorMessage(failureMessage(error, OperationContext::fileOperation, false));
+            setErrorMessage(failureWords(error, OperationContext::fileOperation, false));
         } else {
             setRemoteEntries({});
             setRemoteExcludedCount(0);
@@ -440,10 +443,13 @@ void ManualDeploymentModel::applyListingFailure(ManualPaneSide side, const QUuid
             if (m_appModel && m_remoteDirectory.isEmpty() &&
                 m_appModel->profile().connectionProtocol != RemoteProtocol::local &&
                 isNotFoundFailure(error))
-                setErrorMessage(missingRemoteFolderMessage(
-                    m_appModel->profile().normalizedRemoteRoot(), m_appModel->appLanguage()));
+                setErrorMessage(
+                    WordedText::of([root = m_appModel->profile().normalizedRemoteRoot()](
+                                       AppLanguage language, const TranslationTables& tables) {
+                        return missingRemoteFolderMessage(root, language, tables);
+                    }));
             else
-                setErrorMessage(failureMessage(error, OperationContext::connection, true));
+                setErrorMessage(failureWords(error, OperationContext::connection, true));
         }
     }
     finishListingLoad(side, revision);

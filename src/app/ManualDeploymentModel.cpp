@@ -57,12 +57,30 @@ void ManualDeploymentModel::setRows(std::vector<ManualTransferRow> value) {
 }
 
 void ManualDeploymentModel::setErrorMessage(std::optional<QString> value) {
+    m_errorWords.reset();
     if (m_errorMessage != value) {
         m_errorMessage = std::move(value);
         Q_EMIT errorMessageChanged();
     }
     if (m_appModel)
         m_appModel->rememberShownError(m_errorMessage);
+}
+
+void ManualDeploymentModel::setErrorMessage(WordedText words) {
+    setErrorMessage(std::optional<QString>(words.in(language())));
+    m_errorWords = std::move(words);
+}
+
+void ManualDeploymentModel::languageDidChange() {
+    if (!m_errorWords)
+        return;
+    // The same error in new words: the record of shown errors is the application model's to
+    // word again, not a new error shown.
+    const WordedText words = *m_errorWords;
+    if (std::optional<QString> worded = words.in(language()); m_errorMessage != worded) {
+        m_errorMessage = std::move(worded);
+        Q_EMIT errorMessageChanged();
+    }
 }
 
 void ManualDeploymentModel::setEditingSessions(std::vector<RemoteEditingSession> value) {
@@ -140,6 +158,8 @@ void ManualDeploymentModel::bind(AppModel* appModel) {
         connect(appModel, &AppModel::phaseChanged, this, &ManualDeploymentModel::phaseDidChange));
     m_subscriptions.push_back(connect(appModel, &AppModel::isTerminatingChanged, this,
                                       &ManualDeploymentModel::terminationDidChange));
+    m_subscriptions.push_back(connect(appModel, &AppModel::appLanguageChanged, this,
+                                      &ManualDeploymentModel::languageDidChange));
     m_subscriptions.push_back(connect(&appModel->fileOpeningPreferences(),
                                       &FileOpeningPreferences::changed, this,
                                       &ManualDeploymentModel::automaticSendingEnabledChanged));
@@ -166,7 +186,7 @@ bool ManualDeploymentModel::refusesWork() const {
 }
 
 void ManualDeploymentModel::reportFailure(const std::exception_ptr& error, bool reportsConnection) {
-    setErrorMessage(failureMessage(error, OperationContext::fileOperation, reportsConnection));
+    setErrorMessage(failureWords(error, OperationContext::fileOperation, reportsConnection));
 }
 
 void ManualDeploymentModel::connectionStateDidChange() {
@@ -270,10 +290,20 @@ void ManualDeploymentModel::stop() {
 
 QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
                                               OperationContext context, bool reportsConnection) {
+    return failureWords(error, context, reportsConnection)
+        .in(m_appModel ? m_appModel->appLanguage() : AppLanguage::french);
+}
+
+WordedText ManualDeploymentModel::failureWords(const std::exception_ptr& error,
+                                               OperationContext context, bool reportsConnection) {
     const AppLanguage language = m_appModel ? m_appModel->appLanguage() : AppLanguage::french;
     const RemoteProtocol protocol =
         m_appModel ? m_appModel->profile().connectionProtocol : RemoteProtocol::sftp;
-    const QString message = manualTransferFailureMessage(error, language, protocol, context);
+    const WordedText words = WordedText::of(
+        [error, protocol, context](AppLanguage shownIn, const TranslationTables& tables) {
+            return manualTransferFailureMessage(error, shownIn, protocol, context, tables);
+        });
+    const QString message = words.in(language);
     if (reportsConnection && m_appModel && classifyTransportError(error)) {
         const LocalDestinationError* local = findLocalDestinationError(error);
         const bool targetFailed =
@@ -282,7 +312,7 @@ QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
              local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
         m_appModel->showConnectionError(message, targetFailed);
     }
-    return message;
+    return words;
 }
 
 void ManualDeploymentModel::failExternalRequests(const std::exception_ptr& error) {

@@ -115,6 +115,8 @@ public:
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     // Also hands the text to the application model's record of shown errors.
     void setErrorMessage(std::optional<QString> value);
+    // Worded now, and worded again when the language changes.
+    void setErrorMessage(WordedText words);
     const std::optional<ManualTransferRequest>& pendingTransfer() const {
         return m_pendingTransfer;
     }
@@ -169,6 +171,9 @@ public:
     // also marks the connection failed.
     QString failureMessage(const std::exception_ptr& error, OperationContext context,
                            bool reportsConnection);
+    // The same message as words to keep: worded again in whichever language it is shown in.
+    WordedText failureWords(const std::exception_ptr& error, OperationContext context,
+                            bool reportsConnection);
     bool isDeletionPending() const { return m_isInspectingDeletion || m_pendingDeletion; }
     // Ends every waiting external request with `error`.
     void failExternalRequests(const std::exception_ptr& error);
@@ -357,6 +362,7 @@ private:
     void connectionStateDidChange();
     void phaseDidChange();
     void terminationDidChange();
+    void languageDidChange();
     void emptyRemotePane();
     // The pane now shows a listing of its open folder, or no longer does.
     void markListed(ManualPaneSide side, bool listed);
@@ -443,7 +449,7 @@ private:
     void updateEditingSession(const QUuid& id,
                               const std::function<void(RemoteEditingSession&)>& change);
     // Pauses the sessions opened with another profile value (the profile reaction).
-    std::optional<QString> profileChangedEditingMessage() const;
+    std::optional<WordedText> profileChangedEditingMessage() const;
     void pauseEditingSessionsOfOtherProfiles(const SyncProfile& profile);
     void askExecutableOpening(ExecutableOpeningRequest request);
     void stopEditingWatches();
@@ -496,6 +502,8 @@ private:
     std::vector<ManualTransferRow> m_rows;
     QHash<QString, int> m_rowIndex;
     std::optional<QString> m_errorMessage;
+    // The words of `m_errorMessage` when it was set from them.
+    std::optional<WordedText> m_errorWords;
     std::optional<ManualTransferRequest> m_pendingTransfer;
     std::optional<ManualDeletionRequest> m_pendingDeletion;
     bool m_isInspectingDeletion = false;

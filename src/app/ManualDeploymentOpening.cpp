@@ -184,8 +184,11 @@ void ManualDeploymentModel::editRemoteFile(const QString& path,
         return;
     }
     if (m_editingSessions.size() >= 10) {
-        setErrorMessage(RemoteEditingError(RemoteEditingError::Case::tooManySessions)
-                            .userMessage(false, language(), TranslationTables::bundled()));
+        setErrorMessage(WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+            return RemoteEditingError(RemoteEditingError::Case::tooManySessions)
+                .userMessage(false, language, tables)
+                .value_or(QString());
+        }));
         return;
     }
     if (!listedRegularFile(m_remoteEntries, path)) {
@@ -252,11 +255,9 @@ QCoro::Task<void> ManualDeploymentModel::runEditingStart(QUuid id, QString path,
         RemoteEditingSession session = RemoteEditingSession::opened(
             id, access.profile, path, prepared.url, workspace, application, copy);
         if (prepared.preservedCopy)
-            session.message = formatMessage(
-                localizedText(Fr::text("Une ancienne copie locale a été conservée sous le nom "
-                                       "« %@ »."),
-                              language()),
-                QFileInfo(*prepared.preservedCopy).fileName());
+            session.message = WordedText::key(
+                Fr::text("Une ancienne copie locale a été conservée sous le nom « %@ »."),
+                {QFileInfo(*prepared.preservedCopy).fileName()});
         std::vector<RemoteEditingSession> sessions = m_editingSessions;
         sessions.push_back(std::move(session));
         setEditingSessions(std::move(sessions));

@@ -259,22 +259,24 @@ std::optional<RemoteEditingSession> afterSuccess(RemoteEditingSession session,
 }
 
 std::optional<RemoteEditingSession> afterFailure(RemoteEditingSession session,
-                                                 const RemoteEditingEvent::SendFailed& failure,
-                                                 AppLanguage language) {
+                                                 const RemoteEditingEvent::SendFailed& failure) {
     switch (classifySendFailure(failure.error)) {
     case SendFailureKind::conflict:
         if (session.state != State::sending)
             return std::nullopt;
         session.state = State::conflict;
-        session.message = RemoteEditingError(RemoteEditingError::Case::conflict)
-                              .userMessage(false, language, TranslationTables::bundled());
+        session.message = WordedText::of([](AppLanguage shownIn, const TranslationTables& tables) {
+            return RemoteEditingError(RemoteEditingError::Case::conflict)
+                .userMessage(false, shownIn, tables)
+                .value_or(QString());
+        });
         return session;
     case SendFailureKind::cancelled:
         if (session.state != State::sending)
             return std::nullopt;
         session.state = State::paused;
-        session.message = localizedText(
-            Fr::text("L’envoi a été arrêté. Votre copie locale est conservée."), language);
+        session.message =
+            WordedText::key(Fr::text("L’envoi a été arrêté. Votre copie locale est conservée."));
         return session;
     case SendFailureKind::other:
         // A failure before the upload started may find the session still `modified`.
@@ -290,8 +292,7 @@ std::optional<RemoteEditingSession> afterFailure(RemoteEditingSession session,
 } // namespace
 
 std::optional<RemoteEditingSession> transitioned(const RemoteEditingSession& session,
-                                                 const RemoteEditingEvent& event,
-                                                 AppLanguage language) {
+                                                 const RemoteEditingEvent& event) {
     if (const auto* save = std::get_if<RemoteEditingEvent::SaveAccepted>(&event.payload))
         return afterSave(session, *save);
     if (const auto* start = std::get_if<RemoteEditingEvent::SendStarted>(&event.payload))
@@ -299,15 +300,14 @@ std::optional<RemoteEditingSession> transitioned(const RemoteEditingSession& ses
     if (const auto* done = std::get_if<RemoteEditingEvent::SendSucceeded>(&event.payload))
         return afterSuccess(session, *done);
     if (const auto* failure = std::get_if<RemoteEditingEvent::SendFailed>(&event.payload))
-        return afterFailure(session, *failure, language);
+        return afterFailure(session, *failure);
     if (session.state == State::sending)
         return std::nullopt;
     RemoteEditingSession paused = session;
     paused.state = State::paused;
-    paused.message = localizedText(
+    paused.message = WordedText::key(
         Fr::text("Le fichier local n’est plus accessible. Vérifiez qu’il existe encore et que "
-                 "Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué."),
-        language);
+                 "Vistrel est autorisé à le lire. Aucun nouvel envoi automatique n’est effectué."));
     return paused;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "model/FileSnapshot.h"
 #include "model/SyncProfile.h"
+#include "model/WordedText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -91,7 +92,8 @@ struct RemoteEditingSession {
     QString baselineDigest;
     FileSnapshot localSnapshot;
     State state = State::editing;
-    std::optional<QString> message;
+    // Worded where it is shown, in the language of that moment.
+    std::optional<WordedText> message;
     std::optional<RemoteEditingComparison> comparison;
     std::optional<Date> lastSavedAt;
     std::optional<Date> lastSentAt;
@@ -155,7 +157,7 @@ struct RemoteEditingEvent {
     struct SendFailed {
         std::exception_ptr error;
         // The text shown for an error that is neither a conflict nor a cancellation.
-        QString message;
+        std::optional<WordedText> message;
     };
     // The watch could not read the copy three polls in a row.
     struct CopyUnreadable {};
@@ -171,10 +173,9 @@ enum class SendFailureKind { conflict, cancelled, other };
 SendFailureKind classifySendFailure(const std::exception_ptr& error);
 
 // The session after `event`, or nothing when the event does not apply in its state (a send
-// without replacing in conflict, a success that arrives while not sending, …). Texts are given
-// in `language`.
+// without replacing in conflict, a success that arrives while not sending, …). Its message is
+// worded where it is shown.
 std::optional<RemoteEditingSession> transitioned(const RemoteEditingSession& session,
-                                                 const RemoteEditingEvent& event,
-                                                 AppLanguage language);
+                                                 const RemoteEditingEvent& event);
 
 } // namespace vistrel

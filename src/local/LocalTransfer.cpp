@@ -241,8 +241,10 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
             co_await emit(*context, TransferEvent::succeeded(path, 0));
             co_return ParallelTransferRun::Succeeded{item.index, path, std::nullopt};
         }
-        const QString message = messageOf(*context, error);
-        co_await emit(*context, TransferEvent::failed(path, message));
+        const WordedText words =
+            userFacingErrorWords(error, context->protocol, OperationContext::transfer);
+        const QString message = words.in(context->language);
+        co_await emit(*context, TransferEvent::failed(path, words, context->language));
         co_return ParallelTransferRun::Failed{path, message, error, false};
     }
     if (change.action != ChangeAction::add && change.action != ChangeAction::modify)
@@ -277,8 +279,10 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
             co_await emit(*context, TransferEvent::started(path, attempt + 1));
         }
     }
-    const QString message = messageOf(*context, error);
-    co_await emit(*context, TransferEvent::failed(path, message));
+    const WordedText words =
+        userFacingErrorWords(error, context->protocol, OperationContext::transfer);
+    const QString message = words.in(context->language);
+    co_await emit(*context, TransferEvent::failed(path, words, context->language));
     co_return ParallelTransferRun::Failed{path, message, error, true};
 }
 

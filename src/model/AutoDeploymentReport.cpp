@@ -58,6 +58,7 @@ bool AutoDeploymentReport::apply(const TransferEvent& event) {
 bool AutoDeploymentReport::applyAt(qsizetype index, const TransferEvent& event) {
     State target = State::transferring;
     std::optional<QString> message;
+    std::optional<WordedText> words;
     switch (event.kind()) {
     case TransferEvent::Kind::started:
     case TransferEvent::Kind::transferred:
@@ -69,6 +70,7 @@ bool AutoDeploymentReport::applyAt(qsizetype index, const TransferEvent& event) 
     case TransferEvent::Kind::failed:
         target = State::failed;
         message = event.as<TransferEvent::Failed>()->message;
+        words = event.as<TransferEvent::Failed>()->words;
         break;
     }
 
@@ -79,6 +81,7 @@ bool AutoDeploymentReport::applyAt(qsizetype index, const TransferEvent& event) 
         return false;
     row.state = target;
     row.message = std::move(message);
+    row.words = std::move(words);
     if (isFinal(target))
         row.completion = ++completions;
     return true;

@@ -36,8 +36,9 @@ struct AutoDeploymentReport {
     struct Row {
         Change change;
         State state = State::waiting;
-        // The failure message of a failed row.
+        // The failure message of a failed row, and its words when the transport kept them.
         std::optional<QString> message;
+        std::optional<WordedText> words;
         // The value of `completions` when the row reached its final state.
         std::optional<qint64> completion;
 

@@ -172,6 +172,14 @@ std::optional<QString> fileSystemErrorMessage(const std::exception& error, AppLa
         language, tables);
 }
 
+WordedText userFacingErrorWords(const std::exception_ptr& error, RemoteProtocol protocol,
+                                OperationContext context) {
+    return WordedText::of(
+        [error, protocol, context](AppLanguage language, const TranslationTables& tables) {
+            return userFacingErrorMessage(error, protocol, context, language, tables);
+        });
+}
+
 bool isNotFoundFailure(const std::exception_ptr& error) {
     for (const std::exception_ptr& link : errorChain(error)) {
         const auto* ours = dynamic_cast<const Error*>(exceptionObject(link));

@@ -4,6 +4,7 @@
 #include "model/ErrorChain.h"
 #include "model/OperationContext.h"
 #include "model/RemoteProtocol.h"
+#include "model/WordedText.h"
 
 #include <QString>
 
@@ -22,6 +23,9 @@ QString userFacingErrorMessage(const std::exception_ptr& error, RemoteProtocol p
 QString userFacingErrorMessage(const std::exception& error, RemoteProtocol protocol,
                                OperationContext context, AppLanguage language,
                                const TranslationTables& tables = TranslationTables::bundled());
+// The same message kept as words, worded in whichever language it is shown in.
+WordedText userFacingErrorWords(const std::exception_ptr& error, RemoteProtocol protocol,
+                                OperationContext context);
 
 // The message of one of the program's own error families, or nothing. `isLocal`: the
 // destination is a local target folder.

@@ -41,8 +41,10 @@ struct TransferOutcome {
     // What the destination holds after each change that succeeded and read its result back;
     // only paths of `transferredPaths`.
     PlacedFilesByPath placed;
-    // The message of the connection failure that stopped the run.
+    // The message of the connection failure that stopped the run, in the run's language, and
+    // its words for another.
     std::optional<QString> interruptionMessage;
+    std::optional<WordedText> interruptionWords;
     // The run stopped because the local target's volume is gone or its authorization expired.
     bool targetUnavailable = false;
 

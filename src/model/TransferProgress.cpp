@@ -35,7 +35,11 @@ TransferEvent TransferEvent::succeeded(QString path, qint64 accountedBytes) {
 }
 
 TransferEvent TransferEvent::failed(QString path, QString message) {
-    return {Failed{std::move(path), std::move(message)}};
+    return {Failed{std::move(path), std::move(message), std::nullopt}};
+}
+
+TransferEvent TransferEvent::failed(QString path, const WordedText& words, AppLanguage language) {
+    return {Failed{std::move(path), words.in(language), words}};
 }
 
 const QString& TransferEvent::path() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.h"
+#include "model/WordedText.h"
 
 #include <QHash>
 #include <QString>
@@ -40,8 +41,13 @@ struct TransferEvent {
     // The file failed for good.
     struct Failed {
         QString path;
+        // In the language of the run; `words` words it again in another.
         QString message;
-        friend bool operator==(const Failed&, const Failed&) = default;
+        std::optional<WordedText> words;
+        // The same failure whoever kept its words: they say the message in other languages.
+        friend bool operator==(const Failed& a, const Failed& b) {
+            return a.path == b.path && a.message == b.message;
+        }
     };
 
     enum class Kind { started, transferred, retrying, succeeded, failed };
@@ -55,6 +61,7 @@ struct TransferEvent {
     static TransferEvent retrying(QString path, int nextAttempt, QString message);
     static TransferEvent succeeded(QString path, qint64 accountedBytes);
     static TransferEvent failed(QString path, QString message);
+    static TransferEvent failed(QString path, const WordedText& words, AppLanguage language);
 
     Kind kind() const { return static_cast<Kind>(payload.index()); }
     const QString& path() const;

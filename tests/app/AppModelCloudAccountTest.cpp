@@ -4,6 +4,7 @@
 // live tests of the sync page.
 #include "CloudComputer.h"
 #include "app/AppSettings.h"
+#include "core/LocalizedText.h"
 #include "support/WaitFor.h"
 
 #include <QJsonDocument>
@@ -74,6 +75,14 @@ TEST(AppModelCloudAccountTest, AFailedCheckSaysWhyAndChangesNothingElse) {
         EXPECT_EQ(computer.secret(cloudSyncKeyAccount), QStringLiteral("earlier key"));
         EXPECT_TRUE(model.cloudTransport());
     }
+    // Before, the reason stayed in the language it was first said in.
+    const QString lastError = QStringLiteral("Le serveur WebDAV ne répond pas ou son certificat "
+                                             "n’est pas fiable.");
+    ASSERT_NE(localizedText(lastError, AppLanguage::english), lastError);
+    model.chooseLanguage(AppLanguage::english);
+    EXPECT_EQ(model.cloudAccountError(), localizedText(lastError, AppLanguage::english));
+    model.chooseLanguage(AppLanguage::french);
+    EXPECT_EQ(model.cloudAccountError(), lastError);
     // The earlier account still syncs.
     computer.syncNow();
     EXPECT_EQ(model.cloudSyncActivity(), CloudSyncActivity{});

@@ -1,11 +1,13 @@
 #include "app/AppModelFixture.h"
 
+#include "app/AppModelTestAccess.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
 #include "local/LocalIO.h"
 #include "local/LocalScanner.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
+#include "support/PictureLanguage.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -90,7 +92,13 @@ ModelServices::~ModelServices() {
 std::unique_ptr<AppModel> ModelServices::makeModel(bool startsBackgroundTasks) {
     AppServices copy = services;
     copy.startsBackgroundTasks = startsBackgroundTasks;
-    return std::make_unique<AppModel>(std::move(copy));
+    auto model = std::make_unique<AppModel>(std::move(copy));
+    AppModel* followed = model.get();
+    followPictureLanguage({followed, [followed] { return followed->appLanguage(); },
+                           [followed](AppLanguage language) {
+                               AppModelTestAccess(*followed).setAppLanguage(language);
+                           }});
+    return model;
 }
 
 std::unique_ptr<AppModel> ModelServices::makeLoadedModel(std::vector<SyncProfile> profiles) {

@@ -3,6 +3,8 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/GatedHistoryStore.h"
+#include "core/LocalizedText.h"
+#include "model/MessageFormat.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -14,7 +16,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -209,7 +210,8 @@ TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredStaysShownAndTheFailureIs
         QString reason;
     } cases[] = {
         {"history that cannot be read", true, QString()},
-        {"folder that refuses writes", false, QString::fromLocal8Bit(std::strerror(EFBIG))},
+        // In the interface language, whatever the system's own words for it.
+        {"folder that refuses writes", false, QStringLiteral("fichier trop volumineux")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +268,52 @@ TEST(DeploymentRecordingTest, AHistoryThatCannotBeReadIsNamedWhenTheConfiguratio
     Recording fresh;
     testing::waitFor(fresh.model->loadConfiguration(false));
     EXPECT_FALSE(fresh.model->errorMessage());
+}
+
+// Before, the reason was the C library's words in the system's locale, and the message kept the
+// language it was first worded in: French words inside an English sentence after a switch, and
+// a reason's own full stop doubling the sentence's (". ."). Now the reason is worded with the
+// sentence, in the interface language, and both follow a change of language at once.
+TEST(DeploymentRecordingTest, AHistoryFailureIsWordedAgainInEachLanguageChosen) {
+    Recording recording;
+    recording.fakes.services.historyStore->write({storedRecord(QStringLiteral("shown"))});
+    AppModelTestAccess(*recording.model).setHistory({storedRecord(QStringLiteral("shown"))});
+    recording.run(2, 0, 2);
+    {
+        FileWritesRefused refused;
+        recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
+    }
+    const QString folder = QFileInfo(recording.historyFile()).absolutePath();
+    const struct {
+        AppLanguage language;
+        QString message;
+    } languages[] = {
+        {AppLanguage::french,
+         QStringLiteral("Cette opération n’a pas pu être ajoutée à l’historique des déploiements "
+                        "du dossier « %1 » : fichier trop volumineux. Elle reste affichée jusqu’à "
+                        "la fermeture de Vistrel.")
+             .arg(folder)},
+        {AppLanguage::english,
+         QStringLiteral("This operation could not be added to the deployment history in the "
+                        "folder “%1”: file too large. It stays shown until Vistrel quits.")
+             .arg(folder)},
+        {AppLanguage::italian,
+         formatMessage(localizedText(QStringLiteral("Cette opération n’a pas pu être ajoutée à "
+                                                    "l’historique des déploiements du dossier "
+                                                    "« %@ » : %@. Elle reste affichée jusqu’à la "
+                                                    "fermeture de Vistrel."),
+                                     AppLanguage::italian),
+                       {folder, QStringLiteral("file troppo grande")})},
+        {AppLanguage::french, QString()},
+    };
+    for (const auto& shown : languages) {
+        SCOPED_TRACE(languageCode(shown.language).toStdString());
+        recording.model->chooseLanguage(shown.language);
+        const QString expected = shown.message.isEmpty() ? languages[0].message : shown.message;
+        EXPECT_EQ(recording.model->errorMessage(), expected);
+        EXPECT_FALSE(recording.model->errorMessage()->contains(QStringLiteral(". .")));
+        EXPECT_FALSE(recording.model->errorMessage()->contains(QStringLiteral("..")));
+    }
 }
 
 TEST(DeploymentRecordingTest, NothingIsAnnouncedWhileTheApplicationIsActive) {
@@ -406,8 +454,14 @@ TEST(HistoryClearingTest, AFailedClearingKeepsTheListAndSaysSo) {
               QStringLiteral("The history could not be cleared. No operation was removed from "
                              "the list. Check access to the storage, then try again."));
 
+    // Chosen in English, read in French after a switch: the message follows the language.
+    clearing.model->chooseLanguage(AppLanguage::french);
+    EXPECT_EQ(clearing.model->historyClearError(),
+              QStringLiteral("L’historique n’a pas pu être effacé. Aucune opération n’a été "
+                             "retirée de l’affichage. Vérifiez l’accès au stockage, puis "
+                             "réessayez."));
+
     clearing.store->fails = false;
-    AppModelTestAccess(*clearing.model).setAppLanguage(AppLanguage::french);
     testing::waitFor(clearing.model->clearHistory(true));
     EXPECT_TRUE(clearing.model->history().empty());
     EXPECT_FALSE(clearing.model->historyClearError());

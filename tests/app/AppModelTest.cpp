@@ -2,6 +2,8 @@
 #include "app/AppTestSupport.h"
 #include "app/JsonFileSettingsStore.h"
 #include "app/SessionProtectionAccessError.h"
+#include "core/LocalizedText.h"
+#include "model/MessageFormat.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -117,14 +119,25 @@ TEST(AppModelStateTest, ASettingsFileSetAsideOrUnusableIsToldWithWhereItIs) {
         // What the message must hold besides the file's place.
         QString alsoSays;
         bool setAside;
+        // The message's key, and the reason's when it has one.
+        QString key;
+        QString reason;
     } cases[] = {
         {"truncated",
          [](const QString& path) {
              testing::writeBytes(path, R"({"appLanguage": {"type": "string", "value": "dut)");
          },
-         QStringLiteral("par défaut"), true},
+         QStringLiteral("par défaut"), true,
+         QStringLiteral("Les réglages de Vistrel étaient endommagés : le fichier a été mis de "
+                        "côté sous « %@ ». Vistrel a repris ses réglages par défaut ; ceux que "
+                        "vous choisirez seront enregistrés dans un nouveau fichier."),
+         QString()},
         {"a folder in its place", [](const QString& path) { QDir().mkpath(path); },
-         QStringLiteral("ce n’est pas un fichier ordinaire"), false},
+         QStringLiteral("ce n’est pas un fichier ordinaire"), false,
+         QStringLiteral("Les réglages de Vistrel ne peuvent pas être lus dans « %@ » : %@. Ce "
+                        "fichier est laissé tel quel : Vistrel a repris ses réglages par défaut, "
+                        "et ce que vous changerez sera perdu à la fermeture."),
+         QStringLiteral("ce n’est pas un fichier ordinaire")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +158,17 @@ TEST(AppModelStateTest, ASettingsFileSetAsideOrUnusableIsToldWithWhereItIs) {
         const QString named = c.setAside ? QFileInfo(path).dir().filePath(aside.front()) : path;
         EXPECT_TRUE(message.contains(named)) << message.toStdString();
         EXPECT_TRUE(message.contains(c.alsoSays)) << message.toStdString();
+
+        // Before, the message stayed in the language of the start after a switch.
+        QStringList values{named};
+        if (!c.reason.isEmpty())
+            values << localizedText(c.reason, AppLanguage::english);
+        const QString english = formatMessage(localizedText(c.key, AppLanguage::english), values);
+        ASSERT_NE(localizedText(c.key, AppLanguage::english), c.key);
+        EXPECT_EQ(message, formatMessage(c.key, c.reason.isEmpty() ? QStringList{named}
+                                                                   : QStringList{named, c.reason}));
+        model->chooseLanguage(AppLanguage::english);
+        EXPECT_EQ(model->errorMessage(), english);
     }
 }
 
@@ -164,6 +188,20 @@ TEST(AppModelStateTest, SettingsAndHistorySetAsideAtOneStartAreBothTold) {
     const qsizetype history = message.indexOf(QStringLiteral("history.damaged-"));
     EXPECT_GE(settings, 0) << message.toStdString();
     EXPECT_GT(history, settings) << message.toStdString();
+
+    // Both follow a switch of language, still both said, the settings' first.
+    model->chooseLanguage(AppLanguage::english);
+    ASSERT_TRUE(model->errorMessage());
+    const QString english = *model->errorMessage();
+    EXPECT_NE(english, message);
+    EXPECT_FALSE(english.contains(QStringLiteral("mis de côté"))) << english.toStdString();
+    EXPECT_GT(english.indexOf(QStringLiteral("history.damaged-")),
+              english.indexOf(QStringLiteral("settings.damaged-")))
+        << english.toStdString();
+    EXPECT_GE(english.indexOf(QStringLiteral("settings.damaged-")), 0) << english.toStdString();
+    // The message of the start stays when another profile is chosen, in its new words too.
+    AppModelTestAccess(*model).resetForSelectedProfile();
+    EXPECT_EQ(model->errorMessage(), english);
 }
 
 // A field bound to a property is set again only when the property changes: announcing an
@@ -329,18 +367,25 @@ TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
         NotificationAuthorization answer;
         bool enabled;
         std::optional<QString> message;
+        // The same message after a switch to English.
+        std::optional<QString> english;
     };
     const QString denied = QStringLiteral(
         "Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans les "
         "Paramètres du bureau > Notifications.");
+    const QString deniedInEnglish =
+        QStringLiteral("Notifications are turned off in the desktop. Allow Vistrel in the "
+                       "desktop Settings > Notifications.");
     const QString unavailable =
         QStringLiteral("Les notifications ne sont pas disponibles. "
                        "Vérifiez les réglages du bureau ou réessayez plus tard.");
+    const QString unavailableInEnglish = QStringLiteral(
+        "Notifications are not available. Check the desktop settings or try again later.");
     const std::vector<Case> cases{
-        {NotificationAuthorization::authorized, true, std::nullopt},
-        {NotificationAuthorization::denied, false, denied},
-        {NotificationAuthorization::notDetermined, false, denied},
-        {NotificationAuthorization::unavailable, false, unavailable},
+        {NotificationAuthorization::authorized, true, std::nullopt, std::nullopt},
+        {NotificationAuthorization::denied, false, denied, deniedInEnglish},
+        {NotificationAuthorization::notDetermined, false, denied, deniedInEnglish},
+        {NotificationAuthorization::unavailable, false, unavailable, unavailableInEnglish},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
@@ -352,6 +397,9 @@ TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
         EXPECT_EQ(model->transferNotificationsEnabled(), c.enabled);
         EXPECT_EQ(model->transferNotificationMessage(), c.message);
         EXPECT_EQ(fakes.settings->boolValue(keys::transferNotificationsEnabled), c.enabled);
+        // Before, the message stayed in the language of the answer.
+        model->chooseLanguage(AppLanguage::english);
+        EXPECT_EQ(model->transferNotificationMessage(), c.english);
     }
 }
 

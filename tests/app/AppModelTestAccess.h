@@ -26,10 +26,18 @@ struct AppModelTestAccess {
     void set##Name(detail::SetterValue<decltype(&AppModel::set##Name)>::type value) {              \
         m_model.set##Name(std::move(value));                                                       \
     }
+// A message's setters: its text as it stands, or its words, worded in the model's language.
+#define VISTREL_TEST_WORDED_SETTER(Name)                                                           \
+    void set##Name(std::optional<QString> value) {                                                 \
+        m_model.set##Name(std::move(value));                                                       \
+    }                                                                                              \
+    void set##Name(WordedText words) {                                                             \
+        m_model.set##Name(std::move(words));                                                       \
+    }
     VISTREL_TEST_SETTER(AnalysisProgress)
     VISTREL_TEST_SETTER(AppAppearance)
     VISTREL_TEST_SETTER(AppFilesAuthorized)
-    VISTREL_TEST_SETTER(AppFilesError)
+    VISTREL_TEST_WORDED_SETTER(AppFilesError)
     VISTREL_TEST_SETTER(AppFilesNeedAuthorization)
     VISTREL_TEST_SETTER(AppFilesRecovered)
     VISTREL_TEST_SETTER(AppFilesRootPath)
@@ -37,8 +45,8 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(AppTextSize)
     VISTREL_TEST_SETTER(ApplyingArchiveSettings)
     VISTREL_TEST_SETTER(ArchiveEncryptionEnabled)
-    VISTREL_TEST_SETTER(ArchiveEncryptionError)
-    VISTREL_TEST_SETTER(ArchiveImportError)
+    VISTREL_TEST_WORDED_SETTER(ArchiveEncryptionError)
+    VISTREL_TEST_WORDED_SETTER(ArchiveImportError)
     VISTREL_TEST_SETTER(ArchiveImportNeedsPassword)
     VISTREL_TEST_SETTER(ArchiveImportRequest)
     VISTREL_TEST_SETTER(ArchiveOperationInProgress)
@@ -48,7 +56,7 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(AutomaticUpdateCheck)
     VISTREL_TEST_SETTER(AvailableUpdate)
     VISTREL_TEST_SETTER(BackupEnabledState)
-    VISTREL_TEST_SETTER(BackupError)
+    VISTREL_TEST_WORDED_SETTER(BackupError)
     VISTREL_TEST_SETTER(BackupFolderName)
     VISTREL_TEST_SETTER(BackupFolderPath)
     VISTREL_TEST_SETTER(BackupInProgress)
@@ -58,7 +66,7 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(BadgesLoaded)
     VISTREL_TEST_SETTER(BadgesShownInSheet)
     VISTREL_TEST_SETTER(Changes)
-    VISTREL_TEST_SETTER(CloudAccountError)
+    VISTREL_TEST_WORDED_SETTER(CloudAccountError)
     VISTREL_TEST_SETTER(CloudLibraryLost)
     VISTREL_TEST_SETTER(CloudRestore)
     VISTREL_TEST_SETTER(CloudRestoreWaitingDismissed)
@@ -71,14 +79,14 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ConfigurationLoadFailed)
     VISTREL_TEST_SETTER(ConfigurationNeedsSaving)
     VISTREL_TEST_SETTER(ConfigurationResetID)
-    VISTREL_TEST_SETTER(ConfigurationResetMessage)
+    VISTREL_TEST_WORDED_SETTER(ConfigurationResetMessage)
     VISTREL_TEST_SETTER(ConfigurationRevision)
-    VISTREL_TEST_SETTER(ConnectionErrorMessage)
+    VISTREL_TEST_WORDED_SETTER(ConnectionErrorMessage)
     VISTREL_TEST_SETTER(ConnectionState)
     VISTREL_TEST_SETTER(CredentialEpochs)
     VISTREL_TEST_SETTER(DefaultProfileID)
     VISTREL_TEST_SETTER(DidCheckStartupNotificationAuthorization)
-    VISTREL_TEST_SETTER(ErrorMessage)
+    VISTREL_TEST_WORDED_SETTER(ErrorMessage)
     VISTREL_TEST_SETTER(ErrorShownWhileSending)
     VISTREL_TEST_SETTER(ExcludedItems)
     VISTREL_TEST_SETTER(FeedbackDraft)
@@ -88,7 +96,7 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(FolderCheck)
     VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
     VISTREL_TEST_SETTER(History)
-    VISTREL_TEST_SETTER(HistoryClearError)
+    VISTREL_TEST_WORDED_SETTER(HistoryClearError)
     VISTREL_TEST_SETTER(IsCheckingForUpdates)
     VISTREL_TEST_SETTER(IsClearingHistory)
     VISTREL_TEST_SETTER(IsEditingPassword)
@@ -146,16 +154,21 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(SessionSuspensionEnabled)
     VISTREL_TEST_SETTER(SettingsNeedSaving)
     VISTREL_TEST_SETTER(ShortcutConfiguration)
-    VISTREL_TEST_SETTER(ShortcutError)
+    VISTREL_TEST_WORDED_SETTER(ShortcutError)
     VISTREL_TEST_SETTER(ShowTransferConfirmation)
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
     VISTREL_TEST_SETTER(ShowsBadges)
     VISTREL_TEST_SETTER(ShowsFeedback)
-    VISTREL_TEST_SETTER(StatusDetail)
+    void setStatusDetail(QString value) {
+        m_model.setStatusDetail(std::move(value));
+    }
+    void setStatusDetail(WordedText words) {
+        m_model.setStatusDetail(std::move(words));
+    }
     VISTREL_TEST_SETTER(TemporarilySuspendedRuleIDs)
     VISTREL_TEST_SETTER(TemporarilyUnlocked)
     VISTREL_TEST_SETTER(TransferFileResults)
-    VISTREL_TEST_SETTER(TransferNotificationMessage)
+    VISTREL_TEST_WORDED_SETTER(TransferNotificationMessage)
     VISTREL_TEST_SETTER(TransferNotificationsEnabled)
     VISTREL_TEST_SETTER(TransferStartedAt)
     VISTREL_TEST_SETTER(UnseenBadges)
@@ -165,6 +178,12 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
 #undef VISTREL_TEST_SETTER
+#undef VISTREL_TEST_WORDED_SETTER
+
+    // What choosing another profile does to the state of the last one.
+    void resetForSelectedProfile() {
+        m_model.resetForSelectedProfile();
+    }
 
     // What the end of a transfer run does to its report.
     void closeAutoDeploymentReport() {

@@ -88,6 +88,11 @@ protected:
         manual->editRemoteFile(path, std::nullopt, false);
         ASSERT_TRUE(settle([&] { return openingDone(); }));
     }
+    // The session's message in the model's language, as its card shows it.
+    std::optional<QString> shownMessage(std::size_t index = 0) const {
+        const std::optional<WordedText>& words = session(index).message;
+        return words ? std::optional(words->in(app->appLanguage())) : std::nullopt;
+    }
     const RemoteEditingSession& session(std::size_t index = 0) const {
         return manual->editingSessions().at(index);
     }

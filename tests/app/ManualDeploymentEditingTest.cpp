@@ -262,8 +262,8 @@ TEST_F(ManualEditingTest, ACopyAlreadyInPlaceIsKeptUnderADatedName) {
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readBytes(workspace() + QStringLiteral("/Site/web/") + kept.front()),
               QByteArray("old"));
-    EXPECT_EQ(session().message, text("Une ancienne copie locale a été conservée sous le nom « ") +
-                                     kept.front() + text(" »."));
+    EXPECT_EQ(shownMessage(), text("Une ancienne copie locale a été conservée sous le nom « ") +
+                                  kept.front() + text(" »."));
 }
 
 TEST_F(ManualEditingTest, TheWatchRecordsSettledSavesOnly) {
@@ -333,7 +333,7 @@ TEST_F(ManualEditingTest, AnUnreadableCopyPausesAtTheThirdPollAndIsTrackedAgainO
         EXPECT_NE(manual->editingSession(id)->state, State::paused);
         poll();
         EXPECT_EQ(manual->editingSession(id)->state, State::paused);
-        EXPECT_EQ(manual->editingSession(id)->message, unreadable);
+        EXPECT_EQ(manual->editingSession(id)->message->in(app->appLanguage()), unreadable);
         // A send refuses what is not a regular file, and nothing reaches the server.
         sendAndWait(id);
         EXPECT_EQ(manual->editingSession(id)->state, State::paused);
@@ -371,7 +371,7 @@ TEST_F(ManualEditingTest, AutomaticSendingConflictsAndReplacingTheComparedVersio
     overwrite(session().localURL, "mine");
     poll(2);
     ASSERT_TRUE(settle([&] { return idle() && session().state == State::conflict; }));
-    EXPECT_EQ(session().message, conflictText());
+    EXPECT_EQ(shownMessage(), conflictText());
     EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("theirs"));
     // A plain send of a conflict does nothing.
     manual->sendEditingSession(id, false);
@@ -454,7 +454,7 @@ TEST_F(ManualEditingTest, StoppingASendingPausesTheSessionAndCancelsItsRow) {
     gate.open();
     ASSERT_TRUE(settle([&] { return idle() && session().state != State::sending; }));
     EXPECT_EQ(session().state, State::paused);
-    EXPECT_EQ(session().message, text("L’envoi a été arrêté. Votre copie locale est conservée."));
+    EXPECT_EQ(shownMessage(), text("L’envoi a été arrêté. Votre copie locale est conservée."));
     EXPECT_EQ(manual->rows().back().state, ManualTransferRow::State::cancelled);
     EXPECT_EQ(app->statusDetail(), text("Transfert manuel arrêté."));
     EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("v1"));
@@ -498,10 +498,10 @@ TEST_F(ManualEditingTest, AnEditedProfileNeitherSendsNorComparesWithTheOldCopy) 
         const std::size_t openings = destination->manualOpenings.size();
         sendAndWait(id);
         EXPECT_EQ(manual->editingSession(id)->state, State::paused);
-        EXPECT_EQ(manual->editingSession(id)->message, staleText());
+        EXPECT_EQ(manual->editingSession(id)->message->in(app->appLanguage()), staleText());
         manual->compareEditingSession(id);
         ASSERT_TRUE(settle([&] { return !manual->isComparing(); }));
-        EXPECT_EQ(manual->editingSession(id)->message, staleText());
+        EXPECT_EQ(manual->editingSession(id)->message->in(app->appLanguage()), staleText());
         EXPECT_FALSE(manual->editingSession(id)->comparison);
         EXPECT_EQ(destination->manualOpenings.size(), openings);
         EXPECT_EQ(server().fileContent(files[i].first), QByteArray("v1"));
@@ -553,8 +553,8 @@ TEST_F(ManualEditingTest, AnUploadPastItsLastCheckWhenTheProfileChangesKeepsItsN
     EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("v2"));
     EXPECT_EQ(session().baselineDigest, digestOf("v2"));
     EXPECT_EQ(session().state, State::paused);
-    EXPECT_EQ(session().message, text("Le profil a changé. Votre fichier reste sur cet "
-                                      "ordinateur. Revenez au profil d’origine pour l’envoyer."));
+    EXPECT_EQ(shownMessage(), text("Le profil a changé. Votre fichier reste sur cet "
+                                   "ordinateur. Revenez au profil d’origine pour l’envoyer."));
 
     server().beforeCall = nullptr;
     AppModelTestAccess(*app).setProfile(original);
@@ -562,7 +562,7 @@ TEST_F(ManualEditingTest, AnUploadPastItsLastCheckWhenTheProfileChangesKeepsItsN
     overwrite(session().localURL, "v3");
     poll(2);
     sendAndWait(id);
-    EXPECT_EQ(session().state, State::sent) << session().message.value_or(QString()).toStdString();
+    EXPECT_EQ(session().state, State::sent) << shownMessage().value_or(QString()).toStdString();
     EXPECT_EQ(server().fileContent(QStringLiteral("a.txt")), QByteArray("v3"));
 }
 

@@ -1,9 +1,13 @@
 // Deletions with their protection check, folder creation and renaming, and the progress of a
 // manual batch.
 #include "app/ManualDeploymentFixture.h"
+#include "core/LocalizedText.h"
 #include "model/ManualTransferError.h"
 
 #include <QDir>
+#include <QSignalSpy>
+
+#include <functional>
 
 namespace vistrel::testing {
 namespace {
@@ -128,6 +132,48 @@ TEST_F(ManualDeploymentTest, FolderNamesAreCheckedBeforeAnythingStarts) {
     manual->createFolder(QStringLiteral("Docs"), Side::local);
     ASSERT_TRUE(settle([&] { return QDir(source() + QStringLiteral("/Docs")).exists(); }));
     EXPECT_FALSE(manual->errorMessage());
+}
+
+// Before, a pane's error was worded once, in the language of the moment, and stayed in it
+// after a switch of language.
+TEST_F(ManualDeploymentTest, AnErrorOfThePanesFollowsAChangeOfLanguage) {
+    SyncProfile profile = serverProfile();
+    profile.sourceAllowsWriting = true;
+    writeBytes(source() + QStringLiteral("/a.txt"), "a");
+    open(profile);
+    loadPanes();
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* key;
+    } cases[] = {
+        {"a refused name", [&] { manual->createFolder(QStringLiteral("a/b"), Side::remote); },
+         "Saisissez un nom de dossier sans barre oblique ni caractère de contrôle."},
+        {"an item gone",
+         [&] {
+             manual->renameItem(QStringLiteral("gone.txt"), QStringLiteral("b.txt"), Side::local);
+         },
+         "Le profil ou le dossier a changé. Actualisez puis sélectionnez à nouveau les éléments."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->chooseLanguage(AppLanguage::french);
+        manual->setErrorMessage(std::nullopt);
+        c.act();
+        ASSERT_EQ(manual->errorMessage(), text(c.key));
+        const QString english = localizedText(text(c.key), AppLanguage::english);
+        ASSERT_NE(english, text(c.key));
+        QSignalSpy changed(manual, &ManualDeploymentModel::errorMessageChanged);
+        app->chooseLanguage(AppLanguage::english);
+        EXPECT_EQ(manual->errorMessage(), english);
+        EXPECT_EQ(changed.count(), 1);
+        app->chooseLanguage(AppLanguage::french);
+        EXPECT_EQ(manual->errorMessage(), text(c.key));
+    }
+    // A message set as a text stays as it was set.
+    manual->setErrorMessage(QStringLiteral("Réponse du serveur"));
+    app->chooseLanguage(AppLanguage::english);
+    EXPECT_EQ(manual->errorMessage(), QStringLiteral("Réponse du serveur"));
 }
 
 TEST_F(ManualDeploymentTest, AFailedCreationEndsWithFailuresAndReloadsThePane) {

@@ -145,7 +145,7 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
     writeFile(copy, "v2 saved in place");
     poll(2);
     ASSERT_TRUE(settle(sentAndIdle("v2 saved in place")))
-        << session().message.value_or(QString()).toStdString();
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("v2 saved in place"));
 
     // Saved as editors do that write a new file and rename it over the old one.
@@ -155,7 +155,7 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
               0);
     poll(2);
     ASSERT_TRUE(settle(sentAndIdle("v3 renamed over the copy")))
-        << session().message.value_or(QString()).toStdString();
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")),
               QByteArray("v3 renamed over the copy"));
 
@@ -169,13 +169,15 @@ TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
 
     manual.compareEditingSession(id);
     ASSERT_TRUE(settle([&] { return !manual.isComparing(); }));
-    ASSERT_TRUE(session().comparison) << session().message.value_or(QString()).toStdString();
+    ASSERT_TRUE(session().comparison)
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(session().comparison->localText, QStringLiteral("mine"));
     EXPECT_EQ(session().comparison->remoteText, QStringLiteral("theirs"));
 
     // "Envoyer ma version".
     manual.sendEditingSession(id, true);
-    ASSERT_TRUE(settle(sentAndIdle("mine"))) << session().message.value_or(QString()).toStdString();
+    ASSERT_TRUE(settle(sentAndIdle("mine")))
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("site/page.txt")), QByteArray("mine"));
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));

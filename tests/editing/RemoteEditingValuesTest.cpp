@@ -203,7 +203,8 @@ TEST(RemoteEditingTransitionTest, FollowsTheTable) {
     const FileSnapshot changedCopy = copyState(3, 200, digestB);
     const FileSnapshot baselineCopy = copyState(1, 201, digestA);
     const auto failed = [](std::exception_ptr error) {
-        return RemoteEditingEvent{RemoteEditingEvent::SendFailed{error, QStringLiteral("échec")}};
+        return RemoteEditingEvent{
+            RemoteEditingEvent::SendFailed{error, WordedText::verbatim(QStringLiteral("échec"))}};
     };
     const auto conflictError =
         std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::conflict));
@@ -273,8 +274,8 @@ TEST(RemoteEditingTransitionTest, FollowsTheTable) {
         RemoteEditingSession session = sessionAt("/w/Site/www/index.php", "/w");
         session.localSnapshot = changedCopy;
         session.state = row.from;
-        session.message = QStringLiteral("ancien");
-        const auto after = transitioned(session, row.event, AppLanguage::french);
+        session.message = WordedText::verbatim(QStringLiteral("ancien"));
+        const auto after = transitioned(session, row.event);
         EXPECT_EQ(after ? std::optional(after->state) : std::nullopt, row.to) << row.name;
     }
 }
@@ -283,43 +284,41 @@ TEST(RemoteEditingTransitionTest, CarriesTheSideEffectsOfEachStep) {
     const Date now = Date::fromSecondsSince1970(5000);
     RemoteEditingSession session = sessionAt("/w/Site/www/index.php", "/w");
     const FileSnapshot touched = copyState(1, 300, digestA);
-    auto after = transitioned(session, {RemoteEditingEvent::SaveAccepted{touched, now}},
-                              AppLanguage::french);
+    auto after = transitioned(session, {RemoteEditingEvent::SaveAccepted{touched, now}});
     EXPECT_EQ(after->localSnapshot, touched);
     EXPECT_EQ(after->lastSavedAt, std::nullopt) << "the content did not change";
 
     session.state = State::conflict;
     session.comparison = RemoteEditingComparison{"local", "remote", digestC};
-    session.message = QStringLiteral("conflit");
-    after = transitioned(session, {RemoteEditingEvent::SendStarted{true}}, AppLanguage::french);
+    session.message = WordedText::verbatim(QStringLiteral("conflit"));
+    after = transitioned(session, {RemoteEditingEvent::SendStarted{true}});
     ASSERT_TRUE(after);
     EXPECT_EQ(after->baselineDigest, digestC) << "the send expects the compared version";
     EXPECT_EQ(after->comparison, std::nullopt);
     EXPECT_EQ(after->message, std::nullopt);
     session.comparison.reset();
-    EXPECT_EQ(transitioned(session, {RemoteEditingEvent::SendStarted{true}}, AppLanguage::french),
-              std::nullopt)
+    EXPECT_EQ(transitioned(session, {RemoteEditingEvent::SendStarted{true}}), std::nullopt)
         << "replacing needs a comparison";
 
     // Saved again while sending: the old content went out, so the copy stays modified.
     RemoteEditingSession sending = sessionAt("/w/Site/www/index.php", "/w");
     sending.state = State::sending;
     sending =
-        *transitioned(sending, {RemoteEditingEvent::SaveAccepted{copyState(9, 400, digestC), now}},
-                      AppLanguage::french);
-    after = transitioned(sending, {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}},
-                         AppLanguage::french);
+        *transitioned(sending, {RemoteEditingEvent::SaveAccepted{copyState(9, 400, digestC), now}});
+    after = transitioned(sending, {RemoteEditingEvent::SendSucceeded{digestB, std::nullopt, now}});
     EXPECT_EQ(after->state, State::modified);
     EXPECT_EQ(after->baselineDigest, digestB);
     EXPECT_EQ(after->lastSentAt, now);
 
     sending.state = State::sending;
-    after = transitioned(
-        sending,
-        {RemoteEditingEvent::SendFailed{std::make_exception_ptr(CancellationError()), QString()}},
-        AppLanguage::french);
-    EXPECT_EQ(after->message,
+    after = transitioned(sending, {RemoteEditingEvent::SendFailed{
+                                      std::make_exception_ptr(CancellationError()), std::nullopt}});
+    // Worded where it is shown: a change of language after the failure words it again.
+    ASSERT_TRUE(after->message);
+    EXPECT_EQ(after->message->in(AppLanguage::french),
               QStringLiteral("L’envoi a été arrêté. Votre copie locale est conservée."));
+    EXPECT_EQ(after->message->in(AppLanguage::english),
+              QStringLiteral("Sending was stopped. Your local copy is kept."));
 }
 
 } // namespace

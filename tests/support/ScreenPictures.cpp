@@ -2,8 +2,11 @@
 
 #include "core/LocalizedText.h"
 #include "support/ClippedTexts.h"
+#include "support/FrenchLeft.h"
+#include "support/PictureLanguage.h"
 #include "support/RenderedContrast.h"
 #include "support/TestPrinters.h"
+#include "support/WheelOverControls.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
@@ -311,6 +314,10 @@ void preparePictures() {
 
 void applyVariant(QWidget& window, const PictureVariant& variant) {
     applyAppearance(*qApp, variant.appearance, false);
+    // The long-text table stands for English: a model in English leaves a window that follows
+    // its model's language in the table's language.
+    for (const PictureLanguageFollower& follower : livePictureLanguageFollowers())
+        follower.setLanguage(variant.language.language);
     setLanguage(window, variant.language.language,
                 variant.language.longText ? longTextTables() : TranslationTables::bundled());
     setEnvironmentTextSize(&window, variant.textSize);
@@ -337,6 +344,8 @@ QImage pictureState(QWidget& window, const QString& state, const PictureVariant&
     writePictureIndex();
     expectNoClippedTexts(window, test + u'/' + name);
     expectReadableTexts(window, image, test + u'/' + name);
+    expectNoFrenchLeft(window, test + u'/' + name);
+    expectWheelLeavesValues(window, test + u'/' + name);
     return image;
 }
 
@@ -346,9 +355,16 @@ std::vector<QImage> pictureStandardVariants(QWidget& window, const QString& stat
     const TranslationTables& tables = environmentTables(&window);
     const AppTextSize size = environmentTextSize(&window);
     const bool dark = isDark(QApplication::palette());
+    std::vector<std::pair<PictureLanguageFollower, AppLanguage>> followed;
+    for (const PictureLanguageFollower& follower : livePictureLanguageFollowers())
+        followed.emplace_back(follower, follower.language());
 
     const auto restore = [&] {
         applyAppearance(*qApp, dark ? AppAppearance::dark : AppAppearance::light, false);
+        for (const auto& [follower, before] : followed) {
+            if (follower.owner)
+                follower.setLanguage(before);
+        }
         setLanguage(window, language, tables);
         setEnvironmentTextSize(&window, size);
         settle(window);

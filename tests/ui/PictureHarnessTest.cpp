@@ -3,6 +3,7 @@
 // writes.
 #include "core/LocalizedText.h"
 #include "support/ClippedTexts.h"
+#include "support/FrenchLeft.h"
 #include "support/RenderedContrast.h"
 #include "support/ScreenPictures.h"
 #include "support/TranslationKeys.h"
@@ -20,10 +21,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -555,6 +559,89 @@ TEST(ScreenPicturesTest, AStateIsPicturedInItsVariantsAndLiveSwitchesIndexedAndT
     }
     EXPECT_TRUE(std::is_sorted(order.cbegin(), order.cend())) << index.toStdString();
     EXPECT_TRUE(index.contains(QStringLiteral("opening-light-long.txt")));
+}
+
+// A list row that paints its text itself, cut with "…" where it does not fit.
+class FrenchLeftRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
+                                                           option.rect.width());
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+};
+
+// What the check calls French left in an Italian window, and what it leaves alone: a text the
+// language shares, the user's own words, a text worded for the window, and a window in French
+// or in the long-text table.
+TEST(FrenchLeftTest, KeysShownUntranslatedAreFoundWhereverTheyAreDrawn) {
+    testing::preparePictures();
+    const QString unavailable =
+        QStringLiteral("Les notifications ne sont pas disponibles. Vérifiez les réglages du "
+                       "bureau ou réessayez plus tard.");
+    const QString selected = QStringLiteral("Profil « %@ » sélectionné. Testez la connexion.");
+    const struct {
+        const char* name;
+        std::function<QWidget*(QWidget& window)> make;
+        bool isFrenchLeft;
+    } cases[] = {
+        {"a key as it stands", [&](QWidget&) { return new QLabel(unavailable); }, true},
+        {"a key worded for the window",
+         [&](QWidget& window) { return new QLabel(environmentText(&window, unavailable)); }, false},
+        {"a key with its value in",
+         [&](QWidget&) {
+             return new QLabel(
+                 QString(selected).replace(QStringLiteral("%@"), QStringLiteral("Vitrine")));
+         },
+         true},
+        {"a French sentence inside an Italian one",
+         [&](QWidget& window) {
+             return new QLabel(environmentText(&window, QStringLiteral("Annuler")) +
+                               QStringLiteral(" : ") + unavailable);
+         },
+         true},
+        {"a painted row cut short",
+         [&](QWidget&) {
+             auto* list = new QListWidget;
+             list->setItemDelegate(new FrenchLeftRowDelegate(list));
+             list->addItem(unavailable);
+             list->setFixedSize(260, 60);
+             return list;
+         },
+         true},
+        {"a word the languages share", [](QWidget&) { return new QLabel(QStringLiteral("SFTP")); },
+         false},
+        {"what the user typed",
+         [&](QWidget&) {
+             auto* field = new QLineEdit;
+             field->setText(QStringLiteral("Analyser"));
+             return field;
+         },
+         false},
+        {"words that are no key",
+         [](QWidget&) { return new QLabel(QStringLiteral("Le dossier « Été » de Ada")); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        setEnvironmentLanguage(&window, AppLanguage::italian);
+        column->addWidget(c.make(window));
+        window.resize(420, 160);
+        window.show();
+        QCoreApplication::processEvents();
+        const std::vector<testing::FrenchLeftText> found = testing::frenchLeftTexts(window);
+        EXPECT_EQ(!found.empty(), c.isFrenchLeft)
+            << (found.empty() ? std::string() : found.front().describe().toStdString());
+        // The same window in French, or in the long-text table: nothing is French left.
+        setEnvironmentLanguage(&window, AppLanguage::french);
+        EXPECT_TRUE(testing::frenchLeftTexts(window).empty());
+        setEnvironmentTables(&window, &testing::longTextTables());
+        setEnvironmentLanguage(&window, testing::longTextLanguage);
+        EXPECT_TRUE(testing::frenchLeftTexts(window).empty());
+    }
 }
 
 } // namespace

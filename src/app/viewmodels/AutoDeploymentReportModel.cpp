@@ -75,6 +75,11 @@ AutoDeploymentReportModel::AutoDeploymentReportModel(AppModel& model, QObject* p
             &AutoDeploymentReportModel::announceRetrySwitches);
     connect(&model, &AppModel::isTerminatingChanged, this,
             &AutoDeploymentReportModel::announceRetrySwitches);
+    // The failure messages are worded in the interface language, again at each change of it.
+    connect(&model, &AppModel::appLanguageChanged, this, [this] {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {MessageRole});
+    });
     connect(&model, &AppModel::phaseChanged, this, [this] {
         const bool offers = m_model.phase().kind() == AppPhase::Kind::partialFailure;
         if (offers == m_offersRetry)
@@ -456,6 +461,8 @@ QVariant AutoDeploymentReportModel::data(const QModelIndex& index, int role) con
             return *row->change.size;
         return {};
     case MessageRole:
+        if (row->words)
+            return row->words->in(m_model.appLanguage());
         if (row->message && !row->message->isEmpty())
             return *row->message;
         return {};

@@ -13,6 +13,7 @@ PromptsViewModel::PromptsViewModel(AppModel& model, QObject* parent)
     const auto forward = [this](auto modelSignal, auto ownSignal) {
         connect(&m_model, modelSignal, this, ownSignal);
     };
+    forward(&AppModel::appLanguageChanged, &PromptsViewModel::appLanguageChanged);
     forward(&AppModel::pendingHostKeyFingerprintChanged,
             &PromptsViewModel::pendingHostKeyFingerprintChanged);
     forward(&AppModel::errorMessageChanged, &PromptsViewModel::errorMessageChanged);

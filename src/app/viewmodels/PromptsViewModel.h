@@ -52,6 +52,7 @@ public:
     void dismissVanishedLibraryPrompt();
 
 Q_SIGNALS:
+    void appLanguageChanged();
     void pendingHostKeyFingerprintChanged();
     void errorMessageChanged();
     void selectedSectionChanged();

@@ -118,7 +118,10 @@ SettingsViewModel::State SettingsViewModel::project(const AppModel& model,
     state.textSize = model.appTextSize();
     state.appearanceEnabled = !busy && !model.isSavingChanges();
     state.languageOrder = languageOrder(state.language);
-    state.notificationsOn = model.transferNotificationsEnabled();
+    // Drawn off while the desktop refuses them or has none, whatever the saved choice: turning
+    // the switch on then asks again.
+    state.notificationsOn =
+        model.transferNotificationsEnabled() && !model.transferNotificationMessage();
     state.notificationSwitchEnabled = !busy;
     state.notificationMessage = model.transferNotificationMessage();
     state.automaticSaving = model.automaticSavingEnabled();

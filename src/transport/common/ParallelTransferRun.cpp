@@ -130,16 +130,18 @@ QCoro::Task<TransferOutcome> finishTransferRun(ParallelTransferRun run, RemotePr
     // changes it kept from starting must read as failed, never as a quiet success.
     if (!run.connectionFailure)
         co_return outcome;
-    const QString message = userFacingErrorMessage(run.connectionFailure, protocol,
-                                                   OperationContext::transfer, language);
+    const WordedText words =
+        userFacingErrorWords(run.connectionFailure, protocol, OperationContext::transfer);
+    const QString message = words.in(language);
     for (const SyncChange& change : run.notStarted) {
         outcome.failures.insert(unicode::nfc(change.relativePath), message);
         if (report) {
-            auto reporting = report(TransferEvent::failed(change.relativePath, message));
+            auto reporting = report(TransferEvent::failed(change.relativePath, words, language));
             co_await reporting;
         }
     }
     outcome.interruptionMessage = message;
+    outcome.interruptionWords = words;
     outcome.targetUnavailable = meansTargetUnavailable(run.connectionFailure);
     co_return outcome;
 }

@@ -192,8 +192,10 @@ QCoro::Task<ParallelTransferRun::Result>
 failedChange(const FTPRunContext& context, const SyncChange& change, std::exception_ptr error) {
     if (isCancellation(error))
         throw CancellationError();
-    const QString message = messageOf(context, error);
-    co_await emit(context, TransferEvent::failed(change.relativePath, message));
+    const WordedText words =
+        userFacingErrorWords(error, context.profile.connectionProtocol, OperationContext::transfer);
+    const QString message = words.in(context.language);
+    co_await emit(context, TransferEvent::failed(change.relativePath, words, context.language));
     co_return ParallelTransferRun::Failed{change.relativePath, message, error,
                                           change.action != ChangeAction::delete_};
 }

@@ -176,8 +176,10 @@ QCoro::Task<ParallelTransferRun::Result> transferChange(TransferWorkItem item,
     }
     // A stop closes the session, which fails the running requests with their own errors.
     throwIfStopRequested(stop);
-    const QString message = messageOf(error, context->language);
-    co_await emit(context->report, TransferEvent::failed(path, message));
+    const WordedText words =
+        userFacingErrorWords(error, RemoteProtocol::sftp, OperationContext::transfer);
+    const QString message = words.in(context->language);
+    co_await emit(context->report, TransferEvent::failed(path, words, context->language));
     co_return ParallelTransferRun::Failed{path, message, error, !isDeletion};
 }
 

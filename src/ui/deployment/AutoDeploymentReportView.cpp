@@ -34,7 +34,7 @@ AutoDeploymentReportView::AutoDeploymentReportView(DeploymentPlanViewModel& plan
                           index.data(RelativePathRole).toString();
         const QVariant size = index.data(SizeRole);
         if (size.isValid())
-            reading += QStringLiteral(", ") + formatByteCount(size.toLongLong(), QLocale::system());
+            reading += QStringLiteral(", ") + formatByteCount(size.toLongLong(), this);
         const QVariant message = index.data(MessageRole);
         if (message.isValid())
             reading += QStringLiteral(", ") + message.toString();

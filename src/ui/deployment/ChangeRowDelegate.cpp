@@ -65,8 +65,7 @@ ChangeRowDelegate::Layout ChangeRowDelegate::layout(const QRect& row,
     int right = content.right() + 1;
     const QVariant size = index.data(SizeRole);
     if (size.isValid()) {
-        const int width =
-            digitsWidth(formatByteCount(size.toLongLong(), QLocale::system()), fonts.caption);
+        const int width = digitsWidth(formatByteCount(size.toLongLong(), m_list), fonts.caption);
         right -= width;
         parts.size = QRect(right, content.top(), width, content.height());
         right -= spacing;
@@ -119,8 +118,7 @@ void ChangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             color(actionTagTextColor(action), palette),
             withOpacity(color(actionTagTint(action), palette), 0.11), 8, 4, 5);
     if (!parts.size.isNull())
-        drawDigits(*painter, parts.size,
-                   formatByteCount(index.data(SizeRole).toLongLong(), QLocale::system()),
+        drawDigits(*painter, parts.size, formatByteCount(index.data(SizeRole).toLongLong(), m_list),
                    fonts.caption, secondary);
     if (!parts.reason.isNull())
         drawElided(*painter, parts.reason,

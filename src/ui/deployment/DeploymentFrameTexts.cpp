@@ -10,11 +10,11 @@ QString progressPercentText(double fraction, const QLocale& locale) {
     return formatPercent(fraction, locale);
 }
 
-QString transferSpeedText(std::optional<qint64> bytesPerSecond, const QLocale& locale,
-                          AppLanguage language, const TranslationTables& tables) {
+QString transferSpeedText(std::optional<qint64> bytesPerSecond, AppLanguage language,
+                          const TranslationTables& tables) {
     if (!bytesPerSecond)
         return localizedText(Fr::text("- Mo/s"), language, tables);
-    return formatByteCount(*bytesPerSecond, locale) + QStringLiteral("/s");
+    return formatByteCount(*bytesPerSecond, language, tables) + QStringLiteral("/s");
 }
 
 } // namespace vistrel

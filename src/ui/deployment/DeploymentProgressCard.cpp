@@ -324,8 +324,7 @@ void DeploymentProgressCard::follow() {
     if (state.finishedTransfer) {
         const FinishedTransfer& row = *state.finishedTransfer;
         m_lastItem->setFullText(row.lastItem.in(language, tables));
-        m_speed->setText(
-            transferSpeedText(row.bytesPerSecond, QLocale::system(), language, tables));
+        m_speed->setText(transferSpeedText(row.bytesPerSecond, language, tables));
         m_remaining->setText(row.remainingTime.in(language, tables));
         auto* icon = m_finishedRow->findChild<QLabel*>(QStringLiteral("lastItemIcon"));
         const int side = m_lastItem->fontMetrics().height();

@@ -65,7 +65,8 @@ QString FindingRowDelegate::detail(const QModelIndex& index) const {
     const std::optional<Date> modifiedAt =
         modified.isValid() ? std::optional(Date{modified.toDouble()}) : std::nullopt;
     return findingDetail(index.data(RemoteFindingsModel::sizeRole).toLongLong(), modifiedAt,
-                         environmentLanguage(m_view));
+                         environmentLanguage(m_view), QTimeZone::systemTimeZone(),
+                         environmentTables(m_view));
 }
 
 QSize FindingRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -55,7 +55,7 @@ QString planRowReading(const QWidget* widget, const QModelIndex& index) {
         QStringLiteral(", ") + index.data(RelativePathRole).toString();
     const QVariant size = index.data(SizeRole);
     if (size.isValid())
-        reading += QStringLiteral(", ") + formatByteCount(size.toLongLong(), QLocale::system());
+        reading += QStringLiteral(", ") + formatByteCount(size.toLongLong(), widget);
     return reading;
 }
 
@@ -211,7 +211,7 @@ void PlanCard::refresh() {
     if (state.selection)
         summary = environmentText(this, Fr::text("%1 sélectionné(s) • %2"))
                       .arg(QString::number(state.selection->count),
-                           formatByteCount(state.selection->bytes, QLocale::system()));
+                           formatByteCount(state.selection->bytes, this));
     m_wideSummary->setText(summary);
     m_narrowSummary->setText(summary);
 

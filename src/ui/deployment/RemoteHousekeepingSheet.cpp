@@ -30,8 +30,8 @@ constexpr int sectionSpacing = 14;
 } // namespace
 
 QString findingDetail(qint64 size, const std::optional<Date>& modifiedAt, AppLanguage language,
-                      const QTimeZone& zone) {
-    QString detail = formatByteCountAllUnits(size, QLocale::system());
+                      const QTimeZone& zone, const TranslationTables& tables) {
+    QString detail = formatByteCountAllUnits(size, language, tables);
     if (modifiedAt)
         detail += QStringLiteral(" · ") +
                   formatDate(*modifiedAt, DateSkeleton::dayMonthShortTime, language, zone);

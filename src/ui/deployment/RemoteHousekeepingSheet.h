@@ -2,6 +2,7 @@
 
 #include "core/AppLanguage.h"
 #include "core/Date.h"
+#include "core/LocalizedText.h"
 #include "model/RemoteFindingsProposal.h"
 #include "ui/deployment/DeploymentSheet.h"
 
@@ -63,7 +64,8 @@ private:
 // The detail of a leftover upload's row: its size in every unit from bytes, then " · " and
 // its day, two-digit month, hour and minutes in the language's locale when its date is known.
 QString findingDetail(qint64 size, const std::optional<Date>& modifiedAt, AppLanguage language,
-                      const QTimeZone& zone = QTimeZone::systemTimeZone());
+                      const QTimeZone& zone = QTimeZone::systemTimeZone(),
+                      const TranslationTables& tables = TranslationTables::bundled());
 
 // Opens the sheet over `parent` while the model asks for one, for the kind it asks for, and
 // closes it, writing nothing back, once the model no longer does. The deployment screen calls

@@ -103,7 +103,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const QVariant size = index.data(SizeRole);
     if (size.isValid()) {
         const int sizeWidth =
-            digitsWidth(formatByteCount(size.toLongLong(), QLocale::system()), fonts.caption);
+            digitsWidth(formatByteCount(size.toLongLong(), m_list), fonts.caption);
         parts.size = QRect(dx, y, sizeWidth, detail);
         dx += sizeWidth + detailGap;
     }
@@ -164,8 +164,7 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     drawElided(*painter, parts.kind, localized(actionTagKey(action)), fonts.kind, secondary,
                Qt::ElideRight);
     if (!parts.size.isNull())
-        drawDigits(*painter, parts.size,
-                   formatByteCount(index.data(SizeRole).toLongLong(), QLocale::system()),
+        drawDigits(*painter, parts.size, formatByteCount(index.data(SizeRole).toLongLong(), m_list),
                    fonts.caption, secondary);
     if (!parts.retry.isNull()) {
         const bool selected = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;

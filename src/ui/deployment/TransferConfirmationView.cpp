@@ -137,7 +137,7 @@ void TransferConfirmationView::refresh() {
     m_figures[0]->setText(QString::number(state.additions));
     m_figures[1]->setText(QString::number(state.modifications));
     m_figures[2]->setText(QString::number(state.deletions));
-    m_figures[3]->setText(formatByteCount(state.volume, QLocale::system()));
+    m_figures[3]->setText(formatByteCount(state.volume, this));
     const bool deletes = state.deletions > 0;
     m_symbol->setSymbol(deletes ? Symbol::exclamationmarkTriangleFill : Symbol::arrowUpCircleFill,
                         deletes ? DesignColor::systemOrange : DesignColor::systemBlue);

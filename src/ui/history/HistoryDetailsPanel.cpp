@@ -49,8 +49,8 @@ HistoryDetailsPanel::HistoryDetailsPanel(HistoryViewModel& history, HistoryRecor
 
     addLine(m_column, Fr::text("Réussis"), QString::number(m_record.successfulFiles));
     addLine(m_column, Fr::text("Échecs"), QString::number(m_record.failedFiles));
-    addLine(m_column, Fr::text("Volume transféré"),
-            formatByteCount(m_record.transferredBytes, QLocale::system()));
+    // Worded with the other texts: its units are the language's.
+    m_volume = addLine(m_column, Fr::text("Volume transféré"), QString());
     addLine(m_column, Fr::text("Écoulé"), formatElapsedTime(m_record.elapsedSeconds));
     if (m_record.analysisDuration) {
         addLine(m_column, Fr::text("Analyse"), formatElapsedTime(*m_record.analysisDuration));
@@ -176,6 +176,7 @@ void HistoryDetailsPanel::changeEvent(QEvent* event) {
 void HistoryDetailsPanel::retranslate() {
     for (const auto& [label, key] : m_keyed)
         label->setText(environmentText(this, key));
+    m_volume->setText(formatByteCount(m_record.transferredBytes, this));
     if (m_fileList != nullptr)
         m_fileList->setAccessibleName(environmentText(this, Fr::text("Détails des fichiers")));
 }

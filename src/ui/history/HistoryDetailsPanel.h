@@ -55,6 +55,7 @@ private:
     std::vector<std::pair<QLabel*, QString>> m_keyed; // labels worded from a key
     std::vector<std::pair<QLabel*, QLabel*>> m_lines;
     QLabel* m_notice = nullptr;
+    QLabel* m_volume = nullptr;
     QWidget* m_fileListFrame = nullptr;
     QListView* m_fileList = nullptr;
     QVBoxLayout* m_column = nullptr;

@@ -96,7 +96,7 @@ ManualFileTable::ManualFileTable(ManualDeploymentViewModel& viewModel, ManualPan
     m_model.setPresentation({
         [](const FileSnapshot& entry) { return kindLabel(entry); },
         [](const FileSnapshot& entry) { return int(manualGlyph(entry)); },
-        [](qint64 bytes) { return formatByteCount(bytes, QLocale::system()); },
+        [this](qint64 bytes) { return formatByteCount(bytes, this); },
     });
     setHorizontalHeader(m_header);
     setModel(&m_model);

@@ -72,7 +72,8 @@ public:
         connect(m_name, &QLineEdit::textChanged, this, [this] { follow(); });
         connect(m_name, &QLineEdit::returnPressed, this, [this] { submit(); });
         connect(m_create, &QAbstractButton::clicked, this, [this] { submit(); });
-        follow();
+        // The message under the field is worded again with the rest of the sheet.
+        reword([this] { follow(); });
         m_name->setFocus();
     }
 
@@ -131,7 +132,7 @@ public:
         connect(m_rename, &QAbstractButton::clicked, this, [this] { submit(); });
         // The pane's listing may change under the sheet: the collision follows it.
         connect(&viewModel, &ViewModel::changed, this, [this] { follow(); });
-        follow();
+        reword([this] { follow(); });
     }
 
 private:

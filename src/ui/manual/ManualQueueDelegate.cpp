@@ -225,10 +225,9 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     } else {
         painter->setPen(secondary);
         const manualQueue::TransferLine route = manualQueue::transferLine(row, m_isLocalTarget);
-        const QLocale locale = widget ? widget->locale() : QLocale();
         const QString bytes = formatMessage(
             keyText(widget, QStringLiteral("%@ / %@")),
-            {formatByteCount(row.completedBytes, locale), formatByteCount(row.totalBytes, locale)});
+            {formatByteCount(row.completedBytes, widget), formatByteCount(row.totalBytes, widget)});
         const int bytesWidth = caption.horizontalAdvance(bytes);
         painter->drawText(QRect(right - bytesWidth, y, bytesWidth, captionLine), Qt::AlignRight,
                           bytes);

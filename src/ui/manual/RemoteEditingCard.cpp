@@ -251,7 +251,8 @@ QWidget* RemoteEditingCard::makeRow(const RemoteEditingSession& session) {
     setAppFont(description, AppFont::caption());
     setTextColour(description, DesignColor::secondaryLabel);
     if (session.message) {
-        description->setText(*session.message);
+        description->setText(
+            session.message->in(environmentLanguage(this), environmentTables(this)));
     } else {
         const std::optional<Date> time = session.state == State::modified ? session.lastSavedAt
                                          : session.state == State::sent   ? session.lastSentAt

@@ -138,6 +138,7 @@ QWidget* ConnectionView::buildProtocolSection() {
     for (const ProtocolTexts& texts : protocolTexts())
         m_protocol->addItem(QString(), int(texts.protocol));
     connect(m_protocol, &QComboBox::activated, this, &ConnectionView::chooseProtocol);
+    m_protocol->installEventFilter(this);
     // Screen readers on Linux name a combo box by its label and read its entry as the value.
     m_protocolTitle->setBuddy(m_protocol);
     auto* centred = new QHBoxLayout;
@@ -299,6 +300,29 @@ QWidget* ConnectionView::buildActionRow() {
             [this] { m_viewModel.saveConnectionChanges(); });
     connect(m_test, &QPushButton::clicked, this, [this] { m_viewModel.testConnection(); });
     return actions;
+}
+
+bool ConnectionView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_protocol)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        // A step begins from the profile's protocol; the next steps go on from there.
+        if (!m_protocolBeforeSteps && !plainFTPAlert())
+            m_protocolBeforeSteps = m_viewModel.state().protocol;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusOut:
+        // A click opens the list, where an entry is picked on purpose; leaving the menu ends
+        // the steps.
+        if (!plainFTPAlert())
+            m_protocolBeforeSteps.reset();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConnectionView::chooseProtocol(int index) {

@@ -79,6 +79,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -159,6 +160,10 @@ private:
     QPointer<QMessageBox> m_plainFTPAlert;
     // The profile unencrypted FTP was asked for; the answer applies to it only.
     std::optional<QUuid> m_pendingPlainFTPProfile;
+    // The protocol the menu had before the wheel or the arrow keys stepped through its entries:
+    // each step applies at once, so one that lands on unencrypted FTP and is cancelled goes
+    // back to where the steps began, not to the entry passed on the way.
+    std::optional<RemoteProtocol> m_protocolBeforeSteps;
 };
 
 } // namespace vistrel

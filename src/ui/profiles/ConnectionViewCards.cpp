@@ -222,9 +222,15 @@ void ConnectionView::askForPlainFTP() {
     connect(alert, &QMessageBox::finished, this, [this, alert, use] {
         const bool confirmed = alert->clickedButton() == use;
         const std::optional<QUuid> asked = m_pendingPlainFTPProfile;
+        const std::optional<RemoteProtocol> before = m_protocolBeforeSteps;
         m_pendingPlainFTPProfile.reset();
-        if (confirmed && asked)
+        m_protocolBeforeSteps.reset();
+        if (!asked)
+            return;
+        if (confirmed)
             m_viewModel.changeProtocol(*asked, RemoteProtocol::ftpPlain);
+        else if (before)
+            m_viewModel.changeProtocol(*asked, *before);
     });
     m_plainFTPAlert = alert;
     alert->open();

@@ -1,8 +1,11 @@
 #include "ui/shell/QuitPrompts.h"
 
 #include "core/LocalizedText.h"
+#include "model/WordedText.h"
+#include "ui/design/DesignEnvironment.h"
 #include "ui/dialogs/WindowModalDialog.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -18,10 +21,10 @@ namespace {
 // presses and the one Escape presses (also the answer of an alert closed with its window).
 struct Alert {
     QMessageBox::Icon icon;
-    QString message;
-    QString details;
+    QString message; // a key
+    WordedText details;
     struct Button {
-        QString text;
+        QString text; // a key
         QMessageBox::ButtonRole role;
         int answer;
     };
@@ -30,27 +33,59 @@ struct Alert {
     int escapeAnswer;
 };
 
+// The alert's box, worded in its window's language and again at each change of it.
+class QuitPromptBox final : public QMessageBox {
+public:
+    QuitPromptBox(QWidget* parent, Alert alert)
+        : QMessageBox(parent)
+        , m_alert(std::move(alert)) {}
+
+    void addAnswer(QPushButton* button, QString key) { m_buttons.emplace_back(button, key); }
+
+    void word(AppLanguage language, const TranslationTables& tables) {
+        setText(localizedText(m_alert.message, language, tables));
+        setInformativeText(m_alert.details.in(language, tables));
+        for (const auto& [button, key] : m_buttons)
+            button->setText(localizedText(key, language, tables));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange)
+            word(environmentLanguage(this), environmentTables(this));
+        QMessageBox::changeEvent(event);
+    }
+
+private:
+    Alert m_alert;
+    std::vector<std::pair<QPushButton*, QString>> m_buttons;
+};
+
 QCoro::Task<int> ask(QWidget* parent, AppLanguage language, Alert alert) {
-    auto* box = new QMessageBox(parent);
+    const std::vector<Alert::Button> buttons = alert.buttons;
+    const int defaultAnswer = alert.defaultAnswer;
+    const int escapeAnswer = alert.escapeAnswer;
+    const QMessageBox::Icon icon = alert.icon;
+    auto* box = new QuitPromptBox(parent, std::move(alert));
     box->setObjectName(QStringLiteral("quitPrompt"));
-    box->setIcon(alert.icon);
+    box->setIcon(icon);
     box->setTextFormat(Qt::PlainText);
-    box->setText(localizedText(alert.message, language));
-    box->setInformativeText(alert.details);
     box->setWindowTitle(QStringLiteral("Vistrel"));
     std::vector<std::pair<QAbstractButton*, int>> answers;
-    for (const Alert::Button& button : alert.buttons) {
-        QPushButton* added = box->addButton(localizedText(button.text, language), button.role);
+    for (const Alert::Button& button : buttons) {
+        QPushButton* added = box->addButton(QString(), button.role);
+        box->addAnswer(added, button.text);
         answers.emplace_back(added, button.answer);
-        if (button.answer == alert.defaultAnswer)
+        if (button.answer == defaultAnswer)
             box->setDefaultButton(added);
-        if (button.answer == alert.escapeAnswer)
+        if (button.answer == escapeAnswer)
             box->setEscapeButton(added);
     }
+    box->word(language, TranslationTables::bundled());
     const QPointer<QMessageBox> shown(box);
     auto answering = openWindowModal(box);
     const bool finished = co_await answering;
-    int answer = alert.escapeAnswer;
+    int answer = escapeAnswer;
     if (finished && shown) {
         for (const auto& [button, given] : answers) {
             if (shown->clickedButton() == button)
@@ -66,9 +101,8 @@ QCoro::Task<int> ask(QWidget* parent, AppLanguage language, Alert alert) {
 QCoro::Task<bool> MessageBoxQuitPrompts::confirmStop(AppLanguage language) {
     Alert alert{QMessageBox::Question,
                 Fr::text("Arrêter et quitter ?"),
-                localizedText(Fr::text("Une opération est en cours. Elle sera arrêtée proprement "
-                                       "avant de fermer Vistrel."),
-                              language),
+                WordedText::key(Fr::text("Une opération est en cours. Elle sera arrêtée "
+                                         "proprement avant de fermer Vistrel.")),
                 {{Fr::text("Arrêter et quitter"), QMessageBox::AcceptRole, 1},
                  {Fr::text("Annuler"), QMessageBox::RejectRole, 0}},
                 1,
@@ -78,17 +112,19 @@ QCoro::Task<bool> MessageBoxQuitPrompts::confirmStop(AppLanguage language) {
 }
 
 QCoro::Task<bool> MessageBoxQuitPrompts::confirmDiscardUnsent(int unsent, AppLanguage language) {
-    const QString details =
+    const WordedText details =
         unsent == 1
-            ? localizedText(Fr::text("Un fichier modifié n’a pas été envoyé au serveur. En "
-                                     "quittant, Vistrel supprime sa copie de l’Espace de travail "
-                                     "et ces modifications seront perdues."),
-                            language)
-            : localizedText(Fr::text("%d fichiers modifiés n’ont pas été envoyés au serveur. En "
-                                     "quittant, Vistrel supprime leurs copies de l’Espace de "
-                                     "travail et ces modifications seront perdues."),
-                            language)
-                  .replace(QStringLiteral("%d"), QString::number(unsent));
+            ? WordedText::key(Fr::text("Un fichier modifié n’a pas été envoyé au serveur. En "
+                                       "quittant, Vistrel supprime sa copie de l’Espace de "
+                                       "travail et ces modifications seront perdues."))
+            : WordedText::of([unsent](AppLanguage shownIn, const TranslationTables& tables) {
+                  return localizedText(Fr::text("%d fichiers modifiés n’ont pas été envoyés au "
+                                                "serveur. En quittant, Vistrel supprime leurs "
+                                                "copies de l’Espace de travail et ces "
+                                                "modifications seront perdues."),
+                                       shownIn, tables)
+                      .replace(QStringLiteral("%d"), QString::number(unsent));
+              });
     Alert alert{QMessageBox::Warning,
                 Fr::text("Supprimer les modifications non envoyées ?"),
                 details,
@@ -104,10 +140,9 @@ QCoro::Task<QuitPrompts::SaveAnswer> MessageBoxQuitPrompts::confirmSave(AppLangu
     Alert alert{
         QMessageBox::Question,
         Fr::text("Enregistrer avant de quitter ?"),
-        localizedText(Fr::text("Des modifications ne sont pas enregistrées. Vous pouvez "
-                               "les conserver, quitter sans les enregistrer ou revenir à "
-                               "l’application."),
-                      language),
+        WordedText::key(Fr::text("Des modifications ne sont pas enregistrées. Vous pouvez "
+                                 "les conserver, quitter sans les enregistrer ou revenir à "
+                                 "l’application.")),
         {{Fr::text("Enregistrer et quitter"), QMessageBox::AcceptRole, int(SaveAnswer::save)},
          {Fr::text("Annuler"), QMessageBox::RejectRole, int(SaveAnswer::cancel)},
          {Fr::text("Quitter sans enregistrer"), QMessageBox::DestructiveRole,

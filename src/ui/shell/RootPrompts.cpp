@@ -46,6 +46,8 @@ RootPrompts::RootPrompts(const ViewModelFactory& viewModels, QWidget* host)
     , m_host(host) {
     using P = PromptsViewModel;
     connect(m_prompts, &P::pendingHostKeyFingerprintChanged, this, &RootPrompts::followHostKey);
+    // An open alert is worded again in the language chosen meanwhile.
+    connect(m_prompts, &P::appLanguageChanged, this, &RootPrompts::followHostKey);
     connect(m_prompts, &P::errorMessageChanged, this, &RootPrompts::followError);
     connect(m_prompts, &P::selectedSectionChanged, this, &RootPrompts::followError);
     connect(m_prompts, &P::profileStorageNeedsAuthorizationChanged, this,
@@ -146,18 +148,25 @@ void RootPrompts::followHostKey() {
         withdraw(m_hostKey, this);
         return;
     }
+    const auto word = [this, language](const QString& shown) {
+        m_hostKey->setText(localizedText(Fr::text("Vérifier l’identité du serveur"), language));
+        m_hostKey->setInformativeText(hostKeyMessage(shown, language));
+        for (QAbstractButton* button : m_hostKey->buttons())
+            button->setText(localizedText(m_hostKey->buttonRole(button) == QMessageBox::AcceptRole
+                                              ? Fr::text("Faire confiance")
+                                              : Fr::text("Refuser"),
+                                          language));
+    };
     if (m_hostKey) {
-        m_hostKey->setInformativeText(hostKeyMessage(*fingerprint, language));
+        word(*fingerprint);
         return;
     }
-    m_hostKey = makeAlert(localizedText(Fr::text("Vérifier l’identité du serveur"), language),
-                          hostKeyMessage(*fingerprint, language));
+    m_hostKey = makeAlert(QString(), QString());
     m_hostKey->setObjectName(QStringLiteral("hostKeyAlert"));
     m_hostKey->setIcon(QMessageBox::Warning);
-    QPushButton* refuse =
-        m_hostKey->addButton(localizedText(Fr::text("Refuser"), language), QMessageBox::RejectRole);
-    QPushButton* trust = m_hostKey->addButton(localizedText(Fr::text("Faire confiance"), language),
-                                              QMessageBox::AcceptRole);
+    QPushButton* refuse = m_hostKey->addButton(QString(), QMessageBox::RejectRole);
+    QPushButton* trust = m_hostKey->addButton(QString(), QMessageBox::AcceptRole);
+    word(*fingerprint);
     m_hostKey->setEscapeButton(refuse);
     // Set by the button before the alert finishes, so the closing path knows the key was
     // trusted and refuses only a key the user turned away (or escaped from).

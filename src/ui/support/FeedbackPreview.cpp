@@ -129,7 +129,7 @@ QString FeedbackPreview::valueText(const FeedbackViewModel::PreviewRow& row) con
         qint64 bytes = 0;
         for (const FeedbackViewModel::Image& image : state.images)
             bytes += image.jpegBytes;
-        const QString size = formatByteCount(bytes, localeFor(language));
+        const QString size = formatByteCount(bytes, language, tables);
         const qsizetype count = qsizetype(state.images.size());
         const QStringList values =
             count == 1 ? QStringList{size} : QStringList{QString::number(count), size};

@@ -104,7 +104,33 @@ void HelpView::retranslate() {
 void HelpView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::PaletteChange)
         retranslate();
+    if (event->type() == QEvent::LocaleChange)
+        openManualOfLanguage();
     QWidget::changeEvent(event);
+}
+
+void HelpView::openManualOfLanguage() {
+    if (m_browser == nullptr)
+        return;
+    const std::optional<QUrl> page = localManualURL(environmentLanguage(this), m_browser->root());
+    const QUrl shown = m_browser->source();
+    if (!page)
+        return;
+    const auto folderOf = [](const QUrl& url) {
+        const QString path = url.path();
+        return path.left(path.lastIndexOf(u'/') + 1);
+    };
+    const QString folder = folderOf(*page);
+    if (folderOf(shown) == folder && page->scheme() == shown.scheme())
+        return;
+    // The same page and section of the manual in the other language: its files and anchors
+    // have the same names.
+    QUrl target = *page;
+    const QString file = shown.path().mid(shown.path().lastIndexOf(u'/') + 1);
+    if (!file.isEmpty())
+        target.setPath(folder + file);
+    target.setFragment(shown.fragment());
+    m_browser->setSource(target);
 }
 
 } // namespace vistrel

@@ -45,6 +45,8 @@ protected:
 
 private:
     void retranslate();
+    // The manual of the window's language, at the section shown, after a change of language.
+    void openManualOfLanguage();
 
     HelpBrowser* m_browser = nullptr;
     QLabel* m_title = nullptr;

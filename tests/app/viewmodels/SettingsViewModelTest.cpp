@@ -9,6 +9,7 @@
 #include "core/LocalizedText.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/ProfileStorageError.h"
+#include "support/WaitFor.h"
 #include "sync/MemoryCloudTransport.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,22 @@ TEST_F(SettingsViewModelTest, TheLanguageMenuFollowsTheDisplayLanguage) {
                 << rawValue(c.display).toStdString() << index;
         EXPECT_EQ(order, c.order) << rawValue(c.display).toStdString();
     }
+}
+
+// Before, a desktop without notifications at start left the switch drawn on under the message
+// that says they are unavailable. The choice stays saved; turning the switch on asks again.
+TEST_F(SettingsViewModelTest, TheNotificationSwitchIsDrawnOffWhileTheDesktopHasNone) {
+    ASSERT_TRUE(model->transferNotificationsEnabled());
+    fakes.notifications->answer = NotificationAuthorization::unavailable;
+    testing::waitFor(model->checkStartupNotificationAuthorization());
+    EXPECT_TRUE(model->transferNotificationsEnabled());
+    EXPECT_TRUE(shown().notificationMessage);
+    EXPECT_FALSE(shown().notificationsOn);
+
+    fakes.notifications->answer = NotificationAuthorization::authorized;
+    testing::waitFor(model->updateTransferNotifications(true));
+    EXPECT_FALSE(shown().notificationMessage);
+    EXPECT_TRUE(shown().notificationsOn);
 }
 
 TEST_F(SettingsViewModelTest, PagesDisableWhatAnOperationOrAQuitWouldDisturb) {

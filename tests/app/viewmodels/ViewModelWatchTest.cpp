@@ -167,7 +167,9 @@ const std::vector<ModelCommand>& modelCommands() {
         {"showStartFileMessage",
          watchedSignal(&AppModel::errorMessageChanged),
          {},
-         [](WatchedModel& w) { w.model.showStartFileMessage(QStringLiteral("Mis de côté.")); }},
+         [](WatchedModel& w) {
+             w.model.showStartFileMessage(WordedText::verbatim(QStringLiteral("Mis de côté.")));
+         }},
         {"announceAvailableUpdate", watchedSignal(&AppModel::updateNoticeChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setAvailableUpdate(QStringLiteral("9.0"));
@@ -185,7 +187,9 @@ const std::vector<ModelCommand>& modelCommands() {
         {"showStatusDetail",
          watchedSignal(&AppModel::statusDetailChanged),
          {},
-         [](WatchedModel& w) { w.model.showStatusDetail(QStringLiteral("Copie…")); }},
+         [](WatchedModel& w) {
+             w.model.showStatusDetail(WordedText::verbatim(QStringLiteral("Copie…")));
+         }},
         {"dismissVanishedLibraryPrompt", watchedSignal(&AppModel::vanishedLibraryPromptChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setVanishedLibraryPrompt(

@@ -60,9 +60,10 @@ struct ErrorWindow {
 class DeploymentErrorListTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::preparePictures(); }
+    // As a failed test leaves it: the message kept with its words (`message` is a key).
     void failConnection(AppModel& model, const QString& message) {
         AppModelTestAccess(model).setConnectionState(ConnectionState::failed(message));
-        AppModelTestAccess(model).setConnectionErrorMessage(message);
+        AppModelTestAccess(model).setConnectionErrorMessage(WordedText::key(message));
     }
 };
 
@@ -84,6 +85,11 @@ TEST_F(DeploymentErrorListTest, ClosingABannerClearsItsSourcesAndTheRemedyWaitsW
     ASSERT_TRUE(connection->actionButton()->isVisible());
     EXPECT_EQ(connection->actionButton()->text(), QStringLiteral("Tester la connexion"));
     testing::pictureStandardVariants(screen.window, QStringLiteral("two-banners"));
+    // The pictures' changes of language worded the connection's message anew, so its banner
+    // is a new one.
+    ASSERT_EQ(screen.list->banners().size(), 2u);
+    folder = screen.banner(0);
+    connection = screen.banner(1);
 
     AppModelTestAccess(*model).setPhase(AppPhase::Kind::analyzing);
     screen.settle();
@@ -134,13 +140,18 @@ TEST_F(DeploymentErrorListTest, TheFolderRemedyAsksWhereTheFolderIsAndMovesThere
     chooser->answer = place.path();
     auto model = fakes.makeLoadedModel({testing::completeProfile("Site")});
     AppModelTestAccess(*model).setAppFilesError(
-        AppFileLocationError(AppFileLocationError::Case::vanished).description());
+        WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+            return AppFileLocationError(AppFileLocationError::Case::vanished)
+                .userMessage(false, language, tables)
+                .value_or(QString());
+        }));
     ErrorWindow screen(*model);
     ASSERT_EQ(screen.list->banners().size(), 1u);
-    QPushButton* remedy = screen.banner(0)->actionButton();
-    EXPECT_EQ(remedy->text(), QStringLiteral("Autoriser Documents/Vistrel…"));
+    EXPECT_EQ(screen.banner(0)->actionButton()->text(),
+              QStringLiteral("Autoriser Documents/Vistrel…"));
     testing::pictureStandardVariants(screen.window, QStringLiteral("folder-remedy"));
-    QTest::mouseClick(remedy, Qt::LeftButton);
+    // Asked again: the pictures' changes of language gave the banner new words.
+    QTest::mouseClick(screen.banner(0)->actionButton(), Qt::LeftButton);
     ASSERT_EQ(chooser->requests.size(), 1u);
     EXPECT_EQ(chooser->requests.front().acceptLabel, QStringLiteral("Autoriser"));
     ASSERT_TRUE(QTest::qWaitFor(

@@ -65,7 +65,7 @@ TEST_F(DeploymentScreensTest, IdleAnalysingAndThePlanShown) {
     analysing.remoteFiles = 816;
     access.setAnalysisProgress(analysing);
     access.setShowsAnalysisProgress(true);
-    access.setStatusDetail(QStringLiteral("Analyse du dossier local source…"));
+    access.setStatusDetail(WordedText::key(QStringLiteral("Analyse du dossier local source…")));
     access.setPhase(AppPhase::Kind::analyzing);
     analysis.fakes.clock->advance(75);
     picture("analysing");

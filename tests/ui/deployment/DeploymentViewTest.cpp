@@ -223,18 +223,15 @@ TEST_F(DeploymentViewTest, TheFinishedTransferRowTellsTheLastFileTheSpeedAndTheT
     EXPECT_TRUE(card->lastItem()->toolTip().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
     EXPECT_EQ(card->lastItem()->accessibleName(), ended.currentPath);
     EXPECT_EQ(card->lastItem()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(card->speed()->text(),
-              transferSpeedText(1'536'000, QLocale::system(), AppLanguage::french,
-                                TranslationTables::bundled()));
-    EXPECT_TRUE(card->speed()->text().endsWith(QStringLiteral("/s")));
+    EXPECT_EQ(card->speed()->text(), QStringLiteral("1,5 Mo/s"));
     EXPECT_EQ(card->remainingTime()->text(), QStringLiteral("Temps restant -"));
     EXPECT_EQ(card->tiles()[1]->value(), QStringLiteral("2"));
-    EXPECT_EQ(transferSpeedText(std::nullopt, QLocale::system(), AppLanguage::english,
-                                TranslationTables::bundled()),
+    EXPECT_EQ(transferSpeedText(std::nullopt, AppLanguage::english, TranslationTables::bundled()),
               QStringLiteral("- MB/s"));
-    EXPECT_EQ(transferSpeedText(std::nullopt, QLocale::system(), AppLanguage::french,
-                                TranslationTables::bundled()),
+    EXPECT_EQ(transferSpeedText(std::nullopt, AppLanguage::french, TranslationTables::bundled()),
               QStringLiteral("- Mo/s"));
+    EXPECT_EQ(transferSpeedText(1'536'000, AppLanguage::english, TranslationTables::bundled()),
+              QStringLiteral("1.5 MB/s"));
 }
 
 TEST_F(DeploymentViewTest, TheHeaderNamesTheProfileAndOffersTheTestThatFitsItsDestination) {

@@ -14,6 +14,25 @@
 namespace vistrel {
 namespace {
 
+// A form's label in its window's language, as the folders page words its own.
+class PathFieldFormLabel final : public QLabel {
+public:
+    explicit PathFieldFormLabel(const char* key)
+        : m_key(QString::fromUtf8(key)) {
+        setText(environmentText(this, m_key));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange)
+            setText(environmentText(this, m_key));
+        QLabel::changeEvent(event);
+    }
+
+private:
+    QString m_key;
+};
+
 TEST(PathFieldPicturesTest, EditingAndAtRest) {
     testing::preparePictures();
     QWidget window;
@@ -23,8 +42,8 @@ TEST(PathFieldPicturesTest, EditingAndAtRest) {
         QStringLiteral("/home/ada/Sites/un-projet-au-nom-long/public/assets/images/2024/galerie/"
                        "originaux"));
     // The one shown first gives the focus up to the other as it takes it: its edit is over.
-    form->addRow(QStringLiteral("Dossier distant"), resting);
-    form->addRow(QStringLiteral("Dossier local source"), editing);
+    form->addRow(new PathFieldFormLabel("Dossier distant"), resting);
+    form->addRow(new PathFieldFormLabel("Dossier local source"), editing);
     window.resize(560, 120);
     window.show();
     QApplication::setActiveWindow(&window);

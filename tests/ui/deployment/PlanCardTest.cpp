@@ -137,11 +137,10 @@ TEST_F(PlanCardTest, APlanShowsItsGroupsAPageAtATime) {
     EXPECT_FALSE(shown(&section(ChangeGroup::protected_)));
     EXPECT_FALSE(shown(card->clearButton()));
     EXPECT_TRUE(card->selectionSummary().startsWith(QStringLiteral("28 sélectionné(s) • ")));
-    // A row reads as its tag, its path and its size.
+    // A row reads as its tag, its path and its size: a file of 5 bytes is not nothing.
     const QModelIndex first = modify.list()->model()->index(0, 0);
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("MODIFIER, pages/page00.html, ") +
-                  formatByteCount(5, QLocale::system()));
+              QStringLiteral("MODIFIER, pages/page00.html, 1 Ko"));
     testing::pictureStandardVariants(*window, QStringLiteral("plan-shown"));
 
     // Space toggles the current row; a click on the box toggles it back.
@@ -289,9 +288,19 @@ TEST_F(PlanCardTest, AFailedFileShowsItsMessageAndItsRetrySwitch) {
     }
     ASSERT_TRUE(failed.isValid());
     EXPECT_EQ(failed.data(ReportStateRole).toInt(), int(AutoDeploymentReport::State::failed));
-    EXPECT_FALSE(failed.data(MessageRole).toString().isEmpty());
+    const QString french = QStringLiteral(
+        "« f2.txt » est un lien symbolique ou un type de fichier non pris en charge.");
+    EXPECT_EQ(failed.data(MessageRole).toString(), french);
+    EXPECT_EQ(analysis.model->errorMessage(), french);
     EXPECT_EQ(failed.data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_FALSE(succeeded.data(Qt::CheckStateRole).isValid());
+    // Before, the row and the banner kept the words of the run's language.
+    analysis.model->chooseLanguage(AppLanguage::english);
+    const QString english =
+        QStringLiteral("“f2.txt” is a symbolic link or an unsupported file type.");
+    EXPECT_EQ(failed.data(MessageRole).toString(), english);
+    EXPECT_EQ(analysis.model->errorMessage(), english);
+    analysis.model->chooseLanguage(AppLanguage::french);
     testing::pictureStandardVariants(*window, QStringLiteral("report-with-failures"));
 
     auto* delegate = static_cast<ReportRowDelegate*>(rows.itemDelegate());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/AppModelTestAccess.h"
 #include "app/viewmodels/DeploymentViewModel.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "app/viewmodels/StatusViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/TaskHandle.h"
 #include "support/FakeClock.h"
+#include "support/PictureLanguage.h"
 #include "support/ScreenPictures.h"
 #include "support/WaitFor.h"
 #include "ui/deployment/DeploymentView.h"
@@ -35,6 +37,13 @@ namespace vistrel::testing {
 struct ProgramWindow {
     explicit ProgramWindow(AppModel& model)
         : model(model) {
+        // The window follows its model's language: the pictures set it there, as a person's
+        // choice does (support/PictureLanguage.h).
+        AppModel* followed = &model;
+        followPictureLanguage({followed, [followed] { return followed->appLanguage(); },
+                               [followed](AppLanguage language) {
+                                   AppModelTestAccess(*followed).setAppLanguage(language);
+                               }});
         windows.registerWindow(QStringLiteral("main"), [this] {
             auto* window = new MainWindow(shell);
             new AppMenus(shell, controller, *window->menuBar());

@@ -144,20 +144,25 @@ struct ByteCountCase {
     const char* french;
 };
 
-void expectByteCounts(QString (*format)(qint64, const QLocale&),
+void expectByteCounts(QString (*format)(qint64, AppLanguage, const TranslationTables&),
                       std::span<const ByteCountCase> cases) {
-    const QLocale english(QStringLiteral("en_US")), french(QStringLiteral("fr_FR"));
     for (const ByteCountCase& c : cases) {
-        EXPECT_EQ(format(c.bytes, english), QString::fromUtf8(c.english)) << c.bytes;
-        EXPECT_EQ(format(c.bytes, french), QString::fromUtf8(c.french)) << c.bytes;
+        EXPECT_EQ(format(c.bytes, AppLanguage::english, TranslationTables::bundled()),
+                  QString::fromUtf8(c.english))
+            << c.bytes;
+        EXPECT_EQ(format(c.bytes, AppLanguage::french, TranslationTables::bundled()),
+                  QString::fromUtf8(c.french))
+            << c.bytes;
     }
 }
 
 TEST(ByteCountTest, UnitsDecimalsRoundingAndLanguage) {
     const ByteCountCase cases[] = {
         {0, "Zero KB", "Zéro Ko"},
-        {1, "0 KB", "0 Ko"},
-        {499, "0 KB", "0 Ko"},
+        // A file of a few bytes is not nothing.
+        {1, "1 KB", "1 Ko"},
+        {12, "1 KB", "1 Ko"},
+        {499, "1 KB", "1 Ko"},
         {500, "1 KB", "1 Ko"},
         {1500, "2 KB", "2 Ko"},
         {2500, "3 KB", "3 Ko"},
@@ -170,11 +175,45 @@ TEST(ByteCountTest, UnitsDecimalsRoundingAndLanguage) {
         {1'234'567'890, "1.23 GB", "1,23 Go"},
         {1'235'000'000, "1.24 GB", "1,24 Go"},
         {4'000'000'000'000, "4,000.00 GB", "4\u202f000,00 Go"},
+        {-1, "-1 KB", "-1 Ko"},
         {-1500, "-2 KB", "-2 Ko"},
     };
     expectByteCounts(formatByteCount, cases);
-    EXPECT_EQ(formatByteCount(1500, QLocale(QStringLiteral("fr_CA"))), QStringLiteral("2 Ko"));
-    EXPECT_EQ(formatByteCount(0, QLocale(QStringLiteral("nl_BE"))), QStringLiteral("Zero KB"));
+}
+
+TEST(ByteCountTest, EachLanguageWritesItsOwnNumbersAndUnits) {
+    const struct {
+        AppLanguage language;
+        const char* kilobytes;
+        const char* megabytes;
+        const char* zero;
+    } cases[] = {
+        {AppLanguage::french, "12 Ko", "1,5 Mo", "Zéro Ko"},
+        {AppLanguage::english, "12 KB", "1.5 MB", "Zero KB"},
+        {AppLanguage::portuguese, "12 KB", "1,5 MB", "Zero KB"},
+        {AppLanguage::spanish, "12 KB", "1,5 MB", "Cero KB"},
+        {AppLanguage::italian, "12 KB", "1,5 MB", "Zero KB"},
+        {AppLanguage::dutch, "12 KB", "1,5 MB", "Nul KB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(languageCode(c.language).toStdString());
+        EXPECT_EQ(formatByteCount(12'345, c.language), QString::fromUtf8(c.kilobytes));
+        EXPECT_EQ(formatByteCount(1'500'000, c.language), QString::fromUtf8(c.megabytes));
+        EXPECT_EQ(formatByteCount(0, c.language), QString::fromUtf8(c.zero));
+    }
+}
+
+TEST(ByteCountTest, AWidgetsCountFollowsItsWindowsLanguage) {
+    QWidget root;
+    auto* label = new QLabel(&root);
+    setEnvironmentLanguage(&root, AppLanguage::french);
+    EXPECT_EQ(formatByteCount(12, label), QStringLiteral("1 Ko"));
+    EXPECT_EQ(formatByteCountAllUnits(12, label), QStringLiteral("12 octets"));
+    setEnvironmentLanguage(&root, AppLanguage::english);
+    EXPECT_EQ(formatByteCount(12, label), QStringLiteral("1 KB"));
+    EXPECT_EQ(formatByteCountAllUnits(12, label), QStringLiteral("12 bytes"));
+    setEnvironmentLanguage(&root, AppLanguage::italian);
+    EXPECT_EQ(formatByteCountAllUnits(12, label), QStringLiteral("12 byte"));
 }
 
 TEST(ByteCountTest, AllUnitsFromBytesToPetabytesAtEachBoundary) {
@@ -201,10 +240,8 @@ TEST(ByteCountTest, AllUnitsFromBytesToPetabytesAtEachBoundary) {
         {std::numeric_limits<qint64>::min(), "-9,223.37 PB", "-9\u202f223,37 Po"},
     };
     expectByteCounts(formatByteCountAllUnits, cases);
-    // Like formatByteCount, only French has units of its own.
-    const QLocale dutch(QStringLiteral("nl_BE"));
-    EXPECT_EQ(formatByteCountAllUnits(1, dutch), QStringLiteral("1 byte"));
-    EXPECT_EQ(formatByteCountAllUnits(1'234'567'890'123, dutch), QStringLiteral("1,23 TB"));
+    EXPECT_EQ(formatByteCountAllUnits(1'234'567'890'123, AppLanguage::dutch),
+              QStringLiteral("1,23 TB"));
 }
 
 } // namespace

@@ -386,14 +386,13 @@ TEST_F(HistoryPageTest, TheRowAndItsDetailsWordTheRecord) {
     EXPECT_EQ(row(1)->statusMark()->symbol(), Symbol::checkmarkCircleFill);
     EXPECT_EQ(row(1)->elapsedText(), QStringLiteral("01:02:05"));
     using Lines = std::vector<std::pair<QString, QString>>;
-    EXPECT_EQ(
-        partial->details()->lines(),
-        (Lines{{QStringLiteral("Réussis"), QStringLiteral("7")},
-               {QStringLiteral("Échecs"), QStringLiteral("2")},
-               {QStringLiteral("Volume transféré"), formatByteCount(1'234'567, QLocale::system())},
-               {QStringLiteral("Écoulé"), QStringLiteral("00:42")},
-               {QStringLiteral("Analyse"), QStringLiteral("00:12")},
-               {QStringLiteral("Transfert"), QStringLiteral("00:30")}}));
+    EXPECT_EQ(partial->details()->lines(),
+              (Lines{{QStringLiteral("Réussis"), QStringLiteral("7")},
+                     {QStringLiteral("Échecs"), QStringLiteral("2")},
+                     {QStringLiteral("Volume transféré"), QStringLiteral("1,2 Mo")},
+                     {QStringLiteral("Écoulé"), QStringLiteral("00:42")},
+                     {QStringLiteral("Analyse"), QStringLiteral("00:12")},
+                     {QStringLiteral("Transfert"), QStringLiteral("00:30")}}));
     QStringList texts;
     for (const QLabel* label : partial->details()->findChildren<QLabel*>())
         texts << label->text();

@@ -132,8 +132,9 @@ TEST_F(HistoryScreensTest, ClearingItsFailureTheBadgeDotAndTheConfirmation) {
 
     AppModelTestAccess(*model).setIsClearingHistory(false);
     AppModelTestAccess(*model).setHistoryClearError(
-        QStringLiteral("L’historique n’a pas pu être effacé. Aucune opération n’a été retirée de "
-                       "l’affichage. Vérifiez l’accès au stockage, puis réessayez."));
+        WordedText::key(QStringLiteral("L’historique n’a pas pu être effacé. Aucune opération n’a "
+                                       "été retirée de l’affichage. Vérifiez l’accès au stockage, "
+                                       "puis réessayez.")));
     settle();
     picture(QStringLiteral("clear-error"));
 

@@ -132,7 +132,7 @@ TEST(ManualEditingCardLive, SentComparedAndReplacedThroughTheCard) {
     ASSERT_TRUE(settle([&] { return session().state == State::modified; }));
     press("send");
     ASSERT_TRUE(settle([&] { return quiet() && session().state == State::sent; }))
-        << session().message.value_or(QString()).toStdString();
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("page.txt")), QByteArray("mine v2"));
 
     served->write(QStringLiteral("page.txt"), "theirs");
@@ -157,7 +157,7 @@ TEST(ManualEditingCardLive, SentComparedAndReplacedThroughTheCard) {
     QTest::mouseClick(card->confirmation()->findChild<QPushButton*>(QStringLiteral("destructive")),
                       Qt::LeftButton);
     ASSERT_TRUE(settle([&] { return quiet() && session().state == State::sent; }))
-        << session().message.value_or(QString()).toStdString();
+        << (session().message ? session().message->french() : QString()).toStdString();
     EXPECT_EQ(served->content(QStringLiteral("page.txt")), QByteArray("mine v3"));
 
     testing::waitFor(manual.endEditingSessionsForQuit(manual.editingDigestsAtQuitPrompt()));

@@ -1,6 +1,7 @@
 // The connection page driven as a user drives it: the protocol menu and its confirmation, the
 // server fields and what they refuse, the password's row, the cards of each protocol.
 #include "support/FakeClock.h"
+#include "support/WheelOverControls.h"
 #include "ui/design/Card.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/InfoPopoverButton.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 
 namespace vistrel {
 namespace {
@@ -75,6 +77,60 @@ TEST(ConnectionViewTest, ProtocolsAndTheConfirmationBeforeUnencryptedFTP) {
     f.settle();
     EXPECT_EQ(f.model.profile().connectionProtocol, RemoteProtocol::sftp);
     EXPECT_FALSE(f.page->plainFTPAlert());
+}
+
+// The menu in hand (focused), each notch of the wheel or press of an arrow applies the next
+// entry. Before, one that reached unencrypted FTP and was cancelled left the profile on the
+// entry passed last, implicit FTPS, saved; "Annuler" now goes back to where the steps began.
+TEST(ConnectionViewTest, CancellingUnencryptedFTPReachedStepByStepGoesBackToTheFirstProtocol) {
+    const struct {
+        const char* name;
+        std::function<void(ConnectionViewFixture&)> step;
+    } ways[] = {
+        {"wheel",
+         [](ConnectionViewFixture& f) {
+             QComboBox* menu = f.page->protocolMenu();
+             testing::turnWheel(f.window, menu->mapTo(&f.window, menu->rect().center()), -1);
+         }},
+        {"arrow keys",
+         [](ConnectionViewFixture& f) { QTest::keyClick(f.page->protocolMenu(), Qt::Key_Down); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ConnectionViewFixture f;
+        QComboBox* menu = f.page->protocolMenu();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        menu->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(menu->hasFocus());
+        for (const RemoteProtocol passed : {RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit}) {
+            way.step(f);
+            f.settle();
+            EXPECT_EQ(f.model.profile().connectionProtocol, passed);
+        }
+        way.step(f);
+        f.settle();
+        QMessageBox* alert = f.page->plainFTPAlert();
+        ASSERT_TRUE(alert);
+        QTest::mouseClick(testing::alertButton(alert, QStringLiteral("Annuler")), Qt::LeftButton);
+        f.settle();
+        EXPECT_FALSE(f.page->plainFTPAlert());
+        EXPECT_EQ(f.model.profile().connectionProtocol, RemoteProtocol::sftp);
+        EXPECT_EQ(menu->currentText(), QStringLiteral("SFTP"));
+        // A choice made on purpose in the list is where the next steps begin.
+        pickProtocol(menu, QStringLiteral("FTPS - TLS implicite"));
+        f.settle();
+        // The list closed, its window hands the activation back as the desktop would.
+        QApplication::setActiveWindow(&f.window);
+        menu->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(menu->hasFocus());
+        way.step(f);
+        f.settle();
+        alert = f.page->plainFTPAlert();
+        ASSERT_TRUE(alert);
+        QTest::keyClick(alert, Qt::Key_Escape);
+        f.settle();
+        EXPECT_EQ(f.model.profile().connectionProtocol, RemoteProtocol::ftpsImplicit);
+    }
 }
 
 TEST(ConnectionViewTest, AConfirmationAnsweredForAnotherProfileChangesNothing) {

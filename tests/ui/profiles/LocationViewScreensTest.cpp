@@ -69,7 +69,12 @@ TEST(LocationViewScreens, ServerAndLocalStates) {
              const QString missing = missingRemoteFolderMessage(QStringLiteral("/var/www/boutique"),
                                                                 AppLanguage::french);
              f.access().setConnectionState(ConnectionState::failed(missing));
-             f.access().setConnectionErrorMessage(missing);
+             // As the model keeps it: in its words, which follow the picture's language.
+             f.access().setConnectionErrorMessage(
+                 WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+                     return missingRemoteFolderMessage(QStringLiteral("/var/www/boutique"),
+                                                       language, tables);
+                 }));
              f.settle();
          }},
         {QStringLiteral("checking"), RemoteProtocol::local, 820,

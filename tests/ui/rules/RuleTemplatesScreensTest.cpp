@@ -30,11 +30,12 @@ protected:
         SyncProfile edited = testing::completeProfile(QStringLiteral("Boutique en ligne"));
         ProtectionRule off = customRule(QStringLiteral("custom.uploads"),
                                         QStringLiteral("wp-content/uploads"), Kind::directoryPath);
-        off.name = QStringLiteral("Médias envoyés");
+        // The user's own names, shown as written in every language.
+        off.name = QStringLiteral("Photos envoyées");
         off.isEnabled = false;
         edited.protectionRules.push_back(off);
         ProtectionRule env = customRule(QStringLiteral("custom.env"), QStringLiteral(".env"));
-        env.name = QStringLiteral("Configuration");
+        env.name = QStringLiteral("Fichier .env");
         edited.protectionRules.push_back(env);
         ProtectionRule old = customRule(QStringLiteral("custom.old"), QStringLiteral("ancien-site"),
                                         Kind::directoryPath);

@@ -86,7 +86,11 @@ TEST(SettingsScreensTest, Banners) {
     SettingsScreen screen;
     AppModelTestAccess access(*screen.model);
     access.setAppFilesError(
-        AppFileLocationError(AppFileLocationError::Case::unavailable).description());
+        WordedText::of([](AppLanguage language, const TranslationTables& tables) {
+            return AppFileLocationError(AppFileLocationError::Case::unavailable)
+                .userMessage(false, language, tables)
+                .value_or(QString());
+        }));
     picture(screen, QStringLiteral("banner-with-action"));
     access.setAppFilesError(std::nullopt);
     access.setErrorMessage(QStringLiteral("La sauvegarde automatique a échoué."));
@@ -101,8 +105,9 @@ TEST(SettingsScreensTest, GeneralPageStates) {
         screen.view->generalPage()->findChild<QWidget*>(QStringLiteral("notificationCard"));
     access.setTransferNotificationsEnabled(false);
     access.setTransferNotificationMessage(
-        QStringLiteral("Les notifications sont désactivées dans le bureau. Autorisez Vistrel dans "
-                       "les Paramètres du bureau > Notifications."));
+        WordedText::key(QStringLiteral("Les notifications sont désactivées dans le bureau. "
+                                       "Autorisez Vistrel dans les Paramètres du bureau > "
+                                       "Notifications.")));
     scrollTo(screen, notifications);
     picture(screen, QStringLiteral("notification-message"));
 
@@ -170,8 +175,9 @@ TEST(SettingsScreensTest, ResetRunningAndDone) {
     picture(screen, QStringLiteral("reset-running"));
     access.setIsResettingConfiguration(false);
     access.setConfigurationResetMessage(
-        QStringLiteral("Les réglages par défaut ont été restaurés et les profils supprimés. Les "
-                       "fichiers de sauvegarde existants sont conservés."));
+        WordedText::key(QStringLiteral("Les réglages par défaut ont été restaurés et les profils "
+                                       "supprimés. Les fichiers de sauvegarde existants sont "
+                                       "conservés.")));
     picture(screen, QStringLiteral("reset-done"));
 }
 

@@ -149,6 +149,12 @@ TEST_F(HelpViewTest, TheManualOfTheLanguageItsPagesAndItsPictures) {
     click(QStringLiteral("#plan"));
     EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/fr/deploiement.html#plan")));
     testing::pictureStandardVariants(*window, QStringLiteral("deployment-picture"));
+    // Before, the open manual stayed in the language it was opened in.
+    setEnvironmentLanguage(window.get(), AppLanguage::italian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/it/deploiement.html#plan")));
+    setEnvironmentLanguage(window.get(), AppLanguage::french);
+    QCoreApplication::processEvents();
 
     // Opened in Italian, the Italian manual and its own pictures.
     AppModelTestAccess(*model).setAppLanguage(AppLanguage::italian);
