@@ -40,6 +40,9 @@ namespace vistrel::testing {
 
 namespace {
 
+// Qt maps a PNG's quality q to zlib's level (100 - q) * 9 / 91: 80 is level 1.
+constexpr int kScreenPicturesFastPngQuality = 80;
+
 QString textOf(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->text();
@@ -166,7 +169,10 @@ QImage writePicture(QWidget& window, const QString& folder, const QString& name)
     if (qEnvironmentVariableIsSet("FR_DEBUG"))
         qWarning() << "PICTURE" << name;
     const QImage image = window.grab().toImage();
-    EXPECT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))))
+    // zlib's fastest level: a tenth of a picture suite's time went on compressing at the
+    // default, for files a few tens of kilobytes larger.
+    EXPECT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG",
+                           kScreenPicturesFastPngQuality))
         << name.toStdString();
     QFile tree(QDir(folder).filePath(name + QStringLiteral(".txt")));
     if (tree.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -246,6 +252,23 @@ QString testSection(const QDir& root, const QString& test) {
         html += QStringLiteral("</div>\n");
     }
     return html;
+}
+
+// The index lists every picture of every test program, under a lock the programs running side by
+// side take in turn: written after each picture it cost each program a listing of all the
+// others' folders per picture and held them waiting on one another. Once, when the program's
+// tests have ended, still leaves the last program to end an index of every picture.
+class ScreenPicturesIndexAtTheEnd final : public ::testing::Environment {
+public:
+    void TearDown() override { writePictureIndex(); }
+};
+
+void writePictureIndexAtTheEnd() {
+    static const bool registered = [] {
+        ::testing::AddGlobalTestEnvironment(new ScreenPicturesIndexAtTheEnd);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace
@@ -341,7 +364,7 @@ QImage pictureState(QWidget& window, const QString& state, const PictureVariant&
     const QString folder = QDir(picturesRoot()).filePath(test);
     QDir().mkpath(folder);
     const QImage image = writePicture(window, folder, name);
-    writePictureIndex();
+    writePictureIndexAtTheEnd();
     expectNoClippedTexts(window, test + u'/' + name);
     expectReadableTexts(window, image, test + u'/' + name);
     expectNoFrenchLeft(window, test + u'/' + name);
