@@ -548,6 +548,8 @@ TEST(ScreenPicturesTest, AStateIsPicturedInItsVariantsAndLiveSwitchesIndexedAndT
     // variants in the standard order.
     testing::pictureState(window, QStringLiteral("closing"),
                           {AppAppearance::dark, {AppLanguage::italian}, AppTextSize::large});
+    // The index is written once the program's tests end; here, as then, from what is on disk.
+    testing::writePictureIndex();
     const QString index = readText(out.path() + QStringLiteral("/screen-pictures/index.html"));
     QStringList order;
     for (const char* name :
