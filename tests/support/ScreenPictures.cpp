@@ -260,7 +260,11 @@ QString testSection(const QDir& root, const QString& test) {
 // tests have ended, still leaves the last program to end an index of every picture.
 class ScreenPicturesIndexAtTheEnd final : public ::testing::Environment {
 public:
-    void TearDown() override { writePictureIndex(); }
+    // A test that pictured into a folder of its own may have removed it since.
+    void TearDown() override {
+        if (QDir(picturesRoot()).exists())
+            writePictureIndex();
+    }
 };
 
 void writePictureIndexAtTheEnd() {
