@@ -42,13 +42,14 @@ SettingsSwitchCard::SettingsSwitchCard(SettingsViewModel& viewModel, const QStri
     setObjectName(name);
 }
 
-QVBoxLayout* SettingsSwitchCard::makeColumn(const QString& surfaceName) {
-    QVBoxLayout* column = nullptr;
-    Card* card = settingsCard(surfaceName, 10, &column);
+QVBoxLayout* SettingsSwitchCard::fill(const QString& surfaceName, Symbol symbol,
+                                      const QString& titleName, QWidget* control) {
+    const HeadedCard made = headedCard(surfaceName, 10, symbol, titleName, control, nullptr);
+    m_title = made.title;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
-    return column;
+    outer->addWidget(made.card);
+    return made.column;
 }
 
 void SettingsSwitchCard::bind(std::function<void(bool)> flip) {
@@ -70,12 +71,9 @@ AutomaticSavingCard::AutomaticSavingCard(SettingsViewModel& viewModel, QWidget* 
     : SettingsSwitchCard(viewModel, QStringLiteral("automaticSavingCard"),
                          QStringLiteral("automaticSavingSwitch"),
                          QStringLiteral("automaticSavingNote"), parent) {
-    QVBoxLayout* column = makeColumn(QStringLiteral("automaticSavingCardSurface"));
-    const SettingsHeading heading =
-        settingsHeading(Symbol::trayAndArrowDown, QStringLiteral("automaticSavingTitle"));
-    m_title = heading.text;
-    column->addLayout(headingRow(heading, m_switch));
-    column->addWidget(m_note);
+    fill(QStringLiteral("automaticSavingCardSurface"), Symbol::trayAndArrowDown,
+         QStringLiteral("automaticSavingTitle"), m_switch)
+        ->addWidget(m_note);
     bind([this](bool on) { m_viewModel.setAutomaticSaving(on); });
 }
 
@@ -98,11 +96,8 @@ RemoteEditingSettingsCard::RemoteEditingSettingsCard(SettingsViewModel& viewMode
     : SettingsSwitchCard(viewModel, QStringLiteral("remoteEditingSettingsCard"),
                          QStringLiteral("automaticUploadSwitch"),
                          QStringLiteral("remoteEditingNote"), parent) {
-    QVBoxLayout* column = makeColumn(QStringLiteral("remoteEditingCardSurface"));
-    const SettingsHeading heading =
-        settingsHeading(Symbol::squareAndPencil, QStringLiteral("remoteEditingTitle"));
-    m_title = heading.text;
-    column->addWidget(heading.widget);
+    QVBoxLayout* column = fill(QStringLiteral("remoteEditingCardSurface"), Symbol::squareAndPencil,
+                               QStringLiteral("remoteEditingTitle"), nullptr);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     m_rowTitle = textLabel(AppFont::subheadline().weighted(QFont::DemiBold), std::nullopt, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/design/Symbol.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -43,8 +45,10 @@ protected:
     SettingsSwitchCard(SettingsViewModel& viewModel, const QString& name, const QString& switchName,
                        const QString& noteName, QWidget* parent);
 
-    // The card's column, once, in the card that fills the widget.
-    QVBoxLayout* makeColumn(const QString& surfaceName);
+    // The card that fills the widget, opened by its heading with `control` (if any) on its
+    // row; its column, for what follows.
+    QVBoxLayout* fill(const QString& surfaceName, Symbol symbol, const QString& titleName,
+                      QWidget* control);
     // Follows the model from now on, and hands it each click through `flip`.
     void bind(std::function<void(bool)> flip);
     virtual void follow() = 0;
