@@ -57,6 +57,13 @@ public:
     QVariant minimumStepSize() const override { return grip()->range().step; }
 };
 
+// The grip's tooltip and accessible name, in its language.
+void wordGrip(Grip& grip, const QString& label) {
+    const QString words = environmentText(&grip, label);
+    grip.setToolTip(plainToolTip(words));
+    grip.setAccessibleName(words);
+}
+
 QAccessibleInterface* accessibleGrip(const QString& className, QObject* object) {
     if (className != QLatin1String("vistrel::Grip"))
         return nullptr;
@@ -78,7 +85,7 @@ Grip::Grip(const QString& objectName, QString label, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::SizeVerCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    retranslate();
+    wordGrip(*this, m_label);
 }
 
 QString Grip::valueText() const {
@@ -98,16 +105,35 @@ bool Grip::goToLimit(int) {
     return false;
 }
 
-void Grip::retranslate() {
-    const QString label = environmentText(this, m_label);
-    setToolTip(plainToolTip(label));
-    setAccessibleName(label);
-}
-
-void Grip::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        retranslate();
-    QWidget::changeEvent(event);
+bool Grip::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            mouse->ignore();
+            return false;
+        }
+        m_pressY = mouse->scenePosition().y();
+        beginDrag();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons().testFlag(Qt::LeftButton))
+            drag(mouse->scenePosition().y() - m_pressY);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        endDrag();
+        return true;
+    case QEvent::LocaleChange:
+        wordGrip(*this, m_label);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void Grip::keyPressEvent(QKeyEvent* event) {
@@ -134,26 +160,6 @@ void Grip::keyPressEvent(QKeyEvent* event) {
         event->accept();
     else
         QWidget::keyPressEvent(event);
-}
-
-void Grip::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressY = event->scenePosition().y();
-    beginDrag();
-    event->accept();
-}
-
-void Grip::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons().testFlag(Qt::LeftButton))
-        drag(event->scenePosition().y() - m_pressY);
-}
-
-void Grip::mouseReleaseEvent(QMouseEvent* event) {
-    endDrag();
-    event->accept();
 }
 
 void Grip::paintEvent(QPaintEvent*) {

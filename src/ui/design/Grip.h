@@ -15,10 +15,7 @@ class Grip : public QWidget {
 public:
     // Where the slider stands, as readers get it.
     struct Range {
-        double value = 0;
-        double minimum = 0;
-        double maximum = 0;
-        double step = 0;
+        double value = 0, minimum = 0, maximum = 0, step = 0;
     };
 
     // `label`: the key of its tooltip and accessible name.
@@ -51,16 +48,12 @@ protected:
     virtual void drag(double translation) = 0;
     virtual void endDrag() {}
 
-    void paintEvent(QPaintEvent* event) override;
+    // The drag's press, moves and release; the label worded again in a new language.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void retranslate();
-
     QString m_label;
     const char* m_controllingSignal = nullptr;
     double m_pressY = 0;
