@@ -13,6 +13,12 @@
 # folder into a scratch folder, then `openssl dgst -sha256` over the files, 3 at a time. Our (b)
 # downloads and hashes every file; the peers only compare sizes and dates.
 #
+# The verified floor of (a), per round: lftp's upload of (a) plus the floor of (b) of the same
+# round, that is the same files sent, read back and hashed by lftp and openssl. Over plain FTP
+# (a) is measured against it; over FTPS against lftp's bare upload, where every file is sent
+# and read back over a TLS data connection of its own, so twice lftp's upload is the floor of
+# that work. Each run's line ends with the load average of the minute before it.
+#
 # After each run (untimed) the served folder is compared with the source by content; each
 # tool's differing files and failed transfers are printed, and counted in the summary.
 #
@@ -104,7 +110,7 @@ rclone_remote() { # protocol
     echo "$remote:"
 }
 
-declare -A seconds peak differing failed
+declare -A seconds peak differing failed load
 run_tool() { # protocol tool scenario
     local protocol=$1 tool=$2 scenario=$3 target=$targets/$1/$2 start end status=0
     local key=$protocol,$tool,$scenario
@@ -135,6 +141,7 @@ run_tool() { # protocol tool scenario
     esac
     end=${EPOCHREALTIME/,/.}
     seconds[$key,$round]=$(echo "$end - $start" | bc)
+    load[$key,$round]=$(cut -d' ' -f1 /proc/loadavg)
     peak[$key,$round]=$(tail -n 1 "$work/peak" | grep -o '^[0-9]*$' || echo 0)
     printf '    %-5s %-12s (%s) %8.3f s' "$protocol" "$tool" "$scenario" "${seconds[$key,$round]}"
     local failures=0
@@ -149,7 +156,7 @@ run_tool() { # protocol tool scenario
         failures=$(grep -o '"failed":[0-9]*' <<<"$json" | cut -d: -f2 || echo 0)
         failures=${failures:-0}
     fi
-    printf '\n'
+    printf '  load %s\n' "${load[$key,$round]}"
     if ((status != 0)); then
         echo "    $tool ($protocol, $scenario) failed with status $status:" >&2
         tail -n 5 "$work/tool.err" >&2 || true
@@ -204,6 +211,15 @@ middle_of() { # protocol tool scenario
     for ((r = 1; r <= rounds; r++)); do values+=("${seconds[$1,$2,$3,$r]}"); done
     median "${values[@]}"
 }
+# Per round: lftp's upload and the floor of (b), the same files read back and hashed.
+verified_floor_of() { # protocol
+    local values=() r
+    for ((r = 1; r <= rounds; r++)); do
+        values+=("$(echo "${seconds[$1,lftp,a,$r]} + ${seconds[$1,floor,b,$r]}" | bc)")
+    done
+    median "${values[@]}"
+}
+ratio() { printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"; }
 
 echo
 printf '| %-6s | %-38s | %12s | %10s | %10s | %10s | %s |\n' protocol scenario deploy_bench \
@@ -217,8 +233,14 @@ for protocol in "${protocols[@]}"; do
         rclone_s=$(middle_of "$protocol" rclone "$scenario")
         floor_s="—"
         goal="—"
-        if [[ $scenario == a && $protocol == ftp ]]; then
-            goal=$(printf '≤ 1.2 × lftp: %.2f' "$(echo "scale=4; $ours / $lftp_s" | bc)")
+        if [[ $scenario == a ]]; then
+            verified=$(verified_floor_of "$protocol")
+            floor_s=$(printf '%.3f s' "$verified")
+            if [[ $protocol == ftp ]]; then
+                goal="≤ 1.0 × verified floor: $(ratio "$ours" "$verified") ($(ratio "$ours" "$lftp_s") × lftp)"
+            else
+                goal="≤ 2.0 × lftp: $(ratio "$ours" "$lftp_s") ($(ratio "$ours" "$verified") × verified floor)"
+            fi
         elif [[ $scenario == b ]]; then
             floor_s=$(middle_of "$protocol" floor b)
             goal=$(printf '≤ 1.5 × floor: %.2f' "$(echo "scale=4; $ours / $floor_s" | bc)")
@@ -241,3 +263,14 @@ for protocol in "${protocols[@]}"; do
     done
 done
 echo "goals for deploy_bench: 0 failed transfers, 0 differing files, peak memory < 150 MiB"
+echo "load average over the runs: $(printf '%s\n' "${load[@]}" | sort -g | head -n 1) to $(printf '%s\n' "${load[@]}" | sort -g | tail -n 1)"
+echo "deploy_bench (a) per round:"
+for protocol in "${protocols[@]}"; do
+    for ((r = 1; r <= rounds; r++)); do
+        ours=${seconds[$protocol,deploy_bench,a,$r]}
+        printf '  %-5s round %d: %8.3f s, %s × lftp, %s × verified floor (load %s)\n' "$protocol" "$r" \
+            "$ours" "$(ratio "$ours" "${seconds[$protocol,lftp,a,$r]}")" \
+            "$(ratio "$ours" "$(echo "${seconds[$protocol,lftp,a,$r]} + ${seconds[$protocol,floor,b,$r]}" | bc)")" \
+            "${load[$protocol,deploy_bench,a,$r]}"
+    done
+done
