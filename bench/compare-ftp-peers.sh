@@ -27,6 +27,8 @@
 # VISTREL_BENCH_ROUNDS: rounds per scenario (3; an odd number).
 # VISTREL_BENCH_EVERY=K: only every K-th file of the tree (all of it by default), for a quick
 # run; the folders stay.
+# VISTREL_BENCH_FIRST_ONLY=1: the first deployments' goals alone, in a third of the time:
+# (a) by deploy_bench and lftp, and the floor of (b) over plain FTP for the verified floor.
 set -euo pipefail
 . "$(dirname "$0")/peers-common.sh"
 work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-ftp-peers}")
@@ -41,6 +43,11 @@ rounds=${VISTREL_BENCH_ROUNDS:-3}
 protocols=(ftp ftps)
 tools=(deploy_bench lftp rclone)
 scenarios=(a b c)
+first_only=${VISTREL_BENCH_FIRST_ONLY:-0}
+if ((first_only)); then
+    tools=(deploy_bench lftp)
+    scenarios=(a)
+fi
 declare -A title=(
     [a]="(a) first deployment"
     [b]="(b) nothing changed"
@@ -196,6 +203,10 @@ for ((round = 1; round <= rounds; round++)); do
             run_tool "$protocol" "$tool" a
         done
     done
+    if ((first_only)); then
+        run_tool ftp floor b
+        continue
+    fi
     for protocol in "${protocols[@]}"; do
         for tool in "${order[@]}" floor; do run_tool "$protocol" "$tool" b; done
     done
@@ -206,20 +217,26 @@ for ((round = 1; round <= rounds; round++)); do
     done
 done
 
+# Empty for a measure the run left out.
 middle_of() { # protocol tool scenario
     local values=() r
+    [[ -n ${seconds[$1,$2,$3,1]:-} ]] || return 0
     for ((r = 1; r <= rounds; r++)); do values+=("${seconds[$1,$2,$3,$r]}"); done
     median "${values[@]}"
 }
 # Per round: lftp's upload and the floor of (b), the same files read back and hashed.
+verified_floor_in() { # protocol round
+    [[ -n ${seconds[$1,floor,b,$2]:-} ]] || return 0
+    echo "${seconds[$1,lftp,a,$2]} + ${seconds[$1,floor,b,$2]}" | bc
+}
 verified_floor_of() { # protocol
     local values=() r
-    for ((r = 1; r <= rounds; r++)); do
-        values+=("$(echo "${seconds[$1,lftp,a,$r]} + ${seconds[$1,floor,b,$r]}" | bc)")
-    done
+    [[ -n ${seconds[$1,floor,b,1]:-} ]] || return 0
+    for ((r = 1; r <= rounds; r++)); do values+=("$(verified_floor_in "$1" "$r")"); done
     median "${values[@]}"
 }
-ratio() { printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"; }
+ratio() { if [[ -n $1 && -n $2 ]]; then printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"; else echo "—"; fi; }
+seconds_text() { if [[ -n $1 ]]; then printf '%.3f s' "$1"; else echo "—"; fi; }
 
 echo
 printf '| %-6s | %-38s | %12s | %10s | %10s | %10s | %s |\n' protocol scenario deploy_bench \
@@ -235,7 +252,7 @@ for protocol in "${protocols[@]}"; do
         goal="—"
         if [[ $scenario == a ]]; then
             verified=$(verified_floor_of "$protocol")
-            floor_s=$(printf '%.3f s' "$verified")
+            floor_s=$(seconds_text "$verified")
             if [[ $protocol == ftp ]]; then
                 goal="≤ 1.0 × verified floor: $(ratio "$ours" "$verified") ($(ratio "$ours" "$lftp_s") × lftp)"
             else
@@ -246,8 +263,9 @@ for protocol in "${protocols[@]}"; do
             goal=$(printf '≤ 1.5 × floor: %.2f' "$(echo "scale=4; $ours / $floor_s" | bc)")
             floor_s=$(printf '%.3f s' "$floor_s")
         fi
-        printf '| %-6s | %-38s | %10.3f s | %8.3f s | %8.3f s | %10s | %s |\n' "$protocol" \
-            "${title[$scenario]}" "$ours" "$lftp_s" "$rclone_s" "$floor_s" "$goal"
+        printf '| %-6s | %-38s | %12s | %10s | %10s | %10s | %s |\n' "$protocol" \
+            "${title[$scenario]}" "$(seconds_text "$ours")" "$(seconds_text "$lftp_s")" \
+            "$(seconds_text "$rclone_s")" "$floor_s" "$goal"
     done
 done
 echo
@@ -270,7 +288,7 @@ for protocol in "${protocols[@]}"; do
         ours=${seconds[$protocol,deploy_bench,a,$r]}
         printf '  %-5s round %d: %8.3f s, %s × lftp, %s × verified floor (load %s)\n' "$protocol" "$r" \
             "$ours" "$(ratio "$ours" "${seconds[$protocol,lftp,a,$r]}")" \
-            "$(ratio "$ours" "$(echo "${seconds[$protocol,lftp,a,$r]} + ${seconds[$protocol,floor,b,$r]}" | bc)")" \
+            "$(ratio "$ours" "$(verified_floor_in "$protocol" "$r")")" \
             "${load[$protocol,deploy_bench,a,$r]}"
     done
 done
