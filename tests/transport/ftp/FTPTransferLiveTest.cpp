@@ -474,6 +474,36 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
                      .startsWith(QStringLiteral("started")));
 }
 
+// A stop while an upload waits for its folder's listing still deletes its temporary file: the
+// rename's turn takes its connection without the run's stop, and refuses the rename.
+TEST_F(FTPTransferFaultTest, AStopWhileAnUploadWaitsForItsRenameDeletesItsTemporaryFile) {
+    // One connection: the first upload, read back, waits for its rename and hands its place to
+    // the fourth change, whose start stops the run before the wait has a connection.
+    FaultFTPServer server(m_servers, {QStringLiteral("--max-connections"), QStringLiteral("1")});
+    auto deployment = deploymentTo(server);
+    std::vector<SyncChange> plan;
+    for (int index = 0; index < 6; ++index)
+        plan.push_back(deployment->addition(QStringLiteral("d/f%1.txt").arg(index), "x"));
+    std::stop_source stop;
+    deployment->onEvent = [&stop, &deployment](const TransferEvent&) {
+        if (deployment->events.last() == u"started d/f3.txt 1")
+            stop.request_stop();
+    };
+    EXPECT_THROW(testing::waitFor(deployment->apply(plan, noProtection, stop.get_token())),
+                 CancellationError);
+
+    EXPECT_TRUE(deployment->events.contains(QStringLiteral("started d/f3.txt 1")));
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    ASSERT_EQ(stored.size(), 1) << stored.join(u' ').toStdString();
+    EXPECT_EQ(commands(server, QStringLiteral("RETR")), stored);
+    EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored);
+    EXPECT_TRUE(commands(server, QStringLiteral("RNFR")).isEmpty());
+    EXPECT_TRUE(testing::temporaryUploadsBelow(server.root()).isEmpty())
+        << testing::temporaryUploadsBelow(server.root()).join(u' ').toStdString();
+    EXPECT_TRUE(
+        QDir(server.root() + QStringLiteral("/d")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(FTPTransferFaultTest, AStopEndsTheRunAfterTheRunningChanges) {
     FaultFTPServer server(m_servers, {});
     auto deployment = deploymentTo(server);
