@@ -198,19 +198,13 @@ TEST(ParallelTransferRunTest, KeepsTheBoundAndRestoresPlanOrder) {
     EXPECT_TRUE(run.notStarted.empty());
 }
 
-// Changes that hand their place back after `handBackAfter` steps of the clock and end after
-// `steps`, counting the places held and the changes under way.
-struct PlacedChanges {
-    testing::FakeClock clock{Date{0}};
+// Scripted changes that hand their place back after `handBackAfter` steps of the clock, when
+// given, and end after `steps`, counting the places held too.
+struct PlacedChanges : ScriptedChanges {
     std::shared_ptr<TransferPlaces> places;
     std::map<QString, int> handBackAfter;
-    std::map<QString, int> steps;
-    std::map<QString, Result> results;
-    QStringList started;
     int holding = 0;
     int mostHolding = 0;
-    int inFlight = 0;
-    int mostInFlight = 0;
 
     TransferChangeWork work() {
         return [this](TransferWorkItem item, std::stop_token) -> QCoro::Task<Result> {
@@ -235,20 +229,6 @@ struct PlacedChanges {
                 co_return result->second;
             co_return Succeeded{item.index, path, std::nullopt};
         };
-    }
-
-    void drive(QCoro::Task<void> phase) {
-        bool ended = false;
-        auto settling = [](QCoro::Task<void> phase, bool& ended) -> QCoro::Task<void> {
-            co_await std::move(phase);
-            ended = true;
-        }(std::move(phase), ended);
-        for (int step = 0; step < 1000 && !ended; ++step) {
-            QCoreApplication::sendPostedEvents();
-            if (!ended)
-                clock.advance(1);
-        }
-        ASSERT_TRUE(ended) << "the phase never ended";
     }
 };
 
