@@ -7,6 +7,7 @@
 #include "support/Gate.h"
 #include "support/PoolRefusesJobs.h"
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,7 +135,7 @@ TEST(ConfigurationSavingTest, ClosingRightAfterAnEditWaitsForItsSaveThenLeavesNo
     ASSERT_TRUE(save);
 
     QCoro::Task<void> closing = model->finishBeforeExit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->asked > asked; })) << "held at the key";
+    ASSERT_TRUE(testing::waitUntil([&] { return keys->asked > asked; })) << "held at the key";
     QCoreApplication::processEvents();
     EXPECT_FALSE(closing.isReady()) << "the close did not wait for the save";
     EXPECT_TRUE(model->isTerminating());
