@@ -623,7 +623,7 @@ public:
     // The password destination operations send: the typed one, else the profile's keyring
     // item, else the older per-connection item; empty for a local target. Decided by the
     // edited profile at the call, before the first wait, so an operation asks for it before
-    // it awaits anything else. Throws KeychainError, SFTPConnectionError::noPassword when
+    // it awaits anything else. Throws KeychainError, MissingPasswordError when
     // there is none, or CancellationError when the model went away meanwhile.
     QCoro::Task<QString> storedPassword(bool userInitiated);
     // Where a browsing session of `profile` (a copy of the edited profile) gets its password:
