@@ -145,8 +145,8 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
 
     if (adopted->rebuilt && isCloudSyncActive()) {
         m_cloudLibraryLost = true;
-        qCInfo(appLog)
-            << "App folder vanished: recreated at the chosen place, rebuilding from iCloud";
+        qCInfo(appLog) << "App folder vanished: recreated at the chosen place, rebuilding from the "
+                          "WebDAV sync";
     }
     bool recordsEarlier = false;
     if (previousBookmark) {

@@ -268,7 +268,7 @@ AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
     const bool cloud = isCloudSyncActive();
     qCInfo(appLog).noquote() << QStringLiteral(
                                     "App folder unreadable: error=%1 grant=%2 located=%3 trash=%4 "
-                                    "presence=%5 gone=%6 icloud=%7")
+                                    "presence=%5 gone=%6 sync=%7")
                                     .arg(rawValue(location->errorCase()))
                                     .arg(int(bookmark.has_value()))
                                     .arg(int(located.has_value()))
@@ -304,7 +304,7 @@ QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKe
     Q_EMIT fileOpeningPreferencesChanged();
     m_fileOpeningPreferences.notifyChanged();
     m_cloudLibraryLost = true;
-    qCInfo(appLog) << "App folder vanished: rebuilding from iCloud in the private library";
+    qCInfo(appLog) << "App folder vanished: rebuilding from the WebDAV sync in the private library";
     auto load = store->loadConfiguration(allowKeychainInteraction);
     co_return co_await load;
 }
