@@ -364,7 +364,7 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
         const QUuid selected = c.profiles.empty() ? QUuid() : c.profiles.front().id;
         testing::waitFor(fakes.services.configStore->saveConfiguration(
             ProfileConfiguration::make(c.profiles, selected, std::nullopt, false)));
-        testing::writeBytes(fakes.services.historyStore->fileURL(), "[{\"broken\":");
+        testing::writeBytes(fakes.services.historyStore->filePath(), "[{\"broken\":");
         auto model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));
         EXPECT_EQ(model->statusDetail(), c.hint);
