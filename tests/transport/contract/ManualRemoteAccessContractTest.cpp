@@ -654,12 +654,12 @@ std::string variantName(const ::testing::TestParamInfo<Variant>& info) {
     return name + (info.param.throughSession ? "Session" : "");
 }
 
-TEST_P(ManualRemoteAccessContract, eachOperationLeavesWhatItsRowSays) {
+TEST_P(ManualRemoteAccessContract, EachOperationLeavesWhatItsRowSays) {
     for (const Row& row : rows())
         run(row);
 }
 
-TEST_P(ManualRemoteAccessContract, nothingReachesThroughALinkedFolder) {
+TEST_P(ManualRemoteAccessContract, NothingReachesThroughALinkedFolder) {
     for (const Row& row : throughLinkRows())
         run(row);
 }

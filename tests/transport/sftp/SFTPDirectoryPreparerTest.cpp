@@ -57,7 +57,7 @@ void postCallers(Executor& callers, SFTPDirectoryPreparer& preparer, const QStri
     }
 }
 
-TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
+TEST(SFTPDirectoryPreparerTest, ConcurrentCallersShareOneCheckPerFolder) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     SFTPDirectoryPreparer preparer(*client);
@@ -90,7 +90,7 @@ TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
     EXPECT_TRUE(server.readPacket().isEmpty());
 }
 
-TEST(SFTPDirectoryPreparerTest, aRefusedCreationFailsEveryWaiterAndIsTriedAgainLater) {
+TEST(SFTPDirectoryPreparerTest, ARefusedCreationFailsEveryWaiterAndIsTriedAgainLater) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     SFTPDirectoryPreparer preparer(*client);

@@ -118,7 +118,7 @@ QByteArray pattern(qsizetype size) {
 
 using Requests = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
 
-TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder) {
+TEST(StreamDownloadTest, StartsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder) {
     struct Case {
         const char* name;
         qsizetype size;
@@ -149,7 +149,7 @@ TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder
     }
 }
 
-TEST(StreamDownloadTest, readsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
+TEST(StreamDownloadTest, ReadsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
     const std::pair<qsizetype, std::optional<std::int64_t>> cases[] = {
         {100000, 40000}, {100000, 0}, {3000000, std::nullopt}};
     for (const auto& [size, expected] : cases) {
@@ -162,7 +162,7 @@ TEST(StreamDownloadTest, readsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
     }
 }
 
-TEST(StreamDownloadTest, anEndlessFileFailsOneWindowPastItsListedSize) {
+TEST(StreamDownloadTest, AnEndlessFileFailsOneWindowPastItsListedSize) {
     ScriptedRemoteFile file;
     file.endless = true;
     auto ignore = [](const QByteArray&) {};
@@ -175,7 +175,7 @@ TEST(StreamDownloadTest, anEndlessFileFailsOneWindowPastItsListedSize) {
     EXPECT_LE(file.asked(), 10u + 16u * 32768u);
 }
 
-TEST(StreamDownloadTest, blocksArrivingOutOfOrderReachTheConsumerInOrder) {
+TEST(StreamDownloadTest, BlocksArrivingOutOfOrderReachTheConsumerInOrder) {
     ScriptedRemoteFile file(pattern(65536), false);
     std::vector<QByteArray> blocks;
     auto consume = [&](const QByteArray& bytes) { blocks.push_back(bytes); };
@@ -196,7 +196,7 @@ TEST(StreamDownloadTest, blocksArrivingOutOfOrderReachTheConsumerInOrder) {
 
 // The read that proves the end goes out with the last block, not after its answer, when the
 // window has room for both.
-TEST(StreamDownloadTest, theEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
+TEST(StreamDownloadTest, TheEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
     for (const int window : {16, 1}) {
         SCOPED_TRACE(window);
         ScriptedRemoteFile file(pattern(10), false);
@@ -222,7 +222,7 @@ TEST(StreamDownloadTest, theEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
     }
 }
 
-TEST(StreamDownloadTest, aWindowBelowOneActsAsOne) {
+TEST(StreamDownloadTest, AWindowBelowOneActsAsOne) {
     ScriptedRemoteFile file(pattern(70000), false);
     auto ignore = [](const QByteArray&) {};
     Executor worker({});
@@ -237,7 +237,7 @@ TEST(StreamDownloadTest, aWindowBelowOneActsAsOne) {
     worker.waitForDone();
 }
 
-TEST(StreamDownloadTest, aThrowingConsumerEndsTheReadWithItsError) {
+TEST(StreamDownloadTest, AThrowingConsumerEndsTheReadWithItsError) {
     ScriptedRemoteFile file(pattern(200000));
     int calls = 0;
     auto consume = [&calls](const QByteArray&) {
@@ -248,7 +248,7 @@ TEST(StreamDownloadTest, aThrowingConsumerEndsTheReadWithItsError) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST(RemoteFileDigestTest, hashesTheBytesInFileOrder) {
+TEST(RemoteFileDigestTest, HashesTheBytesInFileOrder) {
     ScriptedRemoteFile file(pattern(100001));
     EXPECT_EQ(remoteFileSHA256Hex(file, 100001, 16, "f"), Sha256::hex(pattern(100001)));
 }
@@ -258,7 +258,7 @@ struct UploadCase {
     Requests writes;
 };
 
-TEST(StreamUploadTest, writesBlocksOf32000BytesAndReportsFinishedBytes) {
+TEST(StreamUploadTest, WritesBlocksOf32000BytesAndReportsFinishedBytes) {
     const UploadCase cases[] = {
         {0, {}},
         {32000, {{0, 32000}}},
@@ -288,7 +288,7 @@ TEST(StreamUploadTest, writesBlocksOf32000BytesAndReportsFinishedBytes) {
     }
 }
 
-TEST(StreamUploadTest, aFailingWriteFailsTheUploadAfterTheOthersEnded) {
+TEST(StreamUploadTest, AFailingWriteFailsTheUploadAfterTheOthersEnded) {
     QTemporaryFile local;
     ASSERT_TRUE(local.open());
     local.write(pattern(200000));
