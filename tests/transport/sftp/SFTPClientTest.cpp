@@ -112,9 +112,9 @@ TEST(SFTPClientTest, ARefusalKeepsItsStatusMessageRequestAndPathAndAnswersByItsC
         const SFTPError error = sftpFailureOf(removed);
         EXPECT_EQ(error.errorCase(), SFTPError::Case::status);
         EXPECT_EQ(error.code(), int(c.status));
-        EXPECT_EQ(error.message(), "words");
+        EXPECT_EQ(error.message(), QStringLiteral("words"));
         EXPECT_EQ(error.request(), type::remove);
-        EXPECT_EQ(error.path(), "/x/y");
+        EXPECT_EQ(error.path(), QStringLiteral("/x/y"));
         EXPECT_EQ(error.fileSystemFailure(), c.failure);
         EXPECT_EQ(error.transportFailureKind(), c.network);
         EXPECT_EQ(error.credentialEvidence(true), CredentialEvidence::notRefused);

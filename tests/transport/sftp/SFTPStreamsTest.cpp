@@ -140,7 +140,8 @@ TEST(StreamDownloadTest, StartsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder
             received += bytes;
             ++calls;
         };
-        EXPECT_EQ(streamDownload(file, c.expected, 16, downloadBlock, consume, "f"), c.size);
+        EXPECT_EQ(streamDownload(file, c.expected, 16, downloadBlock, consume, QStringLiteral("f")),
+                  c.size);
         EXPECT_EQ(received, pattern(c.size));
         EXPECT_EQ(file.requests(), c.requests);
         if (c.size == 0) {
@@ -157,7 +158,8 @@ TEST(StreamDownloadTest, ReadsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
         ScriptedRemoteFile file(pattern(size));
         QByteArray received;
         auto consume = [&](const QByteArray& bytes) { received += bytes; };
-        EXPECT_EQ(streamDownload(file, expected, 16, downloadBlock, consume, "f"), size);
+        EXPECT_EQ(streamDownload(file, expected, 16, downloadBlock, consume, QStringLiteral("f")),
+                  size);
         EXPECT_EQ(received, pattern(size));
     }
 }
@@ -181,7 +183,9 @@ TEST(StreamDownloadTest, BlocksArrivingOutOfOrderReachTheConsumerInOrder) {
     auto consume = [&](const QByteArray& bytes) { blocks.push_back(bytes); };
     Executor worker({});
     std::int64_t total = -1;
-    worker.post([&] { total = streamDownload(file, 65536, 2, downloadBlock, consume, "f"); });
+    worker.post([&] {
+        total = streamDownload(file, 65536, 2, downloadBlock, consume, QStringLiteral("f"));
+    });
     file.waitOutstanding(2);
     EXPECT_EQ(file.requests(), (Requests{{0, 32768}, {32768, 32768}})) << "window of 2";
     file.release(32768);
@@ -203,7 +207,9 @@ TEST(StreamDownloadTest, TheEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
         auto ignore = [](const QByteArray&) {};
         Executor worker({});
         std::int64_t total = -1;
-        worker.post([&] { total = streamDownload(file, 10, window, downloadBlock, ignore, "f"); });
+        worker.post([&] {
+            total = streamDownload(file, 10, window, downloadBlock, ignore, QStringLiteral("f"));
+        });
         if (window == 16) {
             file.waitOutstanding(2);
             EXPECT_EQ(file.requests(), (Requests{{0, 10}, {10, 32758}}));
@@ -226,7 +232,8 @@ TEST(StreamDownloadTest, AWindowBelowOneActsAsOne) {
     ScriptedRemoteFile file(pattern(70000), false);
     auto ignore = [](const QByteArray&) {};
     Executor worker({});
-    worker.post([&] { streamDownload(file, std::nullopt, 0, downloadBlock, ignore, "f"); });
+    worker.post(
+        [&] { streamDownload(file, std::nullopt, 0, downloadBlock, ignore, QStringLiteral("f")); });
     for (const std::uint64_t offset : {0, 32768, 65536, 70000}) {
         file.waitOutstanding(1);
         EXPECT_EQ(file.requests().back().first, offset);
@@ -244,13 +251,15 @@ TEST(StreamDownloadTest, AThrowingConsumerEndsTheReadWithItsError) {
         if (++calls == 2)
             throw SystemError(ENOSPC);
     };
-    EXPECT_THROW(streamDownload(file, 200000, 16, downloadBlock, consume, "f"), SystemError);
+    EXPECT_THROW(streamDownload(file, 200000, 16, downloadBlock, consume, QStringLiteral("f")),
+                 SystemError);
     EXPECT_EQ(calls, 2);
 }
 
 TEST(RemoteFileDigestTest, HashesTheBytesInFileOrder) {
     ScriptedRemoteFile file(pattern(100001));
-    EXPECT_EQ(remoteFileSHA256Hex(file, 100001, 16, "f"), Sha256::hex(pattern(100001)));
+    EXPECT_EQ(remoteFileSHA256Hex(file, 100001, 16, QStringLiteral("f")),
+              Sha256::hex(pattern(100001)));
 }
 
 struct UploadCase {
