@@ -77,7 +77,8 @@ struct LoadedModel {
     std::shared_ptr<ScriptedKeyring> keyring = std::make_shared<ScriptedKeyring>();
     std::unique_ptr<AppModel> model;
 
-    explicit LoadedModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
+    explicit LoadedModel(std::vector<SyncProfile> profiles = {
+                             completeProfile(QStringLiteral("Site"))}) {
         fakes.services.keychain = keyring;
         model = fakes.makeLoadedModel(std::move(profiles));
     }
@@ -285,8 +286,8 @@ TEST(ConfigurationSavingTest, AFailedDeletionStaysPendingAndTheLibraryStaysWritt
 
 TEST(ConfigurationLoadingTest, ADamagedLibraryIsNeverOverwritten) {
     ModelServices fakes;
-    testing::waitFor(fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false)));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(ProfileConfiguration::make(
+        {completeProfile(QStringLiteral("Site"))}, {}, std::nullopt, false)));
     QByteArray damaged = *testing::fileBytes(libraryPath(fakes));
     damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x5a);
     testing::writeBytes(libraryPath(fakes), damaged);
