@@ -316,7 +316,9 @@ TEST(AppModelConnectionTest, NoPasswordAnywhere) {
     for (const RemoteProtocol protocol : {RemoteProtocol::sftp, RemoteProtocol::ftp,
                                           RemoteProtocol::ftpsImplicit, RemoteProtocol::ftpPlain}) {
         SCOPED_TRACE(rawValue(protocol).toStdString());
-        SyncProfile profile = sftpProfile();
+        // An SSH server's key is trusted already, so the password is what the test asks for
+        // first.
+        SyncProfile profile = sftpProfile(QStringLiteral("SHA256:fake-host-key"));
         profile.connectionProtocol = protocol;
         Connection connection(profile);
         // One error of no protocol's, which says the same to every one.

@@ -21,9 +21,9 @@
 namespace vistrel {
 namespace {
 
-// A loaded model whose library lies in an application folder of the user's, with automatic
-// versions on; the model's looks at that folder go through held bookmarks, the library store's
-// through real ones.
+// A loaded model whose library was moved into an application folder of the user's, with
+// automatic versions on; the model's looks at that folder go through held bookmarks, the
+// library store's through real ones.
 struct LookedAtFolder {
     testing::ScopedDataHome dataHome;
     QTemporaryDir placeA;
@@ -33,18 +33,12 @@ struct LookedAtFolder {
     std::unique_ptr<AppModel> model;
 
     explicit LookedAtFolder(std::shared_ptr<LocalIO> io = nullptr) {
-        const QString root = placeA.filePath(QStringLiteral("Vistrel"));
-        EXPECT_TRUE(QDir().mkpath(root + u'/' + QString::fromUtf16(libraryFolderName)));
-        const QByteArray bookmark = testing::folderBookmark(root);
-        fakes.settings->setValue(settingsKeys::appFilesRootBookmark, bookmark);
-        fakes.settings->setValue(settingsKeys::appFilesRootPath, root);
-        fakes.services.configStore = std::make_shared<ConfigStore>(
-            fakes.services.workers, fakes.services.keyStore, fakes.services.folderBookmarks,
-            AppFolderDefaults{bookmark, root, false});
         fakes.services.folderBookmarks = bookmarks;
         if (io)
             fakes.services.localIO = std::move(io);
         model = fakes.makeLoadedModel({testing::completeProfile(QStringLiteral("Site"))});
+        testing::waitFor(model->relocateAppFiles(placeA.path()));
+        EXPECT_EQ(model->appFilesRootPath(), placeA.filePath(QStringLiteral("Vistrel")));
         const QString password = QStringLiteral("correct horse battery");
         EXPECT_TRUE(testing::waitFor(model->enableArchiveEncryption(password, password)));
         model->setBackupEnabled(true);
