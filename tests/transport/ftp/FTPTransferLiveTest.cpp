@@ -109,8 +109,8 @@ TEST_F(FTPTransferFaultTest, RefusedPlansAndChangesWithoutASourceSayWhyAndReachN
     SyncChange sourceless{QStringLiteral("b.txt"), ChangeAction::add};
     sourceless.isSelected = true;
     const TransferOutcome outcome = testing::waitFor(deployment->apply({sourceless}));
-    const QString cannotVerify =
-        message(RemoteMutationError(RemoteMutationError::Case::cannotVerify, "b.txt"));
+    const QString cannotVerify = message(
+        RemoteMutationError(RemoteMutationError::Case::cannotVerify, QStringLiteral("b.txt")));
     EXPECT_EQ(cannotVerify, QStringLiteral("L’état de « b.txt » ne peut pas être vérifié de façon "
                                            "fiable. L’opération a été bloquée. Relancez "
                                            "l’analyse."));
@@ -272,8 +272,8 @@ TEST_F(FTPTransferFaultTest, LaterChecksInAListedFolderAskForTheOneName) {
     writeFile(deployment->destination(QStringLiteral("d.txt")), "placed since the analysis");
     const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
 
-    const QString changed =
-        message(RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, "d.txt"));
+    const QString changed = message(RemoteMutationError(
+        RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("d.txt")));
     EXPECT_EQ(outcome.transferredPaths,
               (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                            QStringLiteral("c.txt"), QStringLiteral("e.txt")}));
