@@ -204,7 +204,7 @@ Upload timedUpload(AppModel& app, const QString& target, const QStringList& file
     for (const ManualTransferRow& row : manual.rows())
         if (row.state != ManualTransferRow::State::succeeded)
             cannotRun(QStringLiteral("%1 was not uploaded: %2")
-                          .arg(row.path, row.message.value_or(QString())));
+                          .arg(row.path, row.message ? row.message->french() : QString()));
     return upload;
 }
 

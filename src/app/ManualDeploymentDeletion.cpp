@@ -255,8 +255,8 @@ QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest reque
     if (failure && isCancellation(failure))
         cancelled = true;
     else if (failure)
-        failBatch(prefix, failureMessage(failure, OperationContext::fileOperation,
-                                         side == ManualPaneSide::remote));
+        failBatch(prefix, failureWords(failure, OperationContext::fileOperation,
+                                       side == ManualPaneSide::remote));
     if (cancelled)
         cancelActiveRows(prefix);
     if (side == ManualPaneSide::remote && mode == ManualDeletionMode::includeProtected) {

@@ -296,21 +296,16 @@ QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
 
 WordedText ManualDeploymentModel::failureWords(const std::exception_ptr& error,
                                                OperationContext context, bool reportsConnection) {
-    const AppLanguage language = m_appModel ? m_appModel->appLanguage() : AppLanguage::french;
     const RemoteProtocol protocol =
         m_appModel ? m_appModel->profile().connectionProtocol : RemoteProtocol::sftp;
-    const WordedText words = WordedText::of(
-        [error, protocol, context](AppLanguage shownIn, const TranslationTables& tables) {
-            return manualTransferFailureMessage(error, shownIn, protocol, context, tables);
-        });
-    const QString message = words.in(language);
+    const WordedText words = manualTransferFailureWords(error, protocol, context);
     if (reportsConnection && m_appModel && classifyTransportError(error)) {
         const LocalDestinationError* local = findLocalDestinationError(error);
         const bool targetFailed =
             local &&
             (local->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
              local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
-        m_appModel->showConnectionError(message, targetFailed);
+        m_appModel->showConnectionError(words, targetFailed);
     }
     return words;
 }

@@ -238,7 +238,8 @@ public:
     // Transfer runs and the queue (ManualDeploymentTransferRun.cpp).
     void startTransfer(ManualTransferRequest request);
     void applyTransferEvent(const ManualTransferEvent& event, const QString& batchPrefix);
-    void failBatch(const QString& batchPrefix, const QString& message);
+    // Fails the batch's rows still to do with `message`, also the panes' error.
+    void failBatch(const QString& batchPrefix, const WordedText& message);
     bool hasFinishedRows() const;
     void clearFinishedRows();
     // Where a request's items stand on the destination, relative to its root: the remote

@@ -385,7 +385,7 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         for (QString parent = parentOf(path); !parent.isEmpty(); parent = parentOf(parent))
             fullKept.insert(parent);
 
-    QHash<QString, QString> failures;
+    QHash<QString, WordedText> failures;
     // The local root, opened once for every removal of the call.
     std::shared_ptr<LocalDirectory> localRoot;
     for (const QString& selected : std::as_const(plan.paths)) {
@@ -565,10 +565,10 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         throwIfStopRequested(stop);
         qCWarning(manualLog).noquote()
             << selected << "not removed after" << removed << "item(s):" << errorChainText(failure);
-        const QString message = manualTransferFailureMessage(failure, language, protocol,
-                                                             OperationContext::fileOperation);
-        failures.insert(selected, message);
-        auto reporting = report(event(ManualTransferEvent::Failed{selected, message}));
+        const WordedText words =
+            manualTransferFailureWords(failure, protocol, OperationContext::fileOperation);
+        failures.insert(selected, words);
+        auto reporting = report(ManualTransferEvent::failed(selected, words, language));
         co_await reporting;
         if (classifyTransportError(failure))
             std::rethrow_exception(failure);

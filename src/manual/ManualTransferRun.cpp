@@ -133,10 +133,10 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
             co_await reporting;
         }
         qCWarning(manualLog).noquote() << selected << "not transferred:" << errorChainText(failure);
-        const QString message = manualTransferFailureMessage(
-            failure, arguments.language, arguments.destinationProtocol, OperationContext::transfer);
+        const WordedText words = manualTransferFailureWords(failure, arguments.destinationProtocol,
+                                                            OperationContext::transfer);
         auto reporting =
-            arguments.report(transferEvent(ManualTransferEvent::Failed{selected, message}));
+            arguments.report(ManualTransferEvent::failed(selected, words, arguments.language));
         co_await reporting;
         if (classifyTransportError(failure))
             std::rethrow_exception(failure);

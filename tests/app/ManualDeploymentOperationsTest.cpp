@@ -479,7 +479,7 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
             const QString prefix = QString::fromUtf8(step.prefix);
             if (!step.event) {
                 // The rows change under the sums; what is shown follows at the next event.
-                manual->failBatch(prefix, text("Arrêté"));
+                manual->failBatch(prefix, WordedText::verbatim(text("Arrêté")));
                 continue;
             }
             manual->applyTransferEvent(*step.event, prefix);

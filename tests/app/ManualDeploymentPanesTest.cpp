@@ -188,8 +188,9 @@ TEST_F(ManualDeploymentTest, TheLocalPaneTellsWhatItLeavesOutAndTheUploadSaysWhy
     ASSERT_TRUE(settle([&] { return manual->rows().size() == 1 && idle(); }));
     const ManualTransferRow& row = manual->rows().front();
     EXPECT_EQ(row.state, ManualTransferRow::State::failed);
-    EXPECT_EQ(row.message, text("« odd/caf\\xe9.txt » n’est pas pris en charge : son nom n’est "
-                                "pas écrit en UTF-8."));
+    ASSERT_TRUE(row.message);
+    EXPECT_EQ(row.message->french(), text("« odd/caf\\xe9.txt » n’est pas pris en charge : son nom "
+                                          "n’est pas écrit en UTF-8."));
     EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
     EXPECT_FALSE(server().hasFolder(QStringLiteral("odd")));
 }

@@ -231,7 +231,9 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
          {E{E::Failed{QStringLiteral("f"), QStringLiteral("Transfert manuel arrêté.")}}},
          [](const ManualTransferRow& r) {
              EXPECT_EQ(r.state, State::failed);
-             EXPECT_EQ(r.message, QStringLiteral("Manual transfer stopped."));
+             ASSERT_TRUE(r.message);
+             EXPECT_EQ(r.message->in(AppLanguage::english),
+                       QStringLiteral("Manual transfer stopped."));
          }},
         {"succeeded fills the counts",
          row("s", Side::local, "s", false),

@@ -3,6 +3,7 @@
 // follow each change, and the card's list keeps within two rows and its content.
 #include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ManualQueueViewModel.h"
+#include "core/Error.h"
 #include "ui/manual/ManualQueuePanel.h"
 #include "ui/manual/ManualScreenFixture.h"
 
@@ -125,7 +126,7 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     changeRow(0, [](ManualTransferRow& row) {
         row.state = RowState::failed;
         row.finishedAt = 20.0;
-        row.message = QStringLiteral("Refusé\npar le serveur");
+        row.message = WordedText::verbatim(QStringLiteral("Refusé\npar le serveur"));
     });
     EXPECT_EQ(shownIDs(model), (QStringList{"c", "a", "b"}));
     EXPECT_EQ(model.tally().sent, 1);
@@ -206,7 +207,7 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
            [](ManualTransferRow& row) {
                row.state = RowState::failed;
                row.finishedAt = 13.0;
-               row.message = QStringLiteral("Refusé\npar le serveur");
+               row.message = WordedText::verbatim(QStringLiteral("Refusé\npar le serveur"));
            }},
           {6,
            [](ManualTransferRow& row) {
@@ -404,6 +405,85 @@ TEST_F(ManualQueueTest, TheGripIsASliderOverTheListHeightForKeysAndReaders) {
     actions->doAction(QAccessibleActionInterface::increaseAction());
     EXPECT_NEAR(panel->shownListHeight(), content, 0.001);
     EXPECT_EQ(reader->text(QAccessible::Value), QString::number(std::lround(content)));
+}
+
+// Before, a failed row's message and the message a failed run left on its rows still to do
+// were worded once, in the language of the moment, and stayed in it after a switch.
+TEST_F(ManualQueueTest, FailuresAndTheRunsMessageFollowAChangeOfLanguage) {
+    using Op = FakeManualAccess::Operation;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        writeSource(QString::fromLatin1(name));
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = false;
+    open(profile);
+    loadPanes();
+    // "a.txt" is refused as missing, and the connection drops during "b.txt", which ends the
+    // run before "c.txt".
+    server().beforeCall = [](Op operation, QString path) -> QCoro::Task<void> {
+        if (operation == Op::upload && path.contains(QStringLiteral("a.txt")))
+            throw SystemError(ENOENT, QStringLiteral("open"));
+        if (operation == Op::upload && path.contains(QStringLiteral("b.txt")))
+            throw SystemError(ECONNRESET, QStringLiteral("send"));
+        co_return;
+    };
+    ManualQueueViewModel viewModel(*app);
+    ManualQueueModel& rows = viewModel.rows();
+    manual->requestTransfer(
+        {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")},
+        ManualPaneSide::local);
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 3 && idle(); }));
+    rows.catchUp();
+    const auto messages = [&] {
+        QStringList shown;
+        for (const char* path : {"a.txt", "b.txt", "c.txt"})
+            for (int row = 0; row < rows.rowCount(); ++row)
+                if (rows.rowAt(row).path == QString::fromLatin1(path)) {
+                    EXPECT_EQ(rows.rowAt(row).state, RowState::failed) << path;
+                    shown << rows.message(row).value_or(QString());
+                    EXPECT_EQ(rows.data(rows.index(row), ManualQueueModel::messageRole),
+                              shown.back());
+                }
+        return shown;
+    };
+    struct Words {
+        AppLanguage language;
+        QString missing;
+        QString lost;
+    };
+    const Words french{
+        AppLanguage::french,
+        text("Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. "
+             "Actualisez le dossier, puis sélectionnez à nouveau l’élément."),
+        text("La connexion au serveur a été interrompue. Vérifiez votre connexion Internet, puis "
+             "reconnectez Vistrel avec « Tester la connexion » avant de réessayer. Certains "
+             "fichiers ont peut-être déjà été transférés : consultez les résultats.")};
+    const Words english{
+        AppLanguage::english,
+        QStringLiteral("The file or folder could not be found. It may have been moved or "
+                       "deleted. Refresh the folder, then select the item again."),
+        QStringLiteral("The connection to the server was interrupted. Check your internet "
+                       "connection, then reconnect Vistrel with “Test connection” before trying "
+                       "again. Some files may already have been transferred: check the results.")};
+    const auto expectShownIn = [&](const Words& words) {
+        EXPECT_EQ(messages(), (QStringList{words.missing, words.lost, words.lost}));
+        EXPECT_EQ(manual->errorMessage(), words.lost);
+    };
+    expectShownIn(french);
+
+    QSignalSpy rowEvents(manual, &ManualDeploymentModel::rowChanged);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy laidOut(&rows, &QAbstractItemModel::layoutChanged);
+    int switches = 0;
+    for (const Words* words : {&english, &french}) {
+        SCOPED_TRACE(int(words->language));
+        app->chooseLanguage(words->language);
+        ++switches;
+        expectShownIn(*words);
+        EXPECT_EQ(rowEvents.count(), 0);
+        // The view hears of the rows it words anew, one run of them, and measures them again.
+        EXPECT_EQ(changed.count(), switches);
+        EXPECT_EQ(laidOut.count(), switches);
+    }
 }
 
 } // namespace

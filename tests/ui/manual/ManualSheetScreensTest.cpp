@@ -3,6 +3,7 @@
 #include "app/AppModelTestAccess.h"
 #include "app/ManualDeploymentEditingFixture.h"
 #include "app/viewmodels/ViewModelFactory.h"
+#include "core/Error.h"
 #include "rules/ExclusionRule.h"
 #include "support/Gate.h"
 #include "ui/design/WrappedPlainText.h"
@@ -234,7 +235,8 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     failed.path = QStringLiteral("assets/une-image-au-nom-très-long-pour-voir-la-coupure.png");
     failed.state = RowState::failed;
     failed.finishedAt = 6.0;
-    failed.message = QStringLiteral("Le serveur a refusé l’envoi.\nPermission non accordée.");
+    failed.message = WordedText::verbatim(
+        QStringLiteral("Le serveur a refusé l’envoi.\nPermission non accordée."));
     ManualTransferRow deletion = rows.front();
     deletion.id = QStringLiteral("deletion");
     deletion.path = QStringLiteral("www/old");
@@ -256,6 +258,53 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     settleScreen();
     EXPECT_TRUE(queue->isNarrowHeader());
     picturePart(queue, QStringLiteral("queue-finished-narrow"));
+}
+
+// The queue's failures are worded where they show, so a live switch of language words them
+// again: the English picture, taken right after the switch, has no French left in it.
+TEST_F(ManualSheetScreensTest, TheQueuesFailuresFollowALiveSwitchOfLanguage) {
+    using Op = FakeManualAccess::Operation;
+    writeSource(QStringLiteral("contact.html"), "<p>contact</p>");
+    writeSource(QStringLiteral("robots.txt"), "User-agent: *");
+    showServer();
+    AppModelTestAccess(*app).setProfile([&] {
+        SyncProfile edited = app->profile();
+        edited.confirmManualUpload = false;
+        return edited;
+    }());
+    settleScreen();
+    // "assets" meets a file gone on the way, "contact.html" goes, the connection drops during
+    // "index.html", and the run ends before "robots.txt".
+    server().beforeCall = [](Op operation, QString path) -> QCoro::Task<void> {
+        if (operation == Op::upload && path.contains(QStringLiteral("site.css")))
+            throw SystemError(ENOENT, QStringLiteral("open"));
+        if (operation == Op::upload && path.contains(QStringLiteral("index.html")))
+            throw SystemError(ECONNRESET, QStringLiteral("send"));
+        co_return;
+    };
+    view->viewModel().transfer({QStringLiteral("assets"), QStringLiteral("contact.html"),
+                                QStringLiteral("index.html"), QStringLiteral("robots.txt")},
+                               Side::local);
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 4 && idle(); }));
+    settleScreen();
+    int failed = 0;
+    for (const ManualTransferRow& row : manual->rows())
+        failed += row.state == RowState::failed;
+    ASSERT_EQ(failed, 3);
+    ManualQueuePanel* queue = view->queuePanel();
+    Q_EMIT queue->grip()->dragged(2000);
+    Q_EMIT queue->grip()->dragEnded();
+    picturePart(queue, QStringLiteral("queue-failed"));
+
+    // Failed in French, then shown in English.
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::english);
+    turn();
+    PictureVariant english;
+    english.language.language = AppLanguage::english;
+    english.live = true;
+    pictureState(*window, QStringLiteral("queue-failed"), english);
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::french);
+    applyVariant(*window, standardVariants().front());
 }
 
 class RemoteEditingScreensTest : public ManualEditingTest {
