@@ -189,6 +189,16 @@ void ManualDeploymentModel::reportFailure(const std::exception_ptr& error, bool 
     setErrorMessage(failureWords(error, OperationContext::fileOperation, reportsConnection));
 }
 
+void ManualDeploymentModel::dismissError(const QString& text) {
+    if (isSameMessage(m_errorMessage, text))
+        setErrorMessage(std::nullopt);
+}
+
+void ManualDeploymentModel::dismissExecutableOpening(const QUuid& id) {
+    if (m_executableOpeningRequest && m_executableOpeningRequest->id == id)
+        setExecutableOpeningRequest(std::nullopt);
+}
+
 void ManualDeploymentModel::connectionStateDidChange() {
     if (!m_appModel)
         return;
@@ -283,7 +293,7 @@ void ManualDeploymentModel::stop() {
     if (!m_isBusy)
         return;
     if (m_appModel)
-        m_appModel->setPhase(AppPhase::Kind::stopping);
+        m_appModel->stopManualOperation();
     if (m_operationTask)
         m_operationTask->cancel();
 }

@@ -314,7 +314,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
         return;
     TransferProgress progress = m_appModel->progress();
     progress.currentPath = path;
-    m_appModel->setProgress(std::move(progress));
+    m_appModel->reportManualProgress(std::move(progress));
     if (m_batchTally.valid)
         publishBatchProgress();
     else

@@ -1,6 +1,7 @@
 // The transfer queue: its list model changes by ranges as the model's rows change (checked
 // by QAbstractItemModelTester), takes a run's changes in together at its pace, its counters
 // follow each change, and the card's list keeps within two rows and its content.
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ManualQueueViewModel.h"
 #include "core/Error.h"
@@ -104,7 +105,7 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy tally(&model, &ManualQueueModel::tallyChanged);
 
-    manual->setRows({queued("a"), queued("b"), queued("c")});
+    ManualDeploymentModelTestAccess(*manual).setRows({queued("a"), queued("b"), queued("c")});
     EXPECT_EQ(shownIDs(model), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(inserts.count(), 1);
     EXPECT_EQ(model.tally().toTransfer, 3);
@@ -139,10 +140,10 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     next.erase(next.begin() + 1);
     next.push_back(queued("d"));
     next.push_back(queued("e"));
-    manual->setRows(next);
+    ManualDeploymentModelTestAccess(*manual).setRows(next);
     EXPECT_EQ(shownIDs(model), (QStringList{"c", "d", "e", "a"}));
     EXPECT_EQ(model.tally(), manualQueue::Tally::of(manual->rows()));
-    manual->setRows({});
+    ManualDeploymentModelTestAccess(*manual).setRows({});
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(resets.count(), 0);
 }
@@ -221,7 +222,7 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manual->setRows(start);
+        ManualDeploymentModelTestAccess(*manual).setRows(start);
         ManualQueueModel paced(*manual, fakes.clock, 1.0);
         ManualQueueModel oneByOne(*manual);
         QAbstractItemModelTester tester(&paced,
@@ -258,8 +259,8 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
     std::vector<ManualTransferRow> rows;
     for (const char* id : {"a", "b", "c"})
         rows.push_back(queued(QString::fromLatin1(id)));
-    manual->setRows(rows);
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     ManualQueueModel model(*manual, fakes.clock, 0.5);
     QSignalSpy updates(&model, &ManualQueueModel::rowsUpdated);
     const auto state = [&](int row) { return model.rowAt(row).state; };
@@ -287,7 +288,7 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
     changeRow(2, [](ManualTransferRow& row) { row.state = RowState::transferring; });
     std::vector<ManualTransferRow> next = manual->rows();
     next.push_back(queued(QStringLiteral("d")));
-    manual->setRows(next);
+    ManualDeploymentModelTestAccess(*manual).setRows(next);
     EXPECT_FALSE(model.isBehind());
     EXPECT_EQ(shownIDs(model), referenceOrder(manual->rows()));
     // The run's end shows what waited at once.
@@ -301,7 +302,7 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
         row.finishedAt = 6.0;
     });
     EXPECT_TRUE(model.isBehind());
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
     EXPECT_FALSE(model.isBehind());
     EXPECT_EQ(shownIDs(model), referenceOrder(manual->rows()));
     EXPECT_EQ(model.tally(), manualQueue::Tally::of(manual->rows()));
@@ -324,7 +325,7 @@ TEST_F(ManualQueueTest, TheCardKeepsRoomForTwoRowsAndNoMoreThanItsRows) {
         rows.push_back(queued(QStringLiteral("f%1.txt").arg(i)));
     rows[0].state = RowState::succeeded;
     rows[0].finishedAt = 1.0;
-    manual->setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
     settleScreen();
     EXPECT_TRUE(panel->findChild<QToolButton*>(QStringLiteral("clear"))->isEnabled());
     const double minimum = panel->minimumListHeight();
@@ -350,7 +351,7 @@ TEST_F(ManualQueueTest, TheGripIsASliderOverTheListHeightForKeysAndReaders) {
     std::vector<ManualTransferRow> rows;
     for (int i = 0; i < 8; ++i)
         rows.push_back(queued(QStringLiteral("f%1.txt").arg(i)));
-    manual->setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
     settleScreen();
     ManualQueueGrip* grip = panel->grip();
     const double minimum = panel->minimumListHeight();

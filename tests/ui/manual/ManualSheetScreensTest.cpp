@@ -2,6 +2,7 @@
 // shared harness (French light and dark, Italian, the long-text table; cut-off texts fail).
 #include "app/AppModelTestAccess.h"
 #include "app/ManualDeploymentEditingFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "core/Error.h"
 #include "rules/ExclusionRule.h"
@@ -106,23 +107,23 @@ TEST_F(ManualSheetScreensTest, ItemSheetsAndTheExecutableQuestion) {
     view->sheet(QStringLiteral("manualRename"))->reject();
     turn();
 
-    manual->setExecutableOpeningRequest(ExecutableOpeningRequest{
+    ManualDeploymentModelTestAccess(*manual).setExecutableOpeningRequest(ExecutableOpeningRequest{
         QUuid::createUuid(), QStringLiteral("scripts/deploy.sh"), std::nullopt, true});
     pictureSheet("manualExecutableOpening", QStringLiteral("executable-question"));
 }
 
 TEST_F(ManualSheetScreensTest, DeletionBarAndSheets) {
     showServer();
-    manual->setIsInspectingDeletion(true);
+    ManualDeploymentModelTestAccess(*manual).setIsInspectingDeletion(true);
     QWidget* bar = view->findChild<QWidget*>(QStringLiteral("deletionInspectionBar"));
     ASSERT_TRUE(bar);
     picturePart(bar, QStringLiteral("deletion-inspection"));
-    manual->setIsInspectingDeletion(false);
+    ManualDeploymentModelTestAccess(*manual).setIsInspectingDeletion(false);
 
     ManualDeletionPlan simple;
     simple.side = Side::remote;
     simple.paths = {QStringLiteral("robots.txt"), QStringLiteral("www")};
-    manual->setPendingDeletion(
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), simple});
     pictureSheet("manualDeletionConfirmation", QStringLiteral("deletion-simple"));
 
@@ -134,25 +135,25 @@ TEST_F(ManualSheetScreensTest, DeletionBarAndSheets) {
                                        QStringLiteral("www/node_modules/un/chemin/très/long/"
                                                       "qui/passe/à/la/ligne/dans/la/boîte/des/"
                                                       "chemins/sans/rien/couper/index.js")};
-    manual->setPendingDeletion(
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), sections});
     pictureSheet("manualDeletionConfirmation", QStringLiteral("deletion-three-sections"));
 }
 
 TEST_F(ManualSheetScreensTest, TransferSheets) {
     showServer();
-    manual->setPendingTransfer(
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(
         request(Side::local, {QStringLiteral("index.html"), QStringLiteral("assets/site.css")}));
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-upload-relative-paths"));
     ManualTransferRequest download = request(Side::remote, {QStringLiteral("robots.txt")});
     download.preserveRelativePaths = false;
     download.destinationDirectory = QStringLiteral("assets");
-    manual->setPendingTransfer(download);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(download);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-download"));
     ManualTransferRequest many = request(Side::local, {});
     for (int i = 0; i < 12; ++i)
         many.paths << QStringLiteral("assets/images/photo-%1.jpg").arg(i);
-    manual->setPendingTransfer(many);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(many);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-many"));
 }
 
@@ -175,7 +176,7 @@ TEST_F(ManualSheetScreensTest, APathWithANameWiderThanTheSheetWrapsInsideTheName
     };
     ManualTransferRequest upload = request(Side::local, {QStringLiteral("index.html")});
     upload.preserveRelativePaths = false;
-    manual->setPendingTransfer(upload);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(upload);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-long-folder-name"));
     expectWhole("manualTransferConfirmation", "destinationFolder", root + QStringLiteral("/www"));
     view->sheet(QStringLiteral("manualTransferConfirmation"))->reject();
@@ -195,7 +196,7 @@ TEST_F(ManualSheetScreensTest, TransferFromTheFileManagerToALocalTarget) {
                                   false,
                                   app->profile()};
     dropped.externalSources = {QStringLiteral("/home/moi/Images/photo.jpg")};
-    manual->setPendingTransfer(dropped);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(dropped);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-file-manager-to-target"));
 }
 
@@ -249,7 +250,7 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     deletion.skipReason = ManualSkipReason::session;
     deletion.finishedAt = 7.0;
     rows.insert(rows.end(), {skipped, failed, deletion});
-    manual->setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
     settleScreen();
     Q_EMIT queue->grip()->dragged(2000);
     Q_EMIT queue->grip()->dragEnded();
@@ -363,9 +364,9 @@ TEST_F(RemoteEditingScreensTest, OneFileSeveralSendingAndAConflictCompared) {
     const std::vector<RemoteEditingSession> tracked = manual->editingSessions();
     std::vector<RemoteEditingSession> sending = tracked;
     sending.front().state = State::sending;
-    manual->setEditingSessions(sending);
+    ManualDeploymentModelTestAccess(*manual).setEditingSessions(sending);
     picture(QStringLiteral("editing-sending"));
-    manual->setEditingSessions(tracked);
+    ManualDeploymentModelTestAccess(*manual).setEditingSessions(tracked);
     const QUuid first = session().id;
     sendAndWait(first);
     ASSERT_EQ(session().state, State::sent);
