@@ -108,6 +108,34 @@ struct TransferItemCollection {
     bool isDirectory = false;
 };
 
+// One selected item of a transfer, worked out before anything is read or written: which of its
+// collected items go, and where.
+struct ManualTransferItemPlan {
+    struct Placed {
+        FileSnapshot item;
+        // Where the item goes, before target resolution.
+        QString destination;
+        // Where it is really written; the destination until target resolution says otherwise.
+        QString target;
+    };
+    // In the collection's order.
+    std::vector<Placed> kept;
+    // Left out by the collection, the destination's exclusions or its protections.
+    int skipped = 0;
+
+    // Where the selected item goes on the other side. Throws `ManualTransferError`
+    // `protectedPath` for one of the program's own items, or a place the protections forbid
+    // even to the transport, and `invalidPath` for a place that is not a relative path.
+    static QString destinationOf(const ManualTransferArguments& arguments, const QString& selected,
+                                 const ProtectionPolicy& protection);
+    // The items of `collection` that go under `destination`, each at its place there; one
+    // excluded by the destination or protected there is left out and counted.
+    static ManualTransferItemPlan of(const TransferItemCollection& collection,
+                                     const QString& selected, const QString& destination,
+                                     const ExclusionPolicy& destinationExclusions,
+                                     const ProtectionPolicy& protection);
+};
+
 // The single operations of the two-pane manual deployment, as its model holds them. Every
 // operation keeps nothing after it returns; the destination side is reached only through an
 // access lent for one body. Failures are `ManualTransferError`, `ManualDeploymentError`, the
