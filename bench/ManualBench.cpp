@@ -177,10 +177,12 @@ int main(int argc, char** argv) {
                                                       nullptr, ExclusionPolicy(), {});
             ManualDeletionPlan plan = co_await inspecting;
             inspection = double(inspectionTimer.nsecsElapsed()) / 1e9;
-            auto running = service.deleteItems(
-                std::move(plan), ManualDeletionMode::keepProtected, back, open, nullptr,
-                ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local,
-                [](ManualTransferEvent) -> QCoro::Task<void> { co_return; }, {});
+            ManualDeletionArguments arguments;
+            arguments.plan = std::move(plan);
+            arguments.sourceRoot = back;
+            arguments.protection = open;
+            arguments.report = [](ManualTransferEvent) -> QCoro::Task<void> { co_return; };
+            auto running = service.deleteItems(std::move(arguments), {});
             co_await running;
         };
         bench::runToEndOrExit(deleting());

@@ -25,6 +25,7 @@
 #include "app/AppSettings.h"
 #include "app/CompositionRoot.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ManualFileTableModel.h"
 #include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
@@ -180,7 +181,7 @@ Upload timedUpload(AppModel& app, const QString& target, const QStringList& file
                !manual.isPreparingListing() && !manual.isBusy() &&
                qsizetype(manual.localEntries().size()) >= files.size();
     });
-    manual.setErrorMessage(std::nullopt);
+    ManualDeploymentModelTestAccess(manual).setErrorMessage(std::nullopt);
     Upload upload;
     const QMetaObject::Connection counting = QObject::connect(
         &manual, &ManualDeploymentModel::rowChanged, [&upload] { ++upload.events; });
@@ -204,7 +205,7 @@ Upload timedUpload(AppModel& app, const QString& target, const QStringList& file
     for (const ManualTransferRow& row : manual.rows())
         if (row.state != ManualTransferRow::State::succeeded)
             cannotRun(QStringLiteral("%1 was not uploaded: %2")
-                          .arg(row.path, row.message.value_or(QString())));
+                          .arg(row.path, row.message ? row.message->french() : QString()));
     return upload;
 }
 
@@ -410,7 +411,7 @@ int main(int argc, char** argv) {
     bench::StallWatch sheetStalls;
     QElapsedTimer sheetTimer;
     sheetTimer.start();
-    manual.setPendingDeletion(
+    ManualDeploymentModelTestAccess(manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), model->profile(), source, plan});
     turnUntil([&] {
         QDialog* sheet = view->sheet(QStringLiteral("manualDeletionConfirmation"));

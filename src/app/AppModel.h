@@ -849,7 +849,12 @@ public:
     // Whether the local source folder may be written into, asking the user once to confirm
     // it; a refusal has shown its own message.
     QCoro::Task<bool> requestLocalWriteAccess();
+    // A manual operation holds the deployment's phase while it runs, as a deployment does:
+    // it claims it (the plan and its progress go), marks it stopping when asked to stop,
+    // reports its progress and gives the phase back with how it ended.
     void beginManualOperation();
+    void stopManualOperation();
+    void reportManualProgress(TransferProgress progress);
     void finishManualOperation(bool cancelled, bool hadFailures);
     bool confirmsManualUpload() const;
     bool confirmsManualDownload() const;
@@ -1175,8 +1180,6 @@ Q_SIGNALS:
 private:
     // Tests set the state directly through AppModelTestAccess (tests/app/AppModelFixture.h).
     friend struct AppModelTestAccess;
-    // The manual deployment drives the same phase, progress and error as the deployment.
-    friend class ManualDeploymentModel;
 
     // Setters of the published and plain properties.
     // Stores the choice and, when turned on, checks if a check is due (AppModelUpdates.cpp).

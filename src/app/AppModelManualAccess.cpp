@@ -174,6 +174,14 @@ void AppModel::beginManualOperation() {
     setStatusDetail(WordedText::key(Fr::text("Déploiement manuel en cours…")));
 }
 
+void AppModel::stopManualOperation() {
+    setPhase(AppPhase::Kind::stopping);
+}
+
+void AppModel::reportManualProgress(TransferProgress progress) {
+    setProgress(std::move(progress));
+}
+
 void AppModel::finishManualOperation(bool cancelled, bool hadFailures) {
     setChanges({});
     setExcludedItems({});

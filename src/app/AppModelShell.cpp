@@ -127,9 +127,8 @@ void AppModel::dismissError(const QString& text, ErrorSources sources) {
         setErrorMessage(std::nullopt);
     if (sources.testFlag(ErrorSource::connection) && isSameMessage(m_connectionErrorMessage, text))
         setConnectionErrorMessage(std::nullopt);
-    if (sources.testFlag(ErrorSource::manual) && m_manualDeployment &&
-        isSameMessage(m_manualDeployment->errorMessage(), text))
-        m_manualDeployment->setErrorMessage(std::nullopt);
+    if (sources.testFlag(ErrorSource::manual) && m_manualDeployment)
+        m_manualDeployment->dismissError(text);
     if (sources.testFlag(ErrorSource::appFiles))
         dismissAppFilesError(text);
     if (sources.testFlag(ErrorSource::backup) && isSameMessage(m_backupError, text))

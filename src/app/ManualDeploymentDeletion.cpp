@@ -230,9 +230,15 @@ QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest reque
     std::exception_ptr failure;
     try {
         if (side == ManualPaneSide::local) {
-            auto deleting = service->deleteItems(request.plan, mode, access.source, access.policy,
-                                                 nullptr, ExclusionPolicy(), language,
-                                                 access.profile.connectionProtocol, report, stop);
+            ManualDeletionArguments arguments;
+            arguments.plan = request.plan;
+            arguments.mode = mode;
+            arguments.sourceRoot = access.source;
+            arguments.protection = access.policy;
+            arguments.language = language;
+            arguments.protocol = access.profile.connectionProtocol;
+            arguments.report = report;
+            auto deleting = service->deleteItems(std::move(arguments), stop);
             co_await deleting;
         } else {
             std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
@@ -255,8 +261,8 @@ QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest reque
     if (failure && isCancellation(failure))
         cancelled = true;
     else if (failure)
-        failBatch(prefix, failureMessage(failure, OperationContext::fileOperation,
-                                         side == ManualPaneSide::remote));
+        failBatch(prefix, failureWords(failure, OperationContext::fileOperation,
+                                       side == ManualPaneSide::remote));
     if (cancelled)
         cancelActiveRows(prefix);
     if (side == ManualPaneSide::remote && mode == ManualDeletionMode::includeProtected) {

@@ -194,7 +194,7 @@ QCoro::Task<void> ManualDeploymentModel::runSending(RemoteEditingSession session
             const WordedText message = failureWords(failure, OperationContext::transfer, true);
             applyEditingEvent(id, {RemoteEditingEvent::SendFailed{failure, message}});
             const std::optional<RemoteEditingSession> now = editingSession(id);
-            failBatch(prefix, (now && now->message ? *now->message : message).in(language()));
+            failBatch(prefix, now && now->message ? *now->message : message);
             hadFailures = true;
             break;
         }

@@ -189,6 +189,16 @@ void ManualDeploymentModel::reportFailure(const std::exception_ptr& error, bool 
     setErrorMessage(failureWords(error, OperationContext::fileOperation, reportsConnection));
 }
 
+void ManualDeploymentModel::dismissError(const QString& text) {
+    if (isSameMessage(m_errorMessage, text))
+        setErrorMessage(std::nullopt);
+}
+
+void ManualDeploymentModel::dismissExecutableOpening(const QUuid& id) {
+    if (m_executableOpeningRequest && m_executableOpeningRequest->id == id)
+        setExecutableOpeningRequest(std::nullopt);
+}
+
 void ManualDeploymentModel::connectionStateDidChange() {
     if (!m_appModel)
         return;
@@ -283,7 +293,7 @@ void ManualDeploymentModel::stop() {
     if (!m_isBusy)
         return;
     if (m_appModel)
-        m_appModel->setPhase(AppPhase::Kind::stopping);
+        m_appModel->stopManualOperation();
     if (m_operationTask)
         m_operationTask->cancel();
 }
@@ -296,21 +306,16 @@ QString ManualDeploymentModel::failureMessage(const std::exception_ptr& error,
 
 WordedText ManualDeploymentModel::failureWords(const std::exception_ptr& error,
                                                OperationContext context, bool reportsConnection) {
-    const AppLanguage language = m_appModel ? m_appModel->appLanguage() : AppLanguage::french;
     const RemoteProtocol protocol =
         m_appModel ? m_appModel->profile().connectionProtocol : RemoteProtocol::sftp;
-    const WordedText words = WordedText::of(
-        [error, protocol, context](AppLanguage shownIn, const TranslationTables& tables) {
-            return manualTransferFailureMessage(error, shownIn, protocol, context, tables);
-        });
-    const QString message = words.in(language);
+    const WordedText words = manualTransferFailureWords(error, protocol, context);
     if (reportsConnection && m_appModel && classifyTransportError(error)) {
         const LocalDestinationError* local = findLocalDestinationError(error);
         const bool targetFailed =
             local &&
             (local->errorCase() == LocalDestinationError::Case::volumeUnavailable ||
              local->errorCase() == LocalDestinationError::Case::targetAuthorizationExpired);
-        m_appModel->showConnectionError(message, targetFailed);
+        m_appModel->showConnectionError(words, targetFailed);
     }
     return words;
 }

@@ -73,69 +73,43 @@ public:
 
     // Published properties.
     const std::vector<FileSnapshot>& localEntries() const { return m_localEntries; }
-    void setLocalEntries(std::vector<FileSnapshot> value);
     const std::vector<FileSnapshot>& remoteEntries() const { return m_remoteEntries; }
-    void setRemoteEntries(std::vector<FileSnapshot> value);
     int localExcludedCount() const { return m_localExcludedCount; }
-    void setLocalExcludedCount(int value);
     int remoteExcludedCount() const { return m_remoteExcludedCount; }
-    void setRemoteExcludedCount(int value);
     // The entries of the folder shown that the pane cannot show, each with its reason.
     const std::vector<SkippedEntry>& localSkippedEntries() const { return m_localSkippedEntries; }
-    void setLocalSkippedEntries(std::vector<SkippedEntry> value);
     const std::vector<SkippedEntry>& remoteSkippedEntries() const { return m_remoteSkippedEntries; }
-    void setRemoteSkippedEntries(std::vector<SkippedEntry> value);
     const std::set<ManualPaneSide>& revealedExcludedSides() const {
         return m_revealedExcludedSides;
     }
-    void setRevealedExcludedSides(std::set<ManualPaneSide> value);
     const QString& localDirectory() const { return m_localDirectory; }
-    void setLocalDirectory(QString value);
     const QString& remoteDirectory() const { return m_remoteDirectory; }
-    void setRemoteDirectory(QString value);
     // The panes whose entries are a listing of their open folder in this context; a pane
     // without one has not been listed yet (or its listing failed, or it was left).
     const std::set<ManualPaneSide>& listedSides() const { return m_listedSides; }
-    void setListedSides(std::set<ManualPaneSide> value);
     bool isLoadingLocal() const { return m_isLoadingLocal; }
-    void setIsLoadingLocal(bool value);
     bool isLoadingRemote() const { return m_isLoadingRemote; }
     // A reload checks the pane's access (the keyring, the source folder) before its listing
     // starts and the loading flag goes up: whoever waits for a quiet pane waits for both.
     bool isPreparingListing() const;
-    void setIsLoadingRemote(bool value);
     bool isBusy() const { return m_isBusy; }
-    void setIsBusy(bool value);
     bool isOpeningFile() const { return m_isOpeningFile; }
-    void setIsOpeningFile(bool value);
     // The queue; a change of one row goes out as `rowChanged`, a change of the list as
     // `rowsChanged`.
     const std::vector<ManualTransferRow>& rows() const { return m_rows; }
-    void setRows(std::vector<ManualTransferRow> value);
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    // Also hands the text to the application model's record of shown errors.
-    void setErrorMessage(std::optional<QString> value);
-    // Worded now, and worded again when the language changes.
-    void setErrorMessage(WordedText words);
     const std::optional<ManualTransferRequest>& pendingTransfer() const {
         return m_pendingTransfer;
     }
-    void setPendingTransfer(std::optional<ManualTransferRequest> value);
     const std::optional<ManualDeletionRequest>& pendingDeletion() const {
         return m_pendingDeletion;
     }
-    void setPendingDeletion(std::optional<ManualDeletionRequest> value);
     bool isInspectingDeletion() const { return m_isInspectingDeletion; }
-    void setIsInspectingDeletion(bool value);
     const std::optional<ExecutableOpeningRequest>& executableOpeningRequest() const {
         return m_executableOpeningRequest;
     }
-    void setExecutableOpeningRequest(std::optional<ExecutableOpeningRequest> value);
     const std::vector<RemoteEditingSession>& editingSessions() const { return m_editingSessions; }
-    // Stores the copy records of the new list afterwards.
-    void setEditingSessions(std::vector<RemoteEditingSession> value);
     const std::optional<QUuid>& comparingEditingID() const { return m_comparingEditingID; }
-    void setComparingEditingID(std::optional<QUuid> value);
 
     // Plain state.
     bool isVisible() const { return m_isVisible; }
@@ -175,6 +149,12 @@ public:
     WordedText failureWords(const std::exception_ptr& error, OperationContext context,
                             bool reportsConnection);
     bool isDeletionPending() const { return m_isInspectingDeletion || m_pendingDeletion; }
+    // Shows the message of a failure of the panes' own (a refused drag or export place).
+    void reportFailure(const std::exception_ptr& error, bool reportsConnection);
+    // Clears the panes' error while it still reads `text`.
+    void dismissError(const QString& text);
+    // Drops the executable opening's question `id` while it is still the one asked.
+    void dismissExecutableOpening(const QUuid& id);
     // Ends every waiting external request with `error`.
     void failExternalRequests(const std::exception_ptr& error);
     // Starts the next queued external request when the model is idle.
@@ -238,7 +218,8 @@ public:
     // Transfer runs and the queue (ManualDeploymentTransferRun.cpp).
     void startTransfer(ManualTransferRequest request);
     void applyTransferEvent(const ManualTransferEvent& event, const QString& batchPrefix);
-    void failBatch(const QString& batchPrefix, const QString& message);
+    // Fails the batch's rows still to do with `message`, also the panes' error.
+    void failBatch(const QString& batchPrefix, const WordedText& message);
     bool hasFinishedRows() const;
     void clearFinishedRows();
     // Where a request's items stand on the destination, relative to its root: the remote
@@ -354,8 +335,40 @@ Q_SIGNALS:
     void automaticSendingEnabledChanged();
 
 private:
+    // Tests set the state directly through ManualDeploymentModelTestAccess
+    // (tests/app/ManualDeploymentModelTestAccess.h).
+    friend struct ManualDeploymentModelTestAccess;
+
     using OperationBody =
         std::function<QCoro::Task<void>(ManualAccess access, std::stop_token stop)>;
+
+    // Setters of the published properties.
+    void setLocalEntries(std::vector<FileSnapshot> value);
+    void setRemoteEntries(std::vector<FileSnapshot> value);
+    void setLocalExcludedCount(int value);
+    void setRemoteExcludedCount(int value);
+    void setLocalSkippedEntries(std::vector<SkippedEntry> value);
+    void setRemoteSkippedEntries(std::vector<SkippedEntry> value);
+    void setRevealedExcludedSides(std::set<ManualPaneSide> value);
+    void setLocalDirectory(QString value);
+    void setRemoteDirectory(QString value);
+    void setListedSides(std::set<ManualPaneSide> value);
+    void setIsLoadingLocal(bool value);
+    void setIsLoadingRemote(bool value);
+    void setIsBusy(bool value);
+    void setIsOpeningFile(bool value);
+    void setRows(std::vector<ManualTransferRow> value);
+    // Also hands the text to the application model's record of shown errors.
+    void setErrorMessage(std::optional<QString> value);
+    // Worded now, and worded again when the language changes.
+    void setErrorMessage(WordedText words);
+    void setPendingTransfer(std::optional<ManualTransferRequest> value);
+    void setPendingDeletion(std::optional<ManualDeletionRequest> value);
+    void setIsInspectingDeletion(bool value);
+    void setExecutableOpeningRequest(std::optional<ExecutableOpeningRequest> value);
+    // Stores the copy records of the new list afterwards.
+    void setEditingSessions(std::vector<RemoteEditingSession> value);
+    void setComparingEditingID(std::optional<QUuid> value);
 
     // Reactions.
     void profileDidChange();
@@ -371,7 +384,6 @@ private:
     // The refusals every operation starts with: no application model, busy, a deletion in
     // preparation, a busy phase, quitting.
     bool refusesWork() const;
-    void reportFailure(const std::exception_ptr& error, bool reportsConnection);
 
     // Listings.
     QCoro::Task<void> loadListing(ManualPaneSide side, QUuid revision, ManualAccess access,

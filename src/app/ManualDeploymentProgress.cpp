@@ -68,7 +68,7 @@ void ManualDeploymentModel::publishBatchProgress() {
             (double(tally.finishedRows) + tally.partialSum) / double(tally.rows);
         progress.rowFraction = std::max(fraction, progress.rowFraction.value_or(0.0));
     }
-    m_appModel->setProgress(std::move(progress));
+    m_appModel->reportManualProgress(std::move(progress));
 }
 
 } // namespace vistrel

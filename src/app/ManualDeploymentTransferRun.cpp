@@ -3,7 +3,6 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/Cancellation.h"
-#include "core/LocalizedText.h"
 #include "core/Uuid.h"
 #include "manual/ManualPaths.h"
 #include "manual/ManualTransferService.h"
@@ -241,7 +240,7 @@ QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest reque
         cancelled = true;
     } else if (failure) {
         failBatch(prefix,
-                  failureMessage(failure, OperationContext::transfer, !request.copiesLocally));
+                  failureWords(failure, OperationContext::transfer, !request.copiesLocally));
     }
     if (cancelled)
         cancelActiveRows(prefix);
@@ -298,12 +297,8 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
         m_batchTally.count(row, 1);
     else
         m_batchTally.valid = false;
-    if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
-        if (m_appModel) {
-            row.message = localizedText(failed->message, m_appModel->appLanguage());
-            m_appModel->rememberShownError(row.message);
-        }
-    }
+    if (event.as<ManualTransferEvent::Failed>() && row.message && m_appModel)
+        m_appModel->rememberShownError(row.message->in(m_appModel->appLanguage()));
     const bool succeededTransfer = event.as<ManualTransferEvent::Succeeded>() &&
                                    row.operation == ManualTransferOperation::transfer;
     const QString path = row.path;
@@ -319,7 +314,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
         return;
     TransferProgress progress = m_appModel->progress();
     progress.currentPath = path;
-    m_appModel->setProgress(std::move(progress));
+    m_appModel->reportManualProgress(std::move(progress));
     if (m_batchTally.valid)
         publishBatchProgress();
     else
@@ -327,7 +322,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
     m_progressWritten.start();
 }
 
-void ManualDeploymentModel::failBatch(const QString& batchPrefix, const QString& message) {
+void ManualDeploymentModel::failBatch(const QString& batchPrefix, const WordedText& message) {
     setErrorMessage(message);
     const double now = manualQueueTime();
     for (ManualTransferRow& row : m_rows) {

@@ -143,10 +143,9 @@ QCoro::Task<void> ManualTransferService::exportItem(ManualTransferArguments argu
     }
     if (stop.stop_requested() || isCancellation(failure))
         throw CancellationError();
-    const QString message =
-        manualTransferFailureMessage(failure, arguments.language, arguments.destinationProtocol,
-                                     OperationContext::fileOperation);
-    auto reporting = report(ManualTransferEvent{ManualTransferEvent::Failed{selected, message}});
+    const WordedText words = manualTransferFailureWords(failure, arguments.destinationProtocol,
+                                                        OperationContext::fileOperation);
+    auto reporting = report(ManualTransferEvent::failed(selected, words, arguments.language));
     co_await reporting;
 }
 

@@ -349,20 +349,69 @@ QCoro::Task<void> ManualTransferService::deleteRemoteItems(
     ManualRemoteAccess& access, ManualDeletionPlan plan, ManualDeletionMode mode,
     QString sourceRoot, ProtectionPolicy protection, SyncProfile profile, AppLanguage language,
     ManualTransferEventHandler report, std::stop_token stop) {
-    auto deleting = deleteItems(std::move(plan), mode, std::move(sourceRoot), std::move(protection),
-                                &access, destinationExclusions(profile), language,
-                                profile.connectionProtocol, std::move(report), std::move(stop));
+    ManualDeletionArguments arguments;
+    arguments.plan = std::move(plan);
+    arguments.mode = mode;
+    arguments.sourceRoot = std::move(sourceRoot);
+    arguments.protection = std::move(protection);
+    arguments.access = &access;
+    arguments.exclusions = destinationExclusions(profile);
+    arguments.language = language;
+    arguments.protocol = profile.connectionProtocol;
+    arguments.report = std::move(report);
+    auto deleting = deleteItems(std::move(arguments), std::move(stop));
     co_await deleting;
 }
 
-QCoro::Task<void>
-ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode mode,
-                                   QString sourceRoot, ProtectionPolicy protection,
-                                   ManualRemoteAccess* access, ExclusionPolicy exclusions,
-                                   AppLanguage language, RemoteProtocol protocol,
-                                   ManualTransferEventHandler report, std::stop_token stop) {
-    auto inspecting =
-        inspectDeletion(plan.side, plan.paths, sourceRoot, protection, access, exclusions, stop);
+ManualDeletionKeeping ManualDeletionKeeping::of(const ManualDeletionPlan& plan,
+                                                ManualDeletionMode mode) {
+    ManualDeletionKeeping keeping;
+    for (const QStringList* list : {&plan.mandatoryPreservedPaths, &plan.excludedPreservedPaths})
+        for (const QString& path : *list)
+            keeping.kept.insert(unicode::nfc(path));
+    for (const QString& path : std::as_const(plan.protectedPaths))
+        keeping.protectedPaths.insert(unicode::nfc(path));
+    if (mode == ManualDeletionMode::keepProtected)
+        keeping.kept.unite(keeping.protectedPaths);
+    keeping.untouched = keeping.kept;
+    for (const QString& path : std::as_const(keeping.kept))
+        for (QString parent = parentOf(path); !parent.isEmpty(); parent = parentOf(parent))
+            keeping.untouched.insert(parent);
+    return keeping;
+}
+
+ManualDeletionItem ManualDeletionItem::of(const ManualDeletionPlan& plan,
+                                          const ManualDeletionKeeping& keeping,
+                                          const QString& selected) {
+    ManualDeletionItem item;
+    bool first = true;
+    for (const FileSnapshot& entry : plan.entries) {
+        if (!insideOrEqual(entry.relativePath, selected))
+            continue;
+        if (first)
+            item.isDirectory = entry.kind == SnapshotKind::directory;
+        first = false;
+        const QString key = unicode::nfc(entry.relativePath);
+        if (keeping.kept.contains(key))
+            ++item.keptCount;
+        if (!keeping.untouched.contains(key))
+            item.removable.push_back(entry);
+    }
+    return item;
+}
+
+QCoro::Task<void> ManualTransferService::deleteItems(ManualDeletionArguments arguments,
+                                                     std::stop_token stop) {
+    const ManualDeletionPlan& plan = arguments.plan;
+    const ManualDeletionMode mode = arguments.mode;
+    const QString& sourceRoot = arguments.sourceRoot;
+    const ProtectionPolicy& protection = arguments.protection;
+    ManualRemoteAccess* const access = arguments.access;
+    const AppLanguage language = arguments.language;
+    const RemoteProtocol protocol = arguments.protocol;
+    const ManualTransferEventHandler& report = arguments.report;
+    auto inspecting = inspectDeletion(plan.side, plan.paths, sourceRoot, protection, access,
+                                      arguments.exclusions, stop);
     const ManualDeletionPlan fresh = co_await inspecting;
     if (!sameTexts(fresh.paths, plan.paths) ||
         !sameTexts(fresh.protectedPaths, plan.protectedPaths) ||
@@ -371,41 +420,17 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         !sameEntries(fresh.entries, plan.entries))
         throw ManualTransferError::changed(plan.paths.isEmpty() ? QString() : plan.paths.first());
 
-    QSet<QString> baseKept;
-    for (const QStringList* list : {&plan.mandatoryPreservedPaths, &plan.excludedPreservedPaths})
-        for (const QString& path : *list)
-            baseKept.insert(unicode::nfc(path));
-    QSet<QString> protectedSet;
-    for (const QString& path : std::as_const(plan.protectedPaths))
-        protectedSet.insert(unicode::nfc(path));
-    if (mode == ManualDeletionMode::keepProtected)
-        baseKept.unite(protectedSet);
-    QSet<QString> fullKept = baseKept;
-    for (const QString& path : std::as_const(baseKept))
-        for (QString parent = parentOf(path); !parent.isEmpty(); parent = parentOf(parent))
-            fullKept.insert(parent);
-
-    QHash<QString, QString> failures;
+    const ManualDeletionKeeping keeping = ManualDeletionKeeping::of(plan, mode);
+    const QSet<QString>& protectedSet = keeping.protectedPaths;
+    QHash<QString, WordedText> failures;
     // The local root, opened once for every removal of the call.
     std::shared_ptr<LocalDirectory> localRoot;
     for (const QString& selected : std::as_const(plan.paths)) {
         throwIfStopRequested(stop);
-        std::vector<FileSnapshot> removable;
-        int keptCount = 0;
-        bool isDirectory = false;
-        bool first = true;
-        for (const FileSnapshot& entry : plan.entries) {
-            if (!insideOrEqual(entry.relativePath, selected))
-                continue;
-            if (first)
-                isDirectory = entry.kind == SnapshotKind::directory;
-            first = false;
-            const QString key = unicode::nfc(entry.relativePath);
-            if (baseKept.contains(key))
-                ++keptCount;
-            if (!fullKept.contains(key))
-                removable.push_back(entry);
-        }
+        ManualDeletionItem item = ManualDeletionItem::of(plan, keeping, selected);
+        std::vector<FileSnapshot>& removable = item.removable;
+        const int keptCount = item.keptCount;
+        const bool isDirectory = item.isDirectory;
         const int total = int(removable.size());
         {
             auto reporting =
@@ -565,10 +590,10 @@ ManualTransferService::deleteItems(ManualDeletionPlan plan, ManualDeletionMode m
         throwIfStopRequested(stop);
         qCWarning(manualLog).noquote()
             << selected << "not removed after" << removed << "item(s):" << errorChainText(failure);
-        const QString message = manualTransferFailureMessage(failure, language, protocol,
-                                                             OperationContext::fileOperation);
-        failures.insert(selected, message);
-        auto reporting = report(event(ManualTransferEvent::Failed{selected, message}));
+        const WordedText words =
+            manualTransferFailureWords(failure, protocol, OperationContext::fileOperation);
+        failures.insert(selected, words);
+        auto reporting = report(ManualTransferEvent::failed(selected, words, language));
         co_await reporting;
         if (classifyTransportError(failure))
             std::rethrow_exception(failure);

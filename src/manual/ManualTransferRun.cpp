@@ -30,13 +30,7 @@ namespace {
 // The longest name, in bytes of UTF-8, that a local folder holds.
 constexpr qsizetype localNameLimit = 255;
 
-struct KeptItem {
-    FileSnapshot item;
-    // Where the item goes, before target resolution.
-    QString destination;
-    // Where it is really written.
-    QString target;
-};
+using KeptItem = ManualTransferItemPlan::Placed;
 
 void checkChangeable(const QString& path, const ProtectionPolicy& protection) {
     validateRelativePath(path);
@@ -133,25 +127,21 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
             co_await reporting;
         }
         qCWarning(manualLog).noquote() << selected << "not transferred:" << errorChainText(failure);
-        const QString message = manualTransferFailureMessage(
-            failure, arguments.language, arguments.destinationProtocol, OperationContext::transfer);
+        const WordedText words = manualTransferFailureWords(failure, arguments.destinationProtocol,
+                                                            OperationContext::transfer);
         auto reporting =
-            arguments.report(transferEvent(ManualTransferEvent::Failed{selected, message}));
+            arguments.report(ManualTransferEvent::failed(selected, words, arguments.language));
         co_await reporting;
         if (classifyTransportError(failure))
             std::rethrow_exception(failure);
     }
 }
 
-QCoro::Task<void> ManualTransferService::transferItem(
-    const ManualTransferArguments& arguments, QString selected, const ProtectionPolicy& protection,
-    QSet<QString>& usedDestinations, ManualListingCache& listingsOfRun,
-    KeptListings& selectedFolders, bool& announced, std::stop_token stop) {
-    throwIfStopRequested(stop);
+QString ManualTransferItemPlan::destinationOf(const ManualTransferArguments& arguments,
+                                              const QString& selected,
+                                              const ProtectionPolicy& protection) {
     if (isInternalItem(selected))
         throw ManualTransferError::protectedPath(selected);
-    const bool uploads = arguments.from == ManualPaneSide::local;
-
     QString destination = selected;
     if (!arguments.preserveRelativePaths)
         destination = childOf(arguments.destinationDirectory,
@@ -160,6 +150,43 @@ QCoro::Task<void> ManualTransferService::transferItem(
     if (isInternalItemPath(destination) ||
         (!protection.allowsChange(destination) && !protection.allowsTransportChange(destination)))
         throw ManualTransferError::protectedPath(destination);
+    return destination;
+}
+
+ManualTransferItemPlan ManualTransferItemPlan::of(const TransferItemCollection& collection,
+                                                  const QString& selected,
+                                                  const QString& destination,
+                                                  const ExclusionPolicy& destinationExclusions,
+                                                  const ProtectionPolicy& protection) {
+    ManualTransferItemPlan plan;
+    plan.skipped = collection.skippedCount;
+    const bool checksExclusions = !destinationExclusions.rules().empty();
+    for (const FileSnapshot& item : collection.items) {
+        const QString d = destination + dropLeadingCharacters(item.relativePath, selected);
+        if (checksExclusions && destinationExclusions.excludes(d)) {
+            qCDebug(manualLog).noquote() << "skipped" << d << "(excluded)";
+            ++plan.skipped;
+            continue;
+        }
+        validateRelativePath(d);
+        if (isInternalItemPath(d) || !protection.allowsChange(d)) {
+            qCDebug(manualLog).noquote() << "skipped" << d << "(protected)";
+            ++plan.skipped;
+            continue;
+        }
+        plan.kept.push_back({item, d, d});
+    }
+    return plan;
+}
+
+QCoro::Task<void> ManualTransferService::transferItem(
+    const ManualTransferArguments& arguments, QString selected, const ProtectionPolicy& protection,
+    QSet<QString>& usedDestinations, ManualListingCache& listingsOfRun,
+    KeptListings& selectedFolders, bool& announced, std::stop_token stop) {
+    throwIfStopRequested(stop);
+    const bool uploads = arguments.from == ManualPaneSide::local;
+    const QString destination =
+        ManualTransferItemPlan::destinationOf(arguments, selected, protection);
     const QString destinationKey = unicode::nfc(destination);
     if (usedDestinations.contains(destinationKey))
         throw ManualTransferError::invalidPath(destination);
@@ -170,24 +197,10 @@ QCoro::Task<void> ManualTransferService::transferItem(
         true, arguments.collectionExclusions, uploads ? nullptr : &selectedFolders, stop);
     const TransferItemCollection collection = co_await collecting;
 
-    std::vector<KeptItem> kept;
-    int skipped = collection.skippedCount;
-    const bool checksExclusions = !arguments.destinationExclusions.rules().empty();
-    for (const FileSnapshot& item : collection.items) {
-        const QString d = destination + dropLeadingCharacters(item.relativePath, selected);
-        if (checksExclusions && arguments.destinationExclusions.excludes(d)) {
-            qCDebug(manualLog).noquote() << "skipped" << d << "(excluded)";
-            ++skipped;
-            continue;
-        }
-        validateRelativePath(d);
-        if (isInternalItemPath(d) || !protection.allowsChange(d)) {
-            qCDebug(manualLog).noquote() << "skipped" << d << "(protected)";
-            ++skipped;
-            continue;
-        }
-        kept.push_back({item, d, d});
-    }
+    ManualTransferItemPlan plan = ManualTransferItemPlan::of(
+        collection, selected, destination, arguments.destinationExclusions, protection);
+    std::vector<KeptItem>& kept = plan.kept;
+    const int skipped = plan.skipped;
     if (kept.empty()) {
         auto reporting = arguments.report(
             transferEvent(ManualTransferEvent::Skipped{selected, std::max(skipped, 1), true}));

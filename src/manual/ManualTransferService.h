@@ -54,11 +54,7 @@ public:
                                                     ManualRemoteAccess* access,
                                                     ExclusionPolicy exclusions,
                                                     std::stop_token stop) override;
-    QCoro::Task<void> deleteItems(ManualDeletionPlan plan, ManualDeletionMode mode,
-                                  QString sourceRoot, ProtectionPolicy protection,
-                                  ManualRemoteAccess* access, ExclusionPolicy exclusions,
-                                  AppLanguage language, RemoteProtocol protocol,
-                                  ManualTransferEventHandler report, std::stop_token stop) override;
+    QCoro::Task<void> deleteItems(ManualDeletionArguments arguments, std::stop_token stop) override;
     QCoro::Task<TransferItemCollection>
     collectTransferItems(ManualPaneSide sourceSide, QString path, QString localRoot,
                          ProtectionPolicy protection, ManualRemoteAccess* access,

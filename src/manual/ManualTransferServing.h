@@ -12,6 +12,7 @@
 #include "rules/ProtectionPolicy.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <qcoro/qcorotask.h>
@@ -53,6 +54,49 @@ struct ManualTransferArguments {
     ManualTransferEventHandler report;
 };
 
+// What a confirmed deletion is given.
+struct ManualDeletionArguments {
+    // The plan the user confirmed; a fresh inspection must still equal it.
+    ManualDeletionPlan plan;
+    ManualDeletionMode mode = ManualDeletionMode::keepProtected;
+    // The local source folder.
+    QString sourceRoot;
+    ProtectionPolicy protection{std::nullopt};
+    // Lent for the run's duration on the destination side; unused on the local one.
+    ManualRemoteAccess* access = nullptr;
+    // The destination's exclusions, for its inspection.
+    ExclusionPolicy exclusions;
+    AppLanguage language = AppLanguage::french;
+    RemoteProtocol protocol = RemoteProtocol::local;
+    // Awaited for every event before the deletion goes on.
+    ManualTransferEventHandler report;
+};
+
+// What a confirmed deletion keeps: the items of the plan that stay (the mandatory and
+// excluded ones, the protected ones too unless they are included) and the folders above them,
+// which cannot go while something stays inside.
+struct ManualDeletionKeeping {
+    // The items that stay, counted as kept; NFC.
+    QSet<QString> kept;
+    // `kept` and every folder above an item of it; NFC.
+    QSet<QString> untouched;
+    // The protected items of the plan, removed in `includeProtected` without their check; NFC.
+    QSet<QString> protectedPaths;
+
+    static ManualDeletionKeeping of(const ManualDeletionPlan& plan, ManualDeletionMode mode);
+};
+
+// One selected item of a confirmed deletion: its entries that go, in the plan's order (the
+// removals take them from the end, deepest first), and how many of its entries stay.
+struct ManualDeletionItem {
+    bool isDirectory = false;
+    std::vector<FileSnapshot> removable;
+    int keptCount = 0;
+
+    static ManualDeletionItem of(const ManualDeletionPlan& plan,
+                                 const ManualDeletionKeeping& keeping, const QString& selected);
+};
+
 // A selected item expanded into what a transfer copies.
 struct TransferItemCollection {
     // The selected item first when it is copied at all, then each copied folder's contents,
@@ -62,6 +106,34 @@ struct TransferItemCollection {
     // counted).
     int skippedCount = 0;
     bool isDirectory = false;
+};
+
+// One selected item of a transfer, worked out before anything is read or written: which of its
+// collected items go, and where.
+struct ManualTransferItemPlan {
+    struct Placed {
+        FileSnapshot item;
+        // Where the item goes, before target resolution.
+        QString destination;
+        // Where it is really written; the destination until target resolution says otherwise.
+        QString target;
+    };
+    // In the collection's order.
+    std::vector<Placed> kept;
+    // Left out by the collection, the destination's exclusions or its protections.
+    int skipped = 0;
+
+    // Where the selected item goes on the other side. Throws `ManualTransferError`
+    // `protectedPath` for one of the program's own items, or a place the protections forbid
+    // even to the transport, and `invalidPath` for a place that is not a relative path.
+    static QString destinationOf(const ManualTransferArguments& arguments, const QString& selected,
+                                 const ProtectionPolicy& protection);
+    // The items of `collection` that go under `destination`, each at its place there; one
+    // excluded by the destination or protected there is left out and counted.
+    static ManualTransferItemPlan of(const TransferItemCollection& collection,
+                                     const QString& selected, const QString& destination,
+                                     const ExclusionPolicy& destinationExclusions,
+                                     const ProtectionPolicy& protection);
 };
 
 // The single operations of the two-pane manual deployment, as its model holds them. Every
@@ -91,11 +163,7 @@ public:
     // Inspects again, goes on only while the fresh plan equals `plan`, then removes the
     // deepest items first. Throws `ManualTransferError` `failures` when some selected items
     // failed (each was reported `failed`).
-    virtual QCoro::Task<void> deleteItems(ManualDeletionPlan plan, ManualDeletionMode mode,
-                                          QString sourceRoot, ProtectionPolicy protection,
-                                          ManualRemoteAccess* access, ExclusionPolicy exclusions,
-                                          AppLanguage language, RemoteProtocol protocol,
-                                          ManualTransferEventHandler report,
+    virtual QCoro::Task<void> deleteItems(ManualDeletionArguments arguments,
                                           std::stop_token stop) = 0;
     virtual QCoro::Task<TransferItemCollection>
     collectTransferItems(ManualPaneSide sourceSide, QString path, QString localRoot,

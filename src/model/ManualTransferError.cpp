@@ -43,14 +43,15 @@ QString excludedFromLocalTargetFrench() {
                     "le dossier local cible. Voir Profils > Exclusions.");
 }
 
-// One line per path in the program's path order; the stored messages are already worded.
-QString failuresText(const QHash<QString, QString>& failures) {
+// One line per path in the program's path order, each message in `language`.
+QString failuresText(const QHash<QString, WordedText>& failures, AppLanguage language,
+                     const TranslationTables& tables) {
     QStringList paths = failures.keys();
     std::sort(paths.begin(), paths.end(), &unicode::canonicalLess);
     QStringList lines;
     lines.reserve(paths.size());
     for (const QString& path : paths)
-        lines.append(path + QStringLiteral(" : ") + failures.value(path));
+        lines.append(path + QStringLiteral(" : ") + failures.constFind(path)->in(language, tables));
     return lines.join(u'\n');
 }
 
@@ -61,7 +62,7 @@ ManualTransferError::ManualTransferError(Case errorCase, QString path, std::exce
     , m_case(errorCase)
     , m_path(std::move(path)) {}
 
-ManualTransferError::ManualTransferError(QHash<QString, QString> failures)
+ManualTransferError::ManualTransferError(QHash<QString, WordedText> failures)
     : m_case(Case::failures)
     , m_failures(std::move(failures)) {}
 
@@ -72,7 +73,7 @@ QString ManualTransferError::description() const {
 QString ManualTransferError::localizedMessage(AppLanguage language, bool isLocal,
                                               const TranslationTables& tables) const {
     if (m_case == Case::failures)
-        return failuresText(m_failures);
+        return failuresText(m_failures, language, tables);
     if (m_refusal)
         return formatMessage(
             localizedText(Fr::text("« %@ » n’est pas pris en charge : %@."), language, tables),

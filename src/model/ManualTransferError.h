@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/LocalizedText.h"
 #include "model/EntryRefusal.h"
+#include "model/WordedText.h"
 
 #include <QHash>
 #include <QString>
@@ -36,8 +37,8 @@ public:
 
     // Every case but `failures`; the payload is a relative path (a name for `alreadyExists`).
     ManualTransferError(Case errorCase, QString path, std::exception_ptr cause = nullptr);
-    // Relative path to message, each message already in the user's language.
-    explicit ManualTransferError(QHash<QString, QString> failures);
+    // Relative path to message, each worded in the language the error is shown in.
+    explicit ManualTransferError(QHash<QString, WordedText> failures);
 
     static ManualTransferError invalidPath(QString path) {
         return {Case::invalidPath, std::move(path)};
@@ -74,7 +75,7 @@ public:
     const QString& path() const { return m_path; }
     // Why an `unsupportedEntry` was refused, where the refusal knew it.
     std::optional<EntryRefusal> refusal() const { return m_refusal; }
-    const QHash<QString, QString>& failures() const { return m_failures; }
+    const QHash<QString, WordedText>& failures() const { return m_failures; }
 
     // French, with the server wording for an excluded path.
     QString description() const override;
@@ -88,7 +89,7 @@ private:
     Case m_case;
     QString m_path;
     std::optional<EntryRefusal> m_refusal;
-    QHash<QString, QString> m_failures;
+    QHash<QString, WordedText> m_failures;
 };
 
 } // namespace vistrel

@@ -73,4 +73,12 @@ QString manualTransferFailureMessage(const std::exception_ptr& error, AppLanguag
     return userFacingErrorMessage(error, protocol, context, language, tables);
 }
 
+WordedText manualTransferFailureWords(const std::exception_ptr& error, RemoteProtocol protocol,
+                                      OperationContext context) {
+    return WordedText::of(
+        [error, protocol, context](AppLanguage language, const TranslationTables& tables) {
+            return manualTransferFailureMessage(error, language, protocol, context, tables);
+        });
+}
+
 } // namespace vistrel

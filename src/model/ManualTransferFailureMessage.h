@@ -3,6 +3,7 @@
 #include "core/LocalizedText.h"
 #include "model/OperationContext.h"
 #include "model/RemoteProtocol.h"
+#include "model/WordedText.h"
 
 #include <QString>
 
@@ -18,5 +19,8 @@ QString
 manualTransferFailureMessage(const std::exception_ptr& error, AppLanguage language,
                              RemoteProtocol protocol, OperationContext context,
                              const TranslationTables& tables = TranslationTables::bundled());
+// The same sentence kept as words, worded in whichever language it is shown in.
+WordedText manualTransferFailureWords(const std::exception_ptr& error, RemoteProtocol protocol,
+                                      OperationContext context);
 
 } // namespace vistrel

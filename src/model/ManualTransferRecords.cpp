@@ -64,6 +64,11 @@ bool operator==(const ManualDeletionPlan& a, const ManualDeletionPlan& b) {
            canonicallyEqualLists(a.excludedPreservedPaths, b.excludedPreservedPaths);
 }
 
+ManualTransferEvent ManualTransferEvent::failed(QString id, const WordedText& words,
+                                                AppLanguage language) {
+    return {Failed{std::move(id), words.in(language), words}};
+}
+
 const QString& ManualTransferEvent::id() const {
     return std::visit([](const auto& event) -> const QString& { return event.id; }, payload);
 }

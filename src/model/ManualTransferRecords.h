@@ -2,6 +2,7 @@
 
 #include "model/FileSnapshot.h"
 #include "model/SyncProfile.h"
+#include "model/WordedText.h"
 
 #include <QSet>
 #include <QString>
@@ -152,12 +153,20 @@ struct ManualTransferEvent {
     };
     struct Failed {
         QString id;
+        // In the language of the run; `words` words it again in another.
         QString message;
-        friend bool operator==(const Failed&, const Failed&) = default;
+        std::optional<WordedText> words;
+        // The same failure whoever kept its words: they say the message in other languages.
+        friend bool operator==(const Failed& a, const Failed& b) {
+            return a.id == b.id && a.message == b.message;
+        }
     };
 
     using Payload = std::variant<Planned, Progress, ItemProgress, Skipped, Succeeded, Failed>;
     Payload payload;
+
+    // A failure worded in `language` now, its words kept for the queue to word again.
+    static ManualTransferEvent failed(QString id, const WordedText& words, AppLanguage language);
 
     const QString& id() const;
     template <class T>

@@ -118,7 +118,8 @@ void ManualTransferRow::apply(const ManualTransferEvent& event, double now,
         completedItems = totalItems;
         setState(State::succeeded, now);
     } else if (const auto* failed = event.as<ManualTransferEvent::Failed>()) {
-        message = failed->message;
+        // An event without words names its failure by a key, or in words of its own.
+        message = failed->words ? *failed->words : WordedText::key(failed->message);
         setState(State::failed, now);
     }
 }

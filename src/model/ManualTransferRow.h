@@ -2,6 +2,7 @@
 
 #include "core/Date.h"
 #include "model/ManualTransferRecords.h"
+#include "model/WordedText.h"
 
 #include <QString>
 
@@ -26,8 +27,8 @@ struct ManualTransferRow {
     // When the row reached a finished state, in seconds on the queue's clock
     // (`manualQueueTime`): comparable within one run of the program only.
     std::optional<double> finishedAt;
-    // The failure message, in the application's language.
-    std::optional<QString> message;
+    // The failure message, worded in whichever language the queue is shown in.
+    std::optional<WordedText> message;
     std::optional<ManualSkipReason> skipReason;
     ManualPaneSide from = ManualPaneSide::local;
     QString destinationPath;

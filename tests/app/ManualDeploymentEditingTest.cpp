@@ -3,6 +3,7 @@
 // its checks, conflicts and comparisons, finishing, the clean-up at quit and the recovery.
 #include "app/ConnectionFixture.h"
 #include "app/ManualDeploymentEditingFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "support/WaitFor.h"
 
 #include <QCryptographicHash>
@@ -141,7 +142,7 @@ TEST_F(ManualEditingTest, LocalTargetFilesAskTheSameAndOpenAsNumberedPrivateCopi
         if (manual->executableOpeningRequest()) {
             EXPECT_FALSE(manual->executableOpeningRequest()->editing);
         }
-        manual->setExecutableOpeningRequest(std::nullopt);
+        ManualDeploymentModelTestAccess(*manual).setExecutableOpeningRequest(std::nullopt);
         ASSERT_TRUE(settle([&] { return openingDone(); }));
     }
     launcher->openings.clear();
@@ -748,7 +749,7 @@ TEST_F(ManualEditingTest, RecoveryRemovesUnchangedCopiesAndNothingOutsideTheWork
     app->fileOpeningPreferences().setRemoteEditingCopies(withHeld);
     ManualDeploymentModel again(app.get(), nullptr, nullptr, launcher);
     std::vector<RemoteEditingSession> live = manual->editingSessions();
-    again.setEditingSessions(live);
+    ManualDeploymentModelTestAccess(again).setEditingSessions(live);
     testing::waitFor(again.recoverEditingCopies());
     EXPECT_EQ(readBytes(held), QByteArray("held, changed by the earlier run"));
     EXPECT_EQ(again.errorMessage(),
@@ -769,7 +770,7 @@ TEST_F(ManualEditingTest, RenamingATrackedFileOrItsFolderIsRefused) {
                        ManualPaneSide::remote);
     EXPECT_EQ(manual->errorMessage(), refusal);
     openRemoteFolder(QString());
-    manual->setErrorMessage(std::nullopt);
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
     manual->renameItem(QStringLiteral("web"), QStringLiteral("www"), ManualPaneSide::remote);
     EXPECT_EQ(manual->errorMessage(), refusal);
     EXPECT_EQ(server().calls(Operation::rename), 0);

@@ -1,6 +1,7 @@
 // Deletions with their protection check, folder creation and renaming, and the progress of a
 // manual batch.
 #include "app/ManualDeploymentFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "core/LocalizedText.h"
 #include "model/ManualTransferError.h"
 
@@ -117,12 +118,12 @@ TEST_F(ManualDeploymentTest, FolderNamesAreCheckedBeforeAnythingStarts) {
         text("Saisissez un nom de dossier sans barre oblique ni caractère de contrôle.");
     for (const char* name : {"", "  ", ".", "..", "a/b", "a\\b", "a\tb"}) {
         SCOPED_TRACE(name);
-        manual->setErrorMessage(std::nullopt);
+        ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
         manual->createFolder(QString::fromUtf8(name), Side::remote);
         EXPECT_EQ(manual->errorMessage(), invalid);
         EXPECT_FALSE(manual->isBusy());
     }
-    manual->setErrorMessage(std::nullopt);
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
     manual->openDirectory(QStringLiteral("site"), Side::remote);
     ASSERT_TRUE(settle([&] { return idle(); }));
     manual->createFolder(QStringLiteral("  Images \n"), Side::remote);
@@ -158,7 +159,7 @@ TEST_F(ManualDeploymentTest, AnErrorOfThePanesFollowsAChangeOfLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app->chooseLanguage(AppLanguage::french);
-        manual->setErrorMessage(std::nullopt);
+        ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
         c.act();
         ASSERT_EQ(manual->errorMessage(), text(c.key));
         const QString english = localizedText(text(c.key), AppLanguage::english);
@@ -171,7 +172,7 @@ TEST_F(ManualDeploymentTest, AnErrorOfThePanesFollowsAChangeOfLanguage) {
         EXPECT_EQ(manual->errorMessage(), text(c.key));
     }
     // A message set as a text stays as it was set.
-    manual->setErrorMessage(QStringLiteral("Réponse du serveur"));
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(QStringLiteral("Réponse du serveur"));
     app->chooseLanguage(AppLanguage::english);
     EXPECT_EQ(manual->errorMessage(), QStringLiteral("Réponse du serveur"));
 }
@@ -221,12 +222,12 @@ TEST_F(ManualDeploymentTest, RenamesAreCheckedThenRunInThePane) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manual->setErrorMessage(std::nullopt);
+        ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
         manual->renameItem(c.path, c.newName, Side::local);
         EXPECT_EQ(manual->errorMessage(), c.expected);
         EXPECT_FALSE(manual->isBusy());
     }
-    manual->setErrorMessage(std::nullopt);
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
     manual->renameItem(QStringLiteral("a.txt"), QStringLiteral(" b.txt "), Side::local);
     ASSERT_TRUE(settle(
         [&] { return idle() && paths(manual->localEntries()).contains(QStringLiteral("b.txt")); }));
@@ -308,7 +309,7 @@ TEST_F(ManualDeploymentTest, BatchProgressFollowsTheRowsOfItsBatch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app->resetProgress();
-        manual->setRows(c.rows);
+        ManualDeploymentModelTestAccess(*manual).setRows(c.rows);
         manual->refreshBatchProgress(QStringLiteral("B:"));
         const TransferProgress& progress = app->progress();
         EXPECT_EQ(progress.totalFiles, c.totalFiles);
@@ -321,9 +322,11 @@ TEST_F(ManualDeploymentTest, BatchProgressFollowsTheRowsOfItsBatch) {
     }
     // A count corrected downwards never takes the fraction back.
     app->resetProgress();
-    manual->setRows({row("B:dir", State::transferring, Op::transfer, true, 50, 100, 0, 0)});
+    ManualDeploymentModelTestAccess(*manual).setRows(
+        {row("B:dir", State::transferring, Op::transfer, true, 50, 100, 0, 0)});
     manual->refreshBatchProgress(QStringLiteral("B:"));
-    manual->setRows({row("B:dir", State::transferring, Op::transfer, true, 10, 100, 0, 0)});
+    ManualDeploymentModelTestAccess(*manual).setRows(
+        {row("B:dir", State::transferring, Op::transfer, true, 10, 100, 0, 0)});
     manual->refreshBatchProgress(QStringLiteral("B:"));
     EXPECT_EQ(app->progress().rowFraction, 0.5);
 }
@@ -450,7 +453,7 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app->resetProgress();
-        manual->setRows(c.rows);
+        ManualDeploymentModelTestAccess(*manual).setRows(c.rows);
         manual->refreshBatchProgress(QStringLiteral("B:"));
         std::optional<double> shownFraction;
         const auto check = [&](const QString& prefix) {
@@ -479,7 +482,7 @@ TEST_F(ManualDeploymentTest, BatchProgressAtEachEventMatchesItsRows) {
             const QString prefix = QString::fromUtf8(step.prefix);
             if (!step.event) {
                 // The rows change under the sums; what is shown follows at the next event.
-                manual->failBatch(prefix, text("Arrêté"));
+                manual->failBatch(prefix, WordedText::verbatim(text("Arrêté")));
                 continue;
             }
             manual->applyTransferEvent(*step.event, prefix);

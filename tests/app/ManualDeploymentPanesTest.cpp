@@ -1,5 +1,6 @@
 // The manual deployment's binding, pane listings and access checks, on real folders.
 #include "app/ManualDeploymentFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/SourceBookmark.h"
 #include "core/Error.h"
 #include "core/Uuid.h"
@@ -33,10 +34,11 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
     manual->bind(app.get());
     const QString connectionError = text("Le serveur ne répond pas.");
     AppModelTestAccess(*app).setConnectionErrorMessage(connectionError);
-    manual->setErrorMessage(QStringLiteral("  ") + connectionError + QStringLiteral("\n"));
-    manual->setRemoteDirectory(QStringLiteral("www"));
-    manual->setRemoteEntries({FileSnapshot{QStringLiteral("www/a"), 1, std::nullopt, std::nullopt,
-                                           SnapshotKind::regularFile}});
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(
+        QStringLiteral("  ") + connectionError + QStringLiteral("\n"));
+    ManualDeploymentModelTestAccess(*manual).setRemoteDirectory(QStringLiteral("www"));
+    ManualDeploymentModelTestAccess(*manual).setRemoteEntries({FileSnapshot{
+        QStringLiteral("www/a"), 1, std::nullopt, std::nullopt, SnapshotKind::regularFile}});
     QSignalSpy cleared(manual, &ManualDeploymentModel::errorMessageChanged);
     AppModelTestAccess(*app).setConnectionState(ConnectionState::Kind::checking);
     // One reaction: the equal message cleared once, the pane emptied, its folder kept.
@@ -46,7 +48,7 @@ TEST_F(ManualDeploymentTest, BindingTwiceKeepsOneSetOfReactions) {
     EXPECT_FALSE(manual->isLoadingRemote());
     EXPECT_EQ(manual->remoteDirectory(), QStringLiteral("www"));
 
-    manual->setErrorMessage(QStringLiteral("Autre chose."));
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(QStringLiteral("Autre chose."));
     AppModelTestAccess(*app).setConnectionState(ConnectionState::Kind::trusted);
     EXPECT_EQ(manual->errorMessage(), QStringLiteral("Autre chose."));
 }
@@ -130,7 +132,7 @@ TEST_F(ManualDeploymentTest, AMissingRemoteFolderIsNamedInThePane) {
               text("Le dossier distant « /srv/site » est introuvable sur le serveur. Vérifiez le "
                    "dossier distant du profil dans Profils › Dossiers."));
 
-    manual->setErrorMessage(std::nullopt);
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
     manual->openDirectory(QStringLiteral("www"), Side::remote);
     drain();
     ASSERT_TRUE(settle([&] { return idle() && !manual->isPreparingListing(); }));
@@ -189,8 +191,9 @@ TEST_F(ManualDeploymentTest, TheLocalPaneTellsWhatItLeavesOutAndTheUploadSaysWhy
     ASSERT_TRUE(settle([&] { return manual->rows().size() == 1 && idle(); }));
     const ManualTransferRow& row = manual->rows().front();
     EXPECT_EQ(row.state, ManualTransferRow::State::failed);
-    EXPECT_EQ(row.message, text("« odd/caf\\xe9.txt » n’est pas pris en charge : son nom n’est "
-                                "pas écrit en UTF-8."));
+    ASSERT_TRUE(row.message);
+    EXPECT_EQ(row.message->french(), text("« odd/caf\\xe9.txt » n’est pas pris en charge : son nom "
+                                          "n’est pas écrit en UTF-8."));
     EXPECT_EQ(server().calls(FakeManualAccess::Operation::upload), 0);
     EXPECT_FALSE(server().hasFolder(QStringLiteral("odd")));
 }
@@ -207,8 +210,8 @@ TEST_F(ManualDeploymentTest, AFolderSwappedForALinkIsRefusedAndNothingIsFollowed
     ASSERT_EQ(::symlink(QFile::encodeName(elsewhere.path()).constData(),
                         QFile::encodeName(root + QStringLiteral("/a/b")).constData()),
               0);
-    manual->setLocalEntries({FileSnapshot{QStringLiteral("a/b/old"), 1, std::nullopt, std::nullopt,
-                                          SnapshotKind::regularFile}});
+    ManualDeploymentModelTestAccess(*manual).setLocalEntries({FileSnapshot{
+        QStringLiteral("a/b/old"), 1, std::nullopt, std::nullopt, SnapshotKind::regularFile}});
     manual->reloadPane(Side::local, true);
     ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
     EXPECT_EQ(manual->errorMessage(),
@@ -235,8 +238,8 @@ TEST_F(ManualDeploymentTest, RemoteListingsThatNameAnotherPlaceAreRefused) {
                           Case{"other folder", file("www/index.html")}}) {
         SCOPED_TRACE(c.name);
         server().extraEntries[QString()] = {c.extra};
-        manual->setErrorMessage(std::nullopt);
-        manual->setRemoteEntries({file("www")});
+        ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
+        ManualDeploymentModelTestAccess(*manual).setRemoteEntries({file("www")});
         manual->reloadPane(Side::remote, true);
         ASSERT_TRUE(settle([&] { return idle() && manual->errorMessage().has_value(); }));
         EXPECT_EQ(*manual->errorMessage(),

@@ -2,6 +2,7 @@
 // events, stopping, confirmations and the queue of requests from outside the panes.
 #include "app/ConnectionFixture.h"
 #include "app/ManualDeploymentFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "core/Error.h"
 #include "model/ManualDeploymentError.h"
 #include "support/LogCapture.h"
@@ -155,10 +156,10 @@ TEST_F(ManualDeploymentTest, ASelectionKeepsOnlyItsOutermostItems) {
         return snapshot;
     };
     // Folders and what lies in them, listed together as an expanded pane lists them.
-    manual->setLocalEntries({entry("site", SnapshotKind::directory), entry("site/a.txt"),
-                             entry("site/sub", SnapshotKind::directory), entry("site/sub/b.txt"),
-                             entry("site b.txt"), entry("sites", SnapshotKind::directory),
-                             entry("sites/x.txt"), entry("sitex.txt")});
+    ManualDeploymentModelTestAccess(*manual).setLocalEntries(
+        {entry("site", SnapshotKind::directory), entry("site/a.txt"),
+         entry("site/sub", SnapshotKind::directory), entry("site/sub/b.txt"), entry("site b.txt"),
+         entry("sites", SnapshotKind::directory), entry("sites/x.txt"), entry("sitex.txt")});
     manual->requestTransfer({QStringLiteral("site/sub/b.txt"), QStringLiteral("site/a.txt"),
                              QStringLiteral("site"), QStringLiteral("site b.txt"),
                              QStringLiteral("sites/x.txt"), QStringLiteral("sitex.txt"),
@@ -231,7 +232,9 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
          {E{E::Failed{QStringLiteral("f"), QStringLiteral("Transfert manuel arrêté.")}}},
          [](const ManualTransferRow& r) {
              EXPECT_EQ(r.state, State::failed);
-             EXPECT_EQ(r.message, QStringLiteral("Manual transfer stopped."));
+             ASSERT_TRUE(r.message);
+             EXPECT_EQ(r.message->in(AppLanguage::english),
+                       QStringLiteral("Manual transfer stopped."));
          }},
         {"succeeded fills the counts",
          row("s", Side::local, "s", false),
@@ -245,7 +248,7 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
     AppModelTestAccess(*app).setAppLanguage(AppLanguage::english);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manual->setRows({c.row});
+        ManualDeploymentModelTestAccess(*manual).setRows({c.row});
         for (const ManualTransferEvent& event : c.events)
             manual->applyTransferEvent(event, prefix);
         // Another batch's event names no row of this one.
@@ -266,7 +269,7 @@ TEST_F(ManualDeploymentTest, TheFinishOrderOutlivesTheWallClockGoingBack) {
                                                  QString::fromUtf8(path), SnapshotKind::regularFile,
                                                  1, Side::local, QString::fromUtf8(path), {});
     };
-    manual->setRows({row("first"), row("second")});
+    ManualDeploymentModelTestAccess(*manual).setRows({row("first"), row("second")});
     using E = ManualTransferEvent;
     manual->applyTransferEvent(E{E::Succeeded{QStringLiteral("first")}}, prefix);
     fakes.clock->setNow(Date{fakes.clock->now().secondsSinceReferenceDate - 3600});

@@ -16,6 +16,16 @@ using Operation = FakeManualAccess::Operation;
 class ManualDeletionTest : public ManualServiceTest {
 protected:
     ProtectionPolicy openPolicy() const { return ProtectionPolicy(std::vector<ProtectionRule>{}); }
+    // The confirmed deletion of `plan` in the local folder, protected items kept.
+    ManualDeletionArguments deletion(const ManualDeletionPlan& plan,
+                                     ManualTransferEventHandler report) const {
+        ManualDeletionArguments arguments;
+        arguments.plan = plan;
+        arguments.sourceRoot = local();
+        arguments.protection = openPolicy();
+        arguments.report = std::move(report);
+        return arguments;
+    }
 
     ManualDeletionPlan inspect(ManualPaneSide side, QStringList paths,
                                ManualRemoteAccess* access = nullptr) {
@@ -26,9 +36,12 @@ protected:
                               std::optional<ProtectionPolicy> protection = std::nullopt,
                               const ExclusionPolicy& exclusions = ExclusionPolicy()) {
         return caught([&] {
-            testing::waitFor(service.deleteItems(
-                plan, ManualDeletionMode::keepProtected, local(), protection.value_or(openPolicy()),
-                access, exclusions, AppLanguage::french, RemoteProtocol::sftp, log.handler(), {}));
+            ManualDeletionArguments arguments = deletion(plan, log.handler());
+            arguments.protection = protection.value_or(openPolicy());
+            arguments.access = access;
+            arguments.exclusions = exclusions;
+            arguments.protocol = RemoteProtocol::sftp;
+            testing::waitFor(service.deleteItems(std::move(arguments), {}));
         });
     }
     // Deletes with a report that rewrites `path` at equal size when the item `id` is announced
@@ -48,11 +61,8 @@ protected:
             auto reporting = handler(std::move(event));
             co_await reporting;
         };
-        return caught([&] {
-            testing::waitFor(service.deleteItems(
-                plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
-                ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, rewriting, {}));
-        });
+        return caught(
+            [&] { testing::waitFor(service.deleteItems(deletion(plan, rewriting), {})); });
     }
     std::vector<int> progressOf(const QString& id) const {
         std::vector<int> done;
@@ -64,6 +74,59 @@ protected:
         return done;
     }
 };
+
+// What each selected item of a confirmed plan removes and keeps, before anything is touched:
+// a folder that keeps something inside stays, and so does every folder above what stays.
+TEST(ManualDeletionStepsTest, EachSelectedItemRemovesWhatNoKeptItemNeeds) {
+    const auto entry = [](const char* path, SnapshotKind kind = SnapshotKind::regularFile) {
+        return FileSnapshot{QString::fromUtf8(path), 0, Date(), std::nullopt, kind};
+    };
+    const auto dir = SnapshotKind::directory;
+    ManualDeletionPlan plan;
+    plan.paths = {QStringLiteral("notes.txt"), QStringLiteral("site")};
+    // An excluded folder is listed without its contents; "site2" only shares a prefix.
+    plan.entries = {entry("notes.txt"),      entry("site", dir),          entry("site/a.txt"),
+                    entry("site/keep", dir), entry("site/keep/café.txt"), entry("site/cache", dir),
+                    entry("site2/b.txt")};
+    // Written decomposed, as a rule may hold it: the same item as the listing's.
+    plan.protectedPaths = {QStringLiteral("site/keep/cafe\u0301.txt")};
+    plan.excludedPreservedPaths = {QStringLiteral("site/cache")};
+    using Mode = ManualDeletionMode;
+    const struct {
+        const char* name;
+        Mode mode;
+        const char* selected;
+        bool isDirectory;
+        QStringList removable;
+        int kept;
+    } cases[] = {
+        {"a file", Mode::keepProtected, "notes.txt", false, {"notes.txt"}, 0},
+        {"a folder keeping its protected and excluded items",
+         Mode::keepProtected,
+         "site",
+         true,
+         {"site/a.txt"},
+         2},
+        {"a folder with its protected items",
+         Mode::includeProtected,
+         "site",
+         true,
+         {"site/a.txt", "site/keep", "site/keep/café.txt"},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ManualDeletionKeeping keeping = ManualDeletionKeeping::of(plan, c.mode);
+        const ManualDeletionItem item =
+            ManualDeletionItem::of(plan, keeping, QString::fromUtf8(c.selected));
+        QStringList removable;
+        for (const FileSnapshot& removed : item.removable)
+            removable << removed.relativePath;
+        EXPECT_EQ(item.isDirectory, c.isDirectory);
+        EXPECT_EQ(removable, c.removable);
+        EXPECT_EQ(item.keptCount, c.kept);
+    }
+}
 
 TEST_F(ManualDeletionTest, ALocalFolderGoesDeepestFirstCountingEachItem) {
     write(at(QStringLiteral("a/x.txt")), "x");
@@ -176,11 +239,8 @@ TEST_F(ManualDeletionTest, AFolderMovedOutDuringTheDeletionKeepsItsFiles) {
         auto reporting = handler(std::move(event));
         co_await reporting;
     };
-    const auto error = caught([&] {
-        testing::waitFor(service.deleteItems(
-            plan, ManualDeletionMode::keepProtected, local(), openPolicy(), nullptr,
-            ExclusionPolicy(), AppLanguage::french, RemoteProtocol::local, moving, {}));
-    });
+    const auto error =
+        caught([&] { testing::waitFor(service.deleteItems(deletion(plan, moving), {})); });
     ASSERT_TRUE(moved);
     EXPECT_TRUE(error);
     const qsizetype left = QDir(kept).entryList(QDir::Files).size();

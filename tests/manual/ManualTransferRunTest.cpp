@@ -52,6 +52,77 @@ protected:
     std::unique_ptr<ManualAccessHarness> destination;
 };
 
+// Where a selected item goes, and which of its items go with it, before anything is read or
+// written.
+TEST(ManualTransferStepsTest, TheSelectedItemTakesItsPlaceAndLeavesOutWhatMayNotGo) {
+    const ProtectionPolicy open(std::vector<ProtectionRule>{});
+    const auto text = [](const char* value) { return QString::fromUtf8(value); };
+    const struct {
+        const char* name;
+        const char* directory;
+        std::optional<const char*> named;
+        bool preservesPaths;
+        const char* selected;
+        const char* place; // empty: refused as protected
+    } places[] = {
+        {"into the folder", "www", std::nullopt, false, "site/a.txt", "www/a.txt"},
+        {"at the root", "", std::nullopt, false, "site/a.txt", "a.txt"},
+        {"under the name given", "www", "b.txt", false, "site/a.txt", "www/b.txt"},
+        {"at its own path", "www", std::nullopt, true, "site/a.txt", "site/a.txt"},
+        {"an item the scans leave out", "www", std::nullopt, false, "site/.DS_Store", ""},
+        {"onto a temporary name", "www", ".vistrel-temp-1", false, "site/a.txt", ""},
+    };
+    for (const auto& c : places) {
+        SCOPED_TRACE(c.name);
+        ManualTransferArguments arguments;
+        arguments.destinationDirectory = text(c.directory);
+        if (c.named)
+            arguments.destinationName = text(*c.named);
+        arguments.preserveRelativePaths = c.preservesPaths;
+        std::exception_ptr refusal;
+        QString place;
+        try {
+            place = ManualTransferItemPlan::destinationOf(arguments, text(c.selected), open);
+        } catch (...) {
+            refusal = std::current_exception();
+        }
+        if (*c.place) {
+            EXPECT_FALSE(refusal);
+            EXPECT_EQ(place, text(c.place));
+        } else {
+            const auto* error = findInChain<ManualTransferError>(refusal);
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->errorCase(), ManualTransferError::Case::protectedPath);
+        }
+    }
+
+    // The destination's exclusions and protections leave items out, each counted with those
+    // the collection already left out.
+    const auto entry = [&](const char* path, SnapshotKind kind = SnapshotKind::regularFile) {
+        return FileSnapshot{text(path), 0, Date(), std::nullopt, kind};
+    };
+    TransferItemCollection collection;
+    collection.items = {entry("site", SnapshotKind::directory), entry("site/a.txt"),
+                        entry("site/node_modules", SnapshotKind::directory),
+                        entry("site/node_modules/x.js"), entry("site/p/f.txt")};
+    collection.skippedCount = 2;
+    const ExclusionPolicy exclusions(
+        {ExclusionRule{QStringLiteral("custom.node"), ProtectionRuleKind::directoryName,
+                       QStringLiteral("node_modules"), true}});
+    const ProtectionPolicy protecting(std::vector<ProtectionRule>{}, {}, {}, {},
+                                      {{QStringLiteral("www/site/p/f.txt"), false, true}});
+    const ManualTransferItemPlan plan = ManualTransferItemPlan::of(
+        collection, QStringLiteral("site"), QStringLiteral("www/site"), exclusions, protecting);
+    QStringList placed;
+    for (const ManualTransferItemPlan::Placed& item : plan.kept) {
+        EXPECT_EQ(item.target, item.destination);
+        placed << item.item.relativePath + QStringLiteral(" → ") + item.destination;
+    }
+    EXPECT_EQ(placed, (QStringList{QStringLiteral("site → www/site"),
+                                   QStringLiteral("site/a.txt → www/site/a.txt")}));
+    EXPECT_EQ(plan.skipped, 5);
+}
+
 TEST_P(ManualTransferSuite, ATreeGoesUpAndComesBackIdentical) {
     writeTree(QStringLiteral("site"));
     ASSERT_EQ(transferWith([&](ManualRemoteAccess& access) {

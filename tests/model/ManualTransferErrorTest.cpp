@@ -63,17 +63,23 @@ TEST(ManualTransferErrorTest, AnExcludedPathIsWordedForTheDestinationOutsideTheD
               localExcludedFrench);
 }
 
+// Each path's message is kept as words: the list reads in the language it is shown in.
 TEST(ManualTransferErrorTest, FailuresReadOneLinePerPathInPathOrder) {
-    const ManualTransferError error(QHash<QString, QString>{
-        {QStringLiteral("b"), QStringLiteral("Refusé")},
-        {QStringLiteral("a/z"), QStringLiteral("Absent")},
-        {QStringLiteral("a"), QStringLiteral("Occupé")},
+    const QString stopped = QStringLiteral("Transfert manuel arrêté.");
+    const ManualTransferError error(QHash<QString, WordedText>{
+        {QStringLiteral("b"), WordedText::verbatim(QStringLiteral("Refusé"))},
+        {QStringLiteral("a/z"), WordedText::key(stopped)},
+        {QStringLiteral("a"), WordedText::verbatim(QStringLiteral("Occupé"))},
     });
-    const QString expected = QStringLiteral("a : Occupé\na/z : Absent\nb : Refusé");
-    EXPECT_EQ(error.description(), expected);
+    const auto expected = [](const QString& middle) -> QString {
+        return QStringLiteral("a : Occupé\na/z : ") + middle + QStringLiteral("\nb : Refusé");
+    };
+    EXPECT_EQ(error.description(), expected(stopped));
+    const QString dutch = localizedText(stopped, AppLanguage::dutch);
+    ASSERT_NE(dutch, stopped);
     EXPECT_EQ(error.localizedMessage(AppLanguage::dutch, true, TranslationTables::bundled()),
-              expected);
-    EXPECT_EQ(ManualTransferError(QHash<QString, QString>{}).description(), QString());
+              expected(dutch));
+    EXPECT_EQ(ManualTransferError(QHash<QString, WordedText>{}).description(), QString());
 }
 
 TEST(ManualDeploymentErrorTest, DescriptionsAreTheFrenchSentences) {

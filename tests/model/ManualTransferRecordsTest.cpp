@@ -143,7 +143,8 @@ TEST(ManualTransferRecordsTest, EventsDriveTheRow) {
     ManualTransferRow failed = row(State::transferring);
     failed.apply({ManualTransferEvent::Failed{QStringLiteral("x"), QStringLiteral("Refusé")}}, 7.0);
     EXPECT_EQ(failed.state, State::failed);
-    EXPECT_EQ(failed.message, QStringLiteral("Refusé"));
+    ASSERT_TRUE(failed.message);
+    EXPECT_EQ(failed.message->french(), QStringLiteral("Refusé"));
 }
 
 TEST(ManualTransferRecordsTest, QueueShowsRunningThenQueuedThenMostRecentlyFinished) {

@@ -303,15 +303,12 @@ std::optional<QString> ManualDeploymentViewModel::exportItem(const ExportTicket&
     }
     if (!refusal)
         return std::nullopt;
-    const QString text = m_manual.failureMessage(refusal, OperationContext::fileOperation, false);
-    m_manual.setErrorMessage(text);
-    return text;
+    m_manual.reportFailure(refusal, false);
+    return m_manual.errorMessage();
 }
 
 void ManualDeploymentViewModel::refuseExportPlace(const QString& place) {
-    m_manual.setErrorMessage(
-        m_manual.failureMessage(std::make_exception_ptr(ManualTransferError::invalidPath(place)),
-                                OperationContext::fileOperation, false));
+    m_manual.reportFailure(std::make_exception_ptr(ManualTransferError::invalidPath(place)), false);
 }
 
 void ManualDeploymentViewModel::cancelDeletion() {
@@ -330,9 +327,7 @@ void ManualDeploymentViewModel::dismissPendingTransfer(const std::optional<QUuid
 }
 
 void ManualDeploymentViewModel::dismissExecutableOpening(const QUuid& id) {
-    const auto& request = m_manual.executableOpeningRequest();
-    if (request && request->id == id)
-        m_manual.setExecutableOpeningRequest(std::nullopt);
+    m_manual.dismissExecutableOpening(id);
 }
 
 std::vector<manualTable::Column>

@@ -72,7 +72,33 @@ QVariant ManualQueueModel::data(const QModelIndex& index, int role) const {
         return row.path;
     if (role == rowIDRole)
         return row.id;
+    if (role == messageRole && row.message)
+        return row.message->in(m_language);
     return {};
+}
+
+std::optional<QString> ManualQueueModel::message(int row) const {
+    const std::optional<WordedText>& words = rowAt(row).message;
+    if (!words)
+        return std::nullopt;
+    return words->in(m_language);
+}
+
+void ManualQueueModel::setLanguage(AppLanguage language) {
+    if (m_language == language)
+        return;
+    m_language = language;
+    std::vector<int> worded;
+    for (int shown = 0; shown < rowCount(); ++shown)
+        if (rowAt(shown).message)
+            worded.push_back(shown);
+    if (worded.empty())
+        return;
+    // The rows' sizes change with their words: the view measures them again.
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
+    announceChanged(std::move(worded));
+    Q_EMIT rowsUpdated();
 }
 
 Qt::ItemFlags ManualQueueModel::flags(const QModelIndex& index) const {

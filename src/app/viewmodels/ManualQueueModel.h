@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/ManualQueueRules.h"
+#include "core/AppLanguage.h"
 #include "core/Date.h"
 #include "model/ManualTransferRow.h"
 
@@ -33,10 +34,13 @@ class ManualDeploymentModel;
 // The rows are kept once, in queue order, as last shown; the display order is a list of their
 // places in it, so a row that moves shifts integers, not rows, and a run of ten thousand files
 // stays linear.
+//
+// A row's failure message is kept as words and worded here in the interface language, so a
+// change of language words every shown message again, without a new event.
 class ManualQueueModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { rowIDRole = Qt::UserRole + 1 };
+    enum Role { rowIDRole = Qt::UserRole + 1, messageRole };
 
     // Without a clock every row change shows at once.
     explicit ManualQueueModel(const ManualDeploymentModel& manual,
@@ -54,6 +58,12 @@ public:
     const ManualTransferRow& rowAt(int row) const {
         return m_rows[std::size_t(m_order[std::size_t(row)])];
     }
+    // The failure message of a shown row in the interface language; none for a row without.
+    std::optional<QString> message(int row) const;
+    // Words the messages in `language` from now on; the rows holding one announce a change,
+    // and so does the list, since their heights follow their words.
+    void setLanguage(AppLanguage language);
+    AppLanguage language() const { return m_language; }
     std::vector<ManualTransferRow> shownRows() const;
     const manualQueue::Tally& tally() const { return m_tally; }
     // Whether every row shown stands at the common height, so a view may lay them out as one.
@@ -85,6 +95,7 @@ private:
     const ManualDeploymentModel& m_manual;
     std::shared_ptr<Clock> m_clock;
     double m_pace;
+    AppLanguage m_language = AppLanguage::french;
     // The rows as last shown, in queue order, and the display order as places in it.
     std::vector<ManualTransferRow> m_rows;
     std::vector<int> m_order;

@@ -19,6 +19,10 @@ ManualQueueViewModel::ManualQueueViewModel(AppModel& model, QObject* parent)
     // follow those changes at their pace: the state follows the rows' tally.
     connect(m_rows, &ManualQueueModel::tallyChanged, this, [this] { m_binding.markStale(); });
     m_binding.follows(&m_manual, &ManualDeploymentModel::rowChanged);
+    // At once: the card's state follows on the next turn and finds its rows in their new words.
+    m_rows->setLanguage(model.appLanguage());
+    connect(&model, &AppModel::appLanguageChanged, m_rows,
+            [this] { m_rows->setLanguage(m_model.appLanguage()); });
 }
 
 ManualQueueViewModel::~ManualQueueViewModel() = default;

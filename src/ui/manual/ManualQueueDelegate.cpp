@@ -104,7 +104,8 @@ QSize ManualQueueDelegate::sizeHint(const QStyleOptionViewItem& option,
         if (row.skipReason)
             height += caption + lineGap;
     }
-    height += row.message ? messageHeight(*row.message, textWidth) : caption;
+    const std::optional<QString> message = m_rows.message(index.row());
+    height += message ? messageHeight(*message, textWidth) : caption;
     return {option.rect.width(), std::max(height, m_floor)};
 }
 
@@ -119,7 +120,8 @@ QRect ManualQueueDelegate::messageRect(const QRect& rect, const QModelIndex& ind
         if (row.skipReason)
             top += caption + lineGap;
     }
-    const int height = row.message ? messageHeight(*row.message, width) : caption;
+    const std::optional<QString> message = m_rows.message(index.row());
+    const int height = message ? messageHeight(*message, width) : caption;
     return {left, top, width, height};
 }
 
@@ -210,10 +212,9 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
 
     // One detail line.
-    if (row.message) {
+    if (const std::optional<QString> message = m_rows.message(index.row())) {
         painter->setPen(toneText);
-        painter->drawText(messageRect(rect, index), Qt::TextWrapAnywhere | Qt::AlignLeft,
-                          *row.message);
+        painter->drawText(messageRect(rect, index), Qt::TextWrapAnywhere | Qt::AlignLeft, *message);
     } else if (deletion) {
         painter->setPen(secondary);
         const QRect line(left, y, right - left, captionLine);
@@ -260,7 +261,7 @@ QWidget* ManualQueueDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 
 void ManualQueueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* text = qobject_cast<QPlainTextEdit*>(editor))
-        text->setPlainText(m_rows.rowAt(index.row()).message.value_or(QString()));
+        text->setPlainText(m_rows.message(index.row()).value_or(QString()));
 }
 
 void ManualQueueDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -4,6 +4,7 @@
 #include "app/viewmodels/ManualDeploymentViewModel.h"
 
 #include "app/ManualDeploymentFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "model/ManualDeploymentError.h"
 
@@ -70,7 +71,7 @@ TEST_F(ManualDeploymentViewModelTest, APendingDeletionLocksTheScreenAndNamesItsR
     openWith(serverProfile());
     EXPECT_FALSE(state().isInteractionLocked);
     ManualDeletionRequest request{QUuid::createUuid(), app->profile(), source(), {}};
-    manual->setPendingDeletion(request);
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(request);
     EXPECT_TRUE(state().isInteractionLocked);
     EXPECT_TRUE(viewModel->isInteractionLocked());
     EXPECT_EQ(state().pendingDeletionID, request.id);
@@ -203,7 +204,8 @@ TEST_F(ManualDeploymentViewModelTest, TheMessageListMergesTheSameTextFromTwoSour
     openWith(serverProfile());
     const QString text = QStringLiteral("Le serveur ne répond pas.");
     AppModelTestAccess(*app).setErrorMessage(text);
-    manual->setErrorMessage(QStringLiteral("  ") + text + QStringLiteral("\n"));
+    ManualDeploymentModelTestAccess(*manual).setErrorMessage(QStringLiteral("  ") + text +
+                                                             QStringLiteral("\n"));
     // A connection text shows only while the connection is failed.
     AppModelTestAccess(*app).setConnectionErrorMessage(QStringLiteral("Hôte introuvable."));
     QCoreApplication::processEvents();

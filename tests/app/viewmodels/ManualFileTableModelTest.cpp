@@ -5,6 +5,7 @@
 #include "app/viewmodels/ManualFileTableModel.h"
 
 #include "app/ManualDeploymentFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ManualRowDerivation.h"
 #include "core/TaskHandle.h"
 #include "support/WaitFor.h"
@@ -96,8 +97,8 @@ protected:
         model->setPresentation(presentation());
     }
     void list(const QString& directory, std::vector<FileSnapshot> entries) {
-        manual->setRemoteDirectory(directory);
-        manual->setRemoteEntries(std::move(entries));
+        ManualDeploymentModelTestAccess(*manual).setRemoteDirectory(directory);
+        ManualDeploymentModelTestAccess(*manual).setRemoteEntries(std::move(entries));
         landed();
     }
     // The rows worked out for the latest change, landed.
@@ -262,7 +263,7 @@ TEST_F(ManualFileTableModelTest, RowsOvertakenByANewerListingOrSortNeverLand) {
     } cases[] = {
         {"a newer listing",
          [&](Model&, ManualDeploymentModel& pane) {
-             pane.setRemoteEntries({sized("b", 1), sized("c", 2)});
+             ManualDeploymentModelTestAccess(pane).setRemoteEntries({sized("b", 1), sized("c", 2)});
          },
          {QStringLiteral("b"), QStringLiteral("c")}},
         {"a newer sort",
@@ -286,7 +287,8 @@ TEST_F(ManualFileTableModelTest, RowsOvertakenByANewerListingOrSortNeverLand) {
         landed();
 
         // By name these rows would read held, m, z; their worker waits at the gate.
-        manual->setRemoteEntries({sized("held", 3), sized("m", 1), sized("z", 2)});
+        ManualDeploymentModelTestAccess(*manual).setRemoteEntries(
+            {sized("held", 3), sized("m", 1), sized("z", 2)});
         const std::shared_ptr<TaskHandle> overtaken = model->derivation();
         gate->awaitHeld();
         c.overtake(*model, *manual);
@@ -321,7 +323,7 @@ TEST_F(ManualFileTableModelTest, AReloadRemovesChangesAndInsertsByRowRanges) {
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
     QSignalSpy folders(model.get(), &Model::directoryChanged);
     FileSnapshot grown = entry("www/f", SnapshotKind::regularFile, 99);
-    manual->setRemoteEntries(
+    ManualDeploymentModelTestAccess(*manual).setRemoteEntries(
         {entry("www/e"), entry("www/a"), grown, entry("www/g"), entry("www/h")});
     landed();
     EXPECT_EQ(shownNames(),
@@ -351,9 +353,9 @@ TEST_F(ManualFileTableModelTest, AnotherFolderRemovesEveryRowAndInsertsItsOwn) {
     QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
     QSignalSpy folders(model.get(), &Model::directoryChanged);
     // As the model opens a folder: the folder first, the rows emptied, then the listing.
-    manual->setRemoteDirectory(QStringLiteral("www/b"));
-    manual->setRemoteEntries({});
-    manual->setRemoteEntries({entry("www/b/x"), entry("www/b/a")});
+    ManualDeploymentModelTestAccess(*manual).setRemoteDirectory(QStringLiteral("www/b"));
+    ManualDeploymentModelTestAccess(*manual).setRemoteEntries({});
+    ManualDeploymentModelTestAccess(*manual).setRemoteEntries({entry("www/b/x"), entry("www/b/a")});
     landed();
     EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("a"), QStringLiteral("x")}));
     ASSERT_EQ(removed.count(), 1);
@@ -382,13 +384,13 @@ TEST_F(ManualFileTableModelTest, LanguageBusyLocksAndExclusionsAreChangesOfData)
     const qsizetype afterLanguage = changed.count();
     EXPECT_GE(afterLanguage, 1);
 
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     EXPECT_TRUE(model->isBusy());
     EXPECT_FALSE(model->index(model->rowOf(QStringLiteral("cache")), 0)
                      .data(Model::OpenFolderEnabledRole)
                      .toBool());
     EXPECT_GT(changed.count(), afterLanguage);
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
 
     // A session lock on one entry changes that row's lock, on the next turn.
     const int logo = model->rowOf(QStringLiteral("logo.png"));

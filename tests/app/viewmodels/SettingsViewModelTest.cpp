@@ -4,6 +4,7 @@
 #include "app/viewmodels/SettingsViewModel.h"
 
 #include "app/AppModelFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/SaveChangesViewModel.h"
 #include "core/LocalizedText.h"
@@ -43,7 +44,8 @@ TEST_F(SettingsViewModelTest, BannersMergeTrimmedTextsOfTheApplicationsThreeSour
     access.setAppFilesError(QStringLiteral(" \n\t"));
     access.setConnectionState(ConnectionState::failed(QStringLiteral("Hôte introuvable.")));
     access.setConnectionErrorMessage(QStringLiteral("Hôte introuvable."));
-    model->manualDeployment().setErrorMessage(QStringLiteral("Envoi manuel refusé."));
+    ManualDeploymentModelTestAccess(model->manualDeployment())
+        .setErrorMessage(QStringLiteral("Envoi manuel refusé."));
     DeploymentErrorsViewModel::State state = banners();
     ASSERT_EQ(state.banners.size(), 1u);
     EXPECT_EQ(state.banners[0].message.text, QStringLiteral("Sauvegarde impossible."));

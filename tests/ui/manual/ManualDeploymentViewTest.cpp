@@ -2,6 +2,7 @@
 // do, what another profile empties, the path card's and the toolbars' arrangements, the
 // loading look, the height of the tables and the grip, the sheets every request opens, the
 // screen without a profile, the order of Tab, and the rename field.
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ManualScreenRules.h"
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/deployment/DeploymentPathColumn.h"
@@ -62,7 +63,7 @@ TEST_F(ManualDeploymentViewTest, AppearingListsThePanesAndDisappearingStopsThem)
     EXPECT_EQ(rows(Side::local).entryCount(), 2);
     EXPECT_EQ(rows(Side::remote).entryCount(), 2);
     // A deletion being prepared when the screen goes is given up.
-    manual->setPendingDeletion(
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), {}});
     window->hide();
     EXPECT_FALSE(manual->isVisible());
@@ -148,12 +149,12 @@ TEST_F(ManualDeploymentViewTest, EachRequestOpensItsSheetAndClosingItDismissesIt
 
     const ExecutableOpeningRequest executable{QUuid::createUuid(), QStringLiteral("run.sh"),
                                               std::nullopt, false};
-    manual->setExecutableOpeningRequest(executable);
+    ManualDeploymentModelTestAccess(*manual).setExecutableOpeningRequest(executable);
     QCoreApplication::processEvents();
     closeSheet(QStringLiteral("manualExecutableOpening"));
     EXPECT_FALSE(manual->executableOpeningRequest());
 
-    manual->setPendingDeletion(
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), {}});
     QCoreApplication::processEvents();
     closeSheet(QStringLiteral("manualDeletionConfirmation"));
@@ -166,12 +167,12 @@ TEST_F(ManualDeploymentViewTest, EachRequestOpensItsSheetAndClosingItDismissesIt
 
     // A request the model withdraws closes its sheet, writing nothing back.
     const ManualDeletionRequest first{QUuid::createUuid(), app->profile(), source(), {}};
-    manual->setPendingDeletion(first);
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(first);
     QCoreApplication::processEvents();
     QPointer<QDialog> shown = view->sheet(QStringLiteral("manualDeletionConfirmation"));
     ASSERT_TRUE(shown);
     const ManualDeletionRequest second{QUuid::createUuid(), app->profile(), source(), {}};
-    manual->setPendingDeletion(second);
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(second);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown && shown->isVisible());
     EXPECT_EQ(manual->pendingDeletion()->id, second.id);

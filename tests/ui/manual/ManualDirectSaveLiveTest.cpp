@@ -6,6 +6,7 @@
 // the first file as it was; a place another computer's or a web address, or a profile changed
 // since the drag began, is answered "E" with its text in the message list, and nothing is
 // written.
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "ui/manual/ManualScreenFixture.h"
 #include "ui/manual/PointerDrag.h"
 
@@ -106,7 +107,7 @@ TEST_F(ManualDirectSaveLive, APlaceThatIsNotAFileOfThisComputerIsAnsweredEWritin
     };
     for (const QByteArray& uri : refused) {
         // The banner of the last refusal goes first: the row moves up once it has.
-        manual->setErrorMessage(std::nullopt);
+        ManualDeploymentModelTestAccess(*manual).setErrorMessage(std::nullopt);
         settleScreen();
         const QString printed = dragOut(uri);
         EXPECT_TRUE(printed.contains(QStringLiteral("answer E\n")))

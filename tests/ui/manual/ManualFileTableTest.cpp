@@ -2,6 +2,7 @@
 // folder and the in-memory server: select-all, a reload under a selection, the keys, the row
 // menus and the column chooser, double clicks and locks, and drops as synthetic events
 // carrying what the table itself writes when rows are dragged.
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "ui/manual/ManualDragPayload.h"
 #include "ui/manual/ManualScreenFixture.h"
 
@@ -201,7 +202,7 @@ TEST_F(ManualFileTableTest, TheRowMenusOfferWhatTheSelectionAllows) {
     FileSnapshot link;
     link.relativePath = QStringLiteral("link");
     link.kind = SnapshotKind::symbolicLink;
-    manual->setRemoteEntries({link});
+    ManualDeploymentModelTestAccess(*manual).setRemoteEntries({link});
     // Its row is worked out on a worker.
     drain();
     selectRows(Side::remote, {QStringLiteral("link")});
@@ -210,7 +211,7 @@ TEST_F(ManualFileTableTest, TheRowMenusOfferWhatTheSelectionAllows) {
 
     // Busy: everything stays, the actions are disabled but opening a folder.
     selectRows(Side::local, {QStringLiteral("docs")});
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     std::unique_ptr<QMenu> busy(local->rowMenu(rowOf(Side::local, QStringLiteral("docs"))));
     EXPECT_EQ(titles(*busy), (QStringList{folder, transfer, rename, QStringLiteral("|"), remove}));
     EXPECT_TRUE(actionReading(*busy, folder)->isEnabled());
@@ -218,7 +219,7 @@ TEST_F(ManualFileTableTest, TheRowMenusOfferWhatTheSelectionAllows) {
         EXPECT_FALSE(actionReading(*busy, item)->isEnabled()) << item.toStdString();
     actionReading(*busy, folder)->trigger();
     EXPECT_EQ(manual->localDirectory(), QString());
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
 }
 
 TEST_F(ManualFileTableTest, AnOpenWithChoiceMadeForAnotherPlaceDoesNothing) {
@@ -359,9 +360,9 @@ TEST_F(ManualFileTableTest, TheDragCarriesOnePayloadAndTheLocalFiles) {
     std::unique_ptr<QMimeData> remote = table(Side::remote)->dragData();
     ASSERT_TRUE(remote);
     EXPECT_FALSE(remote->hasUrls());
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     EXPECT_FALSE(table(Side::remote)->dragData());
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
 }
 
 TEST_F(ManualFileTableTest, DropsGoToTheFolderPointedAtOrThePanesOwnAndAreCopies) {
@@ -400,11 +401,11 @@ TEST_F(ManualFileTableTest, DropsGoToTheFolderPointedAtOrThePanesOwnAndAreCopies
     drain();
 
     // Busy, nothing is taken.
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     EXPECT_EQ(dropOn(Side::remote, *data,
                      centreOf(Side::remote, rowOf(Side::remote, QStringLiteral("www")))),
               std::pair(false, false));
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
 }
 
 TEST_F(ManualFileTableTest, APayloadThatCannotBeTakenWholeIsRefusedWhole) {

@@ -1,8 +1,10 @@
 // The transfer queue: its list model changes by ranges as the model's rows change (checked
 // by QAbstractItemModelTester), takes a run's changes in together at its pace, its counters
 // follow each change, and the card's list keeps within two rows and its content.
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ManualQueueViewModel.h"
+#include "core/Error.h"
 #include "ui/manual/ManualQueuePanel.h"
 #include "ui/manual/ManualScreenFixture.h"
 
@@ -103,7 +105,7 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy tally(&model, &ManualQueueModel::tallyChanged);
 
-    manual->setRows(
+    ManualDeploymentModelTestAccess(*manual).setRows(
         {queued(QStringLiteral("a")), queued(QStringLiteral("b")), queued(QStringLiteral("c"))});
     EXPECT_EQ(shownIDs(model),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
@@ -128,7 +130,7 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     changeRow(0, [](ManualTransferRow& row) {
         row.state = RowState::failed;
         row.finishedAt = 20.0;
-        row.message = QStringLiteral("Refusé\npar le serveur");
+        row.message = WordedText::verbatim(QStringLiteral("Refusé\npar le serveur"));
     });
     EXPECT_EQ(shownIDs(model),
               (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
@@ -142,11 +144,11 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     next.erase(next.begin() + 1);
     next.push_back(queued(QStringLiteral("d")));
     next.push_back(queued(QStringLiteral("e")));
-    manual->setRows(next);
+    ManualDeploymentModelTestAccess(*manual).setRows(next);
     EXPECT_EQ(shownIDs(model), (QStringList{QStringLiteral("c"), QStringLiteral("d"),
                                             QStringLiteral("e"), QStringLiteral("a")}));
     EXPECT_EQ(model.tally(), manualQueue::Tally::of(manual->rows()));
-    manual->setRows({});
+    ManualDeploymentModelTestAccess(*manual).setRows({});
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(resets.count(), 0);
 }
@@ -211,7 +213,7 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
            [](ManualTransferRow& row) {
                row.state = RowState::failed;
                row.finishedAt = 13.0;
-               row.message = QStringLiteral("Refusé\npar le serveur");
+               row.message = WordedText::verbatim(QStringLiteral("Refusé\npar le serveur"));
            }},
           {6,
            [](ManualTransferRow& row) {
@@ -225,7 +227,7 @@ TEST_F(ManualQueueTest, ChangesOfOneTurnComeInTogetherByBlocksAsIfFollowedOneByO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manual->setRows(start);
+        ManualDeploymentModelTestAccess(*manual).setRows(start);
         ManualQueueModel paced(*manual, fakes.clock, 1.0);
         ManualQueueModel oneByOne(*manual);
         QAbstractItemModelTester tester(&paced,
@@ -262,8 +264,8 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
     std::vector<ManualTransferRow> rows;
     for (const char* id : {"a", "b", "c"})
         rows.push_back(queued(QString::fromLatin1(id)));
-    manual->setRows(rows);
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     ManualQueueModel model(*manual, fakes.clock, 0.5);
     QSignalSpy updates(&model, &ManualQueueModel::rowsUpdated);
     const auto state = [&](int row) { return model.rowAt(row).state; };
@@ -291,7 +293,7 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
     changeRow(2, [](ManualTransferRow& row) { row.state = RowState::transferring; });
     std::vector<ManualTransferRow> next = manual->rows();
     next.push_back(queued(QStringLiteral("d")));
-    manual->setRows(next);
+    ManualDeploymentModelTestAccess(*manual).setRows(next);
     EXPECT_FALSE(model.isBehind());
     EXPECT_EQ(shownIDs(model), referenceOrder(manual->rows()));
     // The run's end shows what waited at once.
@@ -305,7 +307,7 @@ TEST_F(ManualQueueTest, ARunShowsAtThePaceANewListAndARunsEndAtOnce) {
         row.finishedAt = 6.0;
     });
     EXPECT_TRUE(model.isBehind());
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
     EXPECT_FALSE(model.isBehind());
     EXPECT_EQ(shownIDs(model), referenceOrder(manual->rows()));
     EXPECT_EQ(model.tally(), manualQueue::Tally::of(manual->rows()));
@@ -328,7 +330,7 @@ TEST_F(ManualQueueTest, TheCardKeepsRoomForTwoRowsAndNoMoreThanItsRows) {
         rows.push_back(queued(QStringLiteral("f%1.txt").arg(i)));
     rows[0].state = RowState::succeeded;
     rows[0].finishedAt = 1.0;
-    manual->setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
     settleScreen();
     EXPECT_TRUE(panel->findChild<QToolButton*>(QStringLiteral("clear"))->isEnabled());
     const double minimum = panel->minimumListHeight();
@@ -354,7 +356,7 @@ TEST_F(ManualQueueTest, TheGripIsASliderOverTheListHeightForKeysAndReaders) {
     std::vector<ManualTransferRow> rows;
     for (int i = 0; i < 8; ++i)
         rows.push_back(queued(QStringLiteral("f%1.txt").arg(i)));
-    manual->setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
     settleScreen();
     ManualQueueGrip* grip = panel->grip();
     const double minimum = panel->minimumListHeight();
@@ -409,6 +411,85 @@ TEST_F(ManualQueueTest, TheGripIsASliderOverTheListHeightForKeysAndReaders) {
     actions->doAction(QAccessibleActionInterface::increaseAction());
     EXPECT_NEAR(panel->shownListHeight(), content, 0.001);
     EXPECT_EQ(reader->text(QAccessible::Value), QString::number(std::lround(content)));
+}
+
+// Before, a failed row's message and the message a failed run left on its rows still to do
+// were worded once, in the language of the moment, and stayed in it after a switch.
+TEST_F(ManualQueueTest, FailuresAndTheRunsMessageFollowAChangeOfLanguage) {
+    using Op = FakeManualAccess::Operation;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        writeSource(QString::fromLatin1(name));
+    SyncProfile profile = serverProfile();
+    profile.confirmManualUpload = false;
+    open(profile);
+    loadPanes();
+    // "a.txt" is refused as missing, and the connection drops during "b.txt", which ends the
+    // run before "c.txt".
+    server().beforeCall = [](Op operation, QString path) -> QCoro::Task<void> {
+        if (operation == Op::upload && path.contains(QStringLiteral("a.txt")))
+            throw SystemError(ENOENT, QStringLiteral("open"));
+        if (operation == Op::upload && path.contains(QStringLiteral("b.txt")))
+            throw SystemError(ECONNRESET, QStringLiteral("send"));
+        co_return;
+    };
+    ManualQueueViewModel viewModel(*app);
+    ManualQueueModel& rows = viewModel.rows();
+    manual->requestTransfer(
+        {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")},
+        ManualPaneSide::local);
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 3 && idle(); }));
+    rows.catchUp();
+    const auto messages = [&] {
+        QStringList shown;
+        for (const char* path : {"a.txt", "b.txt", "c.txt"})
+            for (int row = 0; row < rows.rowCount(); ++row)
+                if (rows.rowAt(row).path == QString::fromLatin1(path)) {
+                    EXPECT_EQ(rows.rowAt(row).state, RowState::failed) << path;
+                    shown << rows.message(row).value_or(QString());
+                    EXPECT_EQ(rows.data(rows.index(row), ManualQueueModel::messageRole),
+                              shown.back());
+                }
+        return shown;
+    };
+    struct Words {
+        AppLanguage language;
+        QString missing;
+        QString lost;
+    };
+    const Words french{
+        AppLanguage::french,
+        text("Le fichier ou le dossier est introuvable. Il a peut-être été déplacé ou supprimé. "
+             "Actualisez le dossier, puis sélectionnez à nouveau l’élément."),
+        text("La connexion au serveur a été interrompue. Vérifiez votre connexion Internet, puis "
+             "reconnectez Vistrel avec « Tester la connexion » avant de réessayer. Certains "
+             "fichiers ont peut-être déjà été transférés : consultez les résultats.")};
+    const Words english{
+        AppLanguage::english,
+        QStringLiteral("The file or folder could not be found. It may have been moved or "
+                       "deleted. Refresh the folder, then select the item again."),
+        QStringLiteral("The connection to the server was interrupted. Check your internet "
+                       "connection, then reconnect Vistrel with “Test connection” before trying "
+                       "again. Some files may already have been transferred: check the results.")};
+    const auto expectShownIn = [&](const Words& words) {
+        EXPECT_EQ(messages(), (QStringList{words.missing, words.lost, words.lost}));
+        EXPECT_EQ(manual->errorMessage(), words.lost);
+    };
+    expectShownIn(french);
+
+    QSignalSpy rowEvents(manual, &ManualDeploymentModel::rowChanged);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy laidOut(&rows, &QAbstractItemModel::layoutChanged);
+    int switches = 0;
+    for (const Words* words : {&english, &french}) {
+        SCOPED_TRACE(int(words->language));
+        app->chooseLanguage(words->language);
+        ++switches;
+        expectShownIn(*words);
+        EXPECT_EQ(rowEvents.count(), 0);
+        // The view hears of the rows it words anew, one run of them, and measures them again.
+        EXPECT_EQ(changed.count(), switches);
+        EXPECT_EQ(laidOut.count(), switches);
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // shared harness (French light and dark, Italian, the long-text table; cut-off texts fail).
 #include "app/AppModelTestAccess.h"
 #include "app/ManualDeploymentEditingFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ViewModelFactory.h"
+#include "core/Error.h"
 #include "rules/ExclusionRule.h"
 #include "support/Gate.h"
 #include "ui/design/WrappedPlainText.h"
@@ -105,23 +107,23 @@ TEST_F(ManualSheetScreensTest, ItemSheetsAndTheExecutableQuestion) {
     view->sheet(QStringLiteral("manualRename"))->reject();
     turn();
 
-    manual->setExecutableOpeningRequest(ExecutableOpeningRequest{
+    ManualDeploymentModelTestAccess(*manual).setExecutableOpeningRequest(ExecutableOpeningRequest{
         QUuid::createUuid(), QStringLiteral("scripts/deploy.sh"), std::nullopt, true});
     pictureSheet("manualExecutableOpening", QStringLiteral("executable-question"));
 }
 
 TEST_F(ManualSheetScreensTest, DeletionBarAndSheets) {
     showServer();
-    manual->setIsInspectingDeletion(true);
+    ManualDeploymentModelTestAccess(*manual).setIsInspectingDeletion(true);
     QWidget* bar = view->findChild<QWidget*>(QStringLiteral("deletionInspectionBar"));
     ASSERT_TRUE(bar);
     picturePart(bar, QStringLiteral("deletion-inspection"));
-    manual->setIsInspectingDeletion(false);
+    ManualDeploymentModelTestAccess(*manual).setIsInspectingDeletion(false);
 
     ManualDeletionPlan simple;
     simple.side = Side::remote;
     simple.paths = {QStringLiteral("robots.txt"), QStringLiteral("www")};
-    manual->setPendingDeletion(
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), simple});
     pictureSheet("manualDeletionConfirmation", QStringLiteral("deletion-simple"));
 
@@ -133,25 +135,25 @@ TEST_F(ManualSheetScreensTest, DeletionBarAndSheets) {
                                        QStringLiteral("www/node_modules/un/chemin/très/long/"
                                                       "qui/passe/à/la/ligne/dans/la/boîte/des/"
                                                       "chemins/sans/rien/couper/index.js")};
-    manual->setPendingDeletion(
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
         ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), sections});
     pictureSheet("manualDeletionConfirmation", QStringLiteral("deletion-three-sections"));
 }
 
 TEST_F(ManualSheetScreensTest, TransferSheets) {
     showServer();
-    manual->setPendingTransfer(
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(
         request(Side::local, {QStringLiteral("index.html"), QStringLiteral("assets/site.css")}));
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-upload-relative-paths"));
     ManualTransferRequest download = request(Side::remote, {QStringLiteral("robots.txt")});
     download.preserveRelativePaths = false;
     download.destinationDirectory = QStringLiteral("assets");
-    manual->setPendingTransfer(download);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(download);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-download"));
     ManualTransferRequest many = request(Side::local, {});
     for (int i = 0; i < 12; ++i)
         many.paths << QStringLiteral("assets/images/photo-%1.jpg").arg(i);
-    manual->setPendingTransfer(many);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(many);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-many"));
 }
 
@@ -174,7 +176,7 @@ TEST_F(ManualSheetScreensTest, APathWithANameWiderThanTheSheetWrapsInsideTheName
     };
     ManualTransferRequest upload = request(Side::local, {QStringLiteral("index.html")});
     upload.preserveRelativePaths = false;
-    manual->setPendingTransfer(upload);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(upload);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-long-folder-name"));
     expectWhole("manualTransferConfirmation", "destinationFolder", root + QStringLiteral("/www"));
     view->sheet(QStringLiteral("manualTransferConfirmation"))->reject();
@@ -194,7 +196,7 @@ TEST_F(ManualSheetScreensTest, TransferFromTheFileManagerToALocalTarget) {
                                   false,
                                   app->profile()};
     dropped.externalSources = {QStringLiteral("/home/moi/Images/photo.jpg")};
-    manual->setPendingTransfer(dropped);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(dropped);
     pictureSheet("manualTransferConfirmation", QStringLiteral("transfer-file-manager-to-target"));
 }
 
@@ -234,7 +236,8 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     failed.path = QStringLiteral("assets/une-image-au-nom-très-long-pour-voir-la-coupure.png");
     failed.state = RowState::failed;
     failed.finishedAt = 6.0;
-    failed.message = QStringLiteral("Le serveur a refusé l’envoi.\nPermission non accordée.");
+    failed.message = WordedText::verbatim(
+        QStringLiteral("Le serveur a refusé l’envoi.\nPermission non accordée."));
     ManualTransferRow deletion = rows.front();
     deletion.id = QStringLiteral("deletion");
     deletion.path = QStringLiteral("www/old");
@@ -247,7 +250,7 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     deletion.skipReason = ManualSkipReason::session;
     deletion.finishedAt = 7.0;
     rows.insert(rows.end(), {skipped, failed, deletion});
-    manual->setRows(rows);
+    ManualDeploymentModelTestAccess(*manual).setRows(rows);
     settleScreen();
     Q_EMIT queue->grip()->dragged(2000);
     Q_EMIT queue->grip()->dragEnded();
@@ -256,6 +259,53 @@ TEST_F(ManualSheetScreensTest, TheQueueEmptyRunningAndFinished) {
     settleScreen();
     EXPECT_TRUE(queue->isNarrowHeader());
     picturePart(queue, QStringLiteral("queue-finished-narrow"));
+}
+
+// The queue's failures are worded where they show, so a live switch of language words them
+// again: the English picture, taken right after the switch, has no French left in it.
+TEST_F(ManualSheetScreensTest, TheQueuesFailuresFollowALiveSwitchOfLanguage) {
+    using Op = FakeManualAccess::Operation;
+    writeSource(QStringLiteral("contact.html"), "<p>contact</p>");
+    writeSource(QStringLiteral("robots.txt"), "User-agent: *");
+    showServer();
+    AppModelTestAccess(*app).setProfile([&] {
+        SyncProfile edited = app->profile();
+        edited.confirmManualUpload = false;
+        return edited;
+    }());
+    settleScreen();
+    // "assets" meets a file gone on the way, "contact.html" goes, the connection drops during
+    // "index.html", and the run ends before "robots.txt".
+    server().beforeCall = [](Op operation, QString path) -> QCoro::Task<void> {
+        if (operation == Op::upload && path.contains(QStringLiteral("site.css")))
+            throw SystemError(ENOENT, QStringLiteral("open"));
+        if (operation == Op::upload && path.contains(QStringLiteral("index.html")))
+            throw SystemError(ECONNRESET, QStringLiteral("send"));
+        co_return;
+    };
+    view->viewModel().transfer({QStringLiteral("assets"), QStringLiteral("contact.html"),
+                                QStringLiteral("index.html"), QStringLiteral("robots.txt")},
+                               Side::local);
+    ASSERT_TRUE(settle([&] { return manual->rows().size() == 4 && idle(); }));
+    settleScreen();
+    int failed = 0;
+    for (const ManualTransferRow& row : manual->rows())
+        failed += row.state == RowState::failed;
+    ASSERT_EQ(failed, 3);
+    ManualQueuePanel* queue = view->queuePanel();
+    Q_EMIT queue->grip()->dragged(2000);
+    Q_EMIT queue->grip()->dragEnded();
+    picturePart(queue, QStringLiteral("queue-failed"));
+
+    // Failed in French, then shown in English.
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::english);
+    turn();
+    PictureVariant english;
+    english.language.language = AppLanguage::english;
+    english.live = true;
+    pictureState(*window, QStringLiteral("queue-failed"), english);
+    AppModelTestAccess(*app).setAppLanguage(AppLanguage::french);
+    applyVariant(*window, standardVariants().front());
 }
 
 class RemoteEditingScreensTest : public ManualEditingTest {
@@ -314,9 +364,9 @@ TEST_F(RemoteEditingScreensTest, OneFileSeveralSendingAndAConflictCompared) {
     const std::vector<RemoteEditingSession> tracked = manual->editingSessions();
     std::vector<RemoteEditingSession> sending = tracked;
     sending.front().state = State::sending;
-    manual->setEditingSessions(sending);
+    ManualDeploymentModelTestAccess(*manual).setEditingSessions(sending);
     picture(QStringLiteral("editing-sending"));
-    manual->setEditingSessions(tracked);
+    ManualDeploymentModelTestAccess(*manual).setEditingSessions(tracked);
     const QUuid first = session().id;
     sendAndWait(first);
     ASSERT_EQ(session().state, State::sent);

@@ -3,6 +3,7 @@
 // changed since, a deletion that keeps what it must, answers to requests no longer pending,
 // the executable question, and an unlock that a transfer ends.
 #include "app/ManualDeploymentEditingFixture.h"
+#include "app/ManualDeploymentModelTestAccess.h"
 #include "app/viewmodels/ManualSheetsViewModel.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/manual/ManualScreenFixture.h"
@@ -197,7 +198,7 @@ TEST_F(ManualDeletionSheetTest, ALongPlanOpensAtOnceAndEveryPathIsShownAndCopied
         bool copies;
     };
     for (const Case& c : {Case{"left alone", false}, Case{"copied at once", true}}) {
-        manual->setPendingDeletion(
+        ManualDeploymentModelTestAccess(*manual).setPendingDeletion(
             ManualDeletionRequest{QUuid::createUuid(), app->profile(), source(), plan});
         ASSERT_TRUE(settle([&] { return sheet("manualDeletionConfirmation"); })) << c.name;
         QDialog* deletion = sheet("manualDeletionConfirmation");
@@ -226,21 +227,21 @@ TEST_F(ManualDeletionSheetTest, ALongPlanOpensAtOnceAndEveryPathIsShownAndCopied
 TEST_F(ManualDeletionSheetTest, AnOldSheetDismissedLeavesTheNewerRequestAndItsButtonsFollow) {
     showTarget();
     const ManualDeletionRequest first{QUuid::createUuid(), app->profile(), source(), {}};
-    manual->setPendingDeletion(first);
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(first);
     turn();
     QPointer<QDialog> old = sheet("manualDeletionConfirmation");
     ASSERT_TRUE(old);
     EXPECT_TRUE(part(old, "delete")->isEnabled());
     // While another operation runs, the buttons wait.
-    manual->setIsBusy(true);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(true);
     turn();
     EXPECT_FALSE(part(old, "delete")->isEnabled());
-    manual->setIsBusy(false);
+    ManualDeploymentModelTestAccess(*manual).setIsBusy(false);
     turn();
     EXPECT_TRUE(part(old, "delete")->isEnabled());
     // A newer request arrives; the old sheet is dismissed before the screen follows.
     const ManualDeletionRequest second{QUuid::createUuid(), app->profile(), source(), {}};
-    manual->setPendingDeletion(second);
+    ManualDeploymentModelTestAccess(*manual).setPendingDeletion(second);
     old->reject();
     turn();
     ASSERT_TRUE(manual->pendingDeletion());
@@ -263,7 +264,7 @@ TEST_F(ManualSheetsTest, TransferOnARequestNoLongerPendingDoesNothing) {
     // The model replaces the request before the sheet follows.
     ManualTransferRequest other = *manual->pendingTransfer();
     other.id = QUuid::createUuid();
-    manual->setPendingTransfer(other);
+    ManualDeploymentModelTestAccess(*manual).setPendingTransfer(other);
     QTest::mouseClick(part(confirmation, "confirm"), Qt::LeftButton);
     ASSERT_TRUE(manual->pendingTransfer());
     EXPECT_EQ(manual->pendingTransfer()->id, other.id);
@@ -288,7 +289,7 @@ TEST_F(ManualSheetsTest, ReturnOnTheExecutableQuestionOpensNothing) {
     fakes.services.fileLauncher = launcher;
     writeSource(QStringLiteral("run.sh"), "#!/bin/sh\n");
     show(serverProfile());
-    manual->setExecutableOpeningRequest(ExecutableOpeningRequest{
+    ManualDeploymentModelTestAccess(*manual).setExecutableOpeningRequest(ExecutableOpeningRequest{
         QUuid::createUuid(), QStringLiteral("run.sh"), std::nullopt, false});
     turn();
     auto* question = qobject_cast<QMessageBox*>(sheet("manualExecutableOpening"));
