@@ -141,7 +141,7 @@ TEST(AppModelProfileSelectionTest, UnlockedAreasAreRestoredOnlyWhenKept) {
         unlocked.persistentUnlockedAreas = {ProtectedArea::uploads};
         AppModelTestAccess(*t.model).setProfiles({t.profile(), unlocked});
         t.model->selectProfile(unlocked.id);
-        EXPECT_EQ(t.model->temporarilyUnlocked().empty(), !kept);
+        EXPECT_EQ(t.model->rules().temporarilyUnlocked().empty(), !kept);
     }
 }
 

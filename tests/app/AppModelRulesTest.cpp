@@ -217,8 +217,8 @@ TEST(AppModelProtectionRulesTest, BuiltInRulesStayUntouched) {
     }
     EXPECT_EQ(r.model->profile().protectionRules, builtInProtectionRules());
     EXPECT_FALSE(r.planCleared());
-    EXPECT_TRUE(r.model->sessionSuspensionEnabled());
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides().size(), 1u);
+    EXPECT_TRUE(r.model->rules().sessionSuspensionEnabled());
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides().size(), 1u);
     EXPECT_FALSE(r.model->configurationNeedsSaving());
 }
 
@@ -252,10 +252,10 @@ TEST(AppModelProtectionRulesTest, EveryChangeEndsSuspensionsAndLocksButKeepsSess
         r.givePlan();
         r.model->setProtectionRuleEnabled(QStringLiteral("custom.a"), enabled);
         EXPECT_EQ(r.model->profile().protectionRules.back().isEnabled, enabled);
-        EXPECT_FALSE(r.model->sessionSuspensionEnabled());
-        EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
-        EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
-        EXPECT_EQ(r.model->sessionProtectionRules().size(), 1u);
+        EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
+        EXPECT_TRUE(r.model->rules().temporarilySuspendedRuleIDs().isEmpty());
+        EXPECT_TRUE(r.model->rules().sessionPathProtectionOverrides().empty());
+        EXPECT_EQ(r.model->rules().sessionProtectionRules().size(), 1u);
         EXPECT_TRUE(r.planCleared());
     }
     r.model->removeProtectionRule(QStringLiteral("custom.a"));
@@ -344,8 +344,8 @@ TEST(AppModelRuleTemplatesTest, ApplyingPreviewLinesChangesTheProfileAndMarksThe
     EXPECT_EQ(r.model->ruleChange()->exclusions.added, 1);
     // The exclusions page is on screen, so only the protections page is marked.
     EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
-    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
-    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
+    EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
+    EXPECT_TRUE(r.model->rules().sessionPathProtectionOverrides().empty());
     EXPECT_TRUE(r.planCleared());
     EXPECT_EQ(r.model->statusDetail(), protectionChangedText);
 

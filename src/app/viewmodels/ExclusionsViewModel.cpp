@@ -87,12 +87,10 @@ QHash<int, QByteArray> OwnExclusionsModel::roleNames() const {
 }
 
 ExclusionsViewModel::ExclusionsViewModel(AppModel& model, QObject* parent)
-    : ViewModel(parent)
-    , m_model(model)
+    : RulePageViewModel(model, parent)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged, &AppModel::ruleChangeChanged);
+    watchPage(m_binding);
+    m_binding.watch(&model, &AppModel::ruleChangeChanged);
 }
 
 ExclusionsViewModel::~ExclusionsViewModel() = default;
@@ -101,8 +99,8 @@ ExclusionsViewModel::State ExclusionsViewModel::project(const AppModel& model) {
     State state;
     const SyncProfile& profile = model.profile();
     state.profileID = profile.id;
-    state.isLocalTarget = profile.connectionProtocol == RemoteProtocol::local;
-    state.canEdit = model.hasSelectedProfile() && !model.phase().isBusy() && !model.isTerminating();
+    state.isLocalTarget = isLocalTarget(profile);
+    state.canEdit = takesChanges(model);
     state.showsRemoteExcludedItems = profile.showsRemoteExcludedItems;
     for (const ExclusionRule& rule : profile.exclusionRules) {
         const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule.id);
@@ -145,6 +143,20 @@ std::optional<QString> ExclusionsViewModel::formMessage(ProtectionRuleKind kind,
 
 bool ExclusionsViewModel::canSubmit(ProtectionRuleKind kind, const QString& pattern) {
     return !isBlank(pattern) && !candidate(kind, pattern).validationMessage();
+}
+
+QString ExclusionsViewModel::suggestionTitle(ExclusionSuggestion group) {
+    switch (group) {
+    case ExclusionSuggestion::versionControl:
+        return Fr::text("Historique de versions");
+    case ExclusionSuggestion::codingAssistants:
+        return Fr::text("Réglages d’assistants de codage");
+    case ExclusionSuggestion::assistantNotes:
+        return Fr::text("Notes d’assistant IA");
+    case ExclusionSuggestion::editors:
+        return Fr::text("Réglages d’éditeurs");
+    }
+    return {};
 }
 
 QString ExclusionsViewModel::refusalText() {

@@ -24,20 +24,6 @@ namespace vistrel {
 
 namespace {
 
-QString suggestionTitle(ExclusionSuggestion group) {
-    switch (group) {
-    case ExclusionSuggestion::versionControl:
-        return Fr::text("Historique de versions");
-    case ExclusionSuggestion::codingAssistants:
-        return Fr::text("Réglages d’assistants de codage");
-    case ExclusionSuggestion::assistantNotes:
-        return Fr::text("Notes d’assistant IA");
-    case ExclusionSuggestion::editors:
-        return Fr::text("Réglages d’éditeurs");
-    }
-    return {};
-}
-
 std::vector<LocalizableText> helpTexts(bool isLocalTarget) {
     if (isLocalTarget)
         return {Fr::text("Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le "
@@ -91,7 +77,8 @@ Card* ExclusionsView::buildSuggestionsCard() {
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        texts->addWidget(new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true));
+        texts->addWidget(new KeyLabel(ExclusionsViewModel::suggestionTitle(group), AppFont::body(),
+                                      std::nullopt, true));
         auto* patterns =
             new KeyLabel(QString(), AppFont::caption().withDesign(FontDesign::monospaced),
                          DesignColor::secondaryLabel, true);
@@ -215,7 +202,7 @@ void ExclusionsView::follow() {
         Switch* toggle = m_suggestions[std::size_t(group)];
         toggle->setChecked(state.suggestionsEnabled[std::size_t(group)]);
         toggle->setEnabled(state.canEdit);
-        toggle->setLabel(environmentText(this, suggestionTitle(group)));
+        toggle->setLabel(environmentText(this, ExclusionsViewModel::suggestionTitle(group)));
         m_suggestionBadges[std::size_t(group)]->setKey(state.suggestionBadges[std::size_t(group)]);
     }
     const bool empty = m_own->rowCount() == 0;
