@@ -105,6 +105,20 @@ RulesFeatureModel::Context AppModel::rulesContext() {
         return browsingCredentials(profile);
     };
     context.transportFactory = m_services.transportFactory;
+    context.isPreparingAppFiles = [this] { return m_isPreparingAppFiles; };
+    context.selectedProfilePage = [this] { return m_selectedProfilePage; };
+    context.editProfile = [this](SyncProfile edited) { setProfile(std::move(edited)); };
+    context.protectionRulesDidChange = [this] { protectionRulesDidChange(); };
+    context.noteConfigurationChange = [this] { noteConfigurationChange(); };
+    context.reloadLocalPane = [this] {
+        manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
+    };
+    context.recordAppliedRules = [this] { recordAppliedRules(); };
+    context.recordCustomProtection = [this] { recordCustomProtection(); };
+    context.language = [this] { return m_appLanguage; };
+    context.clock = m_services.clock;
+    context.workers = m_services.workers;
+    context.readRuleFile = m_services.readRuleFile;
     return context;
 }
 

@@ -151,9 +151,6 @@ public:
     // The plan with its index and totals, for the lists that show it by row.
     const IndexedPlan& plan() const { return m_plan; }
     const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
-    const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
-    const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
-    const std::set<ProfilePage>& unseenRulePages() const { return m_unseenRulePages; }
     const AppPhase& phase() const { return m_phase; }
     const ConnectionState& connectionState() const { return m_connectionState; }
     const TransferProgress& progress() const { return m_progress; }
@@ -714,50 +711,6 @@ public:
     void setExclusionOption(bool value);
     void exclusionsDidChange();
 
-    // Rule template operations (AppModelRuleTemplates.cpp).
-    struct RuleTemplateExport {
-        QByteArray bytes;
-        QString fileName;
-        // What the file holds: the custom rules of the profile edited when it was made.
-        QUuid profileID;
-        std::vector<ProtectionRule> protectionRules;
-        std::vector<ExclusionRule> exclusionRules;
-    };
-    enum class ExportedRuleRemoval {
-        removed,
-        refused, // the rules may not change now, or none of those asked for is left
-        changed, // another profile is edited, or its custom rules are no longer those exported
-    };
-    bool canEditRules() const;
-    bool saveRuleTemplate(const QString& name, bool includesProtectionRules,
-                          bool includesExclusionRules);
-    void renameRuleTemplate(const QUuid& id, const QString& name);
-    void deleteRuleTemplate(const QUuid& id);
-    // False only when refused without a word (rules not editable now, nothing to apply), so
-    // the sheet that asked stays open; true once applied, and also when the application
-    // failed and its error is shown.
-    bool applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
-                           const std::optional<QString>& templateName);
-    bool removeCustomRules(bool protectionRules, bool exclusionRules);
-    // The removal that follows an export once its file is written: it takes away only the
-    // rules the file holds, so nothing is removed from a profile that a sync or another
-    // choice replaced or changed meanwhile (the removal would reach every computer).
-    ExportedRuleRemoval removeExportedCustomRules(const RuleTemplateExport& exported,
-                                                  bool protectionRules, bool exclusionRules);
-    void showRuleChange(RuleChangeReport report);
-    // The change banner's "Masquer": no report, no page left unseen.
-    void dismissRuleChange();
-    int customProtectionRuleCount() const;
-    int customExclusionRuleCount() const;
-    // Throws RuleTemplateError::invalid.
-    RuleTemplateExport ruleTemplateExport() const;
-    // The template read from the file, not yet added to the list; on failure the error text
-    // is shown and nothing is returned. The file is opened, read and decoded on the workers.
-    QCoro::Task<std::optional<RuleTemplate>> importRuleTemplate(QString filePath);
-    // Writes an exported rule-template file at the chosen path on the workers (see
-    // writeRuleTemplateFile); true only once it is on disk, else the error text is shown.
-    QCoro::Task<bool> exportRuleFile(QByteArray bytes, QString path);
-
     // Profile protection rule operations (AppModelProtectionRules.cpp).
     void saveProtectionRule(const ProtectionRule& rule);
     void removeProtectionRule(const QString& id);
@@ -788,7 +741,8 @@ public:
     // at start-up builds it.
     ManualDeploymentModel& manualDeployment();
     bool hasManualDeployment() const { return m_manualDeployment != nullptr; }
-    // The session's protections and choices (RulesFeatureModel*.cpp).
+    // The session's protections and choices, the rule templates and the last rule change
+    // (RulesFeatureModel*.cpp).
     RulesFeatureModel& rules() { return *m_rules; }
     const RulesFeatureModel& rules() const { return *m_rules; }
     const SyncPlanner& planner() const { return m_planner; }
@@ -1038,9 +992,6 @@ Q_SIGNALS:
     // operation, however many rows it changed.
     void changesUpdated(const std::vector<qsizetype>& positions);
     void excludedItemsChanged();
-    void ruleTemplatesChanged();
-    void ruleChangeChanged();
-    void unseenRulePagesChanged();
     void phaseChanged();
     void connectionStateChanged();
     void progressChanged();
@@ -1173,9 +1124,6 @@ private:
     void noteAutoDeploymentReportRow(qsizetype row);
     void sendAutoDeploymentReportRows();
     void setExcludedItems(std::vector<ExcludedItem> value);
-    void setRuleTemplates(std::vector<RuleTemplate> value);
-    void setRuleChange(std::optional<RuleChangeReport> value);
-    void setUnseenRulePages(std::set<ProfilePage> value);
     void setPhase(AppPhase value);
     void setConnectionState(ConnectionState value);
     void setProgress(TransferProgress value);
@@ -1413,7 +1361,7 @@ private:
     void recordBadgeFlag(bool BadgeProgress::*flag);
 
     // Private helpers of the rule features.
-    // What the session's protections read of the model and hand back to it.
+    // What the rules read of the model and hand back to it.
     RulesFeatureModel::Context rulesContext();
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
@@ -1522,9 +1470,6 @@ private:
     // changed in a copy.
     IndexedPlan m_plan;
     std::vector<ExcludedItem> m_excludedItems;
-    std::vector<RuleTemplate> m_ruleTemplates;
-    std::optional<RuleChangeReport> m_ruleChange;
-    std::set<ProfilePage> m_unseenRulePages;
     AppPhase m_phase;
     ConnectionState m_connectionState;
     TransferProgress m_progress;

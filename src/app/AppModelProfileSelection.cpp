@@ -33,8 +33,7 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
     setHasStoredPasswordMetadata(false);
     const bool another = id != m_profile.id;
     if (another) {
-        setRuleChange(std::nullopt);
-        setUnseenRulePages({});
+        m_rules->dismissRuleChange();
         setFolderCheck(std::nullopt);
     }
     auto found = std::find_if(m_profiles.begin(), m_profiles.end(),

@@ -1,5 +1,7 @@
 #include "app/RulesFeatureModel.h"
 
+#include "core/Error.h"
+
 #include <utility>
 
 namespace vistrel {
@@ -43,10 +45,18 @@ VISTREL_RULES_SETTER(sessionManualUploadConfirmation, SessionManualUploadConfirm
 VISTREL_RULES_SETTER(sessionManualDownloadConfirmation, SessionManualDownloadConfirmation,
                      std::optional<bool>)
 
+VISTREL_RULES_SETTER(ruleTemplates, RuleTemplates, std::vector<RuleTemplate>)
+VISTREL_RULES_SETTER(ruleChange, RuleChange, std::optional<RuleChangeReport>)
+VISTREL_RULES_SETTER(unseenRulePages, UnseenRulePages, std::set<ProfilePage>)
+
 #undef VISTREL_RULES_SETTER
 
 bool RulesFeatureModel::rulesAreIdle() const {
     return m_context.hasSelectedProfile() && !m_context.isBusy();
+}
+
+void RulesFeatureModel::showRuleError(const Error& error) {
+    m_context.showError(WordedText::key(error.description()));
 }
 
 ProtectionPolicy RulesFeatureModel::protectionPolicy() const {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/AppNavigation.h"
+#include "app/RuleFileAccess.h"
 #include "core/AppLanguage.h"
 #include "model/ConnectionState.h"
 #include "model/CredentialSource.h"
 #include "model/FolderListing.h"
 #include "model/ManualTransferRecords.h"
+#include "model/RuleApplication.h"
 #include "model/SyncProfile.h"
 #include "model/WordedText.h"
 #include "rules/ProtectionPolicy.h"
+#include "rules/RuleTemplate.h"
 
 #include <QObject>
 #include <QSet>
@@ -24,13 +28,18 @@
 
 namespace vistrel {
 
+class Clock;
 class DestinationTransportFactory;
+class Error;
+class WorkerPool;
 
-// The protections of the edited profile's session: the suspension of its rules behind one
-// confirmation, the temporary protections picked in the destination browser, the path locks
-// of the manual panes, the protected areas unlocked for now and this session's answers to the
-// manual transfers' confirmations. Nothing of it is saved; it lives on the main thread, owned
-// by the application model, which resets it when another profile or destination is edited.
+// The rules beside the edited profile's own: this session's protections (the suspension of
+// its rules behind one confirmation, the temporary protections picked in the destination
+// browser, the path locks of the manual panes, the protected areas unlocked for now, this
+// session's answers to the manual transfers' confirmations), which are never saved and end
+// with the profile or destination they were chosen for; and the rule templates, saved with
+// the configuration, with the report of the last change a template or a removal made to the
+// profile's rules. It lives on the main thread, owned by the application model.
 //
 // The setters are private and a signal goes out only for a new value, as on the application
 // model; tests set a state through `AppModelTestAccess`.
@@ -57,6 +66,37 @@ public:
         // Where a browsing session of a copy of the edited profile reads its password.
         std::function<std::shared_ptr<CredentialSource>(const SyncProfile&)> browsingCredentials;
         std::shared_ptr<DestinationTransportFactory> transportFactory;
+        // The application folder is being prepared: templates and rules wait.
+        std::function<bool()> isPreparingAppFiles;
+        std::function<ProfilePage()> selectedProfilePage;
+        // Replaces the edited profile with `edited`, the rules changed.
+        std::function<void(SyncProfile)> editProfile;
+        // The step that follows every change of the profile's protection rules.
+        std::function<void()> protectionRulesDidChange;
+        // The step every edit of templates or rules ends with: saves or marks unsaved.
+        std::function<void()> noteConfigurationChange;
+        // The manual deployment's local pane lists again, with the exclusions changed.
+        std::function<void()> reloadLocalPane;
+        std::function<void()> recordAppliedRules;
+        std::function<void()> recordCustomProtection;
+        std::function<AppLanguage()> language;
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<WorkerPool> workers;
+        RuleFileReader readRuleFile;
+    };
+
+    struct RuleTemplateExport {
+        QByteArray bytes;
+        QString fileName;
+        // What the file holds: the custom rules of the profile edited when it was made.
+        QUuid profileID;
+        std::vector<ProtectionRule> protectionRules;
+        std::vector<ExclusionRule> exclusionRules;
+    };
+    enum class ExportedRuleRemoval {
+        removed,
+        refused, // the rules may not change now, or none of those asked for is left
+        changed, // another profile is edited, or its custom rules are no longer those exported
     };
 
     struct RemoteProtectionState {
@@ -90,6 +130,9 @@ public:
     const std::optional<bool>& sessionManualDownloadConfirmation() const {
         return m_sessionManualDownloadConfirmation;
     }
+    const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
+    const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
+    const std::set<ProfilePage>& unseenRulePages() const { return m_unseenRulePages; }
 
     // The protections in force: the edited profile's rules with this session's choices.
     ProtectionPolicy protectionPolicy() const;
@@ -141,6 +184,41 @@ public:
     // through the profile's browsing session, as the manual panes do.
     QCoro::Task<FolderListing> listRemoteFolder(QString relativePath, std::stop_token stop = {});
 
+    // The rule templates (RulesFeatureModelTemplates.cpp).
+    // The templates a load, a reset, an import or a sync gives.
+    void replaceRuleTemplates(std::vector<RuleTemplate> templates);
+    // `page` is shown: its part of the last rule change is seen.
+    void noteRulePageShown(ProfilePage page);
+    bool canEditRules() const;
+    bool saveRuleTemplate(const QString& name, bool includesProtectionRules,
+                          bool includesExclusionRules);
+    void renameRuleTemplate(const QUuid& id, const QString& name);
+    void deleteRuleTemplate(const QUuid& id);
+    // False only when refused without a word (rules not editable now, nothing to apply), so
+    // the sheet that asked stays open; true once applied, and also when the application
+    // failed and its error is shown.
+    bool applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
+                           const std::optional<QString>& templateName);
+    bool removeCustomRules(bool protectionRules, bool exclusionRules);
+    // The removal that follows an export once its file is written: it takes away only the
+    // rules the file holds, so nothing is removed from a profile that a sync or another
+    // choice replaced or changed meanwhile (the removal would reach every computer).
+    ExportedRuleRemoval removeExportedCustomRules(const RuleTemplateExport& exported,
+                                                  bool protectionRules, bool exclusionRules);
+    void showRuleChange(RuleChangeReport report);
+    // The change banner's "Masquer": no report, no page left unseen.
+    void dismissRuleChange();
+    int customProtectionRuleCount() const;
+    int customExclusionRuleCount() const;
+    // Throws RuleTemplateError::invalid.
+    RuleTemplateExport ruleTemplateExport() const;
+    // The template read from the file, not yet added to the list; on failure the error text
+    // is shown and nothing is returned. The file is opened, read and decoded on the workers.
+    QCoro::Task<std::optional<RuleTemplate>> importRuleTemplate(QString filePath);
+    // Writes an exported rule-template file at the chosen path on the workers (see
+    // writeRuleTemplateFile); true only once it is on disk, else the error text is shown.
+    QCoro::Task<bool> exportRuleFile(QByteArray bytes, QString path);
+
     static QString sessionLockHelpText(RemoteProtectionState state, bool isFolder,
                                        AppLanguage language);
     static QString sessionLocksTitle(bool isLocalTarget, AppLanguage language);
@@ -157,6 +235,9 @@ Q_SIGNALS:
     void sessionPathProtectionOverridesChanged();
     void sessionManualUploadConfirmationChanged();
     void sessionManualDownloadConfirmationChanged();
+    void ruleTemplatesChanged();
+    void ruleChangeChanged();
+    void unseenRulePagesChanged();
 
 private:
     friend struct AppModelTestAccess;
@@ -169,9 +250,13 @@ private:
     void setSessionPathProtectionOverrides(std::vector<SessionPathProtectionOverride> value);
     void setSessionManualUploadConfirmation(std::optional<bool> value);
     void setSessionManualDownloadConfirmation(std::optional<bool> value);
+    void setRuleTemplates(std::vector<RuleTemplate> value);
+    void setRuleChange(std::optional<RuleChangeReport> value);
+    void setUnseenRulePages(std::set<ProfilePage> value);
 
     // A saved profile selected and nothing running.
     bool rulesAreIdle() const;
+    void showRuleError(const Error& error);
 
     Context m_context;
     std::set<ProtectedArea> m_temporarilyUnlocked;
@@ -182,6 +267,9 @@ private:
     std::vector<SessionPathProtectionOverride> m_sessionPathProtectionOverrides;
     std::optional<bool> m_sessionManualUploadConfirmation;
     std::optional<bool> m_sessionManualDownloadConfirmation;
+    std::vector<RuleTemplate> m_ruleTemplates;
+    std::optional<RuleChangeReport> m_ruleChange;
+    std::set<ProfilePage> m_unseenRulePages;
 };
 
 } // namespace vistrel

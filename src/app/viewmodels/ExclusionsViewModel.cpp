@@ -28,7 +28,8 @@ OwnExclusionsModel::OwnExclusionsModel(AppModel& model, QObject* parent)
     , m_model(model) {
     sync();
     connect(&model, &AppModel::profileChanged, this, &OwnExclusionsModel::sync);
-    connect(&model, &AppModel::ruleChangeChanged, this, &OwnExclusionsModel::followRuleChange);
+    connect(&model.rules(), &RulesFeatureModel::ruleChangeChanged, this,
+            &OwnExclusionsModel::followRuleChange);
 }
 
 void OwnExclusionsModel::followRuleChange() {
@@ -65,7 +66,7 @@ QVariant OwnExclusionsModel::data(const QModelIndex& index, int role) const {
     case kindRole:
         return int(rule.kind);
     case changeBadgeRole:
-        return ruleChangeBadgeText(ruleChangeBadge(m_model.ruleChange(), {rule.id}));
+        return ruleChangeBadgeText(ruleChangeBadge(m_model.rules().ruleChange(), {rule.id}));
     default:
         return {};
     }
@@ -90,7 +91,7 @@ ExclusionsViewModel::ExclusionsViewModel(AppModel& model, QObject* parent)
     : RulePageViewModel(model, parent)
     , m_binding(*this, [&model] { return project(model); }) {
     watchPage(m_binding);
-    m_binding.watch(&model, &AppModel::ruleChangeChanged);
+    m_binding.watch(&model.rules(), &RulesFeatureModel::ruleChangeChanged);
 }
 
 ExclusionsViewModel::~ExclusionsViewModel() = default;
@@ -109,13 +110,13 @@ ExclusionsViewModel::State ExclusionsViewModel::project(const AppModel& model) {
         else if (rule.isEnabled)
             state.suggestionsEnabled[std::size_t(*group)] = true;
     }
-    if (model.ruleChange()) {
+    if (model.rules().ruleChange()) {
         for (const ExclusionSuggestion group : allExclusionSuggestions) {
             QStringList ids;
             for (const ExclusionRule& rule : suggestionRules(group))
                 ids.append(rule.id);
             state.suggestionBadges[std::size_t(group)] =
-                ruleChangeBadgeText(ruleChangeBadge(model.ruleChange(), ids));
+                ruleChangeBadgeText(ruleChangeBadge(model.rules().ruleChange(), ids));
         }
     }
     return state;

@@ -45,9 +45,10 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
         &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
         &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
         &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-        &AppModel::profileHighlightChanged, &AppModel::unseenRulePagesChanged,
-        &AppModel::archiveEncryptionEnabledChanged, &AppModel::combinedTransferEnabledChanged);
-    m_binding.watch(&model.rules(), &RulesFeatureModel::sessionManualUploadConfirmationChanged,
+        &AppModel::profileHighlightChanged, &AppModel::archiveEncryptionEnabledChanged,
+        &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
+                    &RulesFeatureModel::sessionManualUploadConfirmationChanged,
                     &RulesFeatureModel::sessionManualDownloadConfirmationChanged);
 }
 
@@ -105,7 +106,7 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.isSavingChanges = model.isSavingChanges();
     state.canRename = model.canRenameProfile();
     state.archiveEncryptionEnabled = model.archiveEncryptionEnabled();
-    state.unseenPages = model.unseenRulePages();
+    state.unseenPages = model.rules().unseenRulePages();
     state.combinedTransfer = model.isCombinedTransferEnabled();
     state.transfersWithoutConfirmation = model.transfersWithoutConfirmation();
     state.conflictPolicy = profile.autoRemoteConflictPolicy;

@@ -682,62 +682,69 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.setExclusionOption(!w.profile().showsRemoteExcludedItems);
          }},
-        {"saveRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
+        {"saveRuleTemplate", watchedSignal(&RulesFeatureModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
-         [](WatchedModel& w) { w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true); }},
-        {"renameRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
-             w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
-             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
-         },
-         [](WatchedModel& w) {
-             w.model.renameRuleTemplate(w.model.ruleTemplates().back().id, QStringLiteral("Autre"));
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
          }},
-        {"deleteRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
+        {"renameRuleTemplate", watchedSignal(&RulesFeatureModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
-             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
          },
-         [](WatchedModel& w) { w.model.deleteRuleTemplate(w.model.ruleTemplates().back().id); }},
+         [](WatchedModel& w) {
+             w.model.rules().renameRuleTemplate(w.model.rules().ruleTemplates().back().id,
+                                                QStringLiteral("Autre"));
+         }},
+        {"deleteRuleTemplate", watchedSignal(&RulesFeatureModel::ruleTemplatesChanged),
+         [](WatchedModel& w) {
+             w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+         },
+         [](WatchedModel& w) {
+             w.model.rules().deleteRuleTemplate(w.model.rules().ruleTemplates().back().id);
+         }},
         {"removeCustomRules", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
-         [](WatchedModel& w) { w.model.removeCustomRules(true, true); }},
+         [](WatchedModel& w) { w.model.rules().removeCustomRules(true, true); }},
         {"removeExportedCustomRules", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
          [](WatchedModel& w) {
-             w.model.removeExportedCustomRules(w.model.ruleTemplateExport(), true, true);
+             w.model.rules().removeExportedCustomRules(w.model.rules().ruleTemplateExport(), true,
+                                                       true);
          }},
         {"applyRuleTemplate", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
-             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
-             w.model.removeCustomRules(true, true);
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+             w.model.rules().removeCustomRules(true, true);
          },
          [](WatchedModel& w) {
-             const RuleTemplate& saved = w.model.ruleTemplates().back();
-             w.model.applyRuleTemplate(applicationItems(saved, w.profile(), false), saved.name);
+             const RuleTemplate& saved = w.model.rules().ruleTemplates().back();
+             w.model.rules().applyRuleTemplate(applicationItems(saved, w.profile(), false),
+                                               saved.name);
          }},
         {"showRuleChange",
-         watchedSignal(&AppModel::ruleChangeChanged),
+         watchedSignal(&RulesFeatureModel::ruleChangeChanged),
          {},
          [](WatchedModel& w) {
              RuleChangeReport report;
              report.exclusions.added = 1;
-             w.model.showRuleChange(report);
+             w.model.rules().showRuleChange(report);
          }},
-        {"dismissRuleChange", watchedSignal(&AppModel::ruleChangeChanged),
+        {"dismissRuleChange", watchedSignal(&RulesFeatureModel::ruleChangeChanged),
          [](WatchedModel& w) {
              RuleChangeReport report;
              report.exclusions.added = 1;
-             w.model.showRuleChange(report);
+             w.model.rules().showRuleChange(report);
          },
-         [](WatchedModel& w) { w.model.dismissRuleChange(); }},
+         [](WatchedModel& w) { w.model.rules().dismissRuleChange(); }},
 
         // This session's protections.
         {"requestSessionSuspension",
