@@ -115,7 +115,6 @@ RulesFeatureModel::Context AppModel::rulesContext() {
     };
     context.recordAppliedRules = [this] { recordAppliedRules(); };
     context.recordCustomProtection = [this] { recordCustomProtection(); };
-    context.language = [this] { return m_appLanguage; };
     context.clock = m_services.clock;
     context.workers = m_services.workers;
     context.readRuleFile = m_services.readRuleFile;

@@ -79,7 +79,6 @@ public:
         std::function<void()> reloadLocalPane;
         std::function<void()> recordAppliedRules;
         std::function<void()> recordCustomProtection;
-        std::function<AppLanguage()> language;
         std::shared_ptr<Clock> clock;
         std::shared_ptr<WorkerPool> workers;
         RuleFileReader readRuleFile;
