@@ -12,6 +12,7 @@ namespace vistrel {
 AppModel::AppModel(AppServices services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services)) {
+    m_rules = std::make_unique<RulesFeatureModel>(rulesContext());
     // First values that depend on the services; the observers do not run for them.
     m_appFilesRootPath = m_services.defaultAppFilesRootPath;
 
@@ -80,6 +81,44 @@ AppModel::AppModel(AppServices services, QObject* parent)
         auto started = startUp();
         Q_UNUSED(started) // runs to its end on its own
     }
+}
+
+RulesFeatureModel::Context AppModel::rulesContext() {
+    RulesFeatureModel::Context context;
+    context.profile = [this]() -> const SyncProfile& { return m_profile; };
+    context.selectedProfileID = [this]() -> const std::optional<QUuid>& {
+        return m_selectedProfileID;
+    };
+    context.hasSelectedProfile = [this] { return hasSelectedProfile(); };
+    context.isBusy = [this] { return m_phase.isBusy(); };
+    context.isTerminating = [this] { return m_isTerminating; };
+    context.manualDeploymentIsIdle = [this] {
+        const ManualDeploymentModel* manual = m_manualDeployment.get();
+        return !manual ||
+               (!manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
+                !manual->isOpeningFile() && !manual->isDeletionPending());
+    };
+    context.connectionState = [this]() -> const ConnectionState& { return m_connectionState; };
+    context.protectionsChanged = [this] { protectionsChanged(); };
+    context.showError = [this](WordedText words) { setErrorMessage(std::move(words)); };
+    context.browsingCredentials = [this](const SyncProfile& profile) {
+        return browsingCredentials(profile);
+    };
+    context.transportFactory = m_services.transportFactory;
+    context.isPreparingAppFiles = [this] { return m_isPreparingAppFiles; };
+    context.selectedProfilePage = [this] { return m_selectedProfilePage; };
+    context.editProfile = [this](SyncProfile edited) { setProfile(std::move(edited)); };
+    context.protectionRulesDidChange = [this] { protectionRulesDidChange(); };
+    context.noteConfigurationChange = [this] { noteConfigurationChange(); };
+    context.reloadLocalPane = [this] {
+        manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
+    };
+    context.recordAppliedRules = [this] { recordAppliedRules(); };
+    context.recordCustomProtection = [this] { recordCustomProtection(); };
+    context.clock = m_services.clock;
+    context.workers = m_services.workers;
+    context.readRuleFile = m_services.readRuleFile;
+    return context;
 }
 
 // Only the periodic task stops with the model; the start-up task checks that the model still

@@ -6,6 +6,7 @@
 #include "app/DeploymentErrorPresentation.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/RulesFeatureModel.h"
 #include "app/VanishedLibraryPrompt.h"
 #include "archives/ConfigurationArchive.h"
 #include "core/AppLanguage.h"
@@ -142,26 +143,6 @@ public:
     PasswordCredentialState passwordCredentialState() const { return m_passwordCredentialState; }
     bool hasStoredPasswordMetadata() const { return m_hasStoredPasswordMetadata; }
     bool isEditingPassword() const { return m_isEditingPassword; }
-    const std::set<ProtectedArea>& temporarilyUnlocked() const { return m_temporarilyUnlocked; }
-    bool sessionSuspensionEnabled() const { return m_sessionSuspensionEnabled; }
-    bool sessionSuspensionConfirmationPending() const {
-        return m_sessionSuspensionConfirmationPending;
-    }
-    const QSet<QString>& temporarilySuspendedRuleIDs() const {
-        return m_temporarilySuspendedRuleIDs;
-    }
-    const std::vector<ProtectionRule>& sessionProtectionRules() const {
-        return m_sessionProtectionRules;
-    }
-    const std::vector<SessionPathProtectionOverride>& sessionPathProtectionOverrides() const {
-        return m_sessionPathProtectionOverrides;
-    }
-    const std::optional<bool>& sessionManualUploadConfirmation() const {
-        return m_sessionManualUploadConfirmation;
-    }
-    const std::optional<bool>& sessionManualDownloadConfirmation() const {
-        return m_sessionManualDownloadConfirmation;
-    }
     bool transferNotificationsEnabled() const { return m_transferNotificationsEnabled; }
     const std::optional<QString>& transferNotificationMessage() const {
         return m_transferNotificationMessage;
@@ -170,9 +151,6 @@ public:
     // The plan with its index and totals, for the lists that show it by row.
     const IndexedPlan& plan() const { return m_plan; }
     const std::vector<ExcludedItem>& excludedItems() const { return m_excludedItems; }
-    const std::vector<RuleTemplate>& ruleTemplates() const { return m_ruleTemplates; }
-    const std::optional<RuleChangeReport>& ruleChange() const { return m_ruleChange; }
-    const std::set<ProfilePage>& unseenRulePages() const { return m_unseenRulePages; }
     const AppPhase& phase() const { return m_phase; }
     const ConnectionState& connectionState() const { return m_connectionState; }
     const TransferProgress& progress() const { return m_progress; }
@@ -581,10 +559,8 @@ public:
     void setDefaultProfile(const std::optional<QUuid>& id);
     // The user's switch; turned on without a default, the edited profile becomes the default.
     void setAutomaticConnectionEnabled(bool enabled);
-    // The profile's own confirmations of manual transfers, and this session's overrides.
+    // The profile's own confirmations of manual transfers (this session's are the rules').
     void setManualConfirmation(bool value, bool download);
-    void setSessionManualConfirmation(bool value, bool download);
-    void clearSessionManualConfirmations();
 
     // Automatic versions and the archive password (AppModelBackups.cpp).
     bool canConfigureBackups() const;
@@ -735,99 +711,6 @@ public:
     void setExclusionOption(bool value);
     void exclusionsDidChange();
 
-    // Rule template operations (AppModelRuleTemplates.cpp).
-    struct RuleTemplateExport {
-        QByteArray bytes;
-        QString fileName;
-        // What the file holds: the custom rules of the profile edited when it was made.
-        QUuid profileID;
-        std::vector<ProtectionRule> protectionRules;
-        std::vector<ExclusionRule> exclusionRules;
-    };
-    enum class ExportedRuleRemoval {
-        removed,
-        refused, // the rules may not change now, or none of those asked for is left
-        changed, // another profile is edited, or its custom rules are no longer those exported
-    };
-    bool canEditRules() const;
-    bool saveRuleTemplate(const QString& name, bool includesProtectionRules,
-                          bool includesExclusionRules);
-    void renameRuleTemplate(const QUuid& id, const QString& name);
-    void deleteRuleTemplate(const QUuid& id);
-    // False only when refused without a word (rules not editable now, nothing to apply), so
-    // the sheet that asked stays open; true once applied, and also when the application
-    // failed and its error is shown.
-    bool applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
-                           const std::optional<QString>& templateName);
-    bool removeCustomRules(bool protectionRules, bool exclusionRules);
-    // The removal that follows an export once its file is written: it takes away only the
-    // rules the file holds, so nothing is removed from a profile that a sync or another
-    // choice replaced or changed meanwhile (the removal would reach every computer).
-    ExportedRuleRemoval removeExportedCustomRules(const RuleTemplateExport& exported,
-                                                  bool protectionRules, bool exclusionRules);
-    void showRuleChange(RuleChangeReport report);
-    // The change banner's "Masquer": no report, no page left unseen.
-    void dismissRuleChange();
-    int customProtectionRuleCount() const;
-    int customExclusionRuleCount() const;
-    // Throws RuleTemplateError::invalid.
-    RuleTemplateExport ruleTemplateExport() const;
-    // The template read from the file, not yet added to the list; on failure the error text
-    // is shown and nothing is returned. The file is opened, read and decoded on the workers.
-    QCoro::Task<std::optional<RuleTemplate>> importRuleTemplate(QString filePath);
-    // Writes an exported rule-template file at the chosen path on the workers (see
-    // writeRuleTemplateFile); true only once it is on disk, else the error text is shown.
-    QCoro::Task<bool> exportRuleFile(QByteArray bytes, QString path);
-
-    // Session protections (AppModelSessionProtections.cpp).
-    struct RemoteProtectionState {
-        bool isProtected = true;
-        bool canToggle = false;
-        friend bool operator==(const RemoteProtectionState&,
-                               const RemoteProtectionState&) = default;
-    };
-    void resetSessionState();
-    void resetSessionSuspension();
-    // The user's switch for suspensions (the published setter only stores the flag): turning
-    // it on asks for a confirmation first.
-    void requestSessionSuspension(bool enabled);
-    void confirmSessionSuspension();
-    // The confirmation's "Annuler" or its closing: the request is dropped whatever runs.
-    void cancelSessionSuspensionConfirmation();
-    void setRuleSuspended(const QString& id, bool suspended);
-    // Nothing once the path is protected for the session (also when a rule already covered
-    // it), else the French text of the refusal: an invalid path, the limits, or that the
-    // session's protections cannot change now (no profile, busy, quitting). The browser shows
-    // it in its sheet; nothing goes to `errorMessage`.
-    std::optional<QString> addSessionProtectionRule(const QString& relativePath, bool isDirectory);
-    void removeSessionProtectionRule(const QString& id);
-    bool canEditSessionProtections() const;
-    RemoteProtectionState remoteProtectionState(const FileSnapshot& item) const;
-    // The states of a whole listing, in its order, on one policy: building the policy costs
-    // more than asking it about one path.
-    std::vector<RemoteProtectionState>
-    remoteProtectionStates(const std::vector<FileSnapshot>& entries) const;
-    void toggleRemoteProtection(const FileSnapshot& item);
-    void removeSessionPathOverride(const QString& relativePath);
-    // After a manual deletion: the locks of the deleted items and of everything below them.
-    void removeSessionLocks(const QStringList& deletedPaths);
-    // After a manual transfer run: the unlocks of the transferred items (destination-relative
-    // paths) and of everything below them, so what was sent is protected again; locks stay.
-    void removeSessionUnlocks(const QStringList& transferredPaths);
-    std::optional<ManualSkipReason> manualSkipReason(const QString& relativePath) const;
-    // The children of one destination folder for the read-only browser, with the entries left
-    // out for their names alone, which the browser tells; throws
-    // SessionProtectionAccessError, the password store's or the transport's error, or
-    // CancellationError when the profile changed or `stop` was asked for meanwhile. Lists
-    // through the profile's browsing session, as the manual panes do.
-    QCoro::Task<FolderListing> listRemoteFolder(QString relativePath, std::stop_token stop = {});
-    static QString sessionLockHelpText(RemoteProtectionState state, bool isFolder,
-                                       AppLanguage language);
-    static QString sessionLocksTitle(bool isLocalTarget, AppLanguage language);
-    static QString sessionLocksExplanation(AppLanguage language);
-    static QString sessionLockStateText(bool isProtected, AppLanguage language);
-    static QString restoreProfileProtectionTitle(AppLanguage language);
-
     // Profile protection rule operations (AppModelProtectionRules.cpp).
     void saveProtectionRule(const ProtectionRule& rule);
     void removeProtectionRule(const QString& id);
@@ -863,6 +746,10 @@ public:
     // at start-up builds it.
     ManualDeploymentModel& manualDeployment();
     bool hasManualDeployment() const { return m_manualDeployment != nullptr; }
+    // The session's protections and choices, the rule templates and the last rule change
+    // (RulesFeatureModel*.cpp).
+    RulesFeatureModel& rules() { return *m_rules; }
+    const RulesFeatureModel& rules() const { return *m_rules; }
     const SyncPlanner& planner() const { return m_planner; }
     const FeedbackService& feedbackService() const { return m_feedbackService; }
 
@@ -1095,14 +982,6 @@ Q_SIGNALS:
     void hasStoredPasswordMetadataChanged();
     void lastStoredPasswordChanged();
     void isEditingPasswordChanged();
-    void temporarilyUnlockedChanged();
-    void sessionSuspensionEnabledChanged();
-    void sessionSuspensionConfirmationPendingChanged();
-    void temporarilySuspendedRuleIDsChanged();
-    void sessionProtectionRulesChanged();
-    void sessionPathProtectionOverridesChanged();
-    void sessionManualUploadConfirmationChanged();
-    void sessionManualDownloadConfirmationChanged();
     void transferNotificationsEnabledChanged();
     void transferNotificationMessageChanged();
     void changesChanged();
@@ -1118,9 +997,6 @@ Q_SIGNALS:
     // operation, however many rows it changed.
     void changesUpdated(const std::vector<qsizetype>& positions);
     void excludedItemsChanged();
-    void ruleTemplatesChanged();
-    void ruleChangeChanged();
-    void unseenRulePagesChanged();
     void phaseChanged();
     void connectionStateChanged();
     void progressChanged();
@@ -1237,14 +1113,6 @@ private:
     void setPasswordCredentialState(PasswordCredentialState value);
     void setHasStoredPasswordMetadata(bool value);
     void setIsEditingPassword(bool value);
-    void setTemporarilyUnlocked(std::set<ProtectedArea> value);
-    void setSessionSuspensionEnabled(bool value);
-    void setSessionSuspensionConfirmationPending(bool value);
-    void setTemporarilySuspendedRuleIDs(QSet<QString> value);
-    void setSessionProtectionRules(std::vector<ProtectionRule> value);
-    void setSessionPathProtectionOverrides(std::vector<SessionPathProtectionOverride> value);
-    void setSessionManualUploadConfirmation(std::optional<bool> value);
-    void setSessionManualDownloadConfirmation(std::optional<bool> value);
     void setTransferNotificationsEnabled(bool value);
     void setTransferNotificationMessage(std::optional<QString> value);
     void setTransferNotificationMessage(WordedText words);
@@ -1259,9 +1127,6 @@ private:
     void noteAutoDeploymentReportRow(qsizetype row);
     void sendAutoDeploymentReportRows();
     void setExcludedItems(std::vector<ExcludedItem> value);
-    void setRuleTemplates(std::vector<RuleTemplate> value);
-    void setRuleChange(std::optional<RuleChangeReport> value);
-    void setUnseenRulePages(std::set<ProfilePage> value);
     void setPhase(AppPhase value);
     void setConnectionState(ConnectionState value);
     void setProgress(TransferProgress value);
@@ -1499,6 +1364,8 @@ private:
     void recordBadgeFlag(bool BadgeProgress::*flag);
 
     // Private helpers of the rule features.
+    // What the rules read of the model and hand back to it.
+    RulesFeatureModel::Context rulesContext();
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
 
@@ -1552,6 +1419,7 @@ private:
     QCoro::Task<bool> cloudAccountLetsRun(std::shared_ptr<CloudSyncTransport> transport,
                                           bool restoring);
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
+    std::unique_ptr<RulesFeatureModel> m_rules;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
     FeedbackService m_feedbackService{m_services.makerSite, m_services.feedbackTimeouts};
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
@@ -1609,23 +1477,12 @@ private:
     PasswordCredentialState m_passwordCredentialState{PasswordCredentialState::checking};
     bool m_hasStoredPasswordMetadata{false};
     bool m_isEditingPassword{false};
-    std::set<ProtectedArea> m_temporarilyUnlocked;
-    bool m_sessionSuspensionEnabled{false};
-    bool m_sessionSuspensionConfirmationPending{false};
-    QSet<QString> m_temporarilySuspendedRuleIDs;
-    std::vector<ProtectionRule> m_sessionProtectionRules;
-    std::vector<SessionPathProtectionOverride> m_sessionPathProtectionOverrides;
-    std::optional<bool> m_sessionManualUploadConfirmation;
-    std::optional<bool> m_sessionManualDownloadConfirmation;
     bool m_transferNotificationsEnabled{true};
     std::optional<QString> m_transferNotificationMessage;
     // A running transfer shares the plan the user confirmed; a row changed meanwhile is
     // changed in a copy.
     IndexedPlan m_plan;
     std::vector<ExcludedItem> m_excludedItems;
-    std::vector<RuleTemplate> m_ruleTemplates;
-    std::optional<RuleChangeReport> m_ruleChange;
-    std::set<ProfilePage> m_unseenRulePages;
     AppPhase m_phase;
     ConnectionState m_connectionState;
     TransferProgress m_progress;

@@ -233,7 +233,8 @@ void AppModel::importArchive(const ConfigurationArchive& archive, bool includeSe
     profiles.insert(profiles.end(), imported.begin(), imported.end());
     setProfiles(std::move(profiles));
     if (archive.ruleTemplates)
-        setRuleTemplates(mergedRuleTemplates(m_ruleTemplates, *archive.ruleTemplates));
+        m_rules->replaceRuleTemplates(
+            mergedRuleTemplates(m_rules->ruleTemplates(), *archive.ruleTemplates));
     if (!hasSelectedProfile() && !imported.empty()) {
         loadSelectedProfile(imported.front().id);
         resetForSelectedProfile();

@@ -184,7 +184,7 @@ void AppModel::applyCloudSettings(const CloudSyncIncoming& incoming, const Cloud
     live.textSizeRawValue = rawValue(m_appTextSize);
     live.notificationsEnabled = m_transferNotificationsEnabled;
     live.manualTransferSettings = m_manualTransferSettings;
-    live.ruleTemplates = syncableRuleTemplates(m_ruleTemplates);
+    live.ruleTemplates = syncableRuleTemplates(m_rules->ruleTemplates());
     // Edited while the run was out, as a profile is.
     live.modifiedAt = std::max(now, incoming.local.settings.modifiedAt);
     const SyncedSettings result =
@@ -209,7 +209,7 @@ void AppModel::applyCloudSettings(const CloudSyncIncoming& incoming, const Cloud
     if (result.ruleTemplates) {
         try {
             validateRuleTemplates(*result.ruleTemplates);
-            setRuleTemplates(*result.ruleTemplates);
+            m_rules->replaceRuleTemplates(*result.ruleTemplates);
         } catch (const std::exception&) {
             // Templates this computer refuses leave its own in place.
         }

@@ -44,8 +44,8 @@ ProfileConfiguration AppModel::currentConfiguration() const {
     }
     auto configuration = ProfileConfiguration::make(
         std::move(stored), m_selectedProfileID, m_defaultProfileID, m_automaticConnectionEnabled);
-    if (!m_ruleTemplates.empty())
-        configuration.ruleTemplates = m_ruleTemplates;
+    if (!m_rules->ruleTemplates().empty())
+        configuration.ruleTemplates = m_rules->ruleTemplates();
     return configuration;
 }
 

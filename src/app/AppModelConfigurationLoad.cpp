@@ -137,7 +137,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
             profile.combinedTransferEnabled = m_combinedTransferEnabled;
     }
     setProfiles(std::move(prepared));
-    setRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
+    m_rules->replaceRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
     setAutomaticConnectionEnabledState(loaded->automaticConnectionEnabled);
     setDefaultProfileID(loaded->defaultProfileID);
 

@@ -156,7 +156,7 @@ void AppModel::finishReset() {
     m_savedManualTransferSettings = defaults.manualTransferSettings;
 
     setProfiles({});
-    setRuleTemplates({});
+    m_rules->replaceRuleTemplates({});
     setSelectedProfileID(std::nullopt);
     setDefaultProfileID(std::nullopt);
     setAutomaticConnectionEnabledState(false);
@@ -217,7 +217,7 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         co_return;
     if (stored) {
         setProfiles(stored->profiles);
-        setRuleTemplates(stored->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
+        m_rules->replaceRuleTemplates(stored->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
         m_savedConfiguration = stored;
         setDefaultProfileID(stored->defaultProfileID);
         setAutomaticConnectionEnabledState(stored->automaticConnectionEnabled);

@@ -167,7 +167,7 @@ void AppModel::changeProtocol(RemoteProtocol protocol) {
     SyncProfile edited = m_profile;
     edited.connectionProtocol = protocol;
     setProfile(edited);
-    resetSessionState();
+    m_rules->resetSessionState();
 
     edited = m_profile;
     // A port the user chose is kept.

@@ -80,8 +80,7 @@ void AppModel::confirmTransfer() {
 void AppModel::startAnalysis(bool transferAfter) {
     if (!canAnalyze())
         return;
-    setRuleChange(std::nullopt);
-    setUnseenRulePages({});
+    m_rules->dismissRuleChange();
     if (m_operationTask)
         m_operationTask->cancel();
     setPhase(AppPhase::Kind::analyzing);

@@ -59,7 +59,7 @@ void AppModel::writeSourceFolder(const QString& path, const QByteArray& bookmark
     edited.sourceBookmark = bookmark;
     edited.sourceAllowsWriting = allowsWriting;
     setProfile(std::move(edited));
-    resetSessionState();
+    m_rules->resetSessionState();
     discardPlan(WordedText::key(local ? Fr::text("Dossier local source modifié. Lancez une "
                                                  "nouvelle analyse.")
                                       : Fr::text("Dossier local modifié. Lancez une nouvelle "
@@ -113,7 +113,7 @@ void AppModel::writeTargetFolder(const QString& path, const QByteArray& bookmark
     edited.targetBookmark = bookmark;
     edited.targetVolume = volume;
     setProfile(std::move(edited));
-    resetSessionState();
+    m_rules->resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
     discardPlan(

@@ -199,11 +199,11 @@ void AppModel::finishManualOperation(bool cancelled, bool hadFailures) {
 }
 
 bool AppModel::confirmsManualUpload() const {
-    return m_sessionManualUploadConfirmation.value_or(m_profile.confirmManualUpload);
+    return m_rules->sessionManualUploadConfirmation().value_or(m_profile.confirmManualUpload);
 }
 
 bool AppModel::confirmsManualDownload() const {
-    return m_sessionManualDownloadConfirmation.value_or(m_profile.confirmManualDownload);
+    return m_rules->sessionManualDownloadConfirmation().value_or(m_profile.confirmManualDownload);
 }
 
 ManualDeploymentModel& AppModel::manualDeployment() {

@@ -83,10 +83,7 @@ AutoRemoteConflictPolicy AppModel::autoRemoteConflictPolicy() const {
 }
 
 ProtectionPolicy AppModel::protectionPolicy() const {
-    return ProtectionPolicy(m_profile.protectionRules, {},
-                            m_sessionSuspensionEnabled ? m_temporarilySuspendedRuleIDs
-                                                       : QSet<QString>{},
-                            m_sessionProtectionRules, m_sessionPathProtectionOverrides);
+    return m_rules->protectionPolicy();
 }
 
 std::optional<QString> AppModel::newerAvailableUpdate() const {

@@ -37,7 +37,7 @@ void AppModel::applyProfileFieldEdit(SyncProfile edited, bool addressChanged) {
 void AppModel::resetConnectionAfterEdit() {
     if (m_phase.isBusy())
         return;
-    resetSessionState();
+    m_rules->resetSessionState();
     setConnectionState(ConnectionState::Kind::disconnected);
     setConnectionErrorMessage(std::nullopt);
     forgetPlan();

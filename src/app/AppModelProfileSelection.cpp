@@ -33,8 +33,7 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
     setHasStoredPasswordMetadata(false);
     const bool another = id != m_profile.id;
     if (another) {
-        setRuleChange(std::nullopt);
-        setUnseenRulePages({});
+        m_rules->dismissRuleChange();
         setFolderCheck(std::nullopt);
     }
     auto found = std::find_if(m_profiles.begin(), m_profiles.end(),
@@ -45,14 +44,14 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
     // set for; a reload of the same profile (the library read again, a sync) keeps them.
     const QUuid loadedID = found == m_profiles.end() ? zeroProfileID : found->id;
     if (loadedID != previous)
-        resetSessionState();
+        m_rules->resetSessionState();
     if (found == m_profiles.end()) {
         setProfile(SyncProfile(zeroProfileID, QString()));
         setSelectedProfileID(std::nullopt);
         setProfileNameDraft(QString());
         setRememberPasswordState(true);
         setLastStoredPassword(std::nullopt);
-        setTemporarilyUnlocked({});
+        m_rules->restoreUnlockedAreas({});
         setPasswordInput(QString());
         setIsEditingPassword(false);
         setPasswordCredentialState(PasswordCredentialState::missing);
@@ -69,8 +68,8 @@ void AppModel::loadSelectedProfile(const QUuid& id) {
     setSelectedProfileID(loaded.id);
     setRememberPasswordState(loaded.rememberPassword);
     setLastStoredPassword(std::nullopt);
-    setTemporarilyUnlocked(loaded.persistProtectionChoices ? loaded.persistentUnlockedAreas
-                                                           : std::set<ProtectedArea>{});
+    m_rules->restoreUnlockedAreas(loaded.persistProtectionChoices ? loaded.persistentUnlockedAreas
+                                                                  : std::set<ProtectedArea>{});
     setPasswordInput(m_passwordDrafts.value(loaded.id));
     // A password typed and not saved comes back in an open field.
     setIsEditingPassword(!m_passwordInput.isEmpty());

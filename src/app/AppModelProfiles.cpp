@@ -271,20 +271,4 @@ void AppModel::setManualConfirmation(bool value, bool download) {
     noteConfigurationChange();
 }
 
-void AppModel::setSessionManualConfirmation(bool value, bool download) {
-    if (!hasSelectedProfile() || m_phase.isBusy() || m_isTerminating)
-        return;
-    if (download)
-        setSessionManualDownloadConfirmation(value);
-    else
-        setSessionManualUploadConfirmation(value);
-}
-
-void AppModel::clearSessionManualConfirmations() {
-    if (m_phase.isBusy() || m_isTerminating)
-        return;
-    setSessionManualUploadConfirmation(std::nullopt);
-    setSessionManualDownloadConfirmation(std::nullopt);
-}
-
 } // namespace vistrel

@@ -59,24 +59,8 @@ VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPasswordState, bool)
 VISTREL_PUBLISHED_SETTER(passwordCredentialState, PasswordCredentialState, PasswordCredentialState)
 VISTREL_PUBLISHED_SETTER(hasStoredPasswordMetadata, HasStoredPasswordMetadata, bool)
 VISTREL_PUBLISHED_SETTER(isEditingPassword, IsEditingPassword, bool)
-VISTREL_PUBLISHED_SETTER(temporarilyUnlocked, TemporarilyUnlocked, std::set<ProtectedArea>)
-VISTREL_PUBLISHED_SETTER(sessionSuspensionEnabled, SessionSuspensionEnabled, bool)
-VISTREL_PUBLISHED_SETTER(sessionSuspensionConfirmationPending, SessionSuspensionConfirmationPending,
-                         bool)
-VISTREL_PUBLISHED_SETTER(temporarilySuspendedRuleIDs, TemporarilySuspendedRuleIDs, QSet<QString>)
-VISTREL_PUBLISHED_SETTER(sessionProtectionRules, SessionProtectionRules,
-                         std::vector<ProtectionRule>)
-VISTREL_PUBLISHED_SETTER(sessionPathProtectionOverrides, SessionPathProtectionOverrides,
-                         std::vector<SessionPathProtectionOverride>)
-VISTREL_PUBLISHED_SETTER(sessionManualUploadConfirmation, SessionManualUploadConfirmation,
-                         std::optional<bool>)
-VISTREL_PUBLISHED_SETTER(sessionManualDownloadConfirmation, SessionManualDownloadConfirmation,
-                         std::optional<bool>)
 VISTREL_PUBLISHED_SETTER(transferNotificationsEnabled, TransferNotificationsEnabled, bool)
 VISTREL_PUBLISHED_SETTER(excludedItems, ExcludedItems, std::vector<ExcludedItem>)
-VISTREL_PUBLISHED_SETTER(ruleTemplates, RuleTemplates, std::vector<RuleTemplate>)
-VISTREL_PUBLISHED_SETTER(ruleChange, RuleChange, std::optional<RuleChangeReport>)
-VISTREL_PUBLISHED_SETTER(unseenRulePages, UnseenRulePages, std::set<ProfilePage>)
 VISTREL_PUBLISHED_SETTER(phase, Phase, AppPhase)
 VISTREL_PUBLISHED_SETTER(connectionState, ConnectionState, ConnectionState)
 VISTREL_PUBLISHED_SETTER(progress, Progress, TransferProgress)

@@ -65,8 +65,7 @@ void AppModel::setProtectionRuleEnabled(const QString& id, bool enabled) {
 
 void AppModel::protectionRulesDidChange() {
     // Suspensions and locks were chosen against the old rules; session rules stand alone.
-    resetSessionSuspension();
-    setSessionPathProtectionOverrides({});
+    m_rules->forgetChoicesOnRules();
     protectionsChanged();
     noteConfigurationChange();
     recordCustomProtection();

@@ -20,11 +20,7 @@ void AppModel::selectProfilePage(ProfilePage page) {
         m_selectedProfilePage = page;
         Q_EMIT selectedProfilePageChanged();
     }
-    if (m_unseenRulePages.contains(page)) {
-        auto unseen = m_unseenRulePages;
-        unseen.erase(page);
-        setUnseenRulePages(std::move(unseen));
-    }
+    m_rules->noteRulePageShown(page);
 }
 
 void AppModel::selectSettingsPage(SettingsPage page) {

@@ -280,7 +280,7 @@ QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest reque
             if (!holdsKept)
                 cleared.append(row.path);
         }
-        app->removeSessionLocks(cleared);
+        app->rules().removeSessionLocks(cleared);
     }
     refreshBatchProgress(prefix);
     setIsBusy(false);

@@ -247,7 +247,7 @@ QCoro::Task<void> ManualDeploymentModel::runTransfer(ManualTransferRequest reque
     refreshBatchProgress(prefix);
     setIsBusy(false);
     // What was sent or fetched is protected again: an unlock lasts one transfer.
-    app->removeSessionUnlocks(transferredDestinationPaths(request));
+    app->rules().removeSessionUnlocks(transferredDestinationPaths(request));
     const bool hadFailures = batchHasFailures(prefix);
     app->finishManualOperation(cancelled, hadFailures);
     std::exception_ptr result;
@@ -286,7 +286,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
             manualpaths::destinationExclusions(profile).excludes(row.path))
             reason = ManualSkipReason::excluded;
         else
-            reason = m_appModel->manualSkipReason(row.destinationPath);
+            reason = m_appModel->rules().manualSkipReason(row.destinationPath);
     }
     // Only the running batch's sums follow one row; any other batch gets a full pass below.
     const bool tallied = m_batchTally.valid && m_batchTally.prefix == batchPrefix;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppModel.h"
+#include "app/RulesFeatureModel.h"
 #include "rules/ProtectionPolicy.h"
 
 #include <vector>
@@ -9,7 +9,7 @@ namespace vistrel {
 
 // The lock of each entry under `policy`, as the remote pane shows it. It reads nothing but its
 // arguments, so a pane works its rows' locks out on a worker.
-std::vector<AppModel::RemoteProtectionState>
+std::vector<RulesFeatureModel::RemoteProtectionState>
 remoteProtectionStates(const ProtectionPolicy& policy, const std::vector<FileSnapshot>& entries);
 
 } // namespace vistrel

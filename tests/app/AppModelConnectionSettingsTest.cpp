@@ -165,7 +165,7 @@ TEST(AppModelConnectionSettingsTest, SwitchingTheProtocol) {
         EXPECT_FALSE(connection.model->connectionErrorMessage());
         EXPECT_TRUE(connection.model->changes().empty());
         EXPECT_EQ(connection.model->phase(), AppPhase(AppPhase::Kind::ready));
-        EXPECT_FALSE(connection.model->sessionManualUploadConfirmation());
+        EXPECT_FALSE(connection.model->rules().sessionManualUploadConfirmation());
         EXPECT_EQ(connection.model->statusDetail(), QString::fromUtf8(c.status));
         // The edit reaches the saved profiles.
         EXPECT_EQ(connection.model->profiles().front().connectionProtocol, c.to);

@@ -106,7 +106,7 @@ TEST(AppModelProfileSelectionTest, LoadingFallsBackAndKeepsWhatBelongsToTheSameP
 
     t.model->loadSelectedProfile(first);
     EXPECT_EQ(t.model->folderCheck(), check);
-    EXPECT_EQ(t.model->unseenRulePages(), std::set<ProfilePage>{ProfilePage::exclusions});
+    EXPECT_EQ(t.model->rules().unseenRulePages(), std::set<ProfilePage>{ProfilePage::exclusions});
 
     // An id no saved profile has loads the first one, as another profile.
     AppModelTestAccess(*t.model).setProfile(t.other);
@@ -115,7 +115,7 @@ TEST(AppModelProfileSelectionTest, LoadingFallsBackAndKeepsWhatBelongsToTheSameP
     EXPECT_EQ(t.profile().id, first);
     EXPECT_EQ(t.model->selectedProfileID(), first);
     EXPECT_FALSE(t.model->folderCheck());
-    EXPECT_TRUE(t.model->unseenRulePages().empty());
+    EXPECT_TRUE(t.model->rules().unseenRulePages().empty());
 
     // Without profiles: the placeholder, nothing selected.
     AppModelTestAccess(*t.model).setProfiles({});
@@ -141,7 +141,7 @@ TEST(AppModelProfileSelectionTest, UnlockedAreasAreRestoredOnlyWhenKept) {
         unlocked.persistentUnlockedAreas = {ProtectedArea::uploads};
         AppModelTestAccess(*t.model).setProfiles({t.profile(), unlocked});
         t.model->selectProfile(unlocked.id);
-        EXPECT_EQ(t.model->temporarilyUnlocked().empty(), !kept);
+        EXPECT_EQ(t.model->rules().temporarilyUnlocked().empty(), !kept);
     }
 }
 

@@ -340,20 +340,20 @@ TEST(ProfileListTest, SessionOverridesOfManualConfirmationsStandForTheProfilesUn
     EXPECT_FALSE(list.model->profile().confirmManualDownload);
     EXPECT_FALSE(list.model->profiles().front().confirmManualDownload);
     EXPECT_TRUE(list.model->confirmsManualUpload());
-    list.model->setSessionManualConfirmation(false, false);
-    list.model->setSessionManualConfirmation(true, true);
+    list.model->rules().setSessionManualConfirmation(false, false);
+    list.model->rules().setSessionManualConfirmation(true, true);
     EXPECT_FALSE(list.model->confirmsManualUpload());
     EXPECT_TRUE(list.model->confirmsManualDownload());
     // The profile's own choice, meanwhile, is what is saved.
     EXPECT_TRUE(list.model->profile().confirmManualUpload);
 
     list.access().setPhase(AppPhase::Kind::transferring);
-    list.model->clearSessionManualConfirmations();
+    list.model->rules().clearSessionManualConfirmations();
     list.model->setManualConfirmation(false, false);
     EXPECT_FALSE(list.model->confirmsManualUpload());
     EXPECT_TRUE(list.model->profile().confirmManualUpload);
     list.access().setPhase(AppPhase::Kind::ready);
-    list.model->clearSessionManualConfirmations();
+    list.model->rules().clearSessionManualConfirmations();
     EXPECT_TRUE(list.model->confirmsManualUpload());
     EXPECT_FALSE(list.model->confirmsManualDownload());
 }

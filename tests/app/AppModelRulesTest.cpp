@@ -148,7 +148,7 @@ TEST(AppModelRulesGuardTest, NothingChangesWhileBusyOrWithoutSelection) {
         RulesModel r;
         r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("a.txt"));
         r.model->saveProtectionRule(customRule(QStringLiteral("custom.p"), QStringLiteral("b")));
-        r.model->saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+        r.model->rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
         spoil.apply(r);
         const SyncProfile before = r.model->profile();
         const auto phase = r.model->phase();
@@ -163,18 +163,18 @@ TEST(AppModelRulesGuardTest, NothingChangesWhileBusyOrWithoutSelection) {
         r.model->saveProtectionRule(customRule(QStringLiteral("custom.q"), QStringLiteral("d")));
         r.model->setProtectionRuleEnabled(QStringLiteral("custom.p"), false);
         r.model->removeProtectionRule(QStringLiteral("custom.p"));
-        EXPECT_FALSE(r.model->canEditRules());
-        EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("Autre"), true, true));
-        EXPECT_FALSE(r.model->removeCustomRules(true, true));
-        const RuleTemplate& saved = r.model->ruleTemplates().front();
-        r.model->applyRuleTemplate(applicationItems(saved, before, true), saved.name);
-        r.model->renameRuleTemplate(saved.id, QStringLiteral("Nouveau"));
-        r.model->deleteRuleTemplate(saved.id);
+        EXPECT_FALSE(r.model->rules().canEditRules());
+        EXPECT_FALSE(r.model->rules().saveRuleTemplate(QStringLiteral("Autre"), true, true));
+        EXPECT_FALSE(r.model->rules().removeCustomRules(true, true));
+        const RuleTemplate& saved = r.model->rules().ruleTemplates().front();
+        r.model->rules().applyRuleTemplate(applicationItems(saved, before, true), saved.name);
+        r.model->rules().renameRuleTemplate(saved.id, QStringLiteral("Nouveau"));
+        r.model->rules().deleteRuleTemplate(saved.id);
 
         EXPECT_EQ(r.model->profile(), before);
         EXPECT_EQ(r.model->phase(), phase);
-        ASSERT_EQ(r.model->ruleTemplates().size(), 1u);
-        EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Modèle"));
+        ASSERT_EQ(r.model->rules().ruleTemplates().size(), 1u);
+        EXPECT_EQ(r.model->rules().ruleTemplates().front().name, QStringLiteral("Modèle"));
     }
 }
 
@@ -217,8 +217,8 @@ TEST(AppModelProtectionRulesTest, BuiltInRulesStayUntouched) {
     }
     EXPECT_EQ(r.model->profile().protectionRules, builtInProtectionRules());
     EXPECT_FALSE(r.planCleared());
-    EXPECT_TRUE(r.model->sessionSuspensionEnabled());
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides().size(), 1u);
+    EXPECT_TRUE(r.model->rules().sessionSuspensionEnabled());
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides().size(), 1u);
     EXPECT_FALSE(r.model->configurationNeedsSaving());
 }
 
@@ -252,10 +252,10 @@ TEST(AppModelProtectionRulesTest, EveryChangeEndsSuspensionsAndLocksButKeepsSess
         r.givePlan();
         r.model->setProtectionRuleEnabled(QStringLiteral("custom.a"), enabled);
         EXPECT_EQ(r.model->profile().protectionRules.back().isEnabled, enabled);
-        EXPECT_FALSE(r.model->sessionSuspensionEnabled());
-        EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
-        EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
-        EXPECT_EQ(r.model->sessionProtectionRules().size(), 1u);
+        EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
+        EXPECT_TRUE(r.model->rules().temporarilySuspendedRuleIDs().isEmpty());
+        EXPECT_TRUE(r.model->rules().sessionPathProtectionOverrides().empty());
+        EXPECT_EQ(r.model->rules().sessionProtectionRules().size(), 1u);
         EXPECT_TRUE(r.planCleared());
     }
     r.model->removeProtectionRule(QStringLiteral("custom.a"));
@@ -275,16 +275,16 @@ RuleTemplate sampleTemplate(const QString& name = QStringLiteral("Site WordPress
 TEST(AppModelRuleTemplatesTest, SavingHonoursTheLimitAndKeepsOnlyCustomRules) {
     RulesModel r;
     // Built-ins and presets alone make no template; neither do both flags off.
-    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("Vide"), true, true));
+    EXPECT_FALSE(r.model->rules().saveRuleTemplate(QStringLiteral("Vide"), true, true));
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
     r.model->setProtectionRuleEnabled(QStringLiteral("custom.a"), false);
-    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("Rien"), false, false));
-    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("   "), true, true));
-    EXPECT_TRUE(r.model->ruleTemplates().empty());
+    EXPECT_FALSE(r.model->rules().saveRuleTemplate(QStringLiteral("Rien"), false, false));
+    EXPECT_FALSE(r.model->rules().saveRuleTemplate(QStringLiteral("   "), true, true));
+    EXPECT_TRUE(r.model->rules().ruleTemplates().empty());
 
     r.fakes.clock->setNow(Date{790000123.75});
-    ASSERT_TRUE(r.model->saveRuleTemplate(QStringLiteral("  Mon modèle "), true, true));
-    const RuleTemplate& saved = r.model->ruleTemplates().back();
+    ASSERT_TRUE(r.model->rules().saveRuleTemplate(QStringLiteral("  Mon modèle "), true, true));
+    const RuleTemplate& saved = r.model->rules().ruleTemplates().back();
     EXPECT_EQ(saved.name, QStringLiteral("Mon modèle"));
     EXPECT_EQ(saved.modifiedAt, Date{790000123});
     ASSERT_EQ(saved.protectionRules.size(), 1u);
@@ -292,36 +292,36 @@ TEST(AppModelRuleTemplatesTest, SavingHonoursTheLimitAndKeepsOnlyCustomRules) {
     EXPECT_TRUE(saved.exclusionRules.empty());
     EXPECT_TRUE(r.model->configurationNeedsSaving());
 
-    std::vector<RuleTemplate> many = r.model->ruleTemplates();
+    std::vector<RuleTemplate> many = r.model->rules().ruleTemplates();
     while (many.size() < 99)
         many.push_back(sampleTemplate());
     AppModelTestAccess(*r.model).setRuleTemplates(many);
-    EXPECT_TRUE(r.model->saveRuleTemplate(QStringLiteral("Centième"), true, false));
-    EXPECT_EQ(r.model->ruleTemplates().size(), 100u);
+    EXPECT_TRUE(r.model->rules().saveRuleTemplate(QStringLiteral("Centième"), true, false));
+    EXPECT_EQ(r.model->rules().ruleTemplates().size(), 100u);
     EXPECT_FALSE(r.model->errorMessage());
-    EXPECT_FALSE(r.model->saveRuleTemplate(QStringLiteral("De trop"), true, false));
+    EXPECT_FALSE(r.model->rules().saveRuleTemplate(QStringLiteral("De trop"), true, false));
     EXPECT_EQ(r.model->errorMessage(),
               QStringLiteral("Vous avez atteint le nombre maximal de modèles (100)."));
-    EXPECT_EQ(r.model->ruleTemplates().size(), 100u);
+    EXPECT_EQ(r.model->rules().ruleTemplates().size(), 100u);
 }
 
 TEST(AppModelRuleTemplatesTest, RenamingTrimsAndRefusesABlankName) {
     RulesModel r;
     AppModelTestAccess(*r.model).setRuleTemplates(
         {sampleTemplate(), sampleTemplate(QStringLiteral("Autre"))});
-    const QUuid id = r.model->ruleTemplates().front().id;
-    r.model->renameRuleTemplate(id, QStringLiteral(" \n "));
-    EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Site WordPress"));
-    EXPECT_EQ(r.model->ruleTemplates().front().modifiedAt, Date{790000000});
+    const QUuid id = r.model->rules().ruleTemplates().front().id;
+    r.model->rules().renameRuleTemplate(id, QStringLiteral(" \n "));
+    EXPECT_EQ(r.model->rules().ruleTemplates().front().name, QStringLiteral("Site WordPress"));
+    EXPECT_EQ(r.model->rules().ruleTemplates().front().modifiedAt, Date{790000000});
 
     r.fakes.clock->setNow(Date{790000500.5});
-    r.model->renameRuleTemplate(id, QStringLiteral("  Boutique  "));
-    EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Boutique"));
-    EXPECT_EQ(r.model->ruleTemplates().front().modifiedAt, Date{790000500});
+    r.model->rules().renameRuleTemplate(id, QStringLiteral("  Boutique  "));
+    EXPECT_EQ(r.model->rules().ruleTemplates().front().name, QStringLiteral("Boutique"));
+    EXPECT_EQ(r.model->rules().ruleTemplates().front().modifiedAt, Date{790000500});
 
-    r.model->deleteRuleTemplate(id);
-    ASSERT_EQ(r.model->ruleTemplates().size(), 1u);
-    EXPECT_EQ(r.model->ruleTemplates().front().name, QStringLiteral("Autre"));
+    r.model->rules().deleteRuleTemplate(id);
+    ASSERT_EQ(r.model->rules().ruleTemplates().size(), 1u);
+    EXPECT_EQ(r.model->rules().ruleTemplates().front().name, QStringLiteral("Autre"));
 }
 
 TEST(AppModelRuleTemplatesTest, ApplyingPreviewLinesChangesTheProfileAndMarksThePages) {
@@ -333,26 +333,27 @@ TEST(AppModelRuleTemplatesTest, ApplyingPreviewLinesChangesTheProfileAndMarksThe
     const RuleTemplate applied = sampleTemplate();
     const auto items = applicationItems(applied, r.model->profile(), false);
     ASSERT_EQ(items.size(), 2u);
-    r.model->applyRuleTemplate(items, applied.name);
+    r.model->rules().applyRuleTemplate(items, applied.name);
 
     EXPECT_EQ(r.model->profile().protectionRules.back().pattern, QStringLiteral("wp-config.php"));
     EXPECT_EQ(r.model->profile().exclusionRules.back().pattern, QStringLiteral("node_modules"));
     EXPECT_EQ(r.committed(), r.model->profile());
-    ASSERT_TRUE(r.model->ruleChange());
-    EXPECT_EQ(r.model->ruleChange()->templateName, applied.name);
-    EXPECT_EQ(r.model->ruleChange()->protections.added, 1);
-    EXPECT_EQ(r.model->ruleChange()->exclusions.added, 1);
+    ASSERT_TRUE(r.model->rules().ruleChange());
+    EXPECT_EQ(r.model->rules().ruleChange()->templateName, applied.name);
+    EXPECT_EQ(r.model->rules().ruleChange()->protections.added, 1);
+    EXPECT_EQ(r.model->rules().ruleChange()->exclusions.added, 1);
     // The exclusions page is on screen, so only the protections page is marked.
-    EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
-    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
-    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
+    EXPECT_EQ(r.model->rules().unseenRulePages(), std::set{AppModel::ProfilePage::protections});
+    EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
+    EXPECT_TRUE(r.model->rules().sessionPathProtectionOverrides().empty());
     EXPECT_TRUE(r.planCleared());
     EXPECT_EQ(r.model->statusDetail(), protectionChangedText);
 
     // The same template again changes nothing and clears the report.
-    r.model->applyRuleTemplate(applicationItems(applied, r.model->profile(), false), applied.name);
-    EXPECT_FALSE(r.model->ruleChange());
-    EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
+    r.model->rules().applyRuleTemplate(applicationItems(applied, r.model->profile(), false),
+                                       applied.name);
+    EXPECT_FALSE(r.model->rules().ruleChange());
+    EXPECT_EQ(r.model->rules().unseenRulePages(), std::set{AppModel::ProfilePage::protections});
 }
 
 TEST(AppModelRuleTemplatesTest, ARefusedApplicationShowsTheErrorAndKeepsTheProfile) {
@@ -363,35 +364,35 @@ TEST(AppModelRuleTemplatesTest, ARefusedApplicationShowsTheErrorAndKeepsTheProfi
             customRule(QStringLiteral("custom.%1").arg(i), QStringLiteral("f%1").arg(i)));
     AppModelTestAccess(*r.model).setProfile(full);
     const RuleTemplate applied = sampleTemplate();
-    r.model->applyRuleTemplate(applicationItems(applied, full, false), applied.name);
+    r.model->rules().applyRuleTemplate(applicationItems(applied, full, false), applied.name);
     EXPECT_EQ(r.model->errorMessage(),
               QStringLiteral("Un profil peut contenir au maximum 500 protections."));
     EXPECT_EQ(r.model->profile(), full);
     EXPECT_FALSE(r.planCleared());
-    EXPECT_FALSE(r.model->ruleChange());
+    EXPECT_FALSE(r.model->rules().ruleChange());
 }
 
 TEST(AppModelRuleTemplatesTest, RemovingCustomRulesKeepsBuiltInsAndPresets) {
     RulesModel r;
-    EXPECT_FALSE(r.model->removeCustomRules(true, true));
+    EXPECT_FALSE(r.model->rules().removeCustomRules(true, true));
     r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral("cache"));
     r.model->addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("a.log"));
     r.model->setExclusionRuleEnabled(r.model->profile().exclusionRules.back().id, false);
-    EXPECT_EQ(r.model->customExclusionRuleCount(), 2);
-    EXPECT_EQ(r.model->customProtectionRuleCount(), 0);
-    EXPECT_FALSE(r.model->removeCustomRules(true, false));
+    EXPECT_EQ(r.model->rules().customExclusionRuleCount(), 2);
+    EXPECT_EQ(r.model->rules().customProtectionRuleCount(), 0);
+    EXPECT_FALSE(r.model->rules().removeCustomRules(true, false));
     r.givePlan();
 
-    EXPECT_TRUE(r.model->removeCustomRules(true, true));
+    EXPECT_TRUE(r.model->rules().removeCustomRules(true, true));
     EXPECT_EQ(r.model->profile().exclusionRules, allSuggestedExclusionRules());
     EXPECT_EQ(r.model->profile().protectionRules, builtInProtectionRules());
-    ASSERT_TRUE(r.model->ruleChange());
-    EXPECT_EQ(r.model->ruleChange()->removedPatterns,
+    ASSERT_TRUE(r.model->rules().ruleChange());
+    EXPECT_EQ(r.model->rules().ruleChange()->removedPatterns,
               (QStringList{QStringLiteral("cache"), QStringLiteral("a.log")}));
-    EXPECT_EQ(r.model->ruleChange()->exclusions.removed, 2);
-    EXPECT_EQ(r.model->ruleChange()->protections.removed, 0);
-    EXPECT_FALSE(r.model->ruleChange()->templateName);
-    EXPECT_EQ(r.model->unseenRulePages(), std::set{AppModel::ProfilePage::exclusions});
+    EXPECT_EQ(r.model->rules().ruleChange()->exclusions.removed, 2);
+    EXPECT_EQ(r.model->rules().ruleChange()->protections.removed, 0);
+    EXPECT_FALSE(r.model->rules().ruleChange()->templateName);
+    EXPECT_EQ(r.model->rules().unseenRulePages(), std::set{AppModel::ProfilePage::exclusions});
     EXPECT_TRUE(r.planCleared());
 }
 
@@ -407,7 +408,7 @@ TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
     r.model->addExclusionRule(ProtectionRuleKind::directoryName, QStringLiteral("cache"));
 
-    const AppModel::RuleTemplateExport exported = r.model->ruleTemplateExport();
+    const RulesFeatureModel::RuleTemplateExport exported = r.model->rules().ruleTemplateExport();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("rules.vistrelrules"));
     QFile file(path);
@@ -415,7 +416,7 @@ TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
     file.write(exported.bytes);
     file.close();
 
-    const auto imported = testing::waitFor(r.model->importRuleTemplate(path));
+    const auto imported = testing::waitFor(r.model->rules().importRuleTemplate(path));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->name, longName.left(200));
     EXPECT_EQ(exported.fileName, RuleTemplateFile::fileName(*imported));
@@ -424,7 +425,7 @@ TEST(AppModelRuleTemplatesTest, ExportedRulesImportAsTheSameTemplate) {
     ASSERT_EQ(imported->exclusionRules.size(), 1u);
     EXPECT_EQ(imported->exclusionRules.front().pattern, QStringLiteral("cache"));
     // Imported, not yet kept.
-    EXPECT_TRUE(r.model->ruleTemplates().empty());
+    EXPECT_TRUE(r.model->rules().ruleTemplates().empty());
     EXPECT_FALSE(r.model->errorMessage());
 }
 
@@ -518,9 +519,9 @@ TEST(AppModelRuleTemplatesTest, ImportRefusesEveryBadFileWithItsText) {
         SCOPED_TRACE(path.toStdString());
         AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
         // A FIFO opened for reading would wait here for a writer that never comes.
-        EXPECT_FALSE(testing::waitFor(r.model->importRuleTemplate(path)));
+        EXPECT_FALSE(testing::waitFor(r.model->rules().importRuleTemplate(path)));
         EXPECT_EQ(r.model->errorMessage(), text);
-        EXPECT_TRUE(r.model->ruleTemplates().empty());
+        EXPECT_TRUE(r.model->rules().ruleTemplates().empty());
         EXPECT_EQ(r.model->profile(), r.profile);
     }
 
@@ -529,8 +530,8 @@ TEST(AppModelRuleTemplatesTest, ImportRefusesEveryBadFileWithItsText) {
         [](QJsonObject& o) { o.insert(QStringLiteral("exclusionRules"), exclusions(500)); });
     atLimit.append(QByteArray(RuleTemplateFile::maximumFileBytes - atLimit.size(), ' '));
     AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
-    const auto imported =
-        testing::waitFor(r.model->importRuleTemplate(write(QStringLiteral("limit"), atLimit)));
+    const auto imported = testing::waitFor(
+        r.model->rules().importRuleTemplate(write(QStringLiteral("limit"), atLimit)));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->exclusionRules.size(), 500u);
     EXPECT_FALSE(r.model->errorMessage());
@@ -547,7 +548,7 @@ TEST(AppModelRuleTemplatesTest, ExportWritesWholeFilesAndReplacesALinkRatherThan
     }
     const QString link = folder.filePath(QStringLiteral("rules.vistrelrules"));
     ASSERT_TRUE(QFile::link(kept, link));
-    EXPECT_TRUE(testing::waitFor(r.model->exportRuleFile(QByteArray("rules"), link)));
+    EXPECT_TRUE(testing::waitFor(r.model->rules().exportRuleFile(QByteArray("rules"), link)));
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     QFile written(link);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -560,7 +561,7 @@ TEST(AppModelRuleTemplatesTest, ExportWritesWholeFilesAndReplacesALinkRatherThan
     // A folder where the file should go: refused with the text, the folder left as it was.
     const QString taken = folder.filePath(QStringLiteral("taken.vistrelrules"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.vistrelrules")));
-    EXPECT_FALSE(testing::waitFor(r.model->exportRuleFile(QByteArray("rules"), taken)));
+    EXPECT_FALSE(testing::waitFor(r.model->rules().exportRuleFile(QByteArray("rules"), taken)));
     EXPECT_TRUE(QFileInfo(taken).isDir());
     EXPECT_EQ(r.model->errorMessage(),
               QStringLiteral("Le fichier de règles n’a pas pu être enregistré."));
@@ -572,11 +573,11 @@ TEST(AppModelRuleTemplatesTest, ApplyingAnswersWhetherTheSheetMayClose) {
     const RuleTemplate applied = sampleTemplate();
     const auto items = applicationItems(applied, r.model->profile(), false);
     AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::analyzing);
-    EXPECT_FALSE(r.model->applyRuleTemplate(items, applied.name));
+    EXPECT_FALSE(r.model->rules().applyRuleTemplate(items, applied.name));
     EXPECT_EQ(r.model->profile(), r.profile);
     AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::ready);
-    EXPECT_FALSE(r.model->applyRuleTemplate({}, applied.name));
-    EXPECT_TRUE(r.model->applyRuleTemplate(items, applied.name));
+    EXPECT_FALSE(r.model->rules().applyRuleTemplate({}, applied.name));
+    EXPECT_TRUE(r.model->rules().applyRuleTemplate(items, applied.name));
     EXPECT_NE(r.model->profile(), r.profile);
 }
 

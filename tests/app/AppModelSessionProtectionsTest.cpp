@@ -80,40 +80,40 @@ const QString tooManyText = QStringLiteral("Un profil peut contenir au maximum 5
 
 TEST(AppModelSessionSuspensionTest, SuspensionsNeedAConfirmation) {
     RulesModel r;
-    r.model->requestSessionSuspension(true);
-    EXPECT_TRUE(r.model->sessionSuspensionConfirmationPending());
-    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
-    r.model->requestSessionSuspension(true);
-    EXPECT_TRUE(r.model->sessionSuspensionConfirmationPending());
+    r.model->rules().requestSessionSuspension(true);
+    EXPECT_TRUE(r.model->rules().sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
+    r.model->rules().requestSessionSuspension(true);
+    EXPECT_TRUE(r.model->rules().sessionSuspensionConfirmationPending());
     // Leaving the confirmation unanswered changes no protection, so the plan stays.
-    r.model->requestSessionSuspension(false);
-    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    r.model->rules().requestSessionSuspension(false);
+    EXPECT_FALSE(r.model->rules().sessionSuspensionConfirmationPending());
     EXPECT_FALSE(r.planCleared());
 
-    r.model->confirmSessionSuspension();
-    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
-    r.model->requestSessionSuspension(true);
-    r.model->confirmSessionSuspension();
-    EXPECT_TRUE(r.model->sessionSuspensionEnabled());
-    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    r.model->rules().confirmSessionSuspension();
+    EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
+    r.model->rules().requestSessionSuspension(true);
+    r.model->rules().confirmSessionSuspension();
+    EXPECT_TRUE(r.model->rules().sessionSuspensionEnabled());
+    EXPECT_FALSE(r.model->rules().sessionSuspensionConfirmationPending());
     EXPECT_TRUE(r.planCleared());
 
     r.givePlan();
-    r.model->requestSessionSuspension(true);
-    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
+    r.model->rules().requestSessionSuspension(true);
+    EXPECT_FALSE(r.model->rules().sessionSuspensionConfirmationPending());
     EXPECT_FALSE(r.planCleared());
     // Switching enabled suspensions off clears the plan even with nothing suspended.
-    r.model->requestSessionSuspension(false);
-    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+    r.model->rules().requestSessionSuspension(false);
+    EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
     EXPECT_TRUE(r.planCleared());
 
     // The confirmation's "Annuler" drops the request even once an operation has started.
-    r.model->requestSessionSuspension(true);
+    r.model->rules().requestSessionSuspension(true);
     r.givePlan();
     AppModelTestAccess(*r.model).setPhase(AppPhase::Kind::analyzing);
-    r.model->cancelSessionSuspensionConfirmation();
-    EXPECT_FALSE(r.model->sessionSuspensionConfirmationPending());
-    EXPECT_FALSE(r.model->sessionSuspensionEnabled());
+    r.model->rules().cancelSessionSuspensionConfirmation();
+    EXPECT_FALSE(r.model->rules().sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(r.model->rules().sessionSuspensionEnabled());
 }
 
 TEST(AppModelSessionSuspensionTest, OnlyEnabledProfileRulesAndHtaccessCanBeSuspended) {
@@ -122,37 +122,37 @@ TEST(AppModelSessionSuspensionTest, OnlyEnabledProfileRulesAndHtaccessCanBeSuspe
     r.model->saveProtectionRule(customRule(QStringLiteral("custom.off"), QStringLiteral("b.txt")));
     r.model->setProtectionRuleEnabled(QStringLiteral("custom.off"), false);
     // Not yet enabled for the session.
-    r.model->setRuleSuspended(QStringLiteral("custom.on"), true);
-    EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
+    r.model->rules().setRuleSuspended(QStringLiteral("custom.on"), true);
+    EXPECT_TRUE(r.model->rules().temporarilySuspendedRuleIDs().isEmpty());
 
-    r.model->requestSessionSuspension(true);
-    r.model->confirmSessionSuspension();
+    r.model->rules().requestSessionSuspension(true);
+    r.model->rules().confirmSessionSuspension();
     EXPECT_FALSE(r.model->protectionPolicy().allowsChange(QStringLiteral(".htaccess")));
     for (const char* refused : {"builtin.logs", "custom.off", "session:x"})
-        r.model->setRuleSuspended(QString::fromUtf8(refused), true);
-    EXPECT_TRUE(r.model->temporarilySuspendedRuleIDs().isEmpty());
+        r.model->rules().setRuleSuspended(QString::fromUtf8(refused), true);
+    EXPECT_TRUE(r.model->rules().temporarilySuspendedRuleIDs().isEmpty());
 
     r.givePlan();
-    r.model->setRuleSuspended(QStringLiteral("builtin.htaccess"), true);
-    r.model->setRuleSuspended(QStringLiteral("custom.on"), true);
-    EXPECT_EQ(r.model->temporarilySuspendedRuleIDs(),
+    r.model->rules().setRuleSuspended(QStringLiteral("builtin.htaccess"), true);
+    r.model->rules().setRuleSuspended(QStringLiteral("custom.on"), true);
+    EXPECT_EQ(r.model->rules().temporarilySuspendedRuleIDs(),
               (QSet<QString>{QStringLiteral("builtin.htaccess"), QStringLiteral("custom.on")}));
     EXPECT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral(".htaccess")));
     EXPECT_TRUE(r.planCleared());
 
     r.givePlan();
-    r.model->setRuleSuspended(QStringLiteral("custom.on"), true);
+    r.model->rules().setRuleSuspended(QStringLiteral("custom.on"), true);
     EXPECT_FALSE(r.planCleared());
-    r.model->setRuleSuspended(QStringLiteral("custom.on"), false);
-    EXPECT_EQ(r.model->temporarilySuspendedRuleIDs().size(), 1);
+    r.model->rules().setRuleSuspended(QStringLiteral("custom.on"), false);
+    EXPECT_EQ(r.model->rules().temporarilySuspendedRuleIDs().size(), 1);
     EXPECT_TRUE(r.planCleared());
 }
 
 TEST(AppModelSessionRulesTest, OneRulePerPathAndKind) {
     RulesModel r;
-    r.model->addSessionProtectionRule(QStringLiteral("www/config.php"), false);
-    ASSERT_EQ(r.model->sessionProtectionRules().size(), 1u);
-    const ProtectionRule& rule = r.model->sessionProtectionRules().front();
+    r.model->rules().addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+    ASSERT_EQ(r.model->rules().sessionProtectionRules().size(), 1u);
+    const ProtectionRule& rule = r.model->rules().sessionProtectionRules().front();
     EXPECT_TRUE(rule.id.startsWith(QStringLiteral("session:")));
     EXPECT_EQ(rule.name, QStringLiteral("config.php"));
     EXPECT_EQ(rule.kind, ProtectionRuleKind::exactFile);
@@ -164,12 +164,13 @@ TEST(AppModelSessionRulesTest, OneRulePerPathAndKind) {
     EXPECT_FALSE(r.model->configurationNeedsSaving());
 
     r.givePlan();
-    r.model->addSessionProtectionRule(QStringLiteral("WWW/Config.php"), false);
-    EXPECT_EQ(r.model->sessionProtectionRules().size(), 1u);
+    r.model->rules().addSessionProtectionRule(QStringLiteral("WWW/Config.php"), false);
+    EXPECT_EQ(r.model->rules().sessionProtectionRules().size(), 1u);
     EXPECT_FALSE(r.planCleared());
-    r.model->addSessionProtectionRule(QStringLiteral("www/config.php"), true);
-    EXPECT_EQ(r.model->sessionProtectionRules().size(), 2u);
-    EXPECT_EQ(r.model->sessionProtectionRules().back().kind, ProtectionRuleKind::directoryPath);
+    r.model->rules().addSessionProtectionRule(QStringLiteral("www/config.php"), true);
+    EXPECT_EQ(r.model->rules().sessionProtectionRules().size(), 2u);
+    EXPECT_EQ(r.model->rules().sessionProtectionRules().back().kind,
+              ProtectionRuleKind::directoryPath);
 }
 
 TEST(AppModelSessionRulesTest, ARuleInsideAnUnlockedFolderTakesEffect) {
@@ -177,17 +178,18 @@ TEST(AppModelSessionRulesTest, ARuleInsideAnUnlockedFolderTakesEffect) {
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
         {lock(QStringLiteral("www"), true, false)});
     ASSERT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/uploads")));
-    r.model->addSessionProtectionRule(QStringLiteral("www/uploads"), true);
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+    r.model->rules().addSessionProtectionRule(QStringLiteral("www/uploads"), true);
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(),
               (std::vector{lock(QStringLiteral("www"), true, false),
                            lock(QStringLiteral("www/uploads"), true, true)}));
     EXPECT_FALSE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/uploads/a.jpg")));
     EXPECT_TRUE(r.model->protectionPolicy().allowsChange(QStringLiteral("www/index.html")));
 
     // Removing the rule removes the lock that came with it.
-    r.model->removeSessionProtectionRule(r.model->sessionProtectionRules().front().id);
-    EXPECT_TRUE(r.model->sessionProtectionRules().empty());
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+    r.model->rules().removeSessionProtectionRule(
+        r.model->rules().sessionProtectionRules().front().id);
+    EXPECT_TRUE(r.model->rules().sessionProtectionRules().empty());
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(),
               std::vector{lock(QStringLiteral("www"), true, false)});
 }
 
@@ -203,20 +205,21 @@ TEST(AppModelSessionRulesTest, RefusalsAreAnsweredAndChangeNothing) {
                                  true,
                                  std::nullopt};
     ASSERT_TRUE(invalid.validationMessage());
-    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("../etc"), false),
+    EXPECT_EQ(r.model->rules().addSessionProtectionRule(QStringLiteral("../etc"), false),
               invalid.validationMessage());
     // A server's name that no rule may hold.
-    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("a*b.txt"), false),
+    EXPECT_EQ(r.model->rules().addSessionProtectionRule(QStringLiteral("a*b.txt"), false),
               QStringLiteral("Saisissez un chemin ou un nom sans caractère générique (* ou ?)."));
-    EXPECT_TRUE(r.model->sessionProtectionRules().empty());
+    EXPECT_TRUE(r.model->rules().sessionProtectionRules().empty());
 
     std::vector<ProtectionRule> full;
     for (int i = 0; i < 500; ++i)
         full.push_back(
             customRule(QStringLiteral("session:%1").arg(i), QStringLiteral("f%1").arg(i)));
     AppModelTestAccess(*r.model).setSessionProtectionRules(full);
-    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("new.txt"), false), tooManyText);
-    EXPECT_EQ(r.model->sessionProtectionRules().size(), 500u);
+    EXPECT_EQ(r.model->rules().addSessionProtectionRule(QStringLiteral("new.txt"), false),
+              tooManyText);
+    EXPECT_EQ(r.model->rules().sessionProtectionRules().size(), 500u);
     EXPECT_FALSE(r.planCleared());
 
     // 500 overrides: a lock needed by a new rule no longer fits.
@@ -225,9 +228,10 @@ TEST(AppModelSessionRulesTest, RefusalsAreAnsweredAndChangeNothing) {
     for (int i = 1; i < 500; ++i)
         overrides.push_back(lock(QStringLiteral("o%1").arg(i), false, true));
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(overrides);
-    EXPECT_EQ(r.model->addSessionProtectionRule(QStringLiteral("www/a"), false), tooManyText);
-    EXPECT_TRUE(r.model->sessionProtectionRules().empty());
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), overrides);
+    EXPECT_EQ(r.model->rules().addSessionProtectionRule(QStringLiteral("www/a"), false),
+              tooManyText);
+    EXPECT_TRUE(r.model->rules().sessionProtectionRules().empty());
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(), overrides);
 
     // Busy, without a saved profile or quitting: said as such.
     const QString notNow = QStringLiteral(
@@ -242,8 +246,9 @@ TEST(AppModelSessionRulesTest, RefusalsAreAnsweredAndChangeNothing) {
         SCOPED_TRACE(name);
         RulesModel s;
         spoil(s);
-        EXPECT_EQ(s.model->addSessionProtectionRule(QStringLiteral("www/a"), false), notNow);
-        EXPECT_TRUE(s.model->sessionProtectionRules().empty());
+        EXPECT_EQ(s.model->rules().addSessionProtectionRule(QStringLiteral("www/a"), false),
+                  notNow);
+        EXPECT_TRUE(s.model->rules().sessionProtectionRules().empty());
     }
     EXPECT_FALSE(r.model->errorMessage());
 }
@@ -257,43 +262,44 @@ TEST(AppModelSessionLocksTest, TogglingAFolderReplacesTheChoicesInside) {
          lock(QStringLiteral("wwwx"), false, false)});
     r.givePlan();
     const FileSnapshot folder = item(QStringLiteral("www"), SnapshotKind::directory);
-    EXPECT_EQ(r.model->remoteProtectionState(folder),
-              (AppModel::RemoteProtectionState{true, true}));
-    r.model->toggleRemoteProtection(folder);
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+    EXPECT_EQ(r.model->rules().remoteProtectionState(folder),
+              (RulesFeatureModel::RemoteProtectionState{true, true}));
+    r.model->rules().toggleRemoteProtection(folder);
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(),
               (std::vector{lock(QStringLiteral("wwwx"), false, false),
                            lock(QStringLiteral("www"), true, false)}));
     EXPECT_TRUE(r.planCleared());
-    EXPECT_EQ(r.model->remoteProtectionState(folder),
-              (AppModel::RemoteProtectionState{false, true}));
-    r.model->toggleRemoteProtection(folder);
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides().back(),
+    EXPECT_EQ(r.model->rules().remoteProtectionState(folder),
+              (RulesFeatureModel::RemoteProtectionState{false, true}));
+    r.model->rules().toggleRemoteProtection(folder);
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides().back(),
               lock(QStringLiteral("www"), true, true));
 
-    r.model->removeSessionPathOverride(QStringLiteral("www"));
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(),
+    r.model->rules().removeSessionPathOverride(QStringLiteral("www"));
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(),
               std::vector{lock(QStringLiteral("wwwx"), false, false)});
 }
 
 TEST(AppModelSessionLocksTest, FixedItemsCannotBeToggled) {
     RulesModel r;
-    const AppModel::RemoteProtectionState fixed{true, false};
-    EXPECT_EQ(
-        r.model->remoteProtectionState(item(QStringLiteral("link"), SnapshotKind::symbolicLink)),
-        fixed);
-    EXPECT_EQ(r.model->remoteProtectionState(item(QStringLiteral("../up"))), fixed);
+    const RulesFeatureModel::RemoteProtectionState fixed{true, false};
+    EXPECT_EQ(r.model->rules().remoteProtectionState(
+                  item(QStringLiteral("link"), SnapshotKind::symbolicLink)),
+              fixed);
+    EXPECT_EQ(r.model->rules().remoteProtectionState(item(QStringLiteral("../up"))), fixed);
     // The program's own leftovers, wherever they lie.
     const FileSnapshot internal = item(QStringLiteral("www/page.html.vistrel-temp-1"));
     ASSERT_TRUE(isInternalItemPath(internal.relativePath));
-    EXPECT_EQ(r.model->remoteProtectionState(internal), fixed);
-    r.model->toggleRemoteProtection(internal);
-    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
-    EXPECT_EQ(r.model->remoteProtectionState(item(QStringLiteral("free.txt"))),
-              (AppModel::RemoteProtectionState{false, true}));
-    r.model->toggleRemoteProtection(item(QStringLiteral("link"), SnapshotKind::symbolicLink));
-    EXPECT_TRUE(r.model->sessionPathProtectionOverrides().empty());
+    EXPECT_EQ(r.model->rules().remoteProtectionState(internal), fixed);
+    r.model->rules().toggleRemoteProtection(internal);
+    EXPECT_TRUE(r.model->rules().sessionPathProtectionOverrides().empty());
+    EXPECT_EQ(r.model->rules().remoteProtectionState(item(QStringLiteral("free.txt"))),
+              (RulesFeatureModel::RemoteProtectionState{false, true}));
+    r.model->rules().toggleRemoteProtection(
+        item(QStringLiteral("link"), SnapshotKind::symbolicLink));
+    EXPECT_TRUE(r.model->rules().sessionPathProtectionOverrides().empty());
     EXPECT_FALSE(r.planCleared());
-    EXPECT_EQ(AppModel::sessionLockHelpText(fixed, false, AppLanguage::french),
+    EXPECT_EQ(RulesFeatureModel::sessionLockHelpText(fixed, false, AppLanguage::french),
               QStringLiteral("Élément protégé : cette protection ne peut pas être modifiée."));
 }
 
@@ -303,17 +309,17 @@ TEST(AppModelSessionLocksTest, ALockBeyondFiveHundredIsRefusedWithItsText) {
     for (int i = 0; i < 500; ++i)
         overrides.push_back(lock(QStringLiteral("o%1").arg(i), false, true));
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(overrides);
-    r.model->toggleRemoteProtection(item(QStringLiteral("free.txt")));
+    r.model->rules().toggleRemoteProtection(item(QStringLiteral("free.txt")));
     EXPECT_EQ(r.model->errorMessage(), tooManyText);
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), overrides);
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(), overrides);
     EXPECT_FALSE(r.planCleared());
 
     // Toggling a listed item again replaces its own lock, so the list does not grow.
     AppModelTestAccess(*r.model).setErrorMessage(std::nullopt);
-    r.model->toggleRemoteProtection(item(QStringLiteral("o7")));
+    r.model->rules().toggleRemoteProtection(item(QStringLiteral("o7")));
     EXPECT_FALSE(r.model->errorMessage());
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides().size(), 500u);
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides().back(),
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides().size(), 500u);
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides().back(),
               lock(QStringLiteral("o7"), false, false));
 }
 
@@ -326,13 +332,13 @@ TEST(AppModelSessionLocksTest, DeletedItemsLoseTheirLocksButNotTheirUnlocks) {
     all.push_back(lock(QStringLiteral("www/a/b"), false, true));
     all.push_back(lock(QStringLiteral("docs/c"), false, true));
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(all);
-    r.model->removeSessionLocks({});
+    r.model->rules().removeSessionLocks({});
     EXPECT_FALSE(r.planCleared());
-    r.model->removeSessionLocks({QStringLiteral("www"), QStringLiteral("docs")});
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), kept);
+    r.model->rules().removeSessionLocks({QStringLiteral("www"), QStringLiteral("docs")});
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(), kept);
     EXPECT_TRUE(r.planCleared());
     r.givePlan();
-    r.model->removeSessionLocks({QStringLiteral("www")});
+    r.model->rules().removeSessionLocks({QStringLiteral("www")});
     EXPECT_FALSE(r.planCleared());
 }
 
@@ -346,14 +352,14 @@ TEST(AppModelSessionLocksTest, ATransferRunEndsTheUnlocksAtAndBelowItsItemsOnly)
     all.insert(all.begin(), lock(QStringLiteral("www"), true, false));
     all.push_back(lock(QStringLiteral("www/css/site.css"), false, false));
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(all);
-    r.model->removeSessionUnlocks({});
+    r.model->rules().removeSessionUnlocks({});
     EXPECT_FALSE(r.planCleared());
-    r.model->removeSessionUnlocks({QStringLiteral("www")});
-    EXPECT_EQ(r.model->sessionPathProtectionOverrides(), kept);
+    r.model->rules().removeSessionUnlocks({QStringLiteral("www")});
+    EXPECT_EQ(r.model->rules().sessionPathProtectionOverrides(), kept);
     EXPECT_TRUE(r.planCleared());
     // Nothing more to drop: the plan stays.
     r.givePlan();
-    r.model->removeSessionUnlocks({QStringLiteral("www"), QStringLiteral("elsewhere")});
+    r.model->rules().removeSessionUnlocks({QStringLiteral("www"), QStringLiteral("elsewhere")});
     EXPECT_FALSE(r.planCleared());
 }
 
@@ -384,7 +390,7 @@ TEST(AppModelSessionLocksTest, SkipReasonsNameWhatProtects) {
     RulesModel r;
     r.model->saveProtectionRule(
         customRule(QStringLiteral("custom.cfg"), QStringLiteral("cfg.php")));
-    r.model->addSessionProtectionRule(QStringLiteral("secret.txt"), false);
+    r.model->rules().addSessionProtectionRule(QStringLiteral("secret.txt"), false);
     AppModelTestAccess(*r.model).setSessionPathProtectionOverrides(
         {lock(QStringLiteral("locked"), true, true)});
     const std::vector<std::pair<const char*, std::optional<ManualSkipReason>>> cases{
@@ -397,7 +403,7 @@ TEST(AppModelSessionLocksTest, SkipReasonsNameWhatProtects) {
         {"locked/a.txt", ManualSkipReason::session},
     };
     for (const auto& [path, reason] : cases)
-        EXPECT_EQ(r.model->manualSkipReason(QString::fromUtf8(path)), reason) << path;
+        EXPECT_EQ(r.model->rules().manualSkipReason(QString::fromUtf8(path)), reason) << path;
 }
 
 TEST(AppModelSessionStateTest, SessionRulesOutliveRuleChangesAndAReloadButNotAReset) {
@@ -411,24 +417,24 @@ TEST(AppModelSessionStateTest, SessionRulesOutliveRuleChangesAndAReloadButNotARe
     AppModelTestAccess(*model).setSelectedProfileID(saved.id);
     AppModelTestAccess(*model).setProfile(saved);
 
-    model->addSessionProtectionRule(QStringLiteral("uploads"), true);
+    model->rules().addSessionProtectionRule(QStringLiteral("uploads"), true);
     model->saveProtectionRule(customRule(QStringLiteral("custom.a"), QStringLiteral("a.txt")));
-    ASSERT_EQ(model->sessionProtectionRules().size(), 1u);
+    ASSERT_EQ(model->rules().sessionProtectionRules().size(), 1u);
     vistrel::testing::waitFor(model->loadConfiguration(false));
     ASSERT_TRUE(model->hasSelectedProfile());
-    ASSERT_EQ(model->sessionProtectionRules().size(), 1u);
-    EXPECT_EQ(model->sessionProtectionRules().front().pattern, QStringLiteral("uploads"));
+    ASSERT_EQ(model->rules().sessionProtectionRules().size(), 1u);
+    EXPECT_EQ(model->rules().sessionProtectionRules().front().pattern, QStringLiteral("uploads"));
     EXPECT_FALSE(model->protectionPolicy().allowsChange(QStringLiteral("uploads/a.jpg")));
 
     AppModelTestAccess(*model).setSessionManualUploadConfirmation(false);
     AppModelTestAccess(*model).setSessionSuspensionEnabled(true);
     AppModelTestAccess(*model).setSessionPathProtectionOverrides(
         {lock(QStringLiteral("a"), false, false)});
-    model->resetSessionState();
-    EXPECT_TRUE(model->sessionProtectionRules().empty());
-    EXPECT_TRUE(model->sessionPathProtectionOverrides().empty());
-    EXPECT_FALSE(model->sessionSuspensionEnabled());
-    EXPECT_FALSE(model->sessionManualUploadConfirmation());
+    model->rules().resetSessionState();
+    EXPECT_TRUE(model->rules().sessionProtectionRules().empty());
+    EXPECT_TRUE(model->rules().sessionPathProtectionOverrides().empty());
+    EXPECT_FALSE(model->rules().sessionSuspensionEnabled());
+    EXPECT_FALSE(model->rules().sessionManualUploadConfirmation());
 }
 
 struct BrowsingModel : RulesModel {
@@ -456,7 +462,7 @@ struct BrowsingModel : RulesModel {
 TEST(AppModelSessionBrowserTest, ListsTheFolderWithTheStoredPassword) {
     BrowsingModel b;
     const auto listing =
-        vistrel::testing::waitFor(b.model->listRemoteFolder(QStringLiteral("www")));
+        vistrel::testing::waitFor(b.model->rules().listRemoteFolder(QStringLiteral("www")));
     EXPECT_EQ(listing.entries, b.calls->entries);
     ASSERT_EQ(b.calls->listings.size(), 1u);
     EXPECT_EQ(b.calls->listings.front(),
@@ -467,7 +473,7 @@ TEST(AppModelSessionBrowserTest, RefusesWithoutACheckedDestination) {
     BrowsingModel b;
     AppModelTestAccess(*b.model).setConnectionState(ConnectionState::Kind::disconnected);
     try {
-        vistrel::testing::waitFor(b.model->listRemoteFolder(QString()));
+        vistrel::testing::waitFor(b.model->rules().listRemoteFolder(QString()));
         ADD_FAILURE() << "listed without a connection";
     } catch (const SessionProtectionAccessError& error) {
         EXPECT_EQ(error.errorCase(), SessionProtectionAccessError::Case::connectionRequired);
@@ -479,7 +485,7 @@ TEST(AppModelSessionBrowserTest, RefusesWithoutACheckedDestination) {
     AppModelTestAccess(*b.model).setConnectionState(ConnectionState::Kind::trusted);
     AppModelTestAccess(*b.model).setPhase(AppPhase::Kind::analyzing);
     try {
-        vistrel::testing::waitFor(b.model->listRemoteFolder(QString()));
+        vistrel::testing::waitFor(b.model->rules().listRemoteFolder(QString()));
         ADD_FAILURE() << "listed while busy";
     } catch (const SessionProtectionAccessError& error) {
         EXPECT_EQ(error.errorCase(), SessionProtectionAccessError::Case::localTargetRequired);
@@ -492,7 +498,7 @@ TEST(AppModelSessionBrowserTest, AListingForAProfileNoLongerEditedIsDiscarded) {
     const SyncProfile other = testing::completeProfile(QStringLiteral("Autre"));
     AppModelTestAccess(*b.model).setProfiles({b.profile, other});
     b.calls->duringListing = [&] { b.model->selectProfile(other.id); };
-    EXPECT_THROW(vistrel::testing::waitFor(b.model->listRemoteFolder(QString())),
+    EXPECT_THROW(vistrel::testing::waitFor(b.model->rules().listRemoteFolder(QString())),
                  CancellationError);
 
     // An edit of the same profile during the listing discards it too.
@@ -502,30 +508,32 @@ TEST(AppModelSessionBrowserTest, AListingForAProfileNoLongerEditedIsDiscarded) {
         p.remoteRoot = QStringLiteral("/elsewhere");
         AppModelTestAccess(*edited.model).setProfile(p);
     };
-    EXPECT_THROW(vistrel::testing::waitFor(edited.model->listRemoteFolder(QString())),
+    EXPECT_THROW(vistrel::testing::waitFor(edited.model->rules().listRemoteFolder(QString())),
                  CancellationError);
 }
 
 TEST(AppModelSessionTextsTest, LockTextsInEachLanguage) {
-    using State = AppModel::RemoteProtectionState;
-    EXPECT_EQ(AppModel::sessionLockHelpText(State{true, true}, true, AppLanguage::french),
+    using State = RulesFeatureModel::RemoteProtectionState;
+    EXPECT_EQ(RulesFeatureModel::sessionLockHelpText(State{true, true}, true, AppLanguage::french),
               QStringLiteral("Dossier protégé : cliquer pour autoriser les modifications de ce "
                              "dossier et de tout son contenu pour cette session uniquement."));
-    EXPECT_EQ(AppModel::sessionLockHelpText(State{false, true}, false, AppLanguage::italian),
-              QStringLiteral("Non protetto: fai clic per proteggere questo elemento solo per "
-                             "questa sessione."));
-    EXPECT_EQ(AppModel::sessionLockHelpText(State{false, true}, true, AppLanguage::spanish),
-              QStringLiteral("Carpeta sin protección: haz clic para proteger esta carpeta y "
-                             "todo su contenido solo durante esta sesión."));
-    EXPECT_EQ(AppModel::sessionLocksTitle(false, AppLanguage::portuguese),
+    EXPECT_EQ(
+        RulesFeatureModel::sessionLockHelpText(State{false, true}, false, AppLanguage::italian),
+        QStringLiteral("Non protetto: fai clic per proteggere questo elemento solo per "
+                       "questa sessione."));
+    EXPECT_EQ(
+        RulesFeatureModel::sessionLockHelpText(State{false, true}, true, AppLanguage::spanish),
+        QStringLiteral("Carpeta sin protección: haz clic para proteger esta carpeta y "
+                       "todo su contenido solo durante esta sesión."));
+    EXPECT_EQ(RulesFeatureModel::sessionLocksTitle(false, AppLanguage::portuguese),
               QStringLiteral("Cadeados do painel remoto"));
-    EXPECT_EQ(AppModel::sessionLocksTitle(true, AppLanguage::french),
+    EXPECT_EQ(RulesFeatureModel::sessionLocksTitle(true, AppLanguage::french),
               QStringLiteral("Cadenas du dossier local cible"));
-    EXPECT_EQ(AppModel::sessionLockStateText(false, AppLanguage::french),
+    EXPECT_EQ(RulesFeatureModel::sessionLockStateText(false, AppLanguage::french),
               QStringLiteral("Modifications autorisées pour cette session"));
-    EXPECT_EQ(AppModel::restoreProfileProtectionTitle(AppLanguage::italian),
+    EXPECT_EQ(RulesFeatureModel::restoreProfileProtectionTitle(AppLanguage::italian),
               QStringLiteral("Ripristina la protezione del profilo"));
-    EXPECT_TRUE(AppModel::sessionLocksExplanation(AppLanguage::spanish)
+    EXPECT_TRUE(RulesFeatureModel::sessionLocksExplanation(AppLanguage::spanish)
                     .startsWith(QStringLiteral("Estas opciones solo se aplican")));
 }
 

@@ -280,7 +280,7 @@ TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
     AppModelTestAccess(*model).setUnseenRulePages(
         {AppModel::ProfilePage::exclusions, AppModel::ProfilePage::protections});
     model->selectProfilePage(AppModel::ProfilePage::exclusions);
-    EXPECT_EQ(model->unseenRulePages(), std::set{AppModel::ProfilePage::protections});
+    EXPECT_EQ(model->rules().unseenRulePages(), std::set{AppModel::ProfilePage::protections});
 
     AppModelTestAccess(*model).setConfigurationResetMessage(QStringLiteral("Réinitialisé"));
     AppModelTestAccess(*model).setTransferNotificationMessage(QStringLiteral("Notifications"));

@@ -9,8 +9,8 @@ namespace vistrel {
 namespace detail {
 template <class Setter>
 struct SetterValue;
-template <class Value>
-struct SetterValue<void (AppModel::*)(Value)> {
+template <class Model, class Value>
+struct SetterValue<void (Model::*)(Value)> {
     using type = Value;
 };
 } // namespace detail
@@ -25,6 +25,11 @@ struct AppModelTestAccess {
 #define VISTREL_TEST_SETTER(Name)                                                                  \
     void set##Name(detail::SetterValue<decltype(&AppModel::set##Name)>::type value) {              \
         m_model.set##Name(std::move(value));                                                       \
+    }
+// The same for the state of the session's protections.
+#define VISTREL_RULES_TEST_SETTER(Name)                                                            \
+    void set##Name(detail::SetterValue<decltype(&RulesFeatureModel::set##Name)>::type value) {     \
+        m_model.m_rules->set##Name(std::move(value));                                              \
     }
 // A message's setters: its text as it stands, or its words, worded in the model's language.
 #define VISTREL_TEST_WORDED_SETTER(Name)                                                           \
@@ -134,8 +139,8 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(RemoteFindings)
     VISTREL_TEST_SETTER(RemoteHousekeeping)
     VISTREL_TEST_SETTER(RemoteHousekeepingRequest)
-    VISTREL_TEST_SETTER(RuleChange)
-    VISTREL_TEST_SETTER(RuleTemplates)
+    VISTREL_RULES_TEST_SETTER(RuleChange)
+    VISTREL_RULES_TEST_SETTER(RuleTemplates)
     VISTREL_TEST_SETTER(SavedAppearance)
     VISTREL_TEST_SETTER(SavedCombinedTransfer)
     VISTREL_TEST_SETTER(SavedConfiguration)
@@ -146,12 +151,12 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(SavedTextSize)
     VISTREL_TEST_SETTER(SavedTransferNotificationsEnabled)
     VISTREL_TEST_SETTER(SelectedProfileID)
-    VISTREL_TEST_SETTER(SessionManualDownloadConfirmation)
-    VISTREL_TEST_SETTER(SessionManualUploadConfirmation)
-    VISTREL_TEST_SETTER(SessionPathProtectionOverrides)
-    VISTREL_TEST_SETTER(SessionProtectionRules)
-    VISTREL_TEST_SETTER(SessionSuspensionConfirmationPending)
-    VISTREL_TEST_SETTER(SessionSuspensionEnabled)
+    VISTREL_RULES_TEST_SETTER(SessionManualDownloadConfirmation)
+    VISTREL_RULES_TEST_SETTER(SessionManualUploadConfirmation)
+    VISTREL_RULES_TEST_SETTER(SessionPathProtectionOverrides)
+    VISTREL_RULES_TEST_SETTER(SessionProtectionRules)
+    VISTREL_RULES_TEST_SETTER(SessionSuspensionConfirmationPending)
+    VISTREL_RULES_TEST_SETTER(SessionSuspensionEnabled)
     VISTREL_TEST_SETTER(SettingsNeedSaving)
     VISTREL_TEST_SETTER(ShortcutConfiguration)
     VISTREL_TEST_WORDED_SETTER(ShortcutError)
@@ -165,19 +170,20 @@ struct AppModelTestAccess {
     void setStatusDetail(WordedText words) {
         m_model.setStatusDetail(std::move(words));
     }
-    VISTREL_TEST_SETTER(TemporarilySuspendedRuleIDs)
-    VISTREL_TEST_SETTER(TemporarilyUnlocked)
+    VISTREL_RULES_TEST_SETTER(TemporarilySuspendedRuleIDs)
+    VISTREL_RULES_TEST_SETTER(TemporarilyUnlocked)
     VISTREL_TEST_SETTER(TransferFileResults)
     VISTREL_TEST_WORDED_SETTER(TransferNotificationMessage)
     VISTREL_TEST_SETTER(TransferNotificationsEnabled)
     VISTREL_TEST_SETTER(TransferStartedAt)
     VISTREL_TEST_SETTER(UnseenBadges)
-    VISTREL_TEST_SETTER(UnseenRulePages)
+    VISTREL_RULES_TEST_SETTER(UnseenRulePages)
     VISTREL_TEST_SETTER(UpdateNotice)
     VISTREL_TEST_SETTER(UserEmptiedProfiles)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
 #undef VISTREL_TEST_SETTER
+#undef VISTREL_RULES_TEST_SETTER
 #undef VISTREL_TEST_WORDED_SETTER
 
     // What choosing another profile does to the state of the last one.

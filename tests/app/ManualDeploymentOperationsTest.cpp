@@ -43,7 +43,7 @@ protected:
     }
     QStringList locks() const {
         QStringList held;
-        for (const SessionPathProtectionOverride& o : app->sessionPathProtectionOverrides())
+        for (const SessionPathProtectionOverride& o : app->rules().sessionPathProtectionOverrides())
             held << o.relativePath;
         return held;
     }

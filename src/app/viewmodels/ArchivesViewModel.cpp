@@ -34,10 +34,11 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
         &AppModel::appFilesNeedAuthorizationChanged, &AppModel::isPreparingAppFilesChanged,
         &AppModel::vanishedLibraryPromptChanged, &AppModel::isLoadingConfigurationChanged);
     // What the reset sheet counts, and what makes a change unsaved.
+    m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged);
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
-                    &AppModel::ruleTemplatesChanged, &AppModel::badgeProgressChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::badgeProgressChanged, &AppModel::cloudSyncStateChanged,
+                    &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
+                    &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged);
 }
@@ -92,7 +93,7 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
 
     state.profileCount = int(profiles.size());
     state.recordCount = int(model.history().size());
-    state.templateCount = int(model.ruleTemplates().size());
+    state.templateCount = int(model.rules().ruleTemplates().size());
     state.cloudSyncEnabled = model.isCloudSyncEnabled();
     state.unlockedBadgeCount = model.badgeProgress().unlockedCount();
     state.canResetConfiguration = model.canResetConfiguration();

@@ -1,6 +1,7 @@
 #include "app/viewmodels/ExcludedItemsModel.h"
 
 #include "app/AppModel.h"
+#include "app/viewmodels/ExclusionsViewModel.h"
 #include "app/viewmodels/PlanListRoles.h"
 #include "core/LocalizedText.h"
 
@@ -51,17 +52,7 @@ QString ExcludedItemsModel::exclusionGroup(const QString& relativePath,
     const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule->id);
     if (!group)
         return Fr::text("Mes exclusions");
-    switch (*group) {
-    case ExclusionSuggestion::versionControl:
-        return Fr::text("Historique de versions");
-    case ExclusionSuggestion::codingAssistants:
-        return Fr::text("Réglages d’assistants de codage");
-    case ExclusionSuggestion::assistantNotes:
-        return Fr::text("Notes d’assistant IA");
-    case ExclusionSuggestion::editors:
-        return Fr::text("Réglages d’éditeurs");
-    }
-    return {};
+    return ExclusionsViewModel::suggestionTitle(*group);
 }
 
 QVariant ExcludedItemsModel::data(const QModelIndex& index, int role) const {

@@ -28,7 +28,8 @@ OwnExclusionsModel::OwnExclusionsModel(AppModel& model, QObject* parent)
     , m_model(model) {
     sync();
     connect(&model, &AppModel::profileChanged, this, &OwnExclusionsModel::sync);
-    connect(&model, &AppModel::ruleChangeChanged, this, &OwnExclusionsModel::followRuleChange);
+    connect(&model.rules(), &RulesFeatureModel::ruleChangeChanged, this,
+            &OwnExclusionsModel::followRuleChange);
 }
 
 void OwnExclusionsModel::followRuleChange() {
@@ -65,7 +66,7 @@ QVariant OwnExclusionsModel::data(const QModelIndex& index, int role) const {
     case kindRole:
         return int(rule.kind);
     case changeBadgeRole:
-        return ruleChangeBadgeText(ruleChangeBadge(m_model.ruleChange(), {rule.id}));
+        return ruleChangeBadgeText(ruleChangeBadge(m_model.rules().ruleChange(), {rule.id}));
     default:
         return {};
     }
@@ -87,12 +88,10 @@ QHash<int, QByteArray> OwnExclusionsModel::roleNames() const {
 }
 
 ExclusionsViewModel::ExclusionsViewModel(AppModel& model, QObject* parent)
-    : ViewModel(parent)
-    , m_model(model)
+    : RulePageViewModel(model, parent)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged, &AppModel::ruleChangeChanged);
+    watchPage(m_binding);
+    m_binding.watch(&model.rules(), &RulesFeatureModel::ruleChangeChanged);
 }
 
 ExclusionsViewModel::~ExclusionsViewModel() = default;
@@ -101,8 +100,8 @@ ExclusionsViewModel::State ExclusionsViewModel::project(const AppModel& model) {
     State state;
     const SyncProfile& profile = model.profile();
     state.profileID = profile.id;
-    state.isLocalTarget = profile.connectionProtocol == RemoteProtocol::local;
-    state.canEdit = model.hasSelectedProfile() && !model.phase().isBusy() && !model.isTerminating();
+    state.isLocalTarget = isLocalTarget(profile);
+    state.canEdit = takesChanges(model);
     state.showsRemoteExcludedItems = profile.showsRemoteExcludedItems;
     for (const ExclusionRule& rule : profile.exclusionRules) {
         const std::optional<ExclusionSuggestion> group = suggestionForRuleID(rule.id);
@@ -111,13 +110,13 @@ ExclusionsViewModel::State ExclusionsViewModel::project(const AppModel& model) {
         else if (rule.isEnabled)
             state.suggestionsEnabled[std::size_t(*group)] = true;
     }
-    if (model.ruleChange()) {
+    if (model.rules().ruleChange()) {
         for (const ExclusionSuggestion group : allExclusionSuggestions) {
             QStringList ids;
             for (const ExclusionRule& rule : suggestionRules(group))
                 ids.append(rule.id);
             state.suggestionBadges[std::size_t(group)] =
-                ruleChangeBadgeText(ruleChangeBadge(model.ruleChange(), ids));
+                ruleChangeBadgeText(ruleChangeBadge(model.rules().ruleChange(), ids));
         }
     }
     return state;
@@ -145,6 +144,20 @@ std::optional<QString> ExclusionsViewModel::formMessage(ProtectionRuleKind kind,
 
 bool ExclusionsViewModel::canSubmit(ProtectionRuleKind kind, const QString& pattern) {
     return !isBlank(pattern) && !candidate(kind, pattern).validationMessage();
+}
+
+QString ExclusionsViewModel::suggestionTitle(ExclusionSuggestion group) {
+    switch (group) {
+    case ExclusionSuggestion::versionControl:
+        return Fr::text("Historique de versions");
+    case ExclusionSuggestion::codingAssistants:
+        return Fr::text("Réglages d’assistants de codage");
+    case ExclusionSuggestion::assistantNotes:
+        return Fr::text("Notes d’assistant IA");
+    case ExclusionSuggestion::editors:
+        return Fr::text("Réglages d’éditeurs");
+    }
+    return {};
 }
 
 QString ExclusionsViewModel::refusalText() {

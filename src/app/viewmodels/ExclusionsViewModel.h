@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/KeyedListModel.h"
-#include "app/viewmodels/ViewModelBinding.h"
+#include "app/viewmodels/RulePageViewModel.h"
 #include "rules/ExclusionRule.h"
 
 #include <QString>
@@ -47,7 +47,7 @@ private:
 
 // The exclusions page of a profile: the preset groups' switches, the own exclusions with their
 // add form and removal, and the option that lets the manual deployment change excluded items.
-class ExclusionsViewModel final : public ViewModel {
+class ExclusionsViewModel final : public RulePageViewModel {
     Q_OBJECT
 public:
     struct State {
@@ -84,6 +84,8 @@ public:
     static bool canSubmit(ProtectionRuleKind kind, const QString& pattern);
     // Said in the form while the page cannot take an exclusion.
     static QString refusalText();
+    // The French name of a preset group, on its switch and beside the items it excluded.
+    static QString suggestionTitle(ExclusionSuggestion group);
 
     void setSuggestionEnabled(ExclusionSuggestion group, bool enabled);
     void setRuleEnabled(const QString& id, bool enabled);
@@ -93,7 +95,6 @@ public:
     std::optional<QString> add(ProtectionRuleKind kind, const QString& pattern);
 
 private:
-    AppModel& m_model;
     ViewModelBinding<State> m_binding;
 };
 

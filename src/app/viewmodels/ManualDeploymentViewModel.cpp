@@ -192,7 +192,7 @@ void ManualDeploymentViewModel::toggleExcludedItems(ManualPaneSide side) {
 void ManualDeploymentViewModel::toggleRemoteProtection(const FileSnapshot& entry) {
     if (isInteractionLocked())
         return;
-    m_model.toggleRemoteProtection(entry);
+    m_model.rules().toggleRemoteProtection(entry);
 }
 
 void ManualDeploymentViewModel::transfer(const QStringList& paths, ManualPaneSide from,

@@ -47,11 +47,13 @@ ManualFileTableModel::ManualFileTableModel(AppModel& model, ManualDeploymentMode
          {&AppModel::phaseChanged, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
           &AppModel::manualTransferSettingsChanged, &AppModel::profileChanged})
         connect(&model, signal, this, &ManualFileTableModel::followAppearance);
-    for (auto signal :
-         {&AppModel::profileChanged, &AppModel::sessionPathProtectionOverridesChanged,
-          &AppModel::sessionProtectionRulesChanged, &AppModel::temporarilySuspendedRuleIDsChanged,
-          &AppModel::sessionSuspensionEnabledChanged, &AppModel::temporarilyUnlockedChanged})
-        connect(&model, signal, this, &ManualFileTableModel::scheduleProtections);
+    connect(&model, &AppModel::profileChanged, this, &ManualFileTableModel::scheduleProtections);
+    for (auto signal : {&RulesFeatureModel::sessionPathProtectionOverridesChanged,
+                        &RulesFeatureModel::sessionProtectionRulesChanged,
+                        &RulesFeatureModel::temporarilySuspendedRuleIDsChanged,
+                        &RulesFeatureModel::sessionSuspensionEnabledChanged,
+                        &RulesFeatureModel::temporarilyUnlockedChanged})
+        connect(&model.rules(), signal, this, &ManualFileTableModel::scheduleProtections);
     followEntries();
 }
 
@@ -210,7 +212,7 @@ QVariant ManualFileTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (column == Column::protection)
             return row.lock < 0 ? QVariant()
-                                : QVariant(AppModel::sessionLockHelpText(
+                                : QVariant(RulesFeatureModel::sessionLockHelpText(
                                       {row.lock == 1, row.lockTogglable}, isFolder, m_language));
         if (row.isExcluded)
             return localizedText(m_note, m_language);
@@ -237,8 +239,8 @@ QVariant ManualFileTableModel::data(const QModelIndex& index, int role) const {
         return row.lock >= 0 && row.lockTogglable && !m_busy;
     case LockHelpRole:
         return row.lock < 0 ? QString()
-                            : AppModel::sessionLockHelpText({row.lock == 1, row.lockTogglable},
-                                                            isFolder, m_language);
+                            : RulesFeatureModel::sessionLockHelpText(
+                                  {row.lock == 1, row.lockTogglable}, isFolder, m_language);
     case GlyphRole:
         return row.glyph;
     case OpenFolderEnabledRole:
@@ -332,13 +334,13 @@ void ManualFileTableModel::followProtections() {
     const bool rulesChanged = rules != m_exclusionRules;
     if (rulesChanged)
         m_exclusionRules = rules;
-    std::vector<AppModel::RemoteProtectionState> locks;
+    std::vector<RulesFeatureModel::RemoteProtectionState> locks;
     if (m_side == ManualPaneSide::remote) {
         std::vector<FileSnapshot> entries;
         entries.reserve(m_rows.size());
         for (const Row& row : m_rows)
             entries.push_back(row.entry);
-        locks = m_model.remoteProtectionStates(entries);
+        locks = m_model.rules().remoteProtectionStates(entries);
     }
     const ExclusionPolicy exclusions(m_exclusionRules);
     std::vector<int> changed;

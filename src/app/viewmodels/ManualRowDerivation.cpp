@@ -85,7 +85,7 @@ QCollator collatorFor(AppLanguage language) {
 Derived derive(Inputs inputs, std::stop_token stop) {
     const QCollator collator = collatorFor(inputs.language);
     const ExclusionPolicy exclusions(inputs.exclusionRules);
-    std::vector<AppModel::RemoteProtectionState> locks;
+    std::vector<RulesFeatureModel::RemoteProtectionState> locks;
     if (inputs.locks)
         locks = remoteProtectionStates(*inputs.locks, inputs.entries);
     Derived derived;

@@ -45,10 +45,11 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
         &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
         &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
         &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-        &AppModel::profileHighlightChanged, &AppModel::unseenRulePagesChanged,
-        &AppModel::archiveEncryptionEnabledChanged, &AppModel::combinedTransferEnabledChanged,
-        &AppModel::sessionManualUploadConfirmationChanged,
-        &AppModel::sessionManualDownloadConfirmationChanged);
+        &AppModel::profileHighlightChanged, &AppModel::archiveEncryptionEnabledChanged,
+        &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
+                    &RulesFeatureModel::sessionManualUploadConfirmationChanged,
+                    &RulesFeatureModel::sessionManualDownloadConfirmationChanged);
 }
 
 ProfileEditorViewModel::~ProfileEditorViewModel() = default;
@@ -105,14 +106,14 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.isSavingChanges = model.isSavingChanges();
     state.canRename = model.canRenameProfile();
     state.archiveEncryptionEnabled = model.archiveEncryptionEnabled();
-    state.unseenPages = model.unseenRulePages();
+    state.unseenPages = model.rules().unseenRulePages();
     state.combinedTransfer = model.isCombinedTransferEnabled();
     state.transfersWithoutConfirmation = model.transfersWithoutConfirmation();
     state.conflictPolicy = profile.autoRemoteConflictPolicy;
     state.confirmManualUpload = profile.confirmManualUpload;
     state.confirmManualDownload = profile.confirmManualDownload;
-    state.sessionManualUpload = model.sessionManualUploadConfirmation();
-    state.sessionManualDownload = model.sessionManualDownloadConfirmation();
+    state.sessionManualUpload = model.rules().sessionManualUploadConfirmation();
+    state.sessionManualDownload = model.rules().sessionManualDownloadConfirmation();
     return state;
 }
 
@@ -232,11 +233,11 @@ void ProfileEditorViewModel::setManualConfirmation(bool value, bool download) {
 }
 
 void ProfileEditorViewModel::setSessionManualConfirmation(bool value, bool download) {
-    m_model.setSessionManualConfirmation(value, download);
+    m_model.rules().setSessionManualConfirmation(value, download);
 }
 
 void ProfileEditorViewModel::clearSessionManualConfirmations() {
-    m_model.clearSessionManualConfirmations();
+    m_model.rules().clearSessionManualConfirmations();
 }
 
 void ProfileEditorViewModel::selectProfile(const QUuid& id) {

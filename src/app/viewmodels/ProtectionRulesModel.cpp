@@ -12,7 +12,8 @@ ProtectionRulesModel::ProtectionRulesModel(AppModel& model, ProtectionCategory c
     , m_category(category) {
     sync();
     connect(&model, &AppModel::profileChanged, this, &ProtectionRulesModel::sync);
-    connect(&model, &AppModel::ruleChangeChanged, this, &ProtectionRulesModel::followRuleChange);
+    connect(&model.rules(), &RulesFeatureModel::ruleChangeChanged, this,
+            &ProtectionRulesModel::followRuleChange);
 }
 
 void ProtectionRulesModel::followRuleChange() {
@@ -59,7 +60,7 @@ QVariant ProtectionRulesModel::data(const QModelIndex& index, int role) const {
     case symbolNameRole:
         return rule.symbolName();
     case changeBadgeRole:
-        return ruleChangeBadgeText(ruleChangeBadge(m_model.ruleChange(), {rule.id}));
+        return ruleChangeBadgeText(ruleChangeBadge(m_model.rules().ruleChange(), {rule.id}));
     default:
         return {};
     }

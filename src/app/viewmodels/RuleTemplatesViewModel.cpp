@@ -61,9 +61,10 @@ RuleTemplatesViewModel::RuleTemplatesViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
                     &AppModel::isTerminatingChanged, &AppModel::isPreparingAppFilesChanged,
-                    &AppModel::ruleTemplatesChanged, &AppModel::ruleChangeChanged,
                     &AppModel::selectedProfilePageChanged, &AppModel::appLanguageChanged,
                     &AppModel::errorMessageChanged);
+    m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged,
+                    &RulesFeatureModel::ruleChangeChanged);
 }
 
 RuleTemplatesViewModel::~RuleTemplatesViewModel() = default;
@@ -73,14 +74,14 @@ RuleTemplatesViewModel::State RuleTemplatesViewModel::project(const AppModel& mo
     state.profileID = model.profile().id;
     state.profileName = model.profile().name;
     state.language = model.appLanguage();
-    state.canEdit = model.canEditRules();
-    for (const RuleTemplate& saved : model.ruleTemplates())
+    state.canEdit = model.rules().canEditRules();
+    for (const RuleTemplate& saved : model.rules().ruleTemplates())
         state.templates.push_back(TemplateEntry{saved.id, saved.name,
                                                 int(saved.protectionRules.size()),
                                                 int(saved.exclusionRules.size())});
-    state.customProtectionCount = model.customProtectionRuleCount();
-    state.customExclusionCount = model.customExclusionRuleCount();
-    state.ruleChange = model.ruleChange();
+    state.customProtectionCount = model.rules().customProtectionRuleCount();
+    state.customExclusionCount = model.rules().customExclusionRuleCount();
+    state.ruleChange = model.rules().ruleChange();
     state.selectedPage = model.selectedProfilePage();
     state.errorMessage = model.errorMessage();
     return state;
@@ -219,7 +220,7 @@ QString RuleTemplatesViewModel::changedRemovalText() {
 }
 
 std::optional<RuleTemplate> RuleTemplatesViewModel::ruleTemplate(const QUuid& id) const {
-    const std::vector<RuleTemplate>& saved = m_model.ruleTemplates();
+    const std::vector<RuleTemplate>& saved = m_model.rules().ruleTemplates();
     const auto found = std::find_if(saved.begin(), saved.end(),
                                     [&id](const RuleTemplate& t) { return t.id == id; });
     if (found == saved.end())
@@ -228,7 +229,7 @@ std::optional<RuleTemplate> RuleTemplatesViewModel::ruleTemplate(const QUuid& id
 }
 
 bool RuleTemplatesViewModel::ruleTemplatesLeft() const {
-    return !m_model.ruleTemplates().empty();
+    return !m_model.rules().ruleTemplates().empty();
 }
 
 RuleTemplate RuleTemplatesViewModel::suggestion(RuleTemplateSuggestion which) const {
@@ -258,7 +259,7 @@ QCoro::Task<std::optional<RuleTemplate>> RuleTemplatesViewModel::importFile() {
     const QStringList chosen = co_await choosing;
     if (chosen.isEmpty() || !model)
         co_return std::nullopt;
-    auto importing = model->importRuleTemplate(chosen.first());
+    auto importing = model->rules().importRuleTemplate(chosen.first());
     co_return co_await importing;
 }
 
@@ -277,14 +278,14 @@ QCoro::Task<bool> RuleTemplatesViewModel::exportFile(QByteArray bytes, QString p
     const std::optional<QString> path = co_await choosing;
     if (!path || !model)
         co_return false;
-    auto writing = model->exportRuleFile(std::move(bytes), *path);
+    auto writing = model->rules().exportRuleFile(std::move(bytes), *path);
     co_return co_await writing;
 }
 
 QCoro::Task<bool> RuleTemplatesViewModel::exportProfileRules() {
-    std::optional<AppModel::RuleTemplateExport> exported;
+    std::optional<RulesFeatureModel::RuleTemplateExport> exported;
     try {
-        exported = m_model.ruleTemplateExport();
+        exported = m_model.rules().ruleTemplateExport();
     } catch (const Error&) {
         // Nothing that can be written: the action ends without a word.
         co_return false;
@@ -310,9 +311,9 @@ QCoro::Task<bool> RuleTemplatesViewModel::exportTemplate(QUuid id) {
 QCoro::Task<RuleTemplatesViewModel::ExportThenRemove>
 RuleTemplatesViewModel::exportThenRemove(bool protections, bool exclusions) {
     const QPointer<RuleTemplatesViewModel> self(this);
-    std::optional<AppModel::RuleTemplateExport> exported;
+    std::optional<RulesFeatureModel::RuleTemplateExport> exported;
     try {
-        exported = m_model.ruleTemplateExport();
+        exported = m_model.rules().ruleTemplateExport();
     } catch (const Error&) {
         co_return ExportThenRemove::notExported;
     }
@@ -322,12 +323,12 @@ RuleTemplatesViewModel::exportThenRemove(bool protections, bool exclusions) {
         co_return ExportThenRemove::notExported;
     // The picker and the write took their time: an operation may have started, and a sync may
     // have changed the profile or put another in its place. Only what the file holds goes.
-    switch (m_model.removeExportedCustomRules(*exported, protections, exclusions)) {
-    case AppModel::ExportedRuleRemoval::removed:
+    switch (m_model.rules().removeExportedCustomRules(*exported, protections, exclusions)) {
+    case RulesFeatureModel::ExportedRuleRemoval::removed:
         co_return ExportThenRemove::removed;
-    case AppModel::ExportedRuleRemoval::changed:
+    case RulesFeatureModel::ExportedRuleRemoval::changed:
         co_return ExportThenRemove::changed;
-    case AppModel::ExportedRuleRemoval::refused:
+    case RulesFeatureModel::ExportedRuleRemoval::refused:
         break;
     }
     co_return ExportThenRemove::refused;
@@ -335,27 +336,27 @@ RuleTemplatesViewModel::exportThenRemove(bool protections, bool exclusions) {
 
 bool RuleTemplatesViewModel::apply(const std::vector<RuleApplicationItem>& selected,
                                    const QString& templateName) {
-    return m_model.applyRuleTemplate(selected, templateName);
+    return m_model.rules().applyRuleTemplate(selected, templateName);
 }
 
 bool RuleTemplatesViewModel::removeCustomRules(bool protections, bool exclusions) {
-    return m_model.removeCustomRules(protections, exclusions);
+    return m_model.rules().removeCustomRules(protections, exclusions);
 }
 
 bool RuleTemplatesViewModel::save(const QString& name, bool protections, bool exclusions) {
-    return m_model.saveRuleTemplate(name, protections, exclusions);
+    return m_model.rules().saveRuleTemplate(name, protections, exclusions);
 }
 
 void RuleTemplatesViewModel::rename(const QUuid& id, const QString& name) {
-    m_model.renameRuleTemplate(id, name);
+    m_model.rules().renameRuleTemplate(id, name);
 }
 
 void RuleTemplatesViewModel::deleteTemplate(const QUuid& id) {
-    m_model.deleteRuleTemplate(id);
+    m_model.rules().deleteRuleTemplate(id);
 }
 
 void RuleTemplatesViewModel::dismissChange() {
-    m_model.dismissRuleChange();
+    m_model.rules().dismissRuleChange();
 }
 
 void RuleTemplatesViewModel::showPage(ProfilePage page) {

@@ -31,12 +31,9 @@ bool holdsControlCharacter(const QString& text) {
 } // namespace
 
 RulesViewModel::RulesViewModel(AppModel& model, QObject* parent)
-    : ViewModel(parent)
-    , m_model(model)
+    : RulePageViewModel(model, parent)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged);
+    watchPage(m_binding);
 }
 
 RulesViewModel::~RulesViewModel() = default;
@@ -47,9 +44,9 @@ RulesViewModel::State RulesViewModel::project(const AppModel& model) {
     state.profileID = profile.id;
     state.profileName = profile.name;
     state.sourcePath = profile.sourcePath;
-    state.isLocalTarget = profile.connectionProtocol == RemoteProtocol::local;
+    state.isLocalTarget = isLocalTarget(profile);
     state.isBusy = model.phase().isBusy();
-    state.canEdit = model.hasSelectedProfile() && !state.isBusy && !model.isTerminating();
+    state.canEdit = takesChanges(model);
     state.ruleCount = int(profile.protectionRules.size());
     for (const ProtectionRule& rule : profile.protectionRules)
         ++state.categoryCounts[std::size_t(rule.category)];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewmodels/ViewModelBinding.h"
+#include "app/viewmodels/RulePageViewModel.h"
 #include "rules/ProtectionRule.h"
 
 #include <QString>
@@ -23,7 +23,7 @@ inline constexpr std::array<ProtectionCategory, 5> allProtectionCategories{
 // The protections page of a profile and its rule editor: what the page may do now, the counts
 // its cards and add button read, the commands that store, switch and remove a custom rule, and
 // the rules of the editor (its message, what saving it does, the item chosen in the source).
-class RulesViewModel final : public ViewModel {
+class RulesViewModel final : public RulePageViewModel {
     Q_OBJECT
 public:
     struct State {
@@ -107,7 +107,6 @@ public:
     QCoro::Task<std::optional<QString>> chooseItem(ProtectionRuleKind kind);
 
 private:
-    AppModel& m_model;
     ViewModelBinding<State> m_binding;
 };
 

@@ -62,7 +62,7 @@ QCoro::Task<FolderListing> listAndOrder(QPointer<AppModel> model, QString direct
                                         std::stop_token stop) {
     // Kept by the task: the model may go while the listing runs.
     const std::shared_ptr<WorkerPool> workers = model->workers();
-    auto listing = model->listRemoteFolder(directory, stop);
+    auto listing = model->rules().listRemoteFolder(directory, stop);
     FolderListing listed = co_await listing;
     std::erase_if(listed.entries,
                   [](const FileSnapshot& e) { return e.kind == SnapshotKind::symbolicLink; });
@@ -257,8 +257,8 @@ bool SessionBrowserViewModel::protectSelection() {
     if (row < 0)
         return false;
     const FileSnapshot& entry = m_entries->entries()[std::size_t(row)];
-    const std::optional<QString> refusal =
-        m_model.addSessionProtectionRule(entry.relativePath, entry.kind == SnapshotKind::directory);
+    const std::optional<QString> refusal = m_model.rules().addSessionProtectionRule(
+        entry.relativePath, entry.kind == SnapshotKind::directory);
     if (!refusal)
         return true;
     State own = m_own;

@@ -4,11 +4,11 @@
 
 namespace vistrel {
 
-SessionLocksModel::SessionLocksModel(AppModel& model, QObject* parent)
+SessionLocksModel::SessionLocksModel(RulesFeatureModel& model, QObject* parent)
     : KeyedListModel(parent)
     , m_model(model) {
     sync();
-    connect(&model, &AppModel::sessionPathProtectionOverridesChanged, this,
+    connect(&model, &RulesFeatureModel::sessionPathProtectionOverridesChanged, this,
             &SessionLocksModel::sync);
 }
 
@@ -56,13 +56,13 @@ SuspendableRulesModel::SuspendableRulesModel(AppModel& model, QObject* parent)
     , m_model(model) {
     sync();
     connect(&model, &AppModel::profileChanged, this, &SuspendableRulesModel::sync);
-    connect(&model, &AppModel::temporarilySuspendedRuleIDsChanged, this,
+    connect(&model.rules(), &RulesFeatureModel::temporarilySuspendedRuleIDsChanged, this,
             &SuspendableRulesModel::sync);
 }
 
 void SuspendableRulesModel::sync() {
     std::vector<Row> next;
-    const QSet<QString>& suspended = m_model.temporarilySuspendedRuleIDs();
+    const QSet<QString>& suspended = m_model.rules().temporarilySuspendedRuleIDs();
     for (ProtectionRule& rule : offered(m_model.profile().protectionRules)) {
         const bool isSuspended = suspended.contains(rule.id);
         next.push_back(Row{std::move(rule), isSuspended});
@@ -103,11 +103,11 @@ Qt::ItemFlags SuspendableRulesModel::flags(const QModelIndex& index) const {
            Qt::ItemNeverHasChildren;
 }
 
-TemporaryProtectionsModel::TemporaryProtectionsModel(AppModel& model, QObject* parent)
+TemporaryProtectionsModel::TemporaryProtectionsModel(RulesFeatureModel& model, QObject* parent)
     : KeyedListModel(parent)
     , m_model(model) {
     sync();
-    connect(&model, &AppModel::sessionProtectionRulesChanged, this,
+    connect(&model, &RulesFeatureModel::sessionProtectionRulesChanged, this,
             &TemporaryProtectionsModel::sync);
 }
 

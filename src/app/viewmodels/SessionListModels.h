@@ -9,6 +9,7 @@
 namespace vistrel {
 
 class AppModel;
+class RulesFeatureModel;
 
 // The session's path locks, in the order they were made, keyed by path.
 class SessionLocksModel final : public KeyedListModel {
@@ -19,7 +20,7 @@ public:
         isDirectoryRole,
     };
 
-    explicit SessionLocksModel(AppModel& model, QObject* parent = nullptr);
+    explicit SessionLocksModel(RulesFeatureModel& model, QObject* parent = nullptr);
 
     const SessionPathProtectionOverride& lock(int row) const { return m_rows[std::size_t(row)]; }
 
@@ -29,7 +30,7 @@ public:
 private:
     void sync();
 
-    AppModel& m_model;
+    RulesFeatureModel& m_model;
     std::vector<SessionPathProtectionOverride> m_rows;
 };
 
@@ -76,7 +77,7 @@ public:
         kindRole, // ProtectionRuleKind as int
     };
 
-    explicit TemporaryProtectionsModel(AppModel& model, QObject* parent = nullptr);
+    explicit TemporaryProtectionsModel(RulesFeatureModel& model, QObject* parent = nullptr);
 
     const ProtectionRule& rule(int row) const { return m_rows[std::size_t(row)]; }
 
@@ -86,7 +87,7 @@ public:
 private:
     void sync();
 
-    AppModel& m_model;
+    RulesFeatureModel& m_model;
     std::vector<ProtectionRule> m_rows;
 };
 

@@ -8,16 +8,14 @@
 namespace vistrel {
 
 SessionProtectionsViewModel::SessionProtectionsViewModel(AppModel& model, QObject* parent)
-    : ViewModel(parent)
-    , m_model(model)
+    : RulePageViewModel(model, parent)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::profilesChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged, &AppModel::sessionSuspensionEnabledChanged,
-                    &AppModel::sessionSuspensionConfirmationPendingChanged,
-                    &AppModel::sessionPathProtectionOverridesChanged,
-                    &AppModel::sessionProtectionRulesChanged,
-                    &AppModel::manualDeploymentBusyChanged);
+    watchPage(m_binding);
+    m_binding.watch(&model, &AppModel::manualDeploymentBusyChanged);
+    m_binding.watch(&model.rules(), &RulesFeatureModel::sessionSuspensionEnabledChanged,
+                    &RulesFeatureModel::sessionSuspensionConfirmationPendingChanged,
+                    &RulesFeatureModel::sessionPathProtectionOverridesChanged,
+                    &RulesFeatureModel::sessionProtectionRulesChanged);
     // Whether the locks may be restored also waits for the manual deployment to be idle. It is
     // built here if need be: one built later, as an edit of the exclusions builds it to reload
     // its pane, would load unheard.
@@ -34,36 +32,35 @@ SessionProtectionsViewModel::State SessionProtectionsViewModel::project(const Ap
     State state;
     const SyncProfile& profile = model.profile();
     state.profileID = profile.id;
-    state.isLocalTarget = profile.connectionProtocol == RemoteProtocol::local;
+    state.isLocalTarget = isLocalTarget(profile);
     state.targetPath = profile.targetPath;
-    state.canChange =
-        model.hasSelectedProfile() && !model.phase().isBusy() && !model.isTerminating();
-    state.canEditLocks = model.canEditSessionProtections();
-    state.suspensionEnabled = model.sessionSuspensionEnabled();
-    state.confirmationPending = model.sessionSuspensionConfirmationPending();
-    state.hasLocks = !model.sessionPathProtectionOverrides().empty();
-    state.hasTemporaryProtections = !model.sessionProtectionRules().empty();
+    state.canChange = takesChanges(model);
+    state.canEditLocks = model.rules().canEditSessionProtections();
+    state.suspensionEnabled = model.rules().sessionSuspensionEnabled();
+    state.confirmationPending = model.rules().sessionSuspensionConfirmationPending();
+    state.hasLocks = !model.rules().sessionPathProtectionOverrides().empty();
+    state.hasTemporaryProtections = !model.rules().sessionProtectionRules().empty();
     return state;
 }
 
 QString SessionProtectionsViewModel::locksTitle(bool isLocalTarget, AppLanguage language) {
-    return AppModel::sessionLocksTitle(isLocalTarget, language);
+    return RulesFeatureModel::sessionLocksTitle(isLocalTarget, language);
 }
 
 QString SessionProtectionsViewModel::locksExplanation(AppLanguage language) {
-    return AppModel::sessionLocksExplanation(language);
+    return RulesFeatureModel::sessionLocksExplanation(language);
 }
 
 QString SessionProtectionsViewModel::lockStateText(bool isProtected, AppLanguage language) {
-    return AppModel::sessionLockStateText(isProtected, language);
+    return RulesFeatureModel::sessionLockStateText(isProtected, language);
 }
 
 QString SessionProtectionsViewModel::restoreTitle(AppLanguage language) {
-    return AppModel::restoreProfileProtectionTitle(language);
+    return RulesFeatureModel::restoreProfileProtectionTitle(language);
 }
 
 SessionLocksModel* SessionProtectionsViewModel::makeLocks(QObject* parent) const {
-    return new SessionLocksModel(m_model, parent);
+    return new SessionLocksModel(m_model.rules(), parent);
 }
 
 SuspendableRulesModel* SessionProtectionsViewModel::makeSuspendableRules(QObject* parent) const {
@@ -72,7 +69,7 @@ SuspendableRulesModel* SessionProtectionsViewModel::makeSuspendableRules(QObject
 
 TemporaryProtectionsModel*
 SessionProtectionsViewModel::makeTemporaryProtections(QObject* parent) const {
-    return new TemporaryProtectionsModel(m_model, parent);
+    return new TemporaryProtectionsModel(m_model.rules(), parent);
 }
 
 SessionBrowserViewModel* SessionProtectionsViewModel::makeBrowser(QObject* parent) const {
@@ -81,29 +78,29 @@ SessionBrowserViewModel* SessionProtectionsViewModel::makeBrowser(QObject* paren
 
 void SessionProtectionsViewModel::requestSuspension(bool enabled) {
     if (project(m_model).canChange)
-        m_model.requestSessionSuspension(enabled);
+        m_model.rules().requestSessionSuspension(enabled);
 }
 
 void SessionProtectionsViewModel::confirmSuspension() {
-    m_model.confirmSessionSuspension();
+    m_model.rules().confirmSessionSuspension();
 }
 
 void SessionProtectionsViewModel::cancelSuspension() {
-    m_model.cancelSessionSuspensionConfirmation();
+    m_model.rules().cancelSessionSuspensionConfirmation();
 }
 
 void SessionProtectionsViewModel::setRuleSuspended(const QString& id, bool suspended) {
     if (project(m_model).canSuspendRules())
-        m_model.setRuleSuspended(id, suspended);
+        m_model.rules().setRuleSuspended(id, suspended);
 }
 
 void SessionProtectionsViewModel::removeTemporaryProtection(const QString& id) {
     if (project(m_model).canChange)
-        m_model.removeSessionProtectionRule(id);
+        m_model.rules().removeSessionProtectionRule(id);
 }
 
 void SessionProtectionsViewModel::restoreProfileProtection(const QString& relativePath) {
-    m_model.removeSessionPathOverride(relativePath);
+    m_model.rules().removeSessionPathOverride(relativePath);
 }
 
 } // namespace vistrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewmodels/ViewModelBinding.h"
+#include "app/viewmodels/RulePageViewModel.h"
 #include "core/AppLanguage.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ class TemporaryProtectionsModel;
 // The "Cette session" page of a profile: the path locks made in the manual panes, the
 // suspension of the profile's rules behind one confirmation, and the temporary protections
 // picked in the destination browser. Nothing of it is saved.
-class SessionProtectionsViewModel final : public ViewModel {
+class SessionProtectionsViewModel final : public RulePageViewModel {
     Q_OBJECT
 public:
     struct State {
@@ -70,7 +70,6 @@ public:
     void restoreProfileProtection(const QString& relativePath);
 
 private:
-    AppModel& m_model;
     ViewModelBinding<State> m_binding;
 };
 

@@ -6,7 +6,6 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/InfoPopoverButton.h"
 #include "ui/design/ManualGlyphButtons.h"
-#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/rules/ExclusionAddSheet.h"
@@ -24,20 +23,6 @@ namespace vistrel {
 
 namespace {
 
-QString suggestionTitle(ExclusionSuggestion group) {
-    switch (group) {
-    case ExclusionSuggestion::versionControl:
-        return Fr::text("Historique de versions");
-    case ExclusionSuggestion::codingAssistants:
-        return Fr::text("Réglages d’assistants de codage");
-    case ExclusionSuggestion::assistantNotes:
-        return Fr::text("Notes d’assistant IA");
-    case ExclusionSuggestion::editors:
-        return Fr::text("Réglages d’éditeurs");
-    }
-    return {};
-}
-
 std::vector<LocalizableText> helpTexts(bool isLocalTarget) {
     if (isLocalTarget)
         return {Fr::text("Fichiers et dossiers de ce profil qui ne sont jamais copiés dans le "
@@ -50,32 +35,21 @@ std::vector<LocalizableText> helpTexts(bool isLocalTarget) {
                      "L’analyse ne le lit pas.")};
 }
 
-QWidget* titledCardContent(QVBoxLayout*& stack) {
-    auto* content = new QWidget;
-    stack = new QVBoxLayout(content);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(12);
-    return content;
-}
-
 } // namespace
 
 ExclusionsView::ExclusionsView(ExclusionsViewModel& viewModel, QWidget* parent)
-    : QWidget(parent)
+    : RuleListPage(viewModel, QStringLiteral("exclusionsView"), QStringLiteral("exclusionsContent"),
+                   parent)
     , m_viewModel(viewModel) {
-    setObjectName(QStringLiteral("exclusionsView"));
-    QVBoxLayout* column = makePageColumn(this, QStringLiteral("exclusionsContent")).column;
     m_bannerSlot = new QVBoxLayout;
     m_bannerSlot->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_bannerSlot);
-    m_header = new ProfilePageHeader({});
-    column->addWidget(m_header);
-    column->addWidget(buildSuggestionsCard());
-    column->addWidget(buildOwnCard());
-    column->addWidget(buildOptionCard());
-    column->addStretch(1);
-    connect(&m_viewModel, &ViewModel::changed, this, &ExclusionsView::follow);
-    follow();
+    column()->addLayout(m_bannerSlot);
+    addHeader({});
+    column()->addWidget(buildSuggestionsCard());
+    column()->addWidget(buildOwnCard());
+    column()->addWidget(buildOptionCard());
+    column()->addStretch(1);
+    startFollowing();
 }
 
 ExclusionsView::~ExclusionsView() {
@@ -84,14 +58,15 @@ ExclusionsView::~ExclusionsView() {
 
 Card* ExclusionsView::buildSuggestionsCard() {
     QVBoxLayout* stack = nullptr;
-    QWidget* content = titledCardContent(stack);
+    QWidget* content = cardContent(stack);
     stack->addWidget(new CardTitle(Symbol::sparkles, Fr::text("Exclusions proposées")));
     for (const ExclusionSuggestion group : allExclusionSuggestions) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        texts->addWidget(new KeyLabel(suggestionTitle(group), AppFont::body(), std::nullopt, true));
+        texts->addWidget(new KeyLabel(ExclusionsViewModel::suggestionTitle(group), AppFont::body(),
+                                      std::nullopt, true));
         auto* patterns =
             new KeyLabel(QString(), AppFont::caption().withDesign(FontDesign::monospaced),
                          DesignColor::secondaryLabel, true);
@@ -123,12 +98,8 @@ Card* ExclusionsView::buildSuggestionsCard() {
 
 Card* ExclusionsView::buildOwnCard() {
     QVBoxLayout* stack = nullptr;
-    QWidget* content = titledCardContent(stack);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
-    header->addWidget(new CardTitle(Symbol::nosign, Fr::text("Mes exclusions")), 0,
-                      Qt::AlignVCenter);
-    header->addStretch(1);
+    QWidget* content = cardContent(stack);
+    QHBoxLayout* header = titleRow(stack, Symbol::nosign, Fr::text("Mes exclusions"), 12);
     header->addSpacing(8);
     auto* templates = new QWidget;
     templates->setObjectName(QStringLiteral("templatesSlot"));
@@ -139,37 +110,21 @@ Card* ExclusionsView::buildOwnCard() {
                                    Fr::text("Ajouter une exclusion"), true);
     m_add->setObjectName(QStringLiteral("addExclusion"));
     header->addWidget(m_add);
-    stack->addLayout(header);
 
-    m_empty = new KeyLabel(Fr::text("Aucune exclusion personnalisée pour ce profil."),
-                           AppFont::callout(), DesignColor::secondaryLabel, true);
-    stack->addWidget(m_empty);
-    m_own = m_viewModel.makeOwnExclusions(this);
-    m_list = new RowList(QStringLiteral("ownExclusions"));
-    m_delegate = new ExclusionRowDelegate(m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setModel(m_own);
-    stack->addWidget(m_list);
-
+    m_ownModel = m_viewModel.makeOwnExclusions(this);
     const auto idAt = [](const QModelIndex& index) {
         return index.data(OwnExclusionsModel::idRole).toString();
     };
-    const auto toggle = [this, idAt](const QModelIndex& index) {
-        m_viewModel.setRuleEnabled(
-            idAt(index), index.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked);
-    };
-    connect(m_delegate, &RowDelegate::partClicked, this,
-            [this, idAt, toggle](const QModelIndex& index, RowDelegate::Part part) {
-                if (part == RowDelegate::Part::toggle)
-                    toggle(index);
-                else if (part == RowDelegate::Part::remove)
-                    askRemoval(idAt(index));
-            });
-    connect(m_list, &RowList::toggleRequested, this, toggle);
-    connect(m_list, &RowList::removeRequested, this,
-            [this, idAt](const QModelIndex& index) { askRemoval(idAt(index)); });
-    connect(m_own, &QAbstractItemModel::rowsInserted, this, &ExclusionsView::follow);
-    connect(m_own, &QAbstractItemModel::rowsRemoved, this, &ExclusionsView::follow);
+    m_own = addList<ExclusionRowDelegate>(
+        stack, QStringLiteral("ownExclusions"), m_ownModel,
+        [this, idAt](const QModelIndex& index) {
+            m_viewModel.setRuleEnabled(
+                idAt(index), index.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked);
+        },
+        [this, idAt](const QModelIndex& index) { askRemoval(idAt(index)); },
+        Fr::text("Aucune exclusion personnalisée pour ce profil."));
+    connect(m_ownModel, &QAbstractItemModel::rowsInserted, this, &ExclusionsView::follow);
+    connect(m_ownModel, &QAbstractItemModel::rowsRemoved, this, &ExclusionsView::follow);
     connect(m_add, &QAbstractButton::clicked, this, &ExclusionsView::openAddSheet);
     auto* card = new Card(content);
     card->setObjectName(QStringLiteral("ownExclusionsCard"));
@@ -215,15 +170,13 @@ void ExclusionsView::follow() {
         Switch* toggle = m_suggestions[std::size_t(group)];
         toggle->setChecked(state.suggestionsEnabled[std::size_t(group)]);
         toggle->setEnabled(state.canEdit);
-        toggle->setLabel(environmentText(this, suggestionTitle(group)));
+        toggle->setLabel(environmentText(this, ExclusionsViewModel::suggestionTitle(group)));
         m_suggestionBadges[std::size_t(group)]->setKey(state.suggestionBadges[std::size_t(group)]);
     }
-    const bool empty = m_own->rowCount() == 0;
-    m_empty->setVisible(empty);
-    m_list->setVisible(!empty);
-    m_list->setEnabled(state.canEdit);
+    showRows(m_own, m_ownModel->rowCount() != 0);
+    m_own.rows->setEnabled(state.canEdit);
     m_add->setEnabled(state.canEdit);
-    m_header->setHelp(helpTexts(state.isLocalTarget));
+    header()->setHelp(helpTexts(state.isLocalTarget));
     m_optionTitle->setKey(
         state.isLocalTarget
             ? Fr::text("Autoriser la modification des éléments exclus dans le dossier local cible")
@@ -272,9 +225,9 @@ void ExclusionsView::askRemoval(const QString& id) {
     if (!state.canEdit)
         return;
     QString pattern;
-    for (int row = 0; row < m_own->rowCount(); ++row) {
-        if (m_own->rule(row).id == id)
-            pattern = m_own->rule(row).pattern;
+    for (int row = 0; row < m_ownModel->rowCount(); ++row) {
+        if (m_ownModel->rule(row).id == id)
+            pattern = m_ownModel->rule(row).pattern;
     }
     if (pattern.isEmpty())
         return;

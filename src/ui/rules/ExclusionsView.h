@@ -3,9 +3,9 @@
 #include "app/viewmodels/ExclusionsViewModel.h"
 #include "ui/rules/ExclusionAddSheet.h"
 #include "ui/rules/RuleAlert.h"
+#include "ui/rules/RuleListPage.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -16,11 +16,8 @@ class QVBoxLayout;
 namespace vistrel {
 
 class Card;
-class ExclusionRowDelegate;
 class KeyLabel;
 class ManualActionButton;
-class ProfilePageHeader;
-class RowList;
 class RuleChangeBadge;
 class Switch;
 
@@ -30,7 +27,7 @@ class Switch;
 // items on the destination. Every control waits while the model would refuse a change (no
 // profile, an operation running, the quit), and another profile closes the form and the
 // question.
-class ExclusionsView final : public QWidget {
+class ExclusionsView final : public RuleListPage {
     Q_OBJECT
 public:
     explicit ExclusionsView(ExclusionsViewModel& viewModel, QWidget* parent = nullptr);
@@ -41,14 +38,13 @@ public:
     QVBoxLayout* bannerSlot() const { return m_bannerSlot; }
     QHBoxLayout* templatesSlot() const { return m_templatesSlot; }
 
-    ProfilePageHeader* header() const { return m_header; }
     Switch* suggestionSwitch(ExclusionSuggestion group) const;
     RuleChangeBadge* suggestionBadge(ExclusionSuggestion group) const {
         return m_suggestionBadges[std::size_t(group)];
     }
     ManualActionButton* addButton() const { return m_add; }
-    KeyLabel* emptyText() const { return m_empty; }
-    RowList* ownExclusions() const { return m_list; }
+    KeyLabel* emptyText() const { return m_own.empty; }
+    RowList* ownExclusions() const { return m_own.rows; }
     Switch* optionSwitch() const { return m_option; }
     KeyLabel* optionTitle() const { return m_optionTitle; }
     KeyLabel* optionExplanation() const { return m_optionExplanation; }
@@ -65,21 +61,18 @@ private:
     Card* buildSuggestionsCard();
     Card* buildOwnCard();
     Card* buildOptionCard();
-    void follow();
+    void follow() override;
     void closePrompts();
 
     ExclusionsViewModel& m_viewModel;
     std::optional<ExclusionsViewModel::State> m_shown;
     QVBoxLayout* m_bannerSlot = nullptr;
     QHBoxLayout* m_templatesSlot = nullptr;
-    ProfilePageHeader* m_header = nullptr;
     std::array<Switch*, 4> m_suggestions{};
     std::array<RuleChangeBadge*, 4> m_suggestionBadges{};
     ManualActionButton* m_add = nullptr;
-    KeyLabel* m_empty = nullptr;
-    RowList* m_list = nullptr;
-    OwnExclusionsModel* m_own = nullptr;
-    ExclusionRowDelegate* m_delegate = nullptr;
+    OwnExclusionsModel* m_ownModel = nullptr;
+    ListParts m_own;
     Switch* m_option = nullptr;
     KeyLabel* m_optionTitle = nullptr;
     KeyLabel* m_optionExplanation = nullptr;

@@ -5,7 +5,6 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
-#include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/rules/RowList.h"
@@ -21,39 +20,23 @@
 
 namespace vistrel {
 
-namespace {
-
-QWidget* cardContent(QVBoxLayout*& stack) {
-    auto* content = new QWidget;
-    stack = new QVBoxLayout(content);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(12);
-    return content;
-}
-
-} // namespace
-
 SessionProtectionsView::SessionProtectionsView(SessionProtectionsViewModel& viewModel, bool,
                                                QWidget* parent)
-    : QWidget(parent)
+    : RuleListPage(viewModel, QStringLiteral("sessionProtectionsView"),
+                   QStringLiteral("sessionContent"), parent)
     , m_viewModel(viewModel) {
-    setObjectName(QStringLiteral("sessionProtectionsView"));
-    QVBoxLayout* column = makePageColumn(this, QStringLiteral("sessionContent")).column;
-    m_header = new ProfilePageHeader(
-        {Fr::text("Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. "
-                  "Modifier une protection impose une nouvelle analyse.")});
-    column->addWidget(m_header);
+    addHeader({Fr::text("Ces choix disparaissent quand vous quittez Vistrel ou changez de profil. "
+                        "Modifier une protection impose une nouvelle analyse.")});
     m_confirmationSlot = new QVBoxLayout;
     m_confirmationSlot->setObjectName(QStringLiteral("manualTransferConfirmationSlot"));
     m_confirmationSlot->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_confirmationSlot);
-    column->addWidget(buildLocksCard());
-    column->addWidget(buildSuspensionCard());
-    column->addWidget(buildTemporaryCard());
-    column->addStretch(1);
-    connect(&m_viewModel, &ViewModel::changed, this, &SessionProtectionsView::follow);
+    column()->addLayout(m_confirmationSlot);
+    column()->addWidget(buildLocksCard());
+    column()->addWidget(buildSuspensionCard());
+    column()->addWidget(buildTemporaryCard());
+    column()->addStretch(1);
     retranslate();
-    follow();
+    startFollowing();
 }
 
 SessionProtectionsView::~SessionProtectionsView() {
@@ -68,18 +51,11 @@ Card* SessionProtectionsView::buildLocksCard() {
     stack->addWidget(m_locksTitle);
     m_locksText = new KeyLabel(QString(), AppFont::callout(), DesignColor::secondaryLabel, true);
     stack->addWidget(m_locksText);
-    m_locksModel = m_viewModel.makeLocks(this);
-    m_locks = new RowList(QStringLiteral("locks"));
-    auto* delegate = new SessionLockDelegate(m_locks);
-    m_locks->setItemDelegate(delegate);
-    m_locks->setModel(m_locksModel);
-    stack->addWidget(m_locks);
-    const auto restore = [this](const QModelIndex& index) {
-        m_viewModel.restoreProfileProtection(index.data().toString());
-    };
-    connect(delegate, &RowDelegate::partClicked, this,
-            [restore](const QModelIndex& index, RowDelegate::Part) { restore(index); });
-    connect(m_locks, &RowList::removeRequested, this, restore);
+    m_locks = addList<SessionLockDelegate>(
+        stack, QStringLiteral("locks"), m_viewModel.makeLocks(this), {},
+        [this](const QModelIndex& index) {
+            m_viewModel.restoreProfileProtection(index.data().toString());
+        });
     m_locksCard = new Card(content);
     m_locksCard->setObjectName(QStringLiteral("locksCard"));
     return m_locksCard;
@@ -88,34 +64,24 @@ Card* SessionProtectionsView::buildLocksCard() {
 Card* SessionProtectionsView::buildSuspensionCard() {
     QVBoxLayout* stack = nullptr;
     QWidget* content = cardContent(stack);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(16);
-    header->addWidget(new CardTitle(Symbol::shieldSlash, Fr::text("Suspendre une protection")), 0,
-                      Qt::AlignVCenter);
-    header->addStretch(1);
+    QHBoxLayout* header =
+        titleRow(stack, Symbol::shieldSlash, Fr::text("Suspendre une protection"), 16);
     header->addSpacing(12);
     m_suspend = new Switch(QString(), SwitchTint::orange);
     m_suspend->setObjectName(QStringLiteral("suspension"));
     m_suspend->setLabelHidden(true);
     header->addWidget(m_suspend, 0, Qt::AlignVCenter);
-    stack->addLayout(header);
     m_suspensionText =
         new KeyLabel(QString(), AppFont::callout(), DesignColor::secondaryLabel, true);
     stack->addWidget(m_suspensionText);
-    m_rulesModel = m_viewModel.makeSuspendableRules(this);
-    m_rules = new RowList(QStringLiteral("suspendableRules"));
-    auto* delegate = new SuspendableRuleDelegate(m_rules);
-    m_rules->setItemDelegate(delegate);
-    m_rules->setModel(m_rulesModel);
-    stack->addWidget(m_rules);
-    const auto toggle = [this](const QModelIndex& index) {
-        m_viewModel.setRuleSuspended(index.data(SuspendableRulesModel::idRole).toString(),
-                                     index.data(Qt::CheckStateRole).value<Qt::CheckState>() !=
-                                         Qt::Checked);
-    };
-    connect(delegate, &RowDelegate::partClicked, this,
-            [toggle](const QModelIndex& index, RowDelegate::Part) { toggle(index); });
-    connect(m_rules, &RowList::toggleRequested, this, toggle);
+    m_rules = addList<SuspendableRuleDelegate>(
+        stack, QStringLiteral("suspendableRules"), m_viewModel.makeSuspendableRules(this),
+        [this](const QModelIndex& index) {
+            m_viewModel.setRuleSuspended(index.data(SuspendableRulesModel::idRole).toString(),
+                                         index.data(Qt::CheckStateRole).value<Qt::CheckState>() !=
+                                             Qt::Checked);
+        },
+        {});
     connect(m_suspend, &QAbstractButton::clicked, this, [this](bool on) {
         m_viewModel.requestSuspension(on);
         // The switch follows the model: turned on, it waits for the confirmation.
@@ -129,35 +95,23 @@ Card* SessionProtectionsView::buildSuspensionCard() {
 Card* SessionProtectionsView::buildTemporaryCard() {
     QVBoxLayout* stack = nullptr;
     QWidget* content = cardContent(stack);
-    auto* header = new QHBoxLayout;
-    header->addWidget(
-        new CardTitle(Symbol::clockBadgeCheckmark, Fr::text("Protections temporaires")), 0,
-        Qt::AlignVCenter);
-    header->addStretch(1);
+    QHBoxLayout* header =
+        titleRow(stack, Symbol::clockBadgeCheckmark, Fr::text("Protections temporaires"), 12);
     m_add = new QPushButton;
     m_add->setObjectName(QStringLiteral("addTemporaryProtection"));
     m_add->setAutoDefault(false);
     header->addWidget(m_add, 0, Qt::AlignVCenter);
-    stack->addLayout(header);
     m_temporaryText =
         new KeyLabel(QString(), AppFont::callout(), DesignColor::secondaryLabel, true);
     stack->addWidget(m_temporaryText);
-    m_temporaryModel = m_viewModel.makeTemporaryProtections(this);
-    m_temporary = new RowList(QStringLiteral("temporaryProtections"));
-    auto* delegate = new TemporaryProtectionDelegate(m_temporary);
-    m_temporary->setItemDelegate(delegate);
-    m_temporary->setModel(m_temporaryModel);
-    stack->addWidget(m_temporary);
-    m_noTemporary = new KeyLabel(Fr::text("Aucune protection temporaire ajoutée"),
-                                 AppFont::caption(), DesignColor::secondaryLabel, true);
-    stack->addWidget(m_noTemporary);
-    const auto remove = [this](const QModelIndex& index) {
-        m_viewModel.removeTemporaryProtection(
-            index.data(TemporaryProtectionsModel::idRole).toString());
-    };
-    connect(delegate, &RowDelegate::partClicked, this,
-            [remove](const QModelIndex& index, RowDelegate::Part) { remove(index); });
-    connect(m_temporary, &RowList::removeRequested, this, remove);
+    m_temporary = addList<TemporaryProtectionDelegate>(
+        stack, QStringLiteral("temporaryProtections"), m_viewModel.makeTemporaryProtections(this),
+        {},
+        [this](const QModelIndex& index) {
+            m_viewModel.removeTemporaryProtection(
+                index.data(TemporaryProtectionsModel::idRole).toString());
+        },
+        Fr::text("Aucune protection temporaire ajoutée"), AppFont::caption());
     connect(m_add, &QPushButton::clicked, this, &SessionProtectionsView::openBrowser);
     m_temporaryCard = new Card(content);
     m_temporaryCard->setObjectName(QStringLiteral("temporaryCard"));
@@ -178,14 +132,13 @@ void SessionProtectionsView::follow() {
     if (m_shown && m_shown->profileID != state.profileID && m_browser)
         m_browser->done(QDialog::Rejected);
     m_locksCard->setVisible(state.hasLocks);
-    m_locks->setEnabled(state.canEditLocks);
+    m_locks.rows->setEnabled(state.canEditLocks);
     m_suspend->setChecked(state.suspensionEnabled);
     m_suspend->setEnabled(state.canChange);
-    m_rules->setEnabled(state.canSuspendRules());
+    m_rules.rows->setEnabled(state.canSuspendRules());
     m_add->setEnabled(state.canChange);
-    m_temporary->setEnabled(state.canChange);
-    m_temporary->setVisible(state.hasTemporaryProtections);
-    m_noTemporary->setVisible(!state.hasTemporaryProtections);
+    m_temporary.rows->setEnabled(state.canChange);
+    showRows(m_temporary, state.hasTemporaryProtections);
     m_shown = state;
     retranslate();
     followAlert();

@@ -2,10 +2,10 @@
 
 #include "app/viewmodels/SessionProtectionsViewModel.h"
 #include "ui/rules/RuleAlert.h"
+#include "ui/rules/RuleListPage.h"
 #include "ui/rules/SessionRemoteBrowser.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
@@ -17,12 +17,7 @@ namespace vistrel {
 class Card;
 class CardTitle;
 class KeyLabel;
-class ProfilePageHeader;
-class RowList;
-class SessionLocksModel;
-class SuspendableRulesModel;
 class Switch;
-class TemporaryProtectionsModel;
 
 // The "Cette session" page of a profile: the path locks the manual panes made, each of which
 // can be given back to the profile's rules; the suspension of the profile's rules, behind a
@@ -30,7 +25,7 @@ class TemporaryProtectionsModel;
 // destination browser. Nothing of it is saved. The switches and buttons wait while the model
 // would refuse them (no profile, an operation running, the quit; the locks also while the
 // manual deployment works), and another profile closes the browser.
-class SessionProtectionsView final : public QWidget {
+class SessionProtectionsView final : public RuleListPage {
     Q_OBJECT
 public:
     // `embedded`: the page is a tab of the profile editor; it draws the same.
@@ -42,18 +37,17 @@ public:
     // header; empty until it is put there.
     QVBoxLayout* confirmationSlot() const { return m_confirmationSlot; }
 
-    ProfilePageHeader* header() const { return m_header; }
     Card* locksCard() const { return m_locksCard; }
-    RowList* locks() const { return m_locks; }
+    RowList* locks() const { return m_locks.rows; }
     Card* suspensionCard() const { return m_suspensionCard; }
     Switch* suspensionSwitch() const { return m_suspend; }
     KeyLabel* suspensionExplanation() const { return m_suspensionText; }
-    RowList* suspendableRules() const { return m_rules; }
+    RowList* suspendableRules() const { return m_rules.rows; }
     Card* temporaryCard() const { return m_temporaryCard; }
     QPushButton* addButton() const { return m_add; }
     KeyLabel* temporaryExplanation() const { return m_temporaryText; }
-    KeyLabel* noTemporaryText() const { return m_noTemporary; }
-    RowList* temporaryProtections() const { return m_temporary; }
+    KeyLabel* noTemporaryText() const { return m_temporary.empty; }
+    RowList* temporaryProtections() const { return m_temporary.rows; }
     RuleAlert* suspensionAlert() const { return m_alert; }
     SessionRemoteBrowser* browser() const { return m_browser; }
 
@@ -66,30 +60,25 @@ private:
     Card* buildLocksCard();
     Card* buildSuspensionCard();
     Card* buildTemporaryCard();
-    void follow();
+    void follow() override;
     void retranslate();
     void followAlert();
 
     SessionProtectionsViewModel& m_viewModel;
     std::optional<SessionProtectionsViewModel::State> m_shown;
-    ProfilePageHeader* m_header = nullptr;
     QVBoxLayout* m_confirmationSlot = nullptr;
     Card* m_locksCard = nullptr;
     CardTitle* m_locksTitle = nullptr;
     KeyLabel* m_locksText = nullptr;
-    RowList* m_locks = nullptr;
-    SessionLocksModel* m_locksModel = nullptr;
+    ListParts m_locks;
     Card* m_suspensionCard = nullptr;
     Switch* m_suspend = nullptr;
     KeyLabel* m_suspensionText = nullptr;
-    RowList* m_rules = nullptr;
-    SuspendableRulesModel* m_rulesModel = nullptr;
+    ListParts m_rules;
     Card* m_temporaryCard = nullptr;
     QPushButton* m_add = nullptr;
     KeyLabel* m_temporaryText = nullptr;
-    KeyLabel* m_noTemporary = nullptr;
-    RowList* m_temporary = nullptr;
-    TemporaryProtectionsModel* m_temporaryModel = nullptr;
+    ListParts m_temporary;
     QPointer<RuleAlert> m_alert;
     QPointer<SessionRemoteBrowser> m_browser;
 };

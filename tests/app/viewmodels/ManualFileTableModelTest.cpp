@@ -395,7 +395,7 @@ TEST_F(ManualFileTableModelTest, LanguageBusyLocksAndExclusionsAreChangesOfData)
     // A session lock on one entry changes that row's lock, on the next turn.
     const int logo = model->rowOf(QStringLiteral("logo.png"));
     EXPECT_EQ(model->index(logo, 0).data(Model::LockRole).toInt(), 0);
-    app->toggleRemoteProtection(*model->entryAt(logo));
+    app->rules().toggleRemoteProtection(*model->entryAt(logo));
     changed.clear();
     QCoreApplication::processEvents();
     EXPECT_EQ(model->index(logo, 0).data(Model::LockRole).toInt(), 1);

@@ -317,9 +317,9 @@ TEST(RuleTemplateListModelTest, FollowsTheSavedTemplatesByRowsAndRenamesOnlyWhat
          {QString(), QStringLiteral("  "), QString(101, u'x'), QStringLiteral("a\tb")}) {
         EXPECT_FALSE(list.setData(first, refused, Qt::EditRole)) << refused.toStdString();
     }
-    EXPECT_EQ(r.model->ruleTemplates()[0].name, QStringLiteral("D"));
+    EXPECT_EQ(r.model->rules().ruleTemplates()[0].name, QStringLiteral("D"));
     ASSERT_TRUE(list.setData(first, QStringLiteral("D neuf"), Qt::EditRole));
-    EXPECT_EQ(r.model->ruleTemplates()[0].name, QStringLiteral("D neuf"));
+    EXPECT_EQ(r.model->rules().ruleTemplates()[0].name, QStringLiteral("D neuf"));
     QCoreApplication::processEvents();
     EXPECT_EQ(first.data().toString(), QStringLiteral("D neuf"));
 
@@ -332,7 +332,7 @@ TEST(RuleTemplateListModelTest, FollowsTheSavedTemplatesByRowsAndRenamesOnlyWhat
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 1);
     EXPECT_FALSE(first.flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(list.setData(first, QStringLiteral("Pendant l’analyse"), Qt::EditRole));
-    EXPECT_EQ(r.model->ruleTemplates()[0].name, QStringLiteral("D neuf"));
+    EXPECT_EQ(r.model->rules().ruleTemplates()[0].name, QStringLiteral("D neuf"));
     EXPECT_EQ(resets.count(), 0);
 }
 

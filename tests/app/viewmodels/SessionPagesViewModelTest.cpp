@@ -70,12 +70,14 @@ TEST(SessionPageTest, ListsFollowTheSessionByRows) {
     ASSERT_EQ(locks->rowCount(), 2);
     EXPECT_FALSE(locks->index(0).data(SessionLocksModel::isProtectedRole).toBool());
     // A toggle in the panes replaces the lock of its path: it goes last, the other stays.
-    r.model->toggleRemoteProtection(listedEntry(QStringLiteral("a"), SnapshotKind::directory));
+    r.model->rules().toggleRemoteProtection(
+        listedEntry(QStringLiteral("a"), SnapshotKind::directory));
     ASSERT_EQ(locks->rowCount(), 2);
     EXPECT_EQ(locks->index(1).data().toString(), QStringLiteral("a"));
 
-    ASSERT_FALSE(r.model->addSessionProtectionRule(QStringLiteral("www/config.php"), false));
-    ASSERT_FALSE(r.model->addSessionProtectionRule(QStringLiteral("www/uploads"), true));
+    ASSERT_FALSE(
+        r.model->rules().addSessionProtectionRule(QStringLiteral("www/config.php"), false));
+    ASSERT_FALSE(r.model->rules().addSessionProtectionRule(QStringLiteral("www/uploads"), true));
     ASSERT_EQ(temporary->rowCount(), 2);
     EXPECT_EQ(temporary->index(1).data(TemporaryProtectionsModel::kindRole).toInt(),
               int(ProtectionRuleKind::directoryPath));
@@ -318,7 +320,7 @@ TEST(SessionBrowserTest, ProtectingClosesOnceTheItemIsProtectedElseSaysWhy) {
     EXPECT_FALSE(browser.protectSelection());
     EXPECT_EQ(browser.state().refusal,
               QStringLiteral("Saisissez un chemin ou un nom sans caractère générique (* ou ?)."));
-    EXPECT_TRUE(b.model->sessionProtectionRules().empty());
+    EXPECT_TRUE(b.model->rules().sessionProtectionRules().empty());
     EXPECT_FALSE(b.model->errorMessage());
 
     browser.select(QStringLiteral("site"));
@@ -330,12 +332,13 @@ TEST(SessionBrowserTest, ProtectingClosesOnceTheItemIsProtectedElseSaysWhy) {
     AppModelTestAccess(*b.model).setPhase(AppPhase::Kind::ready);
     QCoreApplication::processEvents();
     EXPECT_TRUE(browser.protectSelection());
-    ASSERT_EQ(b.model->sessionProtectionRules().size(), 1u);
-    EXPECT_EQ(b.model->sessionProtectionRules().front().kind, ProtectionRuleKind::directoryPath);
-    EXPECT_EQ(b.model->sessionProtectionRules().front().pattern, QStringLiteral("site"));
+    ASSERT_EQ(b.model->rules().sessionProtectionRules().size(), 1u);
+    EXPECT_EQ(b.model->rules().sessionProtectionRules().front().kind,
+              ProtectionRuleKind::directoryPath);
+    EXPECT_EQ(b.model->rules().sessionProtectionRules().front().pattern, QStringLiteral("site"));
     // The same path again is already protected: the sheet closes as well.
     EXPECT_TRUE(browser.protectSelection());
-    EXPECT_EQ(b.model->sessionProtectionRules().size(), 1u);
+    EXPECT_EQ(b.model->rules().sessionProtectionRules().size(), 1u);
 }
 
 } // namespace

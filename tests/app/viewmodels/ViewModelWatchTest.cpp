@@ -400,13 +400,13 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.setManualConfirmation(!w.profile().confirmManualUpload, false);
          }},
         {"setSessionManualConfirmation",
-         watchedSignal(&AppModel::sessionManualDownloadConfirmationChanged),
+         watchedSignal(&RulesFeatureModel::sessionManualDownloadConfirmationChanged),
          {},
-         [](WatchedModel& w) { w.model.setSessionManualConfirmation(false, true); }},
+         [](WatchedModel& w) { w.model.rules().setSessionManualConfirmation(false, true); }},
         {"clearSessionManualConfirmations",
-         watchedSignal(&AppModel::sessionManualUploadConfirmationChanged),
-         [](WatchedModel& w) { w.model.setSessionManualConfirmation(false, false); },
-         [](WatchedModel& w) { w.model.clearSessionManualConfirmations(); }},
+         watchedSignal(&RulesFeatureModel::sessionManualUploadConfirmationChanged),
+         [](WatchedModel& w) { w.model.rules().setSessionManualConfirmation(false, false); },
+         [](WatchedModel& w) { w.model.rules().clearSessionManualConfirmations(); }},
 
         // Saving, the reset, archives and the application folder.
         {"loadConfiguration", watchedSignal(&AppModel::isLoadingConfigurationChanged),
@@ -682,124 +682,140 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.setExclusionOption(!w.profile().showsRemoteExcludedItems);
          }},
-        {"saveRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
+        {"saveRuleTemplate", watchedSignal(&RulesFeatureModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
-         [](WatchedModel& w) { w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true); }},
-        {"renameRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
-             w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
-             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
-         },
-         [](WatchedModel& w) {
-             w.model.renameRuleTemplate(w.model.ruleTemplates().back().id, QStringLiteral("Autre"));
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
          }},
-        {"deleteRuleTemplate", watchedSignal(&AppModel::ruleTemplatesChanged),
+        {"renameRuleTemplate", watchedSignal(&RulesFeatureModel::ruleTemplatesChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
-             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
          },
-         [](WatchedModel& w) { w.model.deleteRuleTemplate(w.model.ruleTemplates().back().id); }},
+         [](WatchedModel& w) {
+             w.model.rules().renameRuleTemplate(w.model.rules().ruleTemplates().back().id,
+                                                QStringLiteral("Autre"));
+         }},
+        {"deleteRuleTemplate", watchedSignal(&RulesFeatureModel::ruleTemplatesChanged),
+         [](WatchedModel& w) {
+             w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+         },
+         [](WatchedModel& w) {
+             w.model.rules().deleteRuleTemplate(w.model.rules().ruleTemplates().back().id);
+         }},
         {"removeCustomRules", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
-         [](WatchedModel& w) { w.model.removeCustomRules(true, true); }},
+         [](WatchedModel& w) { w.model.rules().removeCustomRules(true, true); }},
         {"removeExportedCustomRules", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
          },
          [](WatchedModel& w) {
-             w.model.removeExportedCustomRules(w.model.ruleTemplateExport(), true, true);
+             w.model.rules().removeExportedCustomRules(w.model.rules().ruleTemplateExport(), true,
+                                                       true);
          }},
         {"applyRuleTemplate", watchedSignal(&AppModel::profileChanged),
          [](WatchedModel& w) {
              w.model.addExclusionRule(ProtectionRuleKind::fileName, QStringLiteral("notes.txt"));
-             w.model.saveRuleTemplate(QStringLiteral("Modèle"), true, true);
-             w.model.removeCustomRules(true, true);
+             w.model.rules().saveRuleTemplate(QStringLiteral("Modèle"), true, true);
+             w.model.rules().removeCustomRules(true, true);
          },
          [](WatchedModel& w) {
-             const RuleTemplate& saved = w.model.ruleTemplates().back();
-             w.model.applyRuleTemplate(applicationItems(saved, w.profile(), false), saved.name);
+             const RuleTemplate& saved = w.model.rules().ruleTemplates().back();
+             w.model.rules().applyRuleTemplate(applicationItems(saved, w.profile(), false),
+                                               saved.name);
          }},
         {"showRuleChange",
-         watchedSignal(&AppModel::ruleChangeChanged),
+         watchedSignal(&RulesFeatureModel::ruleChangeChanged),
          {},
          [](WatchedModel& w) {
              RuleChangeReport report;
              report.exclusions.added = 1;
-             w.model.showRuleChange(report);
+             w.model.rules().showRuleChange(report);
          }},
-        {"dismissRuleChange", watchedSignal(&AppModel::ruleChangeChanged),
+        {"dismissRuleChange", watchedSignal(&RulesFeatureModel::ruleChangeChanged),
          [](WatchedModel& w) {
              RuleChangeReport report;
              report.exclusions.added = 1;
-             w.model.showRuleChange(report);
+             w.model.rules().showRuleChange(report);
          },
-         [](WatchedModel& w) { w.model.dismissRuleChange(); }},
+         [](WatchedModel& w) { w.model.rules().dismissRuleChange(); }},
 
         // This session's protections.
         {"requestSessionSuspension",
-         watchedSignal(&AppModel::sessionSuspensionConfirmationPendingChanged),
+         watchedSignal(&RulesFeatureModel::sessionSuspensionConfirmationPendingChanged),
          {},
-         [](WatchedModel& w) { w.model.requestSessionSuspension(true); }},
-        {"confirmSessionSuspension", watchedSignal(&AppModel::sessionSuspensionEnabledChanged),
-         [](WatchedModel& w) { w.model.requestSessionSuspension(true); },
-         [](WatchedModel& w) { w.model.confirmSessionSuspension(); }},
+         [](WatchedModel& w) { w.model.rules().requestSessionSuspension(true); }},
+        {"confirmSessionSuspension",
+         watchedSignal(&RulesFeatureModel::sessionSuspensionEnabledChanged),
+         [](WatchedModel& w) { w.model.rules().requestSessionSuspension(true); },
+         [](WatchedModel& w) { w.model.rules().confirmSessionSuspension(); }},
         {"cancelSessionSuspensionConfirmation",
-         watchedSignal(&AppModel::sessionSuspensionConfirmationPendingChanged),
-         [](WatchedModel& w) { w.model.requestSessionSuspension(true); },
-         [](WatchedModel& w) { w.model.cancelSessionSuspensionConfirmation(); }},
-        {"setRuleSuspended", watchedSignal(&AppModel::temporarilySuspendedRuleIDsChanged),
+         watchedSignal(&RulesFeatureModel::sessionSuspensionConfirmationPendingChanged),
+         [](WatchedModel& w) { w.model.rules().requestSessionSuspension(true); },
+         [](WatchedModel& w) { w.model.rules().cancelSessionSuspensionConfirmation(); }},
+        {"setRuleSuspended", watchedSignal(&RulesFeatureModel::temporarilySuspendedRuleIDsChanged),
          [](WatchedModel& w) {
-             w.model.requestSessionSuspension(true);
-             w.model.confirmSessionSuspension();
+             w.model.rules().requestSessionSuspension(true);
+             w.model.rules().confirmSessionSuspension();
          },
          [](WatchedModel& w) {
-             w.model.setRuleSuspended(QStringView(builtInHtaccessRuleID).toString(), true);
+             w.model.rules().setRuleSuspended(QStringView(builtInHtaccessRuleID).toString(), true);
          }},
-        {"resetSessionSuspension", watchedSignal(&AppModel::sessionSuspensionEnabledChanged),
+        {"resetSessionSuspension",
+         watchedSignal(&RulesFeatureModel::sessionSuspensionEnabledChanged),
          [](WatchedModel& w) {
-             w.model.requestSessionSuspension(true);
-             w.model.confirmSessionSuspension();
+             w.model.rules().requestSessionSuspension(true);
+             w.model.rules().confirmSessionSuspension();
          },
-         [](WatchedModel& w) { w.model.resetSessionSuspension(); }},
+         [](WatchedModel& w) { w.model.rules().resetSessionSuspension(); }},
         {"addSessionProtectionRule",
-         watchedSignal(&AppModel::sessionProtectionRulesChanged),
+         watchedSignal(&RulesFeatureModel::sessionProtectionRulesChanged),
          {},
          [](WatchedModel& w) {
-             w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+             w.model.rules().addSessionProtectionRule(QStringLiteral("www/config.php"), false);
          }},
-        {"removeSessionProtectionRule", watchedSignal(&AppModel::sessionProtectionRulesChanged),
+        {"removeSessionProtectionRule",
+         watchedSignal(&RulesFeatureModel::sessionProtectionRulesChanged),
          [](WatchedModel& w) {
-             w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+             w.model.rules().addSessionProtectionRule(QStringLiteral("www/config.php"), false);
          },
          [](WatchedModel& w) {
-             w.model.removeSessionProtectionRule(w.model.sessionProtectionRules().front().id);
+             w.model.rules().removeSessionProtectionRule(
+                 w.model.rules().sessionProtectionRules().front().id);
          }},
         {"toggleRemoteProtection",
-         watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
+         watchedSignal(&RulesFeatureModel::sessionPathProtectionOverridesChanged),
          {},
          [](WatchedModel& w) {
-             w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
+             w.model.rules().toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
          }},
         {"removeSessionPathOverride",
-         watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
+         watchedSignal(&RulesFeatureModel::sessionPathProtectionOverridesChanged),
          [](WatchedModel& w) {
-             w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
+             w.model.rules().toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
          },
-         [](WatchedModel& w) { w.model.removeSessionPathOverride(QStringLiteral("index.html")); }},
-        {"removeSessionLocks", watchedSignal(&AppModel::sessionPathProtectionOverridesChanged),
          [](WatchedModel& w) {
-             w.model.toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
-         },
-         [](WatchedModel& w) { w.model.removeSessionLocks({QStringLiteral("index.html")}); }},
-        {"resetSessionState", watchedSignal(&AppModel::sessionProtectionRulesChanged),
+             w.model.rules().removeSessionPathOverride(QStringLiteral("index.html"));
+         }},
+        {"removeSessionLocks",
+         watchedSignal(&RulesFeatureModel::sessionPathProtectionOverridesChanged),
          [](WatchedModel& w) {
-             w.model.addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+             w.model.rules().toggleRemoteProtection(FileSnapshot{QStringLiteral("index.html"), 13});
          },
-         [](WatchedModel& w) { w.model.resetSessionState(); }},
+         [](WatchedModel& w) {
+             w.model.rules().removeSessionLocks({QStringLiteral("index.html")});
+         }},
+        {"resetSessionState", watchedSignal(&RulesFeatureModel::sessionProtectionRulesChanged),
+         [](WatchedModel& w) {
+             w.model.rules().addSessionProtectionRule(QStringLiteral("www/config.php"), false);
+         },
+         [](WatchedModel& w) { w.model.rules().resetSessionState(); }},
 
         // The configuration sync's banners and account.
         {"dismissCloudRestore", watchedSignal(&AppModel::cloudRestoreChanged),
@@ -848,7 +864,11 @@ TEST(ViewModelWatchTest, EveryViewModelWatchesWhatEachModelCommandChanges) {
             command.arrange(watched);
             watched.settle();
         }
-        QSignalSpy spy(&watched.model, command.sends);
+        // The signal is the application model's or one of the feature models' it owns.
+        const QObject* sender = &watched.model;
+        if (command.sends.enclosingMetaObject() == &RulesFeatureModel::staticMetaObject)
+            sender = &watched.model.rules();
+        QSignalSpy spy(sender, command.sends);
         command.run(watched);
         watched.settle();
         EXPECT_GT(spy.count(), 0) << command.name << " changed nothing it was expected to";

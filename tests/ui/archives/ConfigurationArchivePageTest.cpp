@@ -145,7 +145,7 @@ TEST(ArchivePageTest, APlainArchiveShowsItsPreviewWhichStartsWithTheSettingsLeft
     EXPECT_EQ(
         pageProfileNames(*screen.model),
         (QStringList{QStringLiteral("Site"), QStringLiteral("Blog"), QStringLiteral("Boutique")}));
-    EXPECT_EQ(screen.model->ruleTemplates().size(), 1u);
+    EXPECT_EQ(screen.model->rules().ruleTemplates().size(), 1u);
 }
 
 TEST(ArchivePageTest, AnEncryptedArchiveIsUnlockedWrongThenRightThenPreviewed) {

@@ -60,7 +60,7 @@ TEST_F(ManualScreensTest, ServerListedWithLocks) {
     // A session lock on one file beside the profile's own.
     const int robots = rows(Side::remote).rowOf(QStringLiteral("robots.txt"));
     ASSERT_GE(robots, 1);
-    app->toggleRemoteProtection(*rows(Side::remote).entryAt(robots));
+    app->rules().toggleRemoteProtection(*rows(Side::remote).entryAt(robots));
     settleScreen();
     EXPECT_EQ(rows(Side::remote).index(robots, 0).data(ManualFileTableModel::LockRole).toInt(), 1);
     pictureWideAndNarrow(QStringLiteral("server-listed"));

@@ -340,8 +340,8 @@ TEST_F(ManualSheetsTest, AnUnlockEndsWithTheTransferOfItsFileAndALockedSiblingSt
     EXPECT_EQ(server().fileContent(QStringLiteral(".htaccess")), QByteArray("local"));
     EXPECT_EQ(lockOf(".htaccess"), 1);
     EXPECT_EQ(lockOf("robots.txt"), 1);
-    ASSERT_EQ(app->sessionPathProtectionOverrides().size(), 1U);
-    EXPECT_EQ(app->sessionPathProtectionOverrides().front().relativePath,
+    ASSERT_EQ(app->rules().sessionPathProtectionOverrides().size(), 1U);
+    EXPECT_EQ(app->rules().sessionPathProtectionOverrides().front().relativePath,
               QStringLiteral("robots.txt"));
 }
 

@@ -297,7 +297,7 @@ TEST(ProfileViewTest, TheTabsFollowThePageAndClearAMarkWhenPressed) {
     click(tabs->tab(int(ProfilePage::exclusions)));
     f.settle();
     EXPECT_FALSE(tabs->isMarked(int(ProfilePage::exclusions)));
-    EXPECT_TRUE(f.model->unseenRulePages().empty());
+    EXPECT_TRUE(f.model->rules().unseenRulePages().empty());
 }
 
 // The three rule tabs show their own pages on the model the editor shows, and the session page

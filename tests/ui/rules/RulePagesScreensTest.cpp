@@ -231,15 +231,15 @@ TEST_F(RulePagesScreensTest, SessionPage) {
                          "grand-format/accueil.jpg"),
           false, true}});
     setRules({customRule(QStringLiteral("custom.cfg"), QStringLiteral("wp-config.php"))});
-    ASSERT_FALSE(model->addSessionProtectionRule(QStringLiteral("wp-content/cache"), true));
-    ASSERT_FALSE(model->addSessionProtectionRule(QStringLiteral("robots.txt"), false));
+    ASSERT_FALSE(model->rules().addSessionProtectionRule(QStringLiteral("wp-content/cache"), true));
+    ASSERT_FALSE(model->rules().addSessionProtectionRule(QStringLiteral("robots.txt"), false));
     settle();
     picture(*window, QStringLiteral("with-locks"));
-    model->requestSessionSuspension(true);
-    model->confirmSessionSuspension();
-    model->setRuleSuspended(QStringLiteral("builtin.htaccess"), true);
+    model->rules().requestSessionSuspension(true);
+    model->rules().confirmSessionSuspension();
+    model->rules().setRuleSuspended(QStringLiteral("builtin.htaccess"), true);
     picture(*window, QStringLiteral("suspension-on"));
-    model->requestSessionSuspension(false);
+    model->rules().requestSessionSuspension(false);
     settle();
     pictureOpened(
         QStringLiteral("suspension-alert"),

@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
     }
     QString name(const QUuid& id) const {
-        for (const RuleTemplate& kept : model->ruleTemplates()) {
+        for (const RuleTemplate& kept : model->rules().ruleTemplates()) {
             if (kept.id == id)
                 return kept.name;
         }
@@ -119,7 +119,7 @@ TEST_F(RuleTemplateManageSheetTest, RenamesByReturnOrCheckAndClosesAfterTheLastD
     editor->field()->setText(QStringLiteral("Renommé"));
     settle();
     EXPECT_FALSE(editor->message()->isVisible());
-    QSignalSpy saved(model.get(), &AppModel::ruleTemplatesChanged);
+    QSignalSpy saved(&model->rules(), &RulesFeatureModel::ruleTemplatesChanged);
     key(Qt::Key_Return);
     EXPECT_EQ(name(first.id), QStringLiteral("Renommé"));
     EXPECT_EQ(saved.count(), 1);
@@ -141,12 +141,12 @@ TEST_F(RuleTemplateManageSheetTest, RenamesByReturnOrCheckAndClosesAfterTheLastD
     EXPECT_EQ(sheet->deletionAlert()->windowTitle(),
               QStringLiteral("Supprimer le modèle « Renommé » ?"));
     click(sheet->deletionAlert()->confirmButton());
-    EXPECT_EQ(model->ruleTemplates().size(), 1u);
+    EXPECT_EQ(model->rules().ruleTemplates().size(), 1u);
     EXPECT_EQ(menu->sheet(), sheet);
     EXPECT_EQ(sheet->templates()->rowCount(), 1);
     clickOn(sheet, second.id, Part::remove);
     click(sheet->deletionAlert()->confirmButton());
-    EXPECT_TRUE(model->ruleTemplates().empty());
+    EXPECT_TRUE(model->rules().ruleTemplates().empty());
     EXPECT_EQ(menu->sheet(), nullptr);
 }
 
@@ -207,15 +207,15 @@ TEST_F(RuleTemplateManageSheetTest, EveryActionOfARowAnswersTheKeyboard) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet->deletionAlert()));
     key(Qt::Key_Escape);
     EXPECT_EQ(sheet->deletionAlert(), nullptr);
-    EXPECT_EQ(model->ruleTemplates().size(), 2u);
+    EXPECT_EQ(model->rules().ruleTemplates().size(), 2u);
     backTo(sheet);
     key(Qt::Key_Delete);
     ASSERT_NE(sheet->deletionAlert(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet->deletionAlert()));
     sheet->deletionAlert()->confirmButton()->setFocus();
     key(Qt::Key_Space);
-    ASSERT_EQ(model->ruleTemplates().size(), 1u);
-    EXPECT_EQ(model->ruleTemplates()[0].id, first.id);
+    ASSERT_EQ(model->rules().ruleTemplates().size(), 1u);
+    EXPECT_EQ(model->rules().ruleTemplates()[0].id, first.id);
 }
 
 TEST_F(RuleTemplateManageSheetTest, WhileTheModelTakesNoChangeNothingActsAndTheDraftStays) {

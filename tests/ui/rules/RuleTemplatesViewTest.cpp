@@ -111,7 +111,7 @@ TEST_F(RuleTemplatesViewTest, AValidImportOpensTheApplySheetAndAnOversizedOneOpe
     EXPECT_TRUE(apply->addMode()->isChecked());
     // The name shows as written: no value filled into it, no markup read.
     EXPECT_EQ(apply->title()->text(), QStringLiteral("Appliquer « Modèle %@ <b> » à « Site »"));
-    EXPECT_TRUE(model->ruleTemplates().empty());
+    EXPECT_TRUE(model->rules().ruleTemplates().empty());
     click(apply->cancelButton());
     EXPECT_EQ(menu->sheet(), nullptr);
 
@@ -158,7 +158,7 @@ TEST_F(RuleTemplatesViewTest, ARuleNamedByOneLetterUnderThousandsOfMarksIsRefuse
     EXPECT_EQ(model->errorMessage(), QStringLiteral("Ce fichier de règles n’est pas valide. "
                                                     "Aucune règle n’a été ajoutée."));
     EXPECT_EQ(menu->sheet(), nullptr);
-    EXPECT_TRUE(model->ruleTemplates().empty());
+    EXPECT_TRUE(model->rules().ruleTemplates().empty());
     EXPECT_EQ(model->profile(), before);
 }
 
@@ -233,8 +233,8 @@ TEST_F(RuleTemplatesViewTest, ApplyingAddsTheTickedLinesAndReplacingAsksFirst) {
     EXPECT_FALSE(std::any_of(
         model->profile().protectionRules.begin(), model->profile().protectionRules.end(),
         [](const ProtectionRule& r) { return r.id == QStringLiteral("custom.b"); }));
-    ASSERT_TRUE(model->ruleChange());
-    EXPECT_EQ(model->ruleChange()->templateName, applied.name);
+    ASSERT_TRUE(model->rules().ruleChange());
+    EXPECT_EQ(model->rules().ruleChange()->templateName, applied.name);
 }
 
 TEST_F(RuleTemplatesViewTest, AnOperationStartedUnderTheReplacementAlertKeepsTheSheetOpen) {
@@ -277,8 +277,8 @@ TEST_F(RuleTemplatesViewTest, ExportThenRemoveWritesBothFamiliesAndRemovesOnlyTh
     ASSERT_EQ(savePicker->requests.size(), 1u);
     EXPECT_EQ(savePicker->requests[0].proposedName, QStringLiteral("Site.vistrelrules"));
     EXPECT_EQ(savePicker->requests[0].defaultSuffix, QStringLiteral("vistrelrules"));
-    EXPECT_EQ(model->customProtectionRuleCount(), 2);
-    EXPECT_EQ(model->customExclusionRuleCount(), 0);
+    EXPECT_EQ(model->rules().customProtectionRuleCount(), 2);
+    EXPECT_EQ(model->rules().customExclusionRuleCount(), 0);
 
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -298,8 +298,8 @@ TEST_F(RuleTemplatesViewTest, AnOperationStartedWhileTheSaveDialogIsOpenRemovesN
     click(sheet->exportButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->messageLine()->isVisible(); }, fuse));
     EXPECT_TRUE(QFileInfo::exists(target));
-    EXPECT_EQ(model->customProtectionRuleCount(), 2);
-    EXPECT_EQ(model->customExclusionRuleCount(), 1);
+    EXPECT_EQ(model->rules().customProtectionRuleCount(), 2);
+    EXPECT_EQ(model->rules().customExclusionRuleCount(), 1);
     EXPECT_EQ(menu->sheet(), sheet);
     EXPECT_EQ(sheet->messageLine()->text(),
               QStringLiteral("Les règles n’ont pas été retirées : une opération est en cours."));
@@ -374,8 +374,8 @@ TEST_F(RuleTemplatesViewTest, AProfileChangedWhileTheSaveDialogIsOpenLosesNoRule
     ASSERT_NE(sheet, nullptr);
     click(sheet->exportButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sheet() == nullptr; }, fuse));
-    EXPECT_EQ(model->customProtectionRuleCount(), 0);
-    EXPECT_EQ(model->customExclusionRuleCount(), 0);
+    EXPECT_EQ(model->rules().customProtectionRuleCount(), 0);
+    EXPECT_EQ(model->rules().customExclusionRuleCount(), 0);
 }
 
 TEST_F(RuleTemplatesViewTest, ACancelledOrRefusedSaveDialogChangesNothing) {
@@ -389,7 +389,7 @@ TEST_F(RuleTemplatesViewTest, ACancelledOrRefusedSaveDialogChangesNothing) {
     EXPECT_EQ(menu->sheet(), sheet);
     EXPECT_FALSE(sheet->messageLine()->isVisible());
     EXPECT_FALSE(model->errorMessage());
-    EXPECT_EQ(model->customProtectionRuleCount(), 2);
+    EXPECT_EQ(model->rules().customProtectionRuleCount(), 2);
 
     // A folder where the file should go: the text, and still every rule.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.vistrelrules")));
@@ -400,7 +400,7 @@ TEST_F(RuleTemplatesViewTest, ACancelledOrRefusedSaveDialogChangesNothing) {
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("Le fichier de règles n’a pas pu être enregistré."));
     EXPECT_EQ(menu->sheet(), sheet);
-    EXPECT_EQ(model->customExclusionRuleCount(), 1);
+    EXPECT_EQ(model->rules().customExclusionRuleCount(), 1);
 }
 
 TEST_F(RuleTemplatesViewTest, SavingChecksTheNameAsTheModelDoes) {
@@ -437,7 +437,7 @@ TEST_F(RuleTemplatesViewTest, SavingChecksTheNameAsTheModelDoes) {
             sheet->nameField()->setFocus();
             QTest::keyClick(sheet->nameField(), Qt::Key_Return);
             settle();
-            EXPECT_TRUE(model->ruleTemplates().empty());
+            EXPECT_TRUE(model->rules().ruleTemplates().empty());
         }
     }
     // Return saves once, and the sheet closes.
@@ -445,9 +445,9 @@ TEST_F(RuleTemplatesViewTest, SavingChecksTheNameAsTheModelDoes) {
     sheet->nameField()->setFocus();
     QTest::keyClick(sheet->nameField(), Qt::Key_Return);
     settle();
-    ASSERT_EQ(model->ruleTemplates().size(), 1u);
+    ASSERT_EQ(model->rules().ruleTemplates().size(), 1u);
     EXPECT_EQ(menu->sheet(), nullptr);
-    EXPECT_EQ(RuleTemplateFile::fileName(model->ruleTemplates().front()),
+    EXPECT_EQ(RuleTemplateFile::fileName(model->rules().ruleTemplates().front()),
               QStringLiteral("..-..-etc-passwd.vistrelrules"));
 }
 
@@ -517,7 +517,7 @@ TEST_F(RuleTemplatesViewTest, AnotherProfileTakesTheBannerAway) {
     access().setProfiles({model->profile(), other});
     model->loadSelectedProfile(other.id);
     settle();
-    EXPECT_FALSE(model->ruleChange());
+    EXPECT_FALSE(model->rules().ruleChange());
     EXPECT_FALSE(banner->isVisible());
     // A sheet opened for the rules of the profile before is gone with it.
     EXPECT_EQ(menu->sheet(), nullptr);

@@ -248,15 +248,16 @@ TEST_P(SessionBrowserLive, ListsInPeoplesOrderGoesInAndUpAndProtectsAFolderForTh
     ASSERT_EQ(page->browser(), browser);
     EXPECT_TRUE(browser->refusalText()->isVisible());
     EXPECT_FALSE(m_model->errorMessage());
-    EXPECT_TRUE(m_model->sessionProtectionRules().empty());
+    EXPECT_TRUE(m_model->rules().sessionProtectionRules().empty());
 
     select(*browser, QStringLiteral("zeta"));
     click(browser->protectButton());
     settle();
     EXPECT_FALSE(page->browser());
-    ASSERT_EQ(m_model->sessionProtectionRules().size(), 1u);
-    EXPECT_EQ(m_model->sessionProtectionRules().front().kind, ProtectionRuleKind::directoryPath);
-    EXPECT_EQ(m_model->sessionProtectionRules().front().pattern, QStringLiteral("zeta"));
+    ASSERT_EQ(m_model->rules().sessionProtectionRules().size(), 1u);
+    EXPECT_EQ(m_model->rules().sessionProtectionRules().front().kind,
+              ProtectionRuleKind::directoryPath);
+    EXPECT_EQ(m_model->rules().sessionProtectionRules().front().pattern, QStringLiteral("zeta"));
     EXPECT_EQ(page->temporaryProtections()->model()->rowCount(), 1);
     EXPECT_EQ(tree(), m_before) << "browsing and protecting change nothing served";
 }

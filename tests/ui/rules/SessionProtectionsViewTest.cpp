@@ -81,8 +81,8 @@ TEST_F(SessionProtectionsViewTest, TheSuspensionAsksOnceAndTheRuleSwitchesFollow
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Autoriser la suspension des protections ?"));
     click(alert->cancelButton());
     EXPECT_FALSE(page->suspensionAlert());
-    EXPECT_FALSE(model->sessionSuspensionConfirmationPending());
-    EXPECT_FALSE(model->sessionSuspensionEnabled());
+    EXPECT_FALSE(model->rules().sessionSuspensionConfirmationPending());
+    EXPECT_FALSE(model->rules().sessionSuspensionEnabled());
 
     click(page->suspensionSwitch());
     ASSERT_TRUE(page->suspensionAlert());
@@ -92,10 +92,11 @@ TEST_F(SessionProtectionsViewTest, TheSuspensionAsksOnceAndTheRuleSwitchesFollow
     EXPECT_EQ(model->statusDetail(),
               QStringLiteral("Protection modifiée. Relancez l’analyse avant tout transfert."));
     clickPart(rules, 0, RowDelegate::Part::toggle);
-    EXPECT_TRUE(model->temporarilySuspendedRuleIDs().contains(QStringLiteral("builtin.htaccess")));
+    EXPECT_TRUE(
+        model->rules().temporarilySuspendedRuleIDs().contains(QStringLiteral("builtin.htaccess")));
     // Off again: every suspension ends, the rule switches wait.
     click(page->suspensionSwitch());
-    EXPECT_TRUE(model->temporarilySuspendedRuleIDs().isEmpty());
+    EXPECT_TRUE(model->rules().temporarilySuspendedRuleIDs().isEmpty());
     EXPECT_FALSE(rules->isEnabled());
     EXPECT_EQ(rules->model()->index(0, 0).data(Qt::CheckStateRole), Qt::Unchecked);
 }
@@ -108,18 +109,18 @@ TEST_F(SessionProtectionsViewTest, LocksShowWhileTheyExistAndGoBackToTheProfile)
     ASSERT_TRUE(page->locksCard()->isVisible());
     ASSERT_EQ(page->locks()->model()->rowCount(), 2);
     clickPart(page->locks(), 0, RowDelegate::Part::remove);
-    ASSERT_EQ(model->sessionPathProtectionOverrides().size(), 1u);
+    ASSERT_EQ(model->rules().sessionPathProtectionOverrides().size(), 1u);
     keyOnRow(page->locks(), 0, Qt::Key_Delete);
-    EXPECT_TRUE(model->sessionPathProtectionOverrides().empty());
+    EXPECT_TRUE(model->rules().sessionPathProtectionOverrides().empty());
     EXPECT_FALSE(page->locksCard()->isVisible());
 }
 
 TEST_F(SessionProtectionsViewTest, EveryControlWaitsWhileAnOperationRuns) {
     SessionProtectionsView* page = openSession();
     access().setSessionPathProtectionOverrides({{QStringLiteral("a"), false, true}});
-    ASSERT_FALSE(model->addSessionProtectionRule(QStringLiteral("b"), false));
-    model->requestSessionSuspension(true);
-    model->confirmSessionSuspension();
+    ASSERT_FALSE(model->rules().addSessionProtectionRule(QStringLiteral("b"), false));
+    model->rules().requestSessionSuspension(true);
+    model->rules().confirmSessionSuspension();
     settle();
     for (const auto phase : {AppPhase::Kind::testingConnection, AppPhase::Kind::analyzing,
                              AppPhase::Kind::transferring, AppPhase::Kind::stopping}) {
@@ -194,7 +195,7 @@ TEST_F(SessionProtectionsViewTest, ProtectingClosesOnceProtectedElseSaysWhyInThe
     EXPECT_EQ(browser->refusalText()->text(),
               QStringLiteral("Saisissez un chemin ou un nom sans caractère générique (* ou ?)."));
     EXPECT_FALSE(model->errorMessage());
-    EXPECT_TRUE(model->sessionProtectionRules().empty());
+    EXPECT_TRUE(model->rules().sessionProtectionRules().empty());
     // Busy: the button waits.
     select(*browser, 0);
     EXPECT_FALSE(browser->refusalText()->isVisible());
@@ -210,13 +211,14 @@ TEST_F(SessionProtectionsViewTest, ProtectingClosesOnceProtectedElseSaysWhyInThe
     select(*browser, 0);
     click(browser->protectButton());
     EXPECT_FALSE(page->browser());
-    ASSERT_EQ(model->sessionProtectionRules().size(), 1u);
-    EXPECT_EQ(model->sessionProtectionRules().front().pattern, QStringLiteral("site"));
-    EXPECT_EQ(model->sessionProtectionRules().front().kind, ProtectionRuleKind::directoryPath);
+    ASSERT_EQ(model->rules().sessionProtectionRules().size(), 1u);
+    EXPECT_EQ(model->rules().sessionProtectionRules().front().pattern, QStringLiteral("site"));
+    EXPECT_EQ(model->rules().sessionProtectionRules().front().kind,
+              ProtectionRuleKind::directoryPath);
     EXPECT_TRUE(page->temporaryProtections()->isVisible());
     // "Retirer" takes it out again.
     clickPart(page->temporaryProtections(), 0, RowDelegate::Part::remove);
-    EXPECT_TRUE(model->sessionProtectionRules().empty());
+    EXPECT_TRUE(model->rules().sessionProtectionRules().empty());
 }
 
 TEST_F(SessionProtectionsViewTest, ClosingTheSheetStopsItsListing) {

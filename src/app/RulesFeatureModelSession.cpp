@@ -1,6 +1,5 @@
-#include "app/AppModel.h"
-#include "app/ManualDeploymentModel.h"
 #include "app/RemoteProtectionStates.h"
+#include "app/RulesFeatureModel.h"
 #include "app/SessionProtectionAccessError.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
@@ -8,6 +7,7 @@
 #include "core/Unicode.h"
 #include "core/Uuid.h"
 #include "model/DestinationTransportFactory.h"
+#include "rules/ExclusionRule.h"
 
 #include <QPointer>
 
@@ -35,7 +35,7 @@ bool isAtOrBelow(const QString& path, const QString& folder) {
 
 } // namespace
 
-void AppModel::resetSessionState() {
+void RulesFeatureModel::resetSessionState() {
     setSessionManualUploadConfirmation(std::nullopt);
     setSessionManualDownloadConfirmation(std::nullopt);
     resetSessionSuspension();
@@ -43,14 +43,14 @@ void AppModel::resetSessionState() {
     setSessionPathProtectionOverrides({});
 }
 
-void AppModel::resetSessionSuspension() {
+void RulesFeatureModel::resetSessionSuspension() {
     setSessionSuspensionEnabled(false);
     setSessionSuspensionConfirmationPending(false);
     setTemporarilySuspendedRuleIDs({});
 }
 
-void AppModel::requestSessionSuspension(bool enabled) {
-    if (!rulesAreIdle() || m_isTerminating)
+void RulesFeatureModel::requestSessionSuspension(bool enabled) {
+    if (!rulesAreIdle() || m_context.isTerminating())
         return;
     if (enabled) {
         if (!m_sessionSuspensionEnabled)
@@ -61,32 +61,32 @@ void AppModel::requestSessionSuspension(bool enabled) {
         m_sessionSuspensionEnabled || !m_temporarilySuspendedRuleIDs.isEmpty();
     resetSessionSuspension();
     if (wasEffective)
-        protectionsChanged();
+        m_context.protectionsChanged();
 }
 
-void AppModel::confirmSessionSuspension() {
+void RulesFeatureModel::confirmSessionSuspension() {
     if (!m_sessionSuspensionConfirmationPending)
         return;
     setSessionSuspensionConfirmationPending(false);
-    if (!rulesAreIdle() || m_isTerminating)
+    if (!rulesAreIdle() || m_context.isTerminating())
         return;
     setSessionSuspensionEnabled(true);
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-void AppModel::cancelSessionSuspensionConfirmation() {
+void RulesFeatureModel::cancelSessionSuspensionConfirmation() {
     setSessionSuspensionConfirmationPending(false);
 }
 
-void AppModel::setRuleSuspended(const QString& id, bool suspended) {
-    if (!rulesAreIdle() || !m_sessionSuspensionEnabled || m_isTerminating)
+void RulesFeatureModel::setRuleSuspended(const QString& id, bool suspended) {
+    if (!rulesAreIdle() || !m_sessionSuspensionEnabled || m_context.isTerminating())
         return;
     if (id == QStringView(builtInLogsRuleID))
         return;
     if (id != QStringView(builtInHtaccessRuleID)) {
-        const bool suspendable =
-            std::any_of(m_profile.protectionRules.begin(), m_profile.protectionRules.end(),
-                        [&](const ProtectionRule& r) { return r.id == id && r.isEnabled; });
+        const bool suspendable = std::any_of(
+            m_context.profile().protectionRules.begin(), m_context.profile().protectionRules.end(),
+            [&](const ProtectionRule& r) { return r.id == id && r.isEnabled; });
         if (!suspendable)
             return;
     }
@@ -98,12 +98,12 @@ void AppModel::setRuleSuspended(const QString& id, bool suspended) {
     else
         ids.remove(id);
     setTemporarilySuspendedRuleIDs(std::move(ids));
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-std::optional<QString> AppModel::addSessionProtectionRule(const QString& relativePath,
-                                                          bool isDirectory) {
-    if (!rulesAreIdle() || m_isTerminating)
+std::optional<QString> RulesFeatureModel::addSessionProtectionRule(const QString& relativePath,
+                                                                   bool isDirectory) {
+    if (!rulesAreIdle() || m_context.isTerminating())
         return Fr::text("Les protections de cette session ne peuvent pas être modifiées pour le "
                         "moment.");
     const ProtectionRule rule{QStringLiteral("session:") + uuidText(QUuid::createUuid()),
@@ -147,11 +147,11 @@ std::optional<QString> AppModel::addSessionProtectionRule(const QString& relativ
     auto rules = m_sessionProtectionRules;
     rules.push_back(rule);
     setSessionProtectionRules(std::move(rules));
-    protectionsChanged();
+    m_context.protectionsChanged();
     return std::nullopt;
 }
 
-void AppModel::removeSessionProtectionRule(const QString& id) {
+void RulesFeatureModel::removeSessionProtectionRule(const QString& id) {
     if (!rulesAreIdle())
         return;
     const auto found =
@@ -168,17 +168,11 @@ void AppModel::removeSessionProtectionRule(const QString& id) {
     auto rules = m_sessionProtectionRules;
     std::erase_if(rules, [&](const ProtectionRule& r) { return r.id == id; });
     setSessionProtectionRules(std::move(rules));
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-bool AppModel::canEditSessionProtections() const {
-    if (!rulesAreIdle() || m_isTerminating)
-        return false;
-    // A manual deployment not built yet has nothing under way.
-    const ManualDeploymentModel* manual = m_manualDeployment.get();
-    return !manual ||
-           (!manual->isBusy() && !manual->isLoadingLocal() && !manual->isLoadingRemote() &&
-            !manual->isOpeningFile() && !manual->isDeletionPending());
+bool RulesFeatureModel::canEditSessionProtections() const {
+    return rulesAreIdle() && !m_context.isTerminating() && m_context.manualDeploymentIsIdle();
 }
 
 namespace {
@@ -191,20 +185,21 @@ bool isFixedProtection(const FileSnapshot& item) {
 
 } // namespace
 
-AppModel::RemoteProtectionState AppModel::remoteProtectionState(const FileSnapshot& item) const {
+RulesFeatureModel::RemoteProtectionState
+RulesFeatureModel::remoteProtectionState(const FileSnapshot& item) const {
     if (isFixedProtection(item))
         return RemoteProtectionState{true, false};
     return RemoteProtectionState{!protectionPolicy().allowsChange(item.relativePath), true};
 }
 
-std::vector<AppModel::RemoteProtectionState>
-AppModel::remoteProtectionStates(const std::vector<FileSnapshot>& entries) const {
+std::vector<RulesFeatureModel::RemoteProtectionState>
+RulesFeatureModel::remoteProtectionStates(const std::vector<FileSnapshot>& entries) const {
     return vistrel::remoteProtectionStates(protectionPolicy(), entries);
 }
 
-std::vector<AppModel::RemoteProtectionState>
+std::vector<RulesFeatureModel::RemoteProtectionState>
 remoteProtectionStates(const ProtectionPolicy& policy, const std::vector<FileSnapshot>& entries) {
-    using RemoteProtectionState = AppModel::RemoteProtectionState;
+    using RemoteProtectionState = RulesFeatureModel::RemoteProtectionState;
     std::vector<RemoteProtectionState> states;
     states.reserve(entries.size());
     for (const FileSnapshot& item : entries)
@@ -215,7 +210,7 @@ remoteProtectionStates(const ProtectionPolicy& policy, const std::vector<FileSna
     return states;
 }
 
-void AppModel::toggleRemoteProtection(const FileSnapshot& item) {
+void RulesFeatureModel::toggleRemoteProtection(const FileSnapshot& item) {
     if (!canEditSessionProtections())
         return;
     const RemoteProtectionState state = remoteProtectionState(item);
@@ -228,16 +223,16 @@ void AppModel::toggleRemoteProtection(const FileSnapshot& item) {
                         : o.relativePath == item.relativePath;
     });
     if (overrides.size() >= static_cast<std::size_t>(maximumSessionOverrideCount)) {
-        setErrorMessage(WordedText::key(tooManyRulesText()));
+        m_context.showError(WordedText::key(tooManyRulesText()));
         return;
     }
     overrides.push_back(
         SessionPathProtectionOverride{item.relativePath, isFolder, !state.isProtected});
     setSessionPathProtectionOverrides(std::move(overrides));
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-void AppModel::removeSessionPathOverride(const QString& relativePath) {
+void RulesFeatureModel::removeSessionPathOverride(const QString& relativePath) {
     if (!canEditSessionProtections())
         return;
     auto overrides = m_sessionPathProtectionOverrides;
@@ -246,10 +241,10 @@ void AppModel::removeSessionPathOverride(const QString& relativePath) {
         }) == 0)
         return;
     setSessionPathProtectionOverrides(std::move(overrides));
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-void AppModel::removeSessionLocks(const QStringList& deletedPaths) {
+void RulesFeatureModel::removeSessionLocks(const QStringList& deletedPaths) {
     if (deletedPaths.isEmpty())
         return;
     auto overrides = m_sessionPathProtectionOverrides;
@@ -261,10 +256,10 @@ void AppModel::removeSessionLocks(const QStringList& deletedPaths) {
     if (removed == 0)
         return;
     setSessionPathProtectionOverrides(std::move(overrides));
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-void AppModel::removeSessionUnlocks(const QStringList& transferredPaths) {
+void RulesFeatureModel::removeSessionUnlocks(const QStringList& transferredPaths) {
     if (transferredPaths.isEmpty())
         return;
     auto overrides = m_sessionPathProtectionOverrides;
@@ -276,15 +271,16 @@ void AppModel::removeSessionUnlocks(const QStringList& transferredPaths) {
     if (removed == 0)
         return;
     setSessionPathProtectionOverrides(std::move(overrides));
-    protectionsChanged();
+    m_context.protectionsChanged();
 }
 
-std::optional<ManualSkipReason> AppModel::manualSkipReason(const QString& relativePath) const {
+std::optional<ManualSkipReason>
+RulesFeatureModel::manualSkipReason(const QString& relativePath) const {
     if (relativePath.isEmpty())
         return std::nullopt;
     const ProtectionPolicy policy = protectionPolicy();
     if (policy.allowsChange(relativePath)) {
-        if (ExclusionPolicy(m_profile.exclusionRules).excludes(relativePath))
+        if (ExclusionPolicy(m_context.profile().exclusionRules).excludes(relativePath))
             return ManualSkipReason::excluded;
         return std::nullopt;
     }
@@ -300,34 +296,37 @@ std::optional<ManualSkipReason> AppModel::manualSkipReason(const QString& relati
     return std::nullopt;
 }
 
-QCoro::Task<FolderListing> AppModel::listRemoteFolder(QString relativePath, std::stop_token stop) {
-    if (!rulesAreIdle() || m_isTerminating || !m_profile.isConnectionComplete() ||
-        m_connectionState.kind() != ConnectionState::Kind::trusted)
+QCoro::Task<FolderListing> RulesFeatureModel::listRemoteFolder(QString relativePath,
+                                                               std::stop_token stop) {
+    const SyncProfile& profile = m_context.profile();
+    if (!rulesAreIdle() || m_context.isTerminating() || !profile.isConnectionComplete() ||
+        m_context.connectionState().kind() != ConnectionState::Kind::trusted)
         throw SessionProtectionAccessError(
-            m_profile.connectionProtocol == RemoteProtocol::local
+            profile.connectionProtocol == RemoteProtocol::local
                 ? SessionProtectionAccessError::Case::localTargetRequired
                 : SessionProtectionAccessError::Case::connectionRequired);
-    QPointer<AppModel> self(this);
-    const SyncProfile copy = m_profile;
+    QPointer<RulesFeatureModel> self(this);
+    const SyncProfile copy = profile;
     // Kept by the task: the model may go while the listing runs.
-    const std::shared_ptr<DestinationTransportFactory> transports = m_services.transportFactory;
+    const std::shared_ptr<DestinationTransportFactory> transports = m_context.transportFactory;
     transports->checkAvailable(copy.connectionProtocol);
     std::function<QCoro::Task<FolderListing>(DestinationSession&)> list =
         [relativePath, stop](DestinationSession& session) {
             return session.list(relativePath, stop);
         };
     auto listing = transports->sessions().with<FolderListing>(
-        {copy, browsingCredentials(copy), stop}, std::move(list));
+        {copy, m_context.browsingCredentials(copy), stop}, std::move(list));
     FolderListing listed = co_await listing;
     throwIfStopRequested(stop);
     // The browser shows the listing only for the profile it was asked for, as it still is.
-    if (!self || self->m_selectedProfileID != copy.id || !(self->m_profile == copy))
+    if (!self || self->m_context.selectedProfileID() != copy.id ||
+        !(self->m_context.profile() == copy))
         throw CancellationError();
     co_return listed;
 }
 
-QString AppModel::sessionLockHelpText(RemoteProtectionState state, bool isFolder,
-                                      AppLanguage language) {
+QString RulesFeatureModel::sessionLockHelpText(RemoteProtectionState state, bool isFolder,
+                                               AppLanguage language) {
     if (!state.canToggle)
         return localizedText(
             Fr::text("Élément protégé : cette protection ne peut pas être modifiée."), language);
@@ -352,26 +351,26 @@ QString AppModel::sessionLockHelpText(RemoteProtectionState state, bool isFolder
         language);
 }
 
-QString AppModel::sessionLocksTitle(bool isLocalTarget, AppLanguage language) {
+QString RulesFeatureModel::sessionLocksTitle(bool isLocalTarget, AppLanguage language) {
     if (isLocalTarget)
         return localizedText(Fr::text("Cadenas du dossier local cible"), language);
     return localizedText(Fr::text("Cadenas du volet distant"), language);
 }
 
-QString AppModel::sessionLocksExplanation(AppLanguage language) {
+QString RulesFeatureModel::sessionLocksExplanation(AppLanguage language) {
     return localizedText(
         Fr::text("Ces choix concernent uniquement les chemins indiqués. Un dossier inclut "
                  "son contenu. Ils disparaissent à la fermeture ou au changement de profil."),
         language);
 }
 
-QString AppModel::sessionLockStateText(bool isProtected, AppLanguage language) {
+QString RulesFeatureModel::sessionLockStateText(bool isProtected, AppLanguage language) {
     if (isProtected)
         return localizedText(Fr::text("Protégé pour cette session"), language);
     return localizedText(Fr::text("Modifications autorisées pour cette session"), language);
 }
 
-QString AppModel::restoreProfileProtectionTitle(AppLanguage language) {
+QString RulesFeatureModel::restoreProfileProtectionTitle(AppLanguage language) {
     return localizedText(Fr::text("Rétablir la protection du profil"), language);
 }
 

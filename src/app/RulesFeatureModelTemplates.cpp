@@ -1,6 +1,6 @@
-#include "app/AppModel.h"
-#include "app/ManualDeploymentModel.h"
 #include "app/RuleFileAccess.h"
+#include "app/RulesFeatureModel.h"
+#include "core/Clock.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
@@ -43,12 +43,25 @@ bool changesNothing(const RuleChangeReport::Counts& counts) {
 
 } // namespace
 
-bool AppModel::canEditRules() const {
-    return rulesAreIdle() && !m_isTerminating && !m_isPreparingAppFiles;
+void RulesFeatureModel::replaceRuleTemplates(std::vector<RuleTemplate> templates) {
+    setRuleTemplates(std::move(templates));
 }
 
-bool AppModel::saveRuleTemplate(const QString& name, bool includesProtectionRules,
-                                bool includesExclusionRules) {
+void RulesFeatureModel::noteRulePageShown(ProfilePage page) {
+    if (!m_unseenRulePages.contains(page))
+        return;
+    auto unseen = m_unseenRulePages;
+    unseen.erase(page);
+    setUnseenRulePages(std::move(unseen));
+}
+
+bool RulesFeatureModel::canEditRules() const {
+    return rulesAreIdle() && !m_context.isTerminating() && !m_context.isPreparingAppFiles();
+}
+
+bool RulesFeatureModel::saveRuleTemplate(const QString& name, bool includesProtectionRules,
+                                         bool includesExclusionRules) {
+    const SyncProfile& profile = m_context.profile();
     if (!canEditRules())
         return false;
     if (m_ruleTemplates.size() >= static_cast<std::size_t>(maximumRuleTemplateCount)) {
@@ -57,9 +70,9 @@ bool AppModel::saveRuleTemplate(const QString& name, bool includesProtectionRule
     }
     RuleTemplate made = RuleTemplate::make(
         unicode::trimmedWhitespaceAndNewlines(name),
-        includesProtectionRules ? m_profile.protectionRules : std::vector<ProtectionRule>{},
-        includesExclusionRules ? m_profile.exclusionRules : std::vector<ExclusionRule>{},
-        m_services.clock->now());
+        includesProtectionRules ? profile.protectionRules : std::vector<ProtectionRule>{},
+        includesExclusionRules ? profile.exclusionRules : std::vector<ExclusionRule>{},
+        m_context.clock->now());
     try {
         made.validate();
     } catch (const RuleTemplateError&) {
@@ -70,11 +83,11 @@ bool AppModel::saveRuleTemplate(const QString& name, bool includesProtectionRule
     auto templates = m_ruleTemplates;
     templates.push_back(std::move(made));
     setRuleTemplates(std::move(templates));
-    noteConfigurationChange();
+    m_context.noteConfigurationChange();
     return true;
 }
 
-void AppModel::renameRuleTemplate(const QUuid& id, const QString& name) {
+void RulesFeatureModel::renameRuleTemplate(const QUuid& id, const QString& name) {
     if (!canEditRules())
         return;
     auto templates = m_ruleTemplates;
@@ -84,7 +97,7 @@ void AppModel::renameRuleTemplate(const QUuid& id, const QString& name) {
         return;
     RuleTemplate renamed = *found;
     renamed.name = unicode::trimmedWhitespaceAndNewlines(name);
-    renamed.modifiedAt = m_services.clock->now().wholeSeconds();
+    renamed.modifiedAt = m_context.clock->now().wholeSeconds();
     try {
         renamed.validate();
     } catch (const RuleTemplateError&) {
@@ -92,46 +105,48 @@ void AppModel::renameRuleTemplate(const QUuid& id, const QString& name) {
     }
     *found = std::move(renamed);
     setRuleTemplates(std::move(templates));
-    noteConfigurationChange();
+    m_context.noteConfigurationChange();
 }
 
-void AppModel::deleteRuleTemplate(const QUuid& id) {
+void RulesFeatureModel::deleteRuleTemplate(const QUuid& id) {
     if (!canEditRules())
         return;
     auto templates = m_ruleTemplates;
     std::erase_if(templates, [&](const RuleTemplate& t) { return t.id == id; });
     setRuleTemplates(std::move(templates));
-    noteConfigurationChange();
+    m_context.noteConfigurationChange();
 }
 
-bool AppModel::applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
-                                 const std::optional<QString>& templateName) {
+bool RulesFeatureModel::applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
+                                          const std::optional<QString>& templateName) {
+    const SyncProfile& profile = m_context.profile();
     if (!canEditRules() || items.empty())
         return false;
     std::optional<AppliedRules> applied;
     try {
-        applied = applyRuleItems(items, m_profile);
+        applied = applyRuleItems(items, profile);
     } catch (const Error& error) {
         showRuleError(error);
         return true;
     }
-    setProfile(std::move(applied->profile));
-    protectionRulesDidChange();
+    m_context.editProfile(std::move(applied->profile));
+    m_context.protectionRulesDidChange();
     const bool touchesExclusions =
         std::any_of(items.begin(), items.end(), [](const RuleApplicationItem& item) {
             return std::holds_alternative<ExclusionRule>(item.kind);
         });
     if (touchesExclusions)
-        manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
+        m_context.reloadLocalPane();
     RuleChangeReport report = std::move(applied->report);
     report.templateName = templateName;
     showRuleChange(std::move(report));
-    recordAppliedRules();
-    recordCustomProtection();
+    m_context.recordAppliedRules();
+    m_context.recordCustomProtection();
     return true;
 }
 
-bool AppModel::removeCustomRules(bool protectionRules, bool exclusionRules) {
+bool RulesFeatureModel::removeCustomRules(bool protectionRules, bool exclusionRules) {
+    const SyncProfile& profile = m_context.profile();
     if (!canEditRules())
         return false;
     const int protectionCount = protectionRules ? customProtectionRuleCount() : 0;
@@ -139,7 +154,7 @@ bool AppModel::removeCustomRules(bool protectionRules, bool exclusionRules) {
     if (protectionCount == 0 && exclusionCount == 0)
         return false;
     RuleChangeReport report;
-    SyncProfile edited = m_profile;
+    SyncProfile edited = profile;
     if (protectionCount != 0) {
         for (const ProtectionRule& rule : edited.protectionRules) {
             if (isCustomProtection(rule))
@@ -156,15 +171,15 @@ bool AppModel::removeCustomRules(bool protectionRules, bool exclusionRules) {
         report.exclusions.removed = exclusionCount;
         std::erase_if(edited.exclusionRules, isCustomExclusion);
     }
-    setProfile(std::move(edited));
-    protectionRulesDidChange();
+    m_context.editProfile(std::move(edited));
+    m_context.protectionRulesDidChange();
     if (exclusionCount != 0)
-        manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
+        m_context.reloadLocalPane();
     showRuleChange(std::move(report));
     return true;
 }
 
-void AppModel::showRuleChange(RuleChangeReport report) {
+void RulesFeatureModel::showRuleChange(RuleChangeReport report) {
     const bool protectionPart = !changesNothing(report.protections);
     const bool exclusionPart = !changesNothing(report.exclusions);
     if (!protectionPart && !exclusionPart) {
@@ -176,62 +191,66 @@ void AppModel::showRuleChange(RuleChangeReport report) {
         pages.insert(ProfilePage::protections);
     if (exclusionPart)
         pages.insert(ProfilePage::exclusions);
-    pages.erase(m_selectedProfilePage);
+    pages.erase(m_context.selectedProfilePage());
     setRuleChange(std::move(report));
     setUnseenRulePages(std::move(pages));
 }
 
-void AppModel::dismissRuleChange() {
+void RulesFeatureModel::dismissRuleChange() {
     setRuleChange(std::nullopt);
     setUnseenRulePages({});
 }
 
-int AppModel::customProtectionRuleCount() const {
-    return static_cast<int>(std::count_if(m_profile.protectionRules.begin(),
-                                          m_profile.protectionRules.end(), isCustomProtection));
+int RulesFeatureModel::customProtectionRuleCount() const {
+    const SyncProfile& profile = m_context.profile();
+    return static_cast<int>(std::count_if(profile.protectionRules.begin(),
+                                          profile.protectionRules.end(), isCustomProtection));
 }
 
-int AppModel::customExclusionRuleCount() const {
-    return static_cast<int>(std::count_if(m_profile.exclusionRules.begin(),
-                                          m_profile.exclusionRules.end(), isCustomExclusion));
+int RulesFeatureModel::customExclusionRuleCount() const {
+    const SyncProfile& profile = m_context.profile();
+    return static_cast<int>(std::count_if(profile.exclusionRules.begin(),
+                                          profile.exclusionRules.end(), isCustomExclusion));
 }
 
-AppModel::RuleTemplateExport AppModel::ruleTemplateExport() const {
+RulesFeatureModel::RuleTemplateExport RulesFeatureModel::ruleTemplateExport() const {
+    const SyncProfile& profile = m_context.profile();
     const RuleTemplate exported = RuleTemplate::make(
-        unicode::graphemesWithinLimit(m_profile.name, maximumRuleTemplateNameLength),
-        m_profile.protectionRules, m_profile.exclusionRules, m_services.clock->now());
+        unicode::graphemesWithinLimit(profile.name, maximumRuleTemplateNameLength),
+        profile.protectionRules, profile.exclusionRules, m_context.clock->now());
     QByteArray bytes = RuleTemplateFile::exportTemplate(exported);
-    return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported), m_profile.id,
-                              customProtectionsOf(m_profile), customExclusionsOf(m_profile)};
+    return RuleTemplateExport{std::move(bytes), RuleTemplateFile::fileName(exported), profile.id,
+                              customProtectionsOf(profile), customExclusionsOf(profile)};
 }
 
-AppModel::ExportedRuleRemoval
-AppModel::removeExportedCustomRules(const RuleTemplateExport& exported, bool protectionRules,
-                                    bool exclusionRules) {
+RulesFeatureModel::ExportedRuleRemoval
+RulesFeatureModel::removeExportedCustomRules(const RuleTemplateExport& exported,
+                                             bool protectionRules, bool exclusionRules) {
+    const SyncProfile& profile = m_context.profile();
     if (!canEditRules())
         return ExportedRuleRemoval::refused;
     // By id and equality: a rule added, changed or taken away meanwhile is not in the file.
     const bool asExported =
-        m_profile.id == exported.profileID &&
-        (!protectionRules || customProtectionsOf(m_profile) == exported.protectionRules) &&
-        (!exclusionRules || customExclusionsOf(m_profile) == exported.exclusionRules);
+        profile.id == exported.profileID &&
+        (!protectionRules || customProtectionsOf(profile) == exported.protectionRules) &&
+        (!exclusionRules || customExclusionsOf(profile) == exported.exclusionRules);
     if (!asExported)
         return ExportedRuleRemoval::changed;
     return removeCustomRules(protectionRules, exclusionRules) ? ExportedRuleRemoval::removed
                                                               : ExportedRuleRemoval::refused;
 }
 
-QCoro::Task<std::optional<RuleTemplate>> AppModel::importRuleTemplate(QString filePath) {
-    QPointer<AppModel> self(this);
+QCoro::Task<std::optional<RuleTemplate>> RulesFeatureModel::importRuleTemplate(QString filePath) {
+    QPointer<RulesFeatureModel> self(this);
     RuleFileReader read =
-        m_services.readRuleFile ? m_services.readRuleFile : RuleFileReader(readRuleTemplateFile);
-    auto job = [read = std::move(read), path = std::move(filePath), now = m_services.clock->now()] {
+        m_context.readRuleFile ? m_context.readRuleFile : RuleFileReader(readRuleTemplateFile);
+    auto job = [read = std::move(read), path = std::move(filePath), now = m_context.clock->now()] {
         return RuleTemplateFile::importTemplate(read(path), now);
     };
     std::optional<RuleTemplate> imported;
     std::optional<RuleTemplateError> failure;
     try {
-        auto reading = m_services.workers->run(std::move(job));
+        auto reading = m_context.workers->run(std::move(job));
         imported = co_await reading;
     } catch (const RuleTemplateError& error) {
         failure = error;
@@ -248,15 +267,15 @@ QCoro::Task<std::optional<RuleTemplate>> AppModel::importRuleTemplate(QString fi
     co_return imported;
 }
 
-QCoro::Task<bool> AppModel::exportRuleFile(QByteArray bytes, QString path) {
-    QPointer<AppModel> self(this);
+QCoro::Task<bool> RulesFeatureModel::exportRuleFile(QByteArray bytes, QString path) {
+    QPointer<RulesFeatureModel> self(this);
     auto job = [bytes = std::move(bytes), path = std::move(path)] {
         writeRuleTemplateFile(path, bytes);
         return true;
     };
     bool written = false;
     try {
-        auto writing = m_services.workers->run(std::move(job));
+        auto writing = m_context.workers->run(std::move(job));
         written = co_await writing;
     } catch (...) {
         written = false;
@@ -264,7 +283,7 @@ QCoro::Task<bool> AppModel::exportRuleFile(QByteArray bytes, QString path) {
     if (!self)
         co_return false;
     if (!written)
-        setErrorMessage(
+        m_context.showError(
             WordedText::key(Fr::text("Le fichier de règles n’a pas pu être enregistré.")));
     co_return written;
 }
