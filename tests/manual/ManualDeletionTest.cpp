@@ -97,7 +97,7 @@ TEST(ManualDeletionStepsTest, EachSelectedItemRemovesWhatNoKeptItemNeeds) {
         Mode mode;
         const char* selected;
         bool isDirectory;
-        QStringList removable;
+        std::vector<const char*> removable;
         int kept;
     } cases[] = {
         {"a file", Mode::keepProtected, "notes.txt", false, {"notes.txt"}, 0},
@@ -122,8 +122,11 @@ TEST(ManualDeletionStepsTest, EachSelectedItemRemovesWhatNoKeptItemNeeds) {
         QStringList removable;
         for (const FileSnapshot& removed : item.removable)
             removable << removed.relativePath;
+        QStringList expected;
+        for (const char* path : c.removable)
+            expected << QString::fromUtf8(path);
         EXPECT_EQ(item.isDirectory, c.isDirectory);
-        EXPECT_EQ(removable, c.removable);
+        EXPECT_EQ(removable, expected);
         EXPECT_EQ(item.keptCount, c.kept);
     }
 }
