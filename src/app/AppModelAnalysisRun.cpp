@@ -64,6 +64,36 @@ std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Da
     return entries;
 }
 
+// The entries of `table` whose path `texts` spells exactly the same take its text, as key and
+// as path: every scan and the manifest spell each path in a text of their own, and at many
+// thousand files those copies are a large part of what the analysis holds while it plans.
+// Equal texts hash and compare the same, so the table stays as it was. A table shared with
+// another holder is left as it is, since changing it would copy it whole.
+template <class Entry, class Texts>
+void shareTextsOfEqualPaths(QHash<QString, Entry>& table, const Texts& texts) {
+    if (!table.isDetached())
+        return;
+    for (auto entry = table.begin(); entry != table.end(); ++entry) {
+        const QString* path = texts(entry.key());
+        if (!path)
+            continue;
+        if (entry->relativePath == *path)
+            entry->relativePath = *path;
+        // A key is never changed in place by QHash itself; an equal text keeps the table's
+        // order and hashes intact.
+        if (entry.key() == *path)
+            const_cast<QString&>(entry.key()) = *path;
+    }
+}
+
+// The source's spelling of the path under NFC key `key`, when the source holds it.
+auto sourceTexts(const SnapshotsByPath& local) {
+    return [&local](const QString& key) -> const QString* {
+        const auto found = local.constFind(key);
+        return found != local.cend() ? &found->relativePath : nullptr;
+    };
+}
+
 } // namespace
 
 void AppModel::applyAnalysisEvent(const AnalysisEvent& event) {
@@ -162,6 +192,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         if (manifestLoad->error)
             std::rethrow_exception(manifestLoad->error);
         manifest = std::move(manifestLoad->manifest);
+        shareTextsOfEqualPaths(manifest.entries, sourceTexts(local));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -200,22 +231,20 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // waits: the save below would then copy the whole manifest when it changes it.
     co_await nextTurn();
     ensureModel(self);
+    shareTextsOfEqualPaths(remote, sourceTexts(local));
 
     // The scans' working memory is free now, spread over the heaps of the threads that used
     // it; the plan about to be made is the analysis's largest block.
     releaseFreedMemory();
-    std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,
-                                                  findings->serverFolderSpellings(),
-                                                  run.isLocalTarget(), findings->namesIgnoreCase());
-    // The scans go, which would otherwise stay in memory until the run ends; the plan then
-    // takes copies of the texts it shared with them, made in the room they left rather than
-    // beside them. The manifest as read goes to the save, which reads the file again only
-    // when it changed meanwhile.
-    local = {};
-    remote = {};
-    takeOwnTexts(plan);
-    // Their pages go back before the manifest is saved on a worker whose heap could not reuse
-    // them.
+    // The scans go as the plan is made, which would otherwise hold them beside it until the
+    // run ends; the plan's texts are its own, made on this thread, not shares of those the
+    // scans made on theirs. The manifest as read goes to the save, which reads the file again
+    // only when it changed meanwhile.
+    std::vector<SyncChange> plan = m_planner.planTaking(
+        std::move(local), std::move(remote), manifest.entries, protection,
+        findings->serverFolderSpellings(), run.isLocalTarget(), findings->namesIgnoreCase());
+    // What the plan left behind goes back before the manifest is saved on a worker whose heap
+    // could not reuse it.
     releaseFreedMemory();
     std::vector<ManifestEntry> verified = verifiedAgain(plan, m_services.clock->now());
     std::vector<ExcludedItem> excludedItems = excluded->items(unicode::systemOrderingLocale());
