@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -53,10 +55,16 @@ struct ManifestLoad {
 // other entries of the manifest stay as they are. Taken from the plan up front, so the save
 // holds these entries (whose texts the plan shares) rather than a copy of the whole plan.
 std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Date now) {
+    const auto isVerifiedAgain = [](const SyncChange& change) {
+        return change.action == ChangeAction::identical && change.local && change.remote &&
+               change.local->sha256;
+    };
     std::vector<ManifestEntry> entries;
+    // Sized once: grown one entry at a time, the list would be copied into one twice its
+    // size beside the plan and the manifest.
+    entries.reserve(std::size_t(std::count_if(plan.cbegin(), plan.cend(), isVerifiedAgain)));
     for (const SyncChange& change : plan) {
-        if (change.action != ChangeAction::identical || !change.local || !change.remote ||
-            !change.local->sha256)
+        if (!isVerifiedAgain(change))
             continue;
         entries.push_back(ManifestEntry{change.relativePath, *change.local->sha256,
                                         change.remote->size, change.remote->modifiedAt, now});

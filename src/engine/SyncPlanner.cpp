@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 namespace vistrel {
@@ -28,6 +29,9 @@ struct PlannerSidedPath {
     qsizetype local = -1;
     qsizetype remote = -1;
 };
+
+// How many changes are made between two returns of the memory the sides' snapshots left.
+constexpr std::size_t plannerReleaseEvery = 16384;
 
 // A text of its own, not a share of one made on another thread.
 QString plannerOwnText(const QString& text) {
@@ -197,12 +201,13 @@ std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, Snapshots
     const UnscannedContainers containers =
         unscannedContainers(remote, policy, isLocalTarget, namesIgnoreCase);
     std::vector<PlannerSidedPath> paths;
-    std::vector<FileSnapshot> localSide;
-    std::vector<FileSnapshot> remoteSide;
+    // Taken from the front as the changes are made, a few snapshots to a block, so that the
+    // plan grows into the room they leave.
+    std::deque<FileSnapshot> localSide;
+    std::deque<FileSnapshot> remoteSide;
     {
         const std::vector<PathEntry> entries = plannerSortedEntries(local, remote);
         paths.reserve(entries.size());
-        localSide.reserve(std::size_t(local.size()));
         for (const PathEntry& entry : entries) {
             PlannerSidedPath sided{plannerOwnText(*entry.path)};
             if (entry.local) {
@@ -217,7 +222,6 @@ std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, Snapshots
         }
         // The entries still point into the destination's map, never again into this one.
         local = {};
-        remoteSide.reserve(std::size_t(remote.size()));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (!entries[i].remote)
                 continue;
@@ -254,11 +258,17 @@ std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, Snapshots
     std::vector<SyncChange> changes;
     changes.reserve(paths.size());
     for (const PlannerSidedPath& sided : paths) {
-        const FileSnapshot* own = sided.local >= 0 ? &localSide[std::size_t(sided.local)] : nullptr;
-        const FileSnapshot* theirs =
-            sided.remote >= 0 ? &remoteSide[std::size_t(sided.remote)] : nullptr;
+        // Each side's snapshots lie in plan order: the next one is always at the front.
+        const FileSnapshot* own = sided.local >= 0 ? &localSide.front() : nullptr;
+        const FileSnapshot* theirs = sided.remote >= 0 ? &remoteSide.front() : nullptr;
         changes.push_back(planChange(sided.path, own, theirs, policy, isLocalTarget,
                                      namesIgnoreCase, containers, manifest, serverFolderSpellings));
+        if (own)
+            localSide.pop_front();
+        if (theirs)
+            remoteSide.pop_front();
+        if (changes.size() % plannerReleaseEvery == 0)
+            releaseFreedMemory();
     }
     logPlannedChanges(changes);
     return changes;
