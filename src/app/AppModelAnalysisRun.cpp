@@ -250,7 +250,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // only when it changed meanwhile.
     std::vector<SyncChange> plan = m_planner.planTaking(
         std::move(local), std::move(remote), manifest.entries, protection,
-        findings->serverFolderSpellings(), run.isLocalTarget(), findings->namesIgnoreCase());
+        findings->serverFolderSpellings(),
+        {.isLocalTarget = run.isLocalTarget(), .namesIgnoreCase = findings->namesIgnoreCase()});
     // What the plan left behind goes back before the manifest is saved on a worker whose heap
     // could not reuse it.
     releaseFreedMemory();

@@ -154,7 +154,8 @@ QStringList SyncPlanner::legacyAreaNames(const std::set<ProtectedArea>& areas) {
 
 UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remote,
                                                      const ProtectionPolicy& policy,
-                                                     bool isLocalTarget, bool namesIgnoreCase) {
+                                                     PlanDestination destination) {
+    const bool isLocalTarget = destination.isLocalTarget;
     UnscannedContainers containers;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
         const FileSnapshot& snapshot = it.value();
@@ -169,25 +170,22 @@ UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remo
         } else {
             continue;
         }
-        containers.insert(containerKey(it.key(), namesIgnoreCase), blockedByLinkOrMount);
+        containers.insert(containerKey(it.key(), destination.namesIgnoreCase),
+                          blockedByLinkOrMount);
     }
     return containers;
 }
 
-std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
-                                          const SnapshotsByPath& remote,
-                                          const ManifestEntriesByPath& manifest,
-                                          const ProtectionPolicy& policy,
-                                          const ServerFolderSpellings& serverFolderSpellings,
-                                          bool isLocalTarget, bool namesIgnoreCase) const {
-    const std::vector<PathEntry> entries = plannerSortedEntries(local, remote);
+std::vector<SyncChange> SyncPlanner::plan(const PlanInputs& inputs) const {
+    const std::vector<PathEntry> entries = plannerSortedEntries(inputs.local, inputs.remote);
     const UnscannedContainers containers =
-        unscannedContainers(remote, policy, isLocalTarget, namesIgnoreCase);
+        unscannedContainers(inputs.remote, inputs.policy, inputs.destination);
+    const PlanChangeContext context{inputs.policy, inputs.destination, containers, inputs.manifest,
+                                    inputs.serverFolderSpellings};
     std::vector<SyncChange> changes;
     changes.reserve(entries.size());
     for (const PathEntry& entry : entries) {
-        changes.push_back(planChange(*entry.path, entry.local, entry.remote, policy, isLocalTarget,
-                                     namesIgnoreCase, containers, manifest, serverFolderSpellings));
+        changes.push_back(planChange(*entry.path, entry.local, entry.remote, context));
     }
     logPlannedChanges(changes);
     return changes;
@@ -197,9 +195,10 @@ std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, Snapshots
                                                 ManifestEntriesByPath& manifest,
                                                 const ProtectionPolicy& policy,
                                                 const ServerFolderSpellings& serverFolderSpellings,
-                                                bool isLocalTarget, bool namesIgnoreCase) const {
-    const UnscannedContainers containers =
-        unscannedContainers(remote, policy, isLocalTarget, namesIgnoreCase);
+                                                PlanDestination destination) const {
+    const UnscannedContainers containers = unscannedContainers(remote, policy, destination);
+    const PlanChangeContext context{policy, destination, containers, manifest,
+                                    serverFolderSpellings};
     std::vector<PlannerSidedPath> paths;
     // Taken from the front as the changes are made, a few snapshots to a block, so that the
     // plan grows into the room they leave.
@@ -261,8 +260,7 @@ std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, Snapshots
         // Each side's snapshots lie in plan order: the next one is always at the front.
         const FileSnapshot* own = sided.local >= 0 ? &localSide.front() : nullptr;
         const FileSnapshot* theirs = sided.remote >= 0 ? &remoteSide.front() : nullptr;
-        changes.push_back(planChange(sided.path, own, theirs, policy, isLocalTarget,
-                                     namesIgnoreCase, containers, manifest, serverFolderSpellings));
+        changes.push_back(planChange(sided.path, own, theirs, context));
         if (own)
             localSide.pop_front();
         if (theirs)
@@ -275,11 +273,13 @@ std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, Snapshots
 }
 
 SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* local,
-                                   const FileSnapshot* remote, const ProtectionPolicy& policy,
-                                   bool isLocalTarget, bool namesIgnoreCase,
-                                   const UnscannedContainers& unscannedContainers,
-                                   const ManifestEntriesByPath& manifest,
-                                   const ServerFolderSpellings& serverFolderSpellings) const {
+                                   const FileSnapshot* remote,
+                                   const PlanChangeContext& context) const {
+    const ProtectionPolicy& policy = context.policy;
+    const bool isLocalTarget = context.destination.isLocalTarget;
+    const bool namesIgnoreCase = context.destination.namesIgnoreCase;
+    const UnscannedContainers& unscannedContainers = context.unscannedContainers;
+    const ManifestEntriesByPath& manifest = context.manifest;
     SyncChange change;
     change.relativePath = local ? local->relativePath : remote->relativePath;
     if (local)
@@ -337,7 +337,7 @@ SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* loca
         change.action = compareContents(*local, *remote);
     } else if (local) {
         change.action = ChangeAction::add;
-        QString serverPath = resolveServerPath(spelling, serverFolderSpellings);
+        QString serverPath = resolveServerPath(spelling, context.serverFolderSpellings);
         // Mostly the path itself, which the change already holds.
         change.serverPath = serverPath == spelling ? spelling : std::move(serverPath);
     } else if (manifest.contains(path)) {

@@ -106,13 +106,18 @@ void expectSameChange(const SyncChange& a, const SyncChange& b) {
 std::vector<SyncChange> planOf(const PlanInput& input,
                                const ProtectionPolicy& policy = rulesPolicy()) {
     std::vector<SyncChange> plan =
-        SyncPlanner().plan(input.local, input.remote, input.manifest, policy, input.spellings,
-                           input.isLocalTarget, input.namesIgnoreCase);
+        SyncPlanner().plan({.local = input.local,
+                            .remote = input.remote,
+                            .manifest = input.manifest,
+                            .policy = policy,
+                            .serverFolderSpellings = input.spellings,
+                            .destination = {.isLocalTarget = input.isLocalTarget,
+                                            .namesIgnoreCase = input.namesIgnoreCase}});
     ManifestEntriesByPath manifest = input.manifest;
     manifest.detach();
-    const std::vector<SyncChange> taken =
-        SyncPlanner().planTaking(input.local, input.remote, manifest, policy, input.spellings,
-                                 input.isLocalTarget, input.namesIgnoreCase);
+    const std::vector<SyncChange> taken = SyncPlanner().planTaking(
+        input.local, input.remote, manifest, policy, input.spellings,
+        {.isLocalTarget = input.isLocalTarget, .namesIgnoreCase = input.namesIgnoreCase});
     EXPECT_TRUE(manifest == input.manifest);
     EXPECT_EQ(taken.size(), plan.size());
     for (std::size_t i = 0; i < std::min(taken.size(), plan.size()); ++i)
@@ -537,8 +542,13 @@ TEST(SyncPlannerTest, TheNearerOfTwoUnscannedContainersGivesTheReason) {
     const FileSnapshot item = file(QStringLiteral("outer/inner/deep/f.txt"));
     const FileSnapshot beside = file(QStringLiteral("outer/f.txt"));
     const auto decide = [&](const FileSnapshot& snapshot) {
+        const ProtectionPolicy policy = rulesPolicy();
         return SyncPlanner().planChange(unicode::nfc(snapshot.relativePath), &snapshot, nullptr,
-                                        rulesPolicy(), true, false, containers, {}, {});
+                                        {.policy = policy,
+                                         .destination = {.isLocalTarget = true},
+                                         .unscannedContainers = containers,
+                                         .manifest = {},
+                                         .serverFolderSpellings = {}});
     };
     EXPECT_EQ(decide(item).reason, underLinkOrMount);
     EXPECT_EQ(decide(beside).reason, ignoredFolder);
@@ -567,7 +577,7 @@ TEST(SyncPlannerTest, APlanTakingTheScansKeepsNoShareOfTheirTextsAndLendsItsOwnT
               file(madeBySource[2], digestA)}),
         side({file(madeByTarget[0], digestB), file(madeByTarget[1], digestA),
               file(madeByTarget[2], digestA)}),
-        manifest, rulesPolicy(), {}, true, false);
+        manifest, rulesPolicy(), {}, {.isLocalTarget = true, .namesIgnoreCase = false});
 
     ASSERT_EQ(plan.size(), 4u);
     EXPECT_EQ(plan[0].action, A::add);
