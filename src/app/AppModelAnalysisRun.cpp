@@ -95,7 +95,7 @@ void shareTextsOfEqualPaths(QHash<QString, Entry>& table, const Texts& texts) {
 }
 
 // The source's spelling of the path under NFC key `key`, when the source holds it.
-auto sourceTexts(const SnapshotsByPath& local) {
+auto analysisSourceTexts(const SnapshotsByPath& local) {
     return [&local](const QString& key) -> const QString* {
         const auto found = local.constFind(key);
         return found != local.cend() ? &found->relativePath : nullptr;
@@ -200,7 +200,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         if (manifestLoad->error)
             std::rethrow_exception(manifestLoad->error);
         manifest = std::move(manifestLoad->manifest);
-        shareTextsOfEqualPaths(manifest.entries, sourceTexts(local));
+        shareTextsOfEqualPaths(manifest.entries, analysisSourceTexts(local));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -239,7 +239,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // waits: the save below would then copy the whole manifest when it changes it.
     co_await nextTurn();
     ensureModel(self);
-    shareTextsOfEqualPaths(remote, sourceTexts(local));
+    shareTextsOfEqualPaths(remote, analysisSourceTexts(local));
 
     // The scans' working memory is free now, spread over the heaps of the threads that used
     // it; the plan about to be made is the analysis's largest block.
