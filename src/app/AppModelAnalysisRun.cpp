@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -53,15 +55,51 @@ struct ManifestLoad {
 // other entries of the manifest stay as they are. Taken from the plan up front, so the save
 // holds these entries (whose texts the plan shares) rather than a copy of the whole plan.
 std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Date now) {
+    const auto isVerifiedAgain = [](const SyncChange& change) {
+        return change.action == ChangeAction::identical && change.local && change.remote &&
+               change.local->sha256;
+    };
     std::vector<ManifestEntry> entries;
+    // Sized once: grown one entry at a time, the list would be copied into one twice its
+    // size beside the plan and the manifest.
+    entries.reserve(std::size_t(std::count_if(plan.cbegin(), plan.cend(), isVerifiedAgain)));
     for (const SyncChange& change : plan) {
-        if (change.action != ChangeAction::identical || !change.local || !change.remote ||
-            !change.local->sha256)
+        if (!isVerifiedAgain(change))
             continue;
         entries.push_back(ManifestEntry{change.relativePath, *change.local->sha256,
                                         change.remote->size, change.remote->modifiedAt, now});
     }
     return entries;
+}
+
+// The entries of `table` whose path `texts` spells exactly the same take its text, as key and
+// as path: every scan and the manifest spell each path in a text of their own, and at many
+// thousand files those copies are a large part of what the analysis holds while it plans.
+// Equal texts hash and compare the same, so the table stays as it was. A table shared with
+// another holder is left as it is, since changing it would copy it whole.
+template <class Entry, class Texts>
+void shareTextsOfEqualPaths(QHash<QString, Entry>& table, const Texts& texts) {
+    if (!table.isDetached())
+        return;
+    for (auto entry = table.begin(); entry != table.end(); ++entry) {
+        const QString* path = texts(entry.key());
+        if (!path)
+            continue;
+        if (entry->relativePath == *path)
+            entry->relativePath = *path;
+        // A key is never changed in place by QHash itself; an equal text keeps the table's
+        // order and hashes intact.
+        if (entry.key() == *path)
+            const_cast<QString&>(entry.key()) = *path;
+    }
+}
+
+// The source's spelling of the path under NFC key `key`, when the source holds it.
+auto analysisSourceTexts(const SnapshotsByPath& local) {
+    return [&local](const QString& key) -> const QString* {
+        const auto found = local.constFind(key);
+        return found != local.cend() ? &found->relativePath : nullptr;
+    };
 }
 
 } // namespace
@@ -162,6 +200,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         if (manifestLoad->error)
             std::rethrow_exception(manifestLoad->error);
         manifest = std::move(manifestLoad->manifest);
+        shareTextsOfEqualPaths(manifest.entries, analysisSourceTexts(local));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -200,27 +239,21 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // waits: the save below would then copy the whole manifest when it changes it.
     co_await nextTurn();
     ensureModel(self);
+    shareTextsOfEqualPaths(remote, analysisSourceTexts(local));
 
     // The scans' working memory is free now, spread over the heaps of the threads that used
     // it; the plan about to be made is the analysis's largest block.
     releaseFreedMemory();
-    std::vector<SyncChange> plan =
-        m_planner.plan({.local = local,
-                        .remote = remote,
-                        .manifest = manifest.entries,
-                        .policy = protection,
-                        .serverFolderSpellings = findings->serverFolderSpellings(),
-                        .destination = {.isLocalTarget = run.isLocalTarget(),
-                                        .namesIgnoreCase = findings->namesIgnoreCase()}});
-    // The scans go, which would otherwise stay in memory until the run ends; the plan then
-    // takes copies of the texts it shared with them, made in the room they left rather than
-    // beside them. The manifest as read goes to the save, which reads the file again only
-    // when it changed meanwhile.
-    local = {};
-    remote = {};
-    takeOwnTexts(plan);
-    // Their pages go back before the manifest is saved on a worker whose heap could not reuse
-    // them.
+    // The scans go as the plan is made, which would otherwise hold them beside it until the
+    // run ends; the plan's texts are its own, made on this thread, not shares of those the
+    // scans made on theirs. The manifest as read goes to the save, which reads the file again
+    // only when it changed meanwhile.
+    std::vector<SyncChange> plan = m_planner.planTaking(
+        std::move(local), std::move(remote), manifest.entries, protection,
+        findings->serverFolderSpellings(),
+        {.isLocalTarget = run.isLocalTarget(), .namesIgnoreCase = findings->namesIgnoreCase()});
+    // What the plan left behind goes back before the manifest is saved on a worker whose heap
+    // could not reuse it.
     releaseFreedMemory();
     std::vector<ManifestEntry> verified = verifiedAgain(plan, m_services.clock->now());
     std::vector<ExcludedItem> excludedItems = excluded->items(unicode::systemOrderingLocale());

@@ -283,6 +283,9 @@ DeploymentRecord decodeRecord(QByteArrayView element, const QString& where,
                 DeploymentRecord::FileResult::fromJson(JsonReader(parseObject(text, at), at)));
         },
         [](const JsonDecodingError& error) { throw error; });
+    // A list grown one result at a time holds up to half as many slots again, for as long as
+    // the history is shown.
+    decoded.shrink_to_fit();
     record.fileResults = std::move(decoded);
     return record;
 }

@@ -1,11 +1,13 @@
 #include "engine/SyncPlanner.h"
 
 #include "core/LocalizedText.h"
+#include "core/MemoryUse.h"
 #include "core/Unicode.h"
 #include "engine/EngineLog.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 namespace vistrel {
@@ -19,6 +21,56 @@ struct PathEntry {
     const FileSnapshot* local;
     const FileSnapshot* remote;
 };
+
+// A path of the plan once the maps it came from are gone: its NFC key, and where its
+// snapshots lie in each side's list.
+struct PlannerSidedPath {
+    QString path;
+    qsizetype local = -1;
+    qsizetype remote = -1;
+};
+
+// How many changes are made between two returns of the memory the sides' snapshots left.
+constexpr std::size_t plannerReleaseEvery = 16384;
+
+// A text of its own, not a share of one made on another thread.
+QString plannerOwnText(const QString& text) {
+    return QString(text.constData(), text.size());
+}
+
+// Every path of either map, in code-point order of the NFC keys.
+std::vector<PathEntry> plannerSortedEntries(const SnapshotsByPath& local,
+                                            const SnapshotsByPath& remote) {
+    qsizetype remoteOnly = 0;
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it)
+        remoteOnly += local.contains(it.key()) ? 0 : 1;
+    std::vector<PathEntry> entries;
+    entries.reserve(static_cast<std::size_t>(local.size() + remoteOnly));
+    for (auto it = local.cbegin(); it != local.cend(); ++it) {
+        const auto match = remote.constFind(it.key());
+        entries.push_back(
+            {&it.key(), &it.value(), match == remote.cend() ? nullptr : &match.value()});
+    }
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        if (!local.contains(it.key()))
+            entries.push_back({&it.key(), nullptr, &it.value()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const PathEntry& a, const PathEntry& b) {
+        // Both are keys, normalised once when the maps were filled.
+        return unicode::codePointLess(*a.path, *b.path);
+    });
+    return entries;
+}
+
+// What the transfer will skip (identical, protected, the destination's own) is named here,
+// once per analysis; the transport names what it placed.
+void logPlannedChanges(const std::vector<SyncChange>& changes) {
+    if (!engineLog().isDebugEnabled())
+        return;
+    for (const SyncChange& change : changes)
+        qCDebug(engineLog).noquote() << "planned" << rawValue(change.action) << change.relativePath
+                                     << change.reason.value_or(QString());
+}
 
 constexpr double dateTolerance = 2.0;
 
@@ -125,29 +177,9 @@ UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remo
 }
 
 std::vector<SyncChange> SyncPlanner::plan(const PlanInputs& inputs) const {
-    const SnapshotsByPath& local = inputs.local;
-    const SnapshotsByPath& remote = inputs.remote;
-    qsizetype remoteOnly = 0;
-    for (auto it = remote.cbegin(); it != remote.cend(); ++it)
-        remoteOnly += local.contains(it.key()) ? 0 : 1;
-    std::vector<PathEntry> entries;
-    entries.reserve(static_cast<std::size_t>(local.size() + remoteOnly));
-    for (auto it = local.cbegin(); it != local.cend(); ++it) {
-        const auto match = remote.constFind(it.key());
-        entries.push_back(
-            {&it.key(), &it.value(), match == remote.cend() ? nullptr : &match.value()});
-    }
-    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        if (!local.contains(it.key()))
-            entries.push_back({&it.key(), nullptr, &it.value()});
-    }
-    std::sort(entries.begin(), entries.end(), [](const PathEntry& a, const PathEntry& b) {
-        // Both are keys, normalised once when the maps were filled.
-        return unicode::codePointLess(*a.path, *b.path);
-    });
-
+    const std::vector<PathEntry> entries = plannerSortedEntries(inputs.local, inputs.remote);
     const UnscannedContainers containers =
-        unscannedContainers(remote, inputs.policy, inputs.destination);
+        unscannedContainers(inputs.remote, inputs.policy, inputs.destination);
     const PlanChangeContext context{inputs.policy, inputs.destination, containers, inputs.manifest,
                                     inputs.serverFolderSpellings};
     std::vector<SyncChange> changes;
@@ -155,14 +187,88 @@ std::vector<SyncChange> SyncPlanner::plan(const PlanInputs& inputs) const {
     for (const PathEntry& entry : entries) {
         changes.push_back(planChange(*entry.path, entry.local, entry.remote, context));
     }
-    // What the transfer will skip (identical, protected, the destination's own) is named here,
-    // once per analysis; the transport names what it placed.
-    if (engineLog().isDebugEnabled()) {
-        for (const SyncChange& change : changes)
-            qCDebug(engineLog).noquote()
-                << "planned" << rawValue(change.action) << change.relativePath
-                << change.reason.value_or(QString());
+    logPlannedChanges(changes);
+    return changes;
+}
+
+std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, SnapshotsByPath remote,
+                                                ManifestEntriesByPath& manifest,
+                                                const ProtectionPolicy& policy,
+                                                const ServerFolderSpellings& serverFolderSpellings,
+                                                PlanDestination destination) const {
+    const UnscannedContainers containers = unscannedContainers(remote, policy, destination);
+    const PlanChangeContext context{policy, destination, containers, manifest,
+                                    serverFolderSpellings};
+    std::vector<PlannerSidedPath> paths;
+    // Taken from the front as the changes are made, a few snapshots to a block, so that the
+    // plan grows into the room they leave.
+    std::deque<FileSnapshot> localSide;
+    std::deque<FileSnapshot> remoteSide;
+    {
+        const std::vector<PathEntry> entries = plannerSortedEntries(local, remote);
+        paths.reserve(entries.size());
+        for (const PathEntry& entry : entries) {
+            PlannerSidedPath sided{plannerOwnText(*entry.path)};
+            if (entry.local) {
+                FileSnapshot snapshot = *entry.local;
+                snapshot.relativePath = snapshot.relativePath == sided.path
+                                            ? sided.path
+                                            : plannerOwnText(snapshot.relativePath);
+                sided.local = qsizetype(localSide.size());
+                localSide.push_back(std::move(snapshot));
+            }
+            paths.push_back(std::move(sided));
+        }
+        // The entries still point into the destination's map, never again into this one.
+        local = {};
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i].remote)
+                continue;
+            PlannerSidedPath& sided = paths[i];
+            FileSnapshot snapshot = *entries[i].remote;
+            // Mostly spelled as the source spells it.
+            const QString& spelling =
+                sided.local >= 0 ? localSide[std::size_t(sided.local)].relativePath : sided.path;
+            snapshot.relativePath = snapshot.relativePath == spelling
+                                        ? spelling
+                                        : plannerOwnText(snapshot.relativePath);
+            sided.remote = qsizetype(remoteSide.size());
+            remoteSide.push_back(std::move(snapshot));
+        }
     }
+    remote = {};
+    // A shared manifest would be copied whole by the first change; it then keeps its texts.
+    if (manifest.isDetached()) {
+        for (const PlannerSidedPath& sided : paths) {
+            const auto entry = manifest.find(sided.path);
+            if (entry == manifest.end())
+                continue;
+            const QString& spelling =
+                sided.local >= 0 ? localSide[std::size_t(sided.local)].relativePath : sided.path;
+            if (entry->relativePath == spelling)
+                entry->relativePath = spelling;
+            // An equal text hashes and compares as the key did, so the table stays as it was.
+            if (entry.key() == sided.path)
+                const_cast<QString&>(entry.key()) = sided.path;
+        }
+    }
+    releaseFreedMemory();
+
+    std::vector<SyncChange> changes;
+    changes.reserve(paths.size());
+    for (const PlannerSidedPath& sided : paths) {
+        // Each side's snapshots lie in plan order: the next one is always at the front.
+        const FileSnapshot* own = sided.local >= 0 ? &localSide.front() : nullptr;
+        const FileSnapshot* theirs = sided.remote >= 0 ? &remoteSide.front() : nullptr;
+        changes.push_back(planChange(sided.path, own, theirs, context));
+        if (own)
+            localSide.pop_front();
+        if (theirs)
+            remoteSide.pop_front();
+        if (changes.size() % plannerReleaseEvery == 0)
+            releaseFreedMemory();
+    }
+    logPlannedChanges(changes);
     return changes;
 }
 

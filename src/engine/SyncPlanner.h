@@ -69,6 +69,17 @@ public:
     // One change per path found on either side, in code-point order of the NFC paths.
     std::vector<SyncChange> plan(const PlanInputs& inputs) const;
 
+    // The same plan, taking both scans: each map goes as soon as its snapshots lie, in plan
+    // order, in a list of their own, with texts made on the calling thread, and the memory the
+    // maps and the scanning threads' texts held is given back before the changes are made.
+    // At many thousand files the two maps and the plan beside them were the analysis's
+    // largest moment. The manifest's entries that shared a scan's texts take the plan's.
+    std::vector<SyncChange> planTaking(SnapshotsByPath local, SnapshotsByPath remote,
+                                       ManifestEntriesByPath& manifest,
+                                       const ProtectionPolicy& policy,
+                                       const ServerFolderSpellings& serverFolderSpellings,
+                                       PlanDestination destination) const;
+
     // The decision for one path. `path` is the NFC key under which `local` and `remote` (at
     // least one of them) were found; the change is spelled as the local side spells it.
     SyncChange planChange(const QString& path, const FileSnapshot* local,

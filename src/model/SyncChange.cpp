@@ -121,28 +121,6 @@ size_t qHash(const SyncChange& change, size_t seed) {
     return hashOptionalText(change.serverPath, seed);
 }
 
-void takeOwnTexts(std::vector<SyncChange>& plan) {
-    const auto ownCopy = [](const QString& text) { return QString(text.constData(), text.size()); };
-    for (SyncChange& change : plan) {
-        const QString path = ownCopy(change.relativePath);
-        // A snapshot's path spelled otherwise came from its scan too; a server path that
-        // differs was made by the planner, on this thread, as were the reasons.
-        const auto rebind = [&](QString& text, bool scanned) {
-            if (text == path)
-                text = path;
-            else if (scanned)
-                text = ownCopy(text);
-        };
-        change.relativePath = path;
-        if (change.local)
-            rebind(change.local->relativePath, true);
-        if (change.remote)
-            rebind(change.remote->relativePath, true);
-        if (change.serverPath)
-            rebind(*change.serverPath, false);
-    }
-}
-
 std::vector<SyncChange> selectedPendingChanges(const std::vector<SyncChange>& plan) {
     std::vector<SyncChange> pending;
     // Sized once: a plan of 100,000 changes would otherwise leave up to as many slots unused.

@@ -64,12 +64,6 @@ qsizetype countSelectedDeletions(const std::vector<SyncChange>& plan);
 // snapshot counts 0.
 qint64 selectedUploadBytes(const std::vector<SyncChange>& plan);
 
-// Gives the plan texts of its own, one after the other on the calling thread: each change's
-// path, and its snapshots' and server path when they read the same, share one copy. The texts a
-// plan takes from the scans lie scattered among the scans' freed memory on the threads that
-// scanned, and would keep every page of it from going back.
-void takeOwnTexts(std::vector<SyncChange>& plan);
-
 // Over the whole plan, selected or not.
 qsizetype countAdditions(const std::vector<SyncChange>& plan);
 qsizetype countModifications(const std::vector<SyncChange>& plan);

@@ -84,15 +84,45 @@ struct PlanInput {
     ServerFolderSpellings spellings;
 };
 
+// The same change, spelling by spelling: equality alone compares texts by canonical
+// equivalence.
+void expectSameChange(const SyncChange& a, const SyncChange& b) {
+    SCOPED_TRACE(a.relativePath.toStdString());
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.relativePath, b.relativePath);
+    EXPECT_EQ(a.serverPath, b.serverPath);
+    ASSERT_EQ(a.local.has_value(), b.local.has_value());
+    ASSERT_EQ(a.remote.has_value(), b.remote.has_value());
+    if (a.local) {
+        EXPECT_EQ(a.local->relativePath, b.local->relativePath);
+    }
+    if (a.remote) {
+        EXPECT_EQ(a.remote->relativePath, b.remote->relativePath);
+    }
+}
+
+// Every plan of these tests is made both ways, from the maps and taking them as the analysis
+// does, and must come out the same.
 std::vector<SyncChange> planOf(const PlanInput& input,
                                const ProtectionPolicy& policy = rulesPolicy()) {
-    return SyncPlanner().plan({.local = input.local,
-                               .remote = input.remote,
-                               .manifest = input.manifest,
-                               .policy = policy,
-                               .serverFolderSpellings = input.spellings,
-                               .destination = {.isLocalTarget = input.isLocalTarget,
-                                               .namesIgnoreCase = input.namesIgnoreCase}});
+    std::vector<SyncChange> plan =
+        SyncPlanner().plan({.local = input.local,
+                            .remote = input.remote,
+                            .manifest = input.manifest,
+                            .policy = policy,
+                            .serverFolderSpellings = input.spellings,
+                            .destination = {.isLocalTarget = input.isLocalTarget,
+                                            .namesIgnoreCase = input.namesIgnoreCase}});
+    ManifestEntriesByPath manifest = input.manifest;
+    manifest.detach();
+    const std::vector<SyncChange> taken = SyncPlanner().planTaking(
+        input.local, input.remote, manifest, policy, input.spellings,
+        {.isLocalTarget = input.isLocalTarget, .namesIgnoreCase = input.namesIgnoreCase});
+    EXPECT_TRUE(manifest == input.manifest);
+    EXPECT_EQ(taken.size(), plan.size());
+    for (std::size_t i = 0; i < std::min(taken.size(), plan.size()); ++i)
+        expectSameChange(taken[i], plan[i]);
+    return plan;
 }
 
 SyncChange onlyChange(const PlanInput& input, const ProtectionPolicy& policy = rulesPolicy()) {
@@ -523,6 +553,74 @@ TEST(SyncPlannerTest, TheNearerOfTwoUnscannedContainersGivesTheReason) {
     EXPECT_EQ(decide(item).reason, underLinkOrMount);
     EXPECT_EQ(decide(beside).reason, ignoredFolder);
     EXPECT_TRUE(decide(beside).protectionAreas.empty());
+}
+
+TEST(SyncPlannerTest, APlanTakingTheScansKeepsNoShareOfTheirTextsAndLendsItsOwnToTheManifest) {
+    // The source spells one name composed, the destination decomposed; the rest read alike.
+    const QString twinSource = QStringLiteral("site/") + cafeComposed;
+    const QString twinTarget = QStringLiteral("site/") + cafeDecomposed;
+    const QString same = QStringLiteral("site/same.txt");
+    const QString added = QStringLiteral("site/added.txt");
+    const QString gone = QStringLiteral("site/gone.txt");
+    const QString madeBySource[] = {twinSource, same, added};
+    const QString madeByTarget[] = {twinTarget, QString(same.constData(), same.size()),
+                                    QString(gone.constData(), gone.size())};
+    const QString madeByManifest[] = {QString(same.constData(), same.size()),
+                                      QString(gone.constData(), gone.size())};
+    ManifestEntriesByPath manifest =
+        plannerManifestOf({entry(madeByManifest[0], digestA), entry(madeByManifest[1], digestA)});
+    const ManifestEntriesByPath manifestBefore = plannerManifestOf(
+        {entry(QString(same.constData(), same.size()), digestA), entry(gone, digestA)});
+
+    const std::vector<SyncChange> plan = SyncPlanner().planTaking(
+        side({file(madeBySource[0], digestA), file(madeBySource[1], digestA),
+              file(madeBySource[2], digestA)}),
+        side({file(madeByTarget[0], digestB), file(madeByTarget[1], digestA),
+              file(madeByTarget[2], digestA)}),
+        manifest, rulesPolicy(), {}, {.isLocalTarget = true, .namesIgnoreCase = false});
+
+    ASSERT_EQ(plan.size(), 4u);
+    EXPECT_EQ(plan[0].action, A::add);
+    EXPECT_EQ(plan[1].action, A::modify);
+    EXPECT_EQ(plan[2].action, A::delete_);
+    EXPECT_EQ(plan[3].action, A::identical);
+    EXPECT_EQ(plan[1].relativePath, twinSource);
+    EXPECT_EQ(plan[1].remote->relativePath, twinTarget);
+    EXPECT_TRUE(manifest == manifestBefore);
+
+    const auto shares = [](const QString& a, const QString& b) {
+        return a.constData() == b.constData();
+    };
+    for (const SyncChange& change : plan) {
+        SCOPED_TRACE(change.relativePath.toStdString());
+        std::vector<const QString*> texts{&change.relativePath};
+        if (change.local)
+            texts.push_back(&change.local->relativePath);
+        if (change.remote)
+            texts.push_back(&change.remote->relativePath);
+        for (const QString* text : texts) {
+            for (const auto* made : {&madeBySource, &madeByTarget}) {
+                for (const QString& scanned : *made) {
+                    EXPECT_FALSE(shares(*text, scanned));
+                }
+            }
+            for (const QString& read : madeByManifest) {
+                EXPECT_FALSE(shares(*text, read));
+            }
+        }
+        // One copy of a path serves the change and the snapshots that spell it so.
+        if (change.local) {
+            EXPECT_TRUE(shares(change.local->relativePath, change.relativePath));
+        }
+        if (change.remote && change.remote->relativePath == change.relativePath) {
+            EXPECT_TRUE(shares(change.remote->relativePath, change.relativePath));
+        }
+        const auto known = manifest.constFind(unicode::nfc(change.relativePath));
+        if (known != manifest.cend()) {
+            EXPECT_TRUE(shares(known->relativePath, change.relativePath));
+            EXPECT_TRUE(shares(known.key(), change.relativePath));
+        }
+    }
 }
 
 } // namespace

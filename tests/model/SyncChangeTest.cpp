@@ -302,54 +302,5 @@ TEST(SyncChangeTest, UploadBytesSaturateInsteadOfOverflowing) {
     EXPECT_EQ(selectedUploadBytes(plan), largest);
 }
 
-TEST(SyncChangeTest, APlanTakingItsOwnTextsKeepsNoShareOfTheScans) {
-    // What the scans held: the source spells the path composed, the destination decomposed.
-    const QString sourcePath = QStringLiteral("site/") + cafeComposed;
-    const QString targetPath = QStringLiteral("site/") + cafeDecomposed;
-    const QString plainPath = QStringLiteral("site/plain.txt");
-    const QString madeByPlanner = QStringLiteral("Site/plain.txt");
-
-    std::vector<SyncChange> plan;
-    SyncChange twin = change(sourcePath, A::modify);
-    twin.local = fileChange(sourcePath);
-    twin.remote = fileChange(targetPath);
-    twin.serverPath = sourcePath;
-    plan.push_back(twin);
-    SyncChange addition = change(plainPath, A::add);
-    addition.local = fileChange(plainPath);
-    addition.serverPath = madeByPlanner;
-    plan.push_back(addition);
-    const std::vector<SyncChange> before = plan;
-
-    takeOwnTexts(plan);
-
-    ASSERT_EQ(plan.size(), before.size());
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        // Spelling by spelling, not only by canonical equivalence.
-        EXPECT_EQ(plan[i].relativePath, before[i].relativePath);
-        EXPECT_EQ(plan[i].local->relativePath, before[i].local->relativePath);
-        EXPECT_EQ(plan[i].serverPath, before[i].serverPath);
-        EXPECT_EQ(plan[i], before[i]);
-    }
-    EXPECT_EQ(plan[0].remote->relativePath, targetPath);
-
-    const auto shares = [](const QString& a, const QString& b) {
-        return a.constData() == b.constData();
-    };
-    for (const QString& scanned : {sourcePath, targetPath, plainPath}) {
-        for (const SyncChange& planned : plan) {
-            EXPECT_FALSE(shares(planned.relativePath, scanned));
-            EXPECT_FALSE(shares(planned.local->relativePath, scanned));
-            if (planned.remote) {
-                EXPECT_FALSE(shares(planned.remote->relativePath, scanned));
-            }
-        }
-    }
-    // One copy of a path serves the change, its snapshots and its destination path.
-    EXPECT_TRUE(shares(plan[0].local->relativePath, plan[0].relativePath));
-    EXPECT_TRUE(shares(*plan[0].serverPath, plan[0].relativePath));
-    EXPECT_TRUE(shares(plan[1].local->relativePath, plan[1].relativePath));
-}
-
 } // namespace
 } // namespace vistrel
