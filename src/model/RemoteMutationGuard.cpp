@@ -61,7 +61,7 @@ QString RemoteMutationError::description() const {
 std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguage language,
                                                         const TranslationTables& tables) const {
     QString format;
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::unresolvedConflict:
         format = isLocal
                      ? localizedText(Fr::text("Une modification dans le dossier local cible doit "

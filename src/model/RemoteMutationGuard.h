@@ -25,29 +25,30 @@ inline constexpr std::array<RemoteConflict, 2> allRemoteConflicts{
 QString rawValue(RemoteConflict conflict);
 std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw);
 
+enum class RemoteMutationErrorCase {
+    unresolvedConflict,
+    changedAfterAnalysis,
+    cannotVerify,
+    replacementUnavailable
+};
+
 // A refused change of one destination item. The description is the French text for a server;
 // the user message also has the wording for a local target folder.
-class RemoteMutationError final : public Error {
+class RemoteMutationError final : public ErrorFamily<RemoteMutationError, RemoteMutationErrorCase> {
 public:
-    enum class Case {
-        unresolvedConflict,
-        changedAfterAnalysis,
-        cannotVerify,
-        replacementUnavailable
-    };
+    static constexpr const char* familyName = "RemoteMutationError";
 
     RemoteMutationError(Case errorCase, QString relativePath)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_relativePath(std::move(relativePath)) {}
 
-    Case errorCase() const { return m_case; }
     const QString& relativePath() const { return m_relativePath; }
     QString description() const override;
+    std::optional<QString> debugPayload() const { return m_relativePath; }
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
 
 private:
-    Case m_case;
     QString m_relativePath;
 };
 
