@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Error.h"
+#include "model/DestinationItemError.h"
 #include "model/FileSnapshot.h"
 #include "model/ManifestEntry.h"
 #include "rules/ProtectionPolicy.h"
@@ -34,22 +34,15 @@ enum class RemoteMutationErrorCase {
 
 // A refused change of one destination item. The description is the French text for a server;
 // the user message also has the wording for a local target folder.
-class RemoteMutationError final : public ErrorFamily<RemoteMutationError, RemoteMutationErrorCase> {
+class RemoteMutationError final
+    : public DestinationItemError<RemoteMutationError, RemoteMutationErrorCase> {
 public:
     static constexpr const char* familyName = "RemoteMutationError";
 
-    RemoteMutationError(Case errorCase, QString relativePath)
-        : ErrorFamily(errorCase)
-        , m_relativePath(std::move(relativePath)) {}
+    using DestinationItemError::DestinationItemError;
 
-    const QString& relativePath() const { return m_relativePath; }
-    QString description() const override;
-    std::optional<QString> debugPayload() const { return m_relativePath; }
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
-
-private:
-    QString m_relativePath;
 };
 
 // Throws `cannotVerify` for a path that is malformed, holds a control character or names one
