@@ -623,7 +623,7 @@ public:
     // The password destination operations send: the typed one, else the profile's keyring
     // item, else the older per-connection item; empty for a local target. Decided by the
     // edited profile at the call, before the first wait, so an operation asks for it before
-    // it awaits anything else. Throws KeychainError, SFTPConnectionError::noPassword when
+    // it awaits anything else. Throws KeychainError, MissingPasswordError when
     // there is none, or CancellationError when the model went away meanwhile.
     QCoro::Task<QString> storedPassword(bool userInitiated);
     // Where a browsing session of `profile` (a copy of the edited profile) gets its password:
@@ -699,12 +699,12 @@ public:
     // Empties the history when `confirmed` and `canClearHistory()`; a failure keeps the list
     // and sets `historyClearError`.
     QCoro::Task<void> clearHistory(bool confirmed);
-    // The decomposed names an analysis may offer to rename, in Finder order.
+    // The decomposed names an analysis may offer to rename, in people's order.
     std::vector<RemoteFinding> renamableNames(const std::vector<RemoteFinding>& decomposed,
                                               const std::vector<SyncChange>& plan,
                                               const std::vector<ExcludedItem>& excluded,
                                               const ProtectionPolicy& policy) const;
-    // The leftover temporary uploads at least an hour old at `now`, in Finder order.
+    // The leftover temporary uploads at least an hour old at `now`, in people's order.
     std::vector<RemoteFinding>
     removableInterruptedUploads(const std::vector<RemoteFinding>& interrupted, Date now,
                                 const ProtectionPolicy& policy) const;
@@ -1526,6 +1526,16 @@ private:
     makeCloudRestorePresentation(CloudSyncIncoming incoming);
     // Keyring passwords of the profiles `renamedProfiles` gives new ids, by old id.
     QCoro::Task<QHash<QUuid, QString>> renamedProfilePasswords(CloudSyncIncoming incoming);
+    // The steps of `applyCloudIncoming`, in its order.
+    void applyCloudRenames(const CloudSyncIncoming& incoming,
+                           const QHash<QUuid, QString>& passwords);
+    // The notice the selected profile's fate calls for, if any.
+    std::optional<CloudSyncNotice> applyCloudProfiles(const CloudSyncIncoming& incoming,
+                                                      const CloudSyncLocal& start, bool regularRun,
+                                                      bool backupSaved, Date now);
+    void applyCloudSettings(const CloudSyncIncoming& incoming, const CloudSyncLocal& start,
+                            Date now);
+    void reloadSelectionAfterCloudApply(const std::optional<CloudSyncNotice>& notice);
     // A run's failure: shown, and for a deleted cloud the bookkeeping emptied and sync off.
     void cloudSyncRunFailed(std::exception_ptr error);
     // Gives the transport the position kept with the state (an empty one when none).

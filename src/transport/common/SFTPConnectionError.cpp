@@ -16,8 +16,6 @@ std::optional<QString> SFTPConnectionError::debugPayload() const {
         return m_first;
     case Case::hostKeyChanged:
         return m_first + QStringLiteral(", ") + m_second;
-    case Case::noPassword:
-        break;
     case Case::invalidAddress:
         return shownEntryName(m_first);
     }
@@ -33,8 +31,6 @@ std::optional<QString> SFTPConnectionError::userMessage(bool, AppLanguage langua
         return SFTPConnectionErrorTexts::hostKeyChanged(m_first, m_second, language, tables);
     case Case::invalidRemoteEntry:
         return SFTPConnectionErrorTexts::invalidRemoteEntry(m_first, language, tables);
-    case Case::noPassword:
-        return SFTPConnectionErrorTexts::noPassword(language, tables);
     case Case::invalidAddress:
         return connectionFieldProblemText(m_address, language, tables);
     }

@@ -11,13 +11,12 @@ enum class SFTPConnectionErrorCase {
     hostKeyApprovalRequired,
     hostKeyChanged,
     invalidRemoteEntry,
-    noPassword,
     invalidAddress,
 };
 
 // A failure of an SSH connection that the user must act on: a server key to confirm or that
-// changed, a listing the program cannot use, no password to log in with, or a server address
-// that must not reach the resolver. The connection
+// changed, a listing the program cannot use, or a server address that must not reach the
+// resolver. The connection
 // test reads the host-key cases to offer the key for approval or to refuse the server.
 class SFTPConnectionError final : public ErrorFamily<SFTPConnectionError, SFTPConnectionErrorCase> {
 public:
@@ -32,10 +31,6 @@ public:
     }
     static SFTPConnectionError invalidRemoteEntry(QString detail) {
         return SFTPConnectionError(Case::invalidRemoteEntry, std::move(detail), {});
-    }
-    // No password was typed or found in the keyring, whatever the protocol.
-    static SFTPConnectionError noPassword() {
-        return SFTPConnectionError(Case::noPassword, {}, {});
     }
     // The host or the port, as `serverAddressProblem` judges them, before anything is resolved.
     static SFTPConnectionError invalidAddress(ConnectionFieldProblem problem) {
