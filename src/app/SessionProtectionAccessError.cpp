@@ -4,22 +4,17 @@
 
 namespace vistrel {
 
-QString SessionProtectionAccessError::description() const {
-    switch (m_case) {
-    case Case::connectionRequired:
-        return Fr::text("Testez la connexion au profil sélectionné avant de parcourir les "
-                        "fichiers distants.");
-    case Case::localTargetRequired:
-        return Fr::text("Vérifiez d’abord le dossier local cible du profil sélectionné pour "
-                        "parcourir ses fichiers.");
-    }
-    return {};
-}
-
-std::optional<QString>
-SessionProtectionAccessError::userMessage(bool, AppLanguage language,
-                                          const TranslationTables& tables) const {
-    return localizedText(description(), language, tables);
+std::span<const SessionProtectionAccessError::CaseText> SessionProtectionAccessError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::connectionRequired,
+         QT_TRANSLATE_NOOP("Fr", "Testez la connexion au profil sélectionné avant de parcourir "
+                                 "les fichiers distants.")},
+        {Case::localTargetRequired,
+         QT_TRANSLATE_NOOP("Fr", "Vérifiez d’abord le dossier local cible du profil sélectionné "
+                                 "pour parcourir ses fichiers.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 } // namespace vistrel

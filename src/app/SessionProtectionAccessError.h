@@ -4,23 +4,19 @@
 
 namespace vistrel {
 
-// Browsing a profile's files by hand needs a checked destination first.
-class SessionProtectionAccessError final : public Error {
+enum class SessionProtectionAccessErrorCase { connectionRequired, localTargetRequired };
+
+// Browsing a profile's files by hand needs a checked destination first. The message is the
+// French description looked up for the user's language: it says what to do, whatever the
+// operation that was refused.
+class SessionProtectionAccessError final
+    : public ErrorFamily<SessionProtectionAccessError, SessionProtectionAccessErrorCase,
+                         ErrorFamilyMessage::description> {
 public:
-    enum class Case { connectionRequired, localTargetRequired };
+    static constexpr const char* familyName = "SessionProtectionAccessError";
+    static std::span<const CaseText> texts();
 
-    explicit SessionProtectionAccessError(Case errorCase)
-        : m_case(errorCase) {}
-
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-    // The French description looked up for `language`: it says what to do, whatever the
-    // operation that was refused.
-    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
-                                       const TranslationTables& tables) const override;
-
-private:
-    Case m_case;
+    using ErrorFamily::ErrorFamily;
 };
 
 } // namespace vistrel

@@ -8,22 +8,18 @@
 
 namespace vistrel::SourceBookmark {
 
-QString BookmarkError::description() const {
-    if (m_case == Case::unresponsive)
-        return Fr::text("Le dossier local source ne répond pas : le disque ou le partage qui le "
-                        "contient est bloqué ou déconnecté. Vérifiez-le, puis réessayez.");
-    return Fr::text("L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.");
-}
-
-QString BookmarkError::debugDescription() const {
-    return m_case == Case::unresponsive
-               ? QStringLiteral("SourceBookmark.BookmarkError.unresponsive")
-               : QStringLiteral("SourceBookmark.BookmarkError.stale");
-}
-
-std::optional<QString> BookmarkError::userMessage(bool, AppLanguage language,
-                                                  const TranslationTables& tables) const {
-    return localizedText(description(), language, tables);
+std::span<const BookmarkError::CaseText> BookmarkError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::stale,
+         QT_TRANSLATE_NOOP("Fr",
+                           "L’autorisation du dossier local a expiré. Sélectionnez-le à nouveau.")},
+        {Case::unresponsive,
+         QT_TRANSLATE_NOOP("Fr", "Le dossier local source ne répond pas : le disque ou le partage "
+                                 "qui le contient est bloqué ou déconnecté. Vérifiez-le, puis "
+                                 "réessayez.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 QString sourceFolder(const SyncProfile& profile, const FolderBookmarks& bookmarks) {

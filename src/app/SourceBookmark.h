@@ -15,29 +15,25 @@ class LocalIO;
 
 namespace vistrel::SourceBookmark {
 
+enum class BookmarkErrorCase {
+    stale,
+    // The look at the folder did not return within the stall limit (a network share or a
+    // disk that stopped answering). The watchdog's error stays as the cause, for the
+    // record only: it speaks of a target folder.
+    unresponsive,
+};
+
 // The bookmark of a profile's local folder no longer names that folder, or could not be
 // looked at.
-class BookmarkError final : public Error {
+class BookmarkError final
+    : public ErrorFamily<BookmarkError, BookmarkErrorCase, ErrorFamilyMessage::description> {
 public:
-    enum class Case {
-        stale,
-        // The look at the folder did not return within the stall limit (a network share or a
-        // disk that stopped answering). The watchdog's error stays as the cause, for the
-        // record only: it speaks of a target folder.
-        unresponsive,
-    };
-    explicit BookmarkError(Case errorCase = Case::stale, std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-    QString debugDescription() const override;
-    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
-                                       const TranslationTables& tables) const override;
-    bool answersForItsCauses() const override { return true; }
+    static constexpr const char* familyName = "SourceBookmark.BookmarkError";
+    static std::span<const CaseText> texts();
 
-private:
-    Case m_case;
+    explicit BookmarkError(Case errorCase = Case::stale, std::exception_ptr cause = nullptr)
+        : ErrorFamily(errorCase, std::move(cause)) {}
+    bool answersForItsCauses() const override { return true; }
 };
 
 // The source folder a run reads: the bookmarked folder when the profile has a bookmark (a

@@ -4,13 +4,14 @@
 
 namespace vistrel {
 
-QString UpdateCheckError::description() const {
-    return Fr::text("Le site de Vistrel a donné une réponse inattendue à la recherche de mises à "
-                    "jour.");
-}
-
-QString UpdateCheckError::debugDescription() const {
-    return QStringLiteral("UpdateCheckError.unexpectedResponse");
+std::span<const UpdateCheckError::CaseText> UpdateCheckError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::unexpectedResponse,
+         QT_TRANSLATE_NOOP("Fr", "Le site de Vistrel a donné une réponse inattendue à la "
+                                 "recherche de mises à jour.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 } // namespace vistrel

@@ -6,25 +6,26 @@
 
 namespace vistrel {
 
+enum class UpdateTransportErrorCase { timedOut, unreachable, secureConnectionFailed, interrupted };
+
 // The update check could not reach the maker's site: no network, a refused connection, a
 // certificate that does not name the site, no answer in time. Kept apart from a refused
 // answer, and never read as "no update".
-class UpdateTransportError final : public Error {
+class UpdateTransportError final
+    : public ErrorFamily<UpdateTransportError, UpdateTransportErrorCase> {
 public:
-    enum class Case { timedOut, unreachable, secureConnectionFailed, interrupted };
+    static constexpr const char* familyName = "UpdateTransportError";
+    static std::span<const CaseText> texts();
 
     // `detail`: the network library's own wording, for the log only.
     UpdateTransportError(Case errorCase, QString detail)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_detail(std::move(detail)) {}
 
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-    QString debugDescription() const override;
+    std::optional<QString> debugPayload() const { return m_detail; }
     std::optional<TransportFailureKind> transportFailureKind() const override;
 
 private:
-    Case m_case;
     QString m_detail;
 };
 

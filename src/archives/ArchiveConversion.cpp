@@ -1,6 +1,7 @@
 #include "archives/ArchiveConversion.h"
 
 #include "core/Uuid.h"
+#include "model/ProfileFields.h"
 
 #include <algorithm>
 
@@ -8,23 +9,7 @@ namespace vistrel {
 
 ArchiveProfile archiveProfile(const SyncProfile& profile) {
     ArchiveProfile archived;
-    archived.name = profile.name;
-    archived.connectionProtocol = profile.connectionProtocol;
-    archived.host = profile.host;
-    archived.port = profile.port;
-    archived.username = profile.username;
-    archived.remoteRoot = profile.remoteRoot;
-    archived.requireLocalAuthentication = profile.requireLocalAuthentication;
-    for (const ProtectionRule& rule : profile.protectionRules)
-        archived.protectionRules.push_back(ArchiveProtectionRule::fromProtectionRule(rule));
-    archived.autoRemoteConflictPolicy = profile.autoRemoteConflictPolicy;
-    archived.confirmManualUpload = profile.confirmManualUpload;
-    archived.confirmManualDownload = profile.confirmManualDownload;
-    archived.exclusionRules = profile.exclusionRules;
-    archived.showsExcludedItems = profile.showsExcludedItems;
-    archived.combinedTransferEnabled = profile.combinedTransferEnabled;
-    archived.confirmAutoTransfer = profile.confirmAutoTransfer;
-    archived.showsRemoteExcludedItems = profile.showsRemoteExcludedItems;
+    copyPortableProfileFields(archived, profile);
     return archived;
 }
 
@@ -53,23 +38,9 @@ ConfigurationArchive makeConfigurationArchive(const std::vector<SyncProfile>& pr
 
 SyncProfile importedProfile(const ArchiveProfile& archived, bool defaultCombinedTransferEnabled) {
     archived.validate();
+    // A new profile: a new id, no local folders, bookmarks or host key.
     SyncProfile profile(QUuid::createUuid(), archived.name);
-    profile.connectionProtocol = archived.connectionProtocol;
-    profile.host = archived.host;
-    profile.port = archived.port;
-    profile.username = archived.username;
-    profile.remoteRoot = archived.remoteRoot;
-    profile.sourcePath.clear();
-    profile.sourceBookmark.reset();
-    profile.pinnedHostKeyFingerprint.reset();
-    profile.requireLocalAuthentication = archived.requireLocalAuthentication;
-    profile.rememberPassword = true;
-    profile.persistProtectionChoices = true;
-    profile.persistentUnlockedAreas.clear();
-    profile.autoRemoteConflictPolicy = archived.autoRemoteConflictPolicy;
-    profile.confirmManualUpload = archived.confirmManualUpload;
-    profile.confirmManualDownload = archived.confirmManualDownload;
-    profile.confirmAutoTransfer = archived.confirmAutoTransfer;
+    copyPortableProfileFields(profile, archived);
     profile.combinedTransferEnabled =
         archived.combinedTransferEnabled.value_or(defaultCombinedTransferEnabled);
 
@@ -92,8 +63,6 @@ SyncProfile importedProfile(const ArchiveProfile& archived, bool defaultCombined
         exclusions.push_back(std::move(rule));
     }
     profile.exclusionRules = normalizedExclusionRules(exclusions);
-    profile.showsExcludedItems = archived.showsExcludedItems;
-    profile.showsRemoteExcludedItems = archived.showsRemoteExcludedItems;
     return profile;
 }
 

@@ -3,6 +3,7 @@
 #include "archives/ConfigurationArchiveError.h"
 #include "core/Unicode.h"
 #include "model/DisplaySettings.h"
+#include "model/ProfileFields.h"
 #include "model/ServerAddress.h"
 
 #include <cmath>
@@ -24,6 +25,16 @@ QJsonArray arrayOf(const std::vector<T>& values, F toJson) {
     for (const T& value : values)
         array.append(toJson(value));
     return array;
+}
+
+// What an archive's profile stands for where it leaves out a field: a new profile's value.
+const ArchiveProfile& newArchiveProfile() {
+    static const ArchiveProfile profile = [] {
+        ArchiveProfile fresh;
+        fresh.exclusionRules = allSuggestedExclusionRules();
+        return fresh;
+    }();
+    return profile;
 }
 
 Date wholeSecondsTowardPast(const Date& date) {
@@ -84,67 +95,22 @@ void ArchiveProfile::validate() const {
 }
 
 QJsonObject ArchiveProfile::toJson() const {
-    QJsonObject object{
-        {QStringLiteral("name"), name},
-        {QStringLiteral("connectionProtocol"), rawValue(connectionProtocol)},
-        {QStringLiteral("host"), host},
-        {QStringLiteral("port"), port},
-        {QStringLiteral("username"), username},
-        {QStringLiteral("remoteRoot"), remoteRoot},
-        {QStringLiteral("requireLocalAuthentication"), requireLocalAuthentication},
-        {QStringLiteral("protectionRules"),
-         arrayOf(protectionRules, [](const auto& rule) { return rule.toJson(); })},
-        {QStringLiteral("autoRemoteConflictPolicy"), rawValue(autoRemoteConflictPolicy)},
-        {QStringLiteral("confirmManualUpload"), confirmManualUpload},
-        {QStringLiteral("confirmManualDownload"), confirmManualDownload},
-    };
-    if (exclusionRules != allSuggestedExclusionRules())
-        object.insert(QStringLiteral("exclusionRules"),
-                      arrayOf(exclusionRules, [](const auto& rule) { return rule.toJson(); }));
-    if (showsExcludedItems)
-        object.insert(QStringLiteral("showsExcludedItems"), true);
-    insertOptional(object, QStringLiteral("combinedTransferEnabled"), combinedTransferEnabled);
-    if (!confirmAutoTransfer)
-        object.insert(QStringLiteral("confirmAutoTransfer"), false);
-    if (showsRemoteExcludedItems)
-        object.insert(QStringLiteral("showsRemoteExcludedItems"), true);
+    QJsonObject object;
+    forEachPortableProfileField(
+        [&object](const ProfileField& field, const auto& value, const auto& newValue) {
+            writeProfileField(object, field, field.archive, value, newValue);
+        },
+        *this, newArchiveProfile());
     return object;
 }
 
 ArchiveProfile ArchiveProfile::fromJson(const JsonReader& reader) {
-    ArchiveProfile profile;
-    profile.name = reader.string(QStringLiteral("name"));
-    profile.connectionProtocol = reader.enumeration<RemoteProtocol>(
-        QStringLiteral("connectionProtocol"), remoteProtocolFromRawValue);
-    profile.host = reader.string(QStringLiteral("host"));
-    profile.port = reader.integer(QStringLiteral("port"));
-    profile.username = reader.string(QStringLiteral("username"));
-    profile.remoteRoot = reader.string(QStringLiteral("remoteRoot"));
-    profile.requireLocalAuthentication =
-        reader.boolean(QStringLiteral("requireLocalAuthentication"));
-    profile.protectionRules = reader.objects<ArchiveProtectionRule>(
-        QStringLiteral("protectionRules"), ArchiveProtectionRule::fromJson);
-    profile.autoRemoteConflictPolicy =
-        reader
-            .optionalEnumeration<AutoRemoteConflictPolicy>(
-                QStringLiteral("autoRemoteConflictPolicy"), autoRemoteConflictPolicyFromRawValue)
-            .value_or(AutoRemoteConflictPolicy::local);
-    profile.confirmManualUpload =
-        reader.optionalBoolean(QStringLiteral("confirmManualUpload")).value_or(true);
-    profile.confirmManualDownload =
-        reader.optionalBoolean(QStringLiteral("confirmManualDownload")).value_or(true);
-    profile.exclusionRules = reader.isPresent(QStringLiteral("exclusionRules"))
-                                 ? reader.objects<ExclusionRule>(QStringLiteral("exclusionRules"),
-                                                                 ExclusionRule::fromJson)
-                                 : allSuggestedExclusionRules();
-    profile.showsExcludedItems =
-        reader.optionalBoolean(QStringLiteral("showsExcludedItems")).value_or(false);
-    profile.combinedTransferEnabled =
-        reader.optionalBoolean(QStringLiteral("combinedTransferEnabled"));
-    profile.confirmAutoTransfer =
-        reader.optionalBoolean(QStringLiteral("confirmAutoTransfer")).value_or(true);
-    profile.showsRemoteExcludedItems =
-        reader.optionalBoolean(QStringLiteral("showsRemoteExcludedItems")).value_or(false);
+    ArchiveProfile profile = newArchiveProfile();
+    forEachPortableProfileField(
+        [&reader](const ProfileField& field, auto& value) {
+            readProfileField(reader, field, field.archive, value);
+        },
+        profile);
     return profile;
 }
 

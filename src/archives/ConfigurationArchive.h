@@ -4,6 +4,7 @@
 #include "core/Date.h"
 #include "core/Json.h"
 #include "model/ManualTransferSettings.h"
+#include "model/ProfileFields.h"
 #include "model/RemoteProtocol.h"
 #include "model/ShortcutConfiguration.h"
 #include "rules/ArchiveProtectionRule.h"
@@ -25,22 +26,7 @@ inline constexpr int maximumArchiveRuleCount = 500;
 
 // The portable part of a profile: nothing tied to this computer (ids, local folders,
 // authorizations, host keys) and never a password.
-struct ArchiveProfile {
-    QString name;
-    RemoteProtocol connectionProtocol = RemoteProtocol::sftp;
-    QString host;
-    qint64 port = 22;
-    QString username;
-    QString remoteRoot;
-    bool requireLocalAuthentication = false;
-    std::vector<ArchiveProtectionRule> protectionRules;
-    AutoRemoteConflictPolicy autoRemoteConflictPolicy = AutoRemoteConflictPolicy::local;
-    bool confirmManualUpload = true;
-    bool confirmManualDownload = true;
-    std::vector<ExclusionRule> exclusionRules;
-    bool showsExcludedItems = false;
-    // Absent: the profile follows the application-wide setting.
-    std::optional<bool> combinedTransferEnabled;
+struct ArchiveProfile : PortableProfileFields {
     bool confirmAutoTransfer = true;
     bool showsRemoteExcludedItems = false;
 

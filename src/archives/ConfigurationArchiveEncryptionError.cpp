@@ -66,40 +66,9 @@ QString archiveEncryptionText(AppLanguage language, ArchiveEncryptionTextKey key
     return localizedText(archiveEncryptionFrenchText(key), language, tables);
 }
 
-QString rawValue(ConfigurationArchiveEncryptionError::Case errorCase) {
-    using Case = ConfigurationArchiveEncryptionError::Case;
-    switch (errorCase) {
-    case Case::passwordRequired:
-        return QStringLiteral("passwordRequired");
-    case Case::passwordTooShort:
-        return QStringLiteral("passwordTooShort");
-    case Case::passwordMismatch:
-        return QStringLiteral("passwordMismatch");
-    case Case::keyUnavailable:
-        return QStringLiteral("keyUnavailable");
-    case Case::incorrectPasswordOrDamagedArchive:
-        return QStringLiteral("incorrectPasswordOrDamagedArchive");
-    case Case::unsupportedEncryption:
-        return QStringLiteral("unsupportedEncryption");
-    case Case::encryptionFailed:
-        return QStringLiteral("encryptionFailed");
-    }
-    return {};
-}
-
 QString ConfigurationArchiveEncryptionError::description() const {
     return archiveEncryptionFrenchText(
-        static_cast<ArchiveEncryptionTextKey>(firstErrorText + static_cast<int>(m_case)));
-}
-
-QString ConfigurationArchiveEncryptionError::debugDescription() const {
-    return QStringLiteral("ConfigurationArchiveEncryptionError.") + rawValue(m_case);
-}
-
-std::optional<QString>
-ConfigurationArchiveEncryptionError::userMessage(bool, AppLanguage language,
-                                                 const TranslationTables& tables) const {
-    return localizedText(description(), language, tables);
+        static_cast<ArchiveEncryptionTextKey>(firstErrorText + static_cast<int>(errorCase())));
 }
 
 } // namespace vistrel

@@ -37,34 +37,32 @@ QString archiveEncryptionFrenchText(ArchiveEncryptionTextKey key);
 QString archiveEncryptionText(AppLanguage language, ArchiveEncryptionTextKey key,
                               const TranslationTables& tables = TranslationTables::bundled());
 
-// A password that is refused, missing or wrong, and containers that cannot be made or opened.
-// A wrong password and a damaged container cannot be told apart (the tag covers both).
-class ConfigurationArchiveEncryptionError final : public Error {
-public:
-    enum class Case {
-        passwordRequired,
-        passwordTooShort,
-        passwordMismatch,
-        keyUnavailable,
-        incorrectPasswordOrDamagedArchive,
-        unsupportedEncryption,
-        encryptionFailed,
-    };
-
-    explicit ConfigurationArchiveEncryptionError(Case errorCase, std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase) {}
-
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-    QString debugDescription() const override;
-    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
-                                       const TranslationTables& tables) const override;
-
-private:
-    Case m_case;
+enum class ConfigurationArchiveEncryptionErrorCase {
+    passwordRequired,
+    passwordTooShort,
+    passwordMismatch,
+    keyUnavailable,
+    incorrectPasswordOrDamagedArchive,
+    unsupportedEncryption,
+    encryptionFailed,
 };
 
-QString rawValue(ConfigurationArchiveEncryptionError::Case errorCase);
+// A password that is refused, missing or wrong, and containers that cannot be made or opened.
+// A wrong password and a damaged container cannot be told apart (the tag covers both).
+class ConfigurationArchiveEncryptionError final
+    : public ErrorFamily<ConfigurationArchiveEncryptionError,
+                         ConfigurationArchiveEncryptionErrorCase, ErrorFamilyMessage::description> {
+public:
+    static constexpr const char* familyName = "ConfigurationArchiveEncryptionError";
+
+    using ErrorFamily::ErrorFamily;
+
+    // The case's text among the encryption texts.
+    QString description() const override;
+};
+
+inline QString rawValue(ConfigurationArchiveEncryptionError::Case errorCase) {
+    return ConfigurationArchiveEncryptionError::caseName(errorCase);
+}
 
 } // namespace vistrel

@@ -1,5 +1,7 @@
 #include "core/Error.h"
 
+#include "core/LocalizedText.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -48,6 +50,20 @@ const char* Error::what() const noexcept {
     } catch (...) {
         return "vistrel::Error";
     }
+}
+
+QString localizedErrorText(const QString& french, AppLanguage language,
+                           const TranslationTables& tables) {
+    return localizedText(french, language, tables);
+}
+
+QString errorFamilyDebugText(const char* family, std::string_view caseName,
+                             const std::optional<QString>& payload) {
+    QString text = QString::fromLatin1(family) + u'.' +
+                   QString::fromLatin1(caseName.data(), static_cast<qsizetype>(caseName.size()));
+    if (payload)
+        text += u'(' + *payload + u')';
+    return text;
 }
 
 QString CancellationError::description() const {

@@ -5,9 +5,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vistrel {
@@ -100,6 +104,144 @@ private:
     std::vector<std::exception_ptr> m_moreUnderlying;
     mutable std::mutex m_whatLock;
     mutable std::optional<QByteArray> m_what;
+};
+
+// `french` looked up for `language`: the message of a family whose description is the user's.
+QString localizedErrorText(const QString& french, AppLanguage language,
+                           const TranslationTables& tables);
+// "<family>.<case>", then the payload in brackets where there is one: the technical form of
+// every family.
+QString errorFamilyDebugText(const char* family, std::string_view caseName,
+                             const std::optional<QString>& payload);
+
+namespace errorCaseDetail {
+
+// The most cases a family may have.
+inline constexpr std::size_t maximumCount = 64;
+
+// The enumerator's name as the compiler spells the value in this function's signature
+// ("… [with auto value = vistrel::KeychainErrorCase::status; …]"), or nothing for a value
+// that names no enumerator ("(vistrel::KeychainErrorCase)2").
+template <auto value>
+constexpr std::string_view enumeratorName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::size_t start = signature.find("value = ") + 8;
+    constexpr std::string_view spelled =
+        signature.substr(start, signature.find_first_of(";]", start) - start);
+    if constexpr (spelled.empty() || spelled.front() == '(')
+        return {};
+    else
+        return spelled.substr(spelled.rfind(':') + 1);
+}
+
+template <class CaseType, std::size_t... value>
+constexpr std::array<std::string_view, sizeof...(value)>
+enumeratorNames(std::index_sequence<value...>) {
+    return {enumeratorName<static_cast<CaseType>(value)>()...};
+}
+
+} // namespace errorCaseDetail
+
+// The names of a family's cases, by value from 0: the enumerators' own, so that the log and
+// stored records can never spell a case otherwise than the code does.
+template <class CaseType>
+inline constexpr std::array<std::string_view, errorCaseDetail::maximumCount>
+    errorCaseNames = errorCaseDetail::enumeratorNames<CaseType>(
+        std::make_index_sequence<errorCaseDetail::maximumCount>{});
+
+// How many cases a family has: its enumerators, numbered from 0 without a gap.
+template <class CaseType>
+inline constexpr std::size_t errorCaseCount = [] {
+    std::size_t count = 0;
+    while (count < errorCaseNames<CaseType>.size() && !errorCaseNames<CaseType>[count].empty())
+        ++count;
+    return count;
+}();
+
+// The fixed French text of one case, marked `QT_TRANSLATE_NOOP("Fr", …)` so that it is a key
+// of the translation tables like any `Fr::text`.
+template <class CaseType>
+struct ErrorCaseText {
+    CaseType errorCase;
+    const char* french;
+};
+
+// Whether a family's table of texts gives every case once, in the order of the cases; each
+// family checks its own with a `static_assert`, in place of a switch the compiler checks.
+template <class CaseType, std::size_t count>
+constexpr bool listsEveryErrorCase(const ErrorCaseText<CaseType> (&texts)[count]) {
+    if (count != errorCaseCount<CaseType>)
+        return false;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (static_cast<std::size_t>(texts[index].errorCase) != index)
+            return false;
+    }
+    return true;
+}
+
+// What a family tells the message layer of itself.
+enum class ErrorFamilyMessage {
+    // Nothing: its text is for the record, and the errors it wraps or its caller word it.
+    none,
+    // Its description, in the user's language.
+    description,
+};
+
+// Base of a typed error family: one case among `CaseType`, and a cause. `Family` names itself
+// for the log (`Family::familyName`), may add what it carries to the technical form
+// (`debugPayload`), and where each case always says the same gives the texts of its cases
+// (`Family::texts()`, checked with `listsEveryErrorCase`); a family whose text depends on
+// what it carries words its own `description`, and one with neither describes itself by its
+// technical form.
+template <class Family, class CaseType, ErrorFamilyMessage message = ErrorFamilyMessage::none>
+class ErrorFamily : public Error {
+public:
+    using Case = CaseType;
+    using CaseText = ErrorCaseText<CaseType>;
+
+    explicit ErrorFamily(Case errorCase, std::exception_ptr cause = nullptr)
+        : Error(std::move(cause))
+        , m_case(errorCase) {}
+
+    Case errorCase() const { return m_case; }
+    // The case's name in the log and in stored records.
+    static QString caseName(Case errorCase) {
+        const std::string_view name = nameOf(errorCase);
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
+    QString description() const override {
+        if constexpr (requires { Family::texts(); }) {
+            const auto texts = Family::texts();
+            const auto index = static_cast<std::size_t>(m_case);
+            return index < texts.size() ? QString::fromUtf8(texts[index].french) : QString();
+        } else {
+            return debugDescription();
+        }
+    }
+    QString debugDescription() const override {
+        return errorFamilyDebugText(Family::familyName, nameOf(m_case),
+                                    static_cast<const Family&>(*this).debugPayload());
+    }
+    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
+                                       const TranslationTables& tables) const override {
+        if constexpr (message == ErrorFamilyMessage::description)
+            return localizedErrorText(description(), language, tables);
+        else
+            return Error::userMessage(isLocal, language, tables);
+    }
+    // What the error carries besides its case, in the technical form; a family that carries
+    // something hides this with its own.
+    std::optional<QString> debugPayload() const { return std::nullopt; }
+
+private:
+    static std::string_view nameOf(Case errorCase) {
+        const auto index = static_cast<std::size_t>(errorCase);
+        return index < errorCaseNames<Case>.size() ? errorCaseNames<Case>[index]
+                                                   : std::string_view();
+    }
+
+    Case m_case;
 };
 
 // The operation was stopped through its stop token.

@@ -27,46 +27,27 @@ bool sameDigest(const std::optional<QString>& a, const std::optional<QString>& b
 
 } // namespace
 
-QString RemoteEditingError::description() const {
-    switch (m_case) {
-    case Case::tooManySessions:
-        return Fr::text("Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier avant d’en "
-                        "ouvrir un autre.");
-    case Case::conflict:
-        return Fr::text("Le fichier du serveur a changé depuis son ouverture. Votre copie locale "
-                        "est conservée. Comparez les versions avant de choisir celle à envoyer.");
-    case Case::changedLocally:
-        return Fr::text("Le fichier est encore en cours d’enregistrement. Attendez un instant puis "
-                        "réessayez.");
-    case Case::incompleteTransfer:
-        return Fr::text("Le transfert n’a pas pu être confirmé. Votre copie locale est conservée ; "
-                        "vérifiez la connexion puis réessayez.");
-    case Case::comparisonUnavailable:
-        return Fr::text("La comparaison intégrée est disponible pour les fichiers texte de moins "
-                        "de 1 Mo. Votre copie locale est conservée.");
-    }
-    return {};
-}
-
-QString RemoteEditingError::debugDescription() const {
-    switch (m_case) {
-    case Case::tooManySessions:
-        return QStringLiteral("RemoteEditingError.tooManySessions");
-    case Case::conflict:
-        return QStringLiteral("RemoteEditingError.conflict");
-    case Case::changedLocally:
-        return QStringLiteral("RemoteEditingError.changedLocally");
-    case Case::incompleteTransfer:
-        return QStringLiteral("RemoteEditingError.incompleteTransfer");
-    case Case::comparisonUnavailable:
-        return QStringLiteral("RemoteEditingError.comparisonUnavailable");
-    }
-    return {};
-}
-
-std::optional<QString> RemoteEditingError::userMessage(bool, AppLanguage language,
-                                                       const TranslationTables& tables) const {
-    return localizedText(description(), language, tables);
+std::span<const RemoteEditingError::CaseText> RemoteEditingError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::tooManySessions,
+         QT_TRANSLATE_NOOP("Fr", "Vous suivez déjà 10 fichiers. Terminez le suivi d’un fichier "
+                                 "avant d’en ouvrir un autre.")},
+        {Case::conflict,
+         QT_TRANSLATE_NOOP("Fr", "Le fichier du serveur a changé depuis son ouverture. Votre "
+                                 "copie locale est conservée. Comparez les versions avant de "
+                                 "choisir celle à envoyer.")},
+        {Case::changedLocally,
+         QT_TRANSLATE_NOOP("Fr", "Le fichier est encore en cours d’enregistrement. Attendez un "
+                                 "instant puis réessayez.")},
+        {Case::incompleteTransfer,
+         QT_TRANSLATE_NOOP("Fr", "Le transfert n’a pas pu être confirmé. Votre copie locale est "
+                                 "conservée ; vérifiez la connexion puis réessayez.")},
+        {Case::comparisonUnavailable,
+         QT_TRANSLATE_NOOP("Fr", "La comparaison intégrée est disponible pour les fichiers texte "
+                                 "de moins de 1 Mo. Votre copie locale est conservée.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 QByteArray encodeCopyRecords(const std::vector<RemoteEditingCopyRecord>& records) {

@@ -19,34 +19,28 @@
 
 namespace vistrel {
 
+enum class RemoteEditingErrorCase {
+    tooManySessions,
+    // The server's file is no longer the version the copy was made from.
+    conflict,
+    // The copy moved while it was being staged: the editor is still writing.
+    changedLocally,
+    incompleteTransfer,
+    comparisonUnavailable,
+};
+
 // Failures proper to remote editing, each with its fixed text.
-class RemoteEditingError final : public Error {
+class RemoteEditingError final : public ErrorFamily<RemoteEditingError, RemoteEditingErrorCase,
+                                                    ErrorFamilyMessage::description> {
 public:
-    enum class Case {
-        tooManySessions,
-        // The server's file is no longer the version the copy was made from.
-        conflict,
-        // The copy moved while it was being staged: the editor is still writing.
-        changedLocally,
-        incompleteTransfer,
-        comparisonUnavailable,
-    };
+    static constexpr const char* familyName = "RemoteEditingError";
+    static std::span<const CaseText> texts();
 
-    explicit RemoteEditingError(Case errorCase)
-        : m_case(errorCase) {}
-
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-    QString debugDescription() const override;
-    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
-                                       const TranslationTables& tables) const override;
+    using ErrorFamily::ErrorFamily;
 
     friend bool operator==(const RemoteEditingError& a, const RemoteEditingError& b) {
-        return a.m_case == b.m_case;
+        return a.errorCase() == b.errorCase();
     }
-
-private:
-    Case m_case;
 };
 
 // The trace of one local copy, kept across launches so a copy left by an abnormal end can be

@@ -4,56 +4,30 @@
 
 namespace vistrel {
 
-QString rawValue(ManifestStoreError::Case errorCase) {
-    switch (errorCase) {
-    case ManifestStoreError::Case::unreadable:
-        return QStringLiteral("unreadable");
-    case ManifestStoreError::Case::damaged:
-        return QStringLiteral("damaged");
-    case ManifestStoreError::Case::damagedNotMoved:
-        return QStringLiteral("damagedNotMoved");
-    }
-    return {};
-}
-
-QString ManifestStoreError::description() const {
-    return message(AppLanguage::french);
-}
-
-QString ManifestStoreError::debugDescription() const {
-    return QStringLiteral("ManifestStoreError.") + rawValue(m_case) + QStringLiteral("(") + m_path +
-           QStringLiteral(")");
+std::span<const ManifestStoreError::CaseText> ManifestStoreError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::unreadable,
+         QT_TRANSLATE_NOOP("Fr", "Impossible de lire la liste des fichiers déjà transférés vers "
+                                 "cette destination (« %@ »). Elle a été laissée telle quelle. "
+                                 "Vérifiez le disque et les autorisations du fichier, puis "
+                                 "relancez l’analyse.")},
+        {Case::damaged,
+         QT_TRANSLATE_NOOP("Fr", "La liste des fichiers déjà transférés vers cette destination "
+                                 "était endommagée. Elle a été mise de côté sous « %@ ». La "
+                                 "prochaine analyse repartira d’une liste vide : elle ne proposera "
+                                 "aucune suppression et ne signalera pas les fichiers modifiés sur "
+                                 "la destination depuis le dernier transfert.")},
+        {Case::damagedNotMoved,
+         QT_TRANSLATE_NOOP("Fr", "La liste des fichiers déjà transférés vers cette destination "
+                                 "(« %@ ») est endommagée et n’a pas pu être mise de côté. "
+                                 "Déplacez ce fichier, puis relancez l’analyse.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 QString ManifestStoreError::message(AppLanguage language, const TranslationTables& tables) const {
-    switch (m_case) {
-    case Case::unreadable:
-        return formatMessage(
-            localizedText(
-                Fr::text("Impossible de lire la liste des fichiers déjà transférés vers cette "
-                         "destination (« %@ »). Elle a été laissée telle quelle. Vérifiez le "
-                         "disque et les autorisations du fichier, puis relancez l’analyse."),
-                language, tables),
-            m_path);
-    case Case::damaged:
-        return formatMessage(
-            localizedText(
-                Fr::text("La liste des fichiers déjà transférés vers cette destination était "
-                         "endommagée. Elle a été mise de côté sous « %@ ». La prochaine analyse "
-                         "repartira d’une liste vide : elle ne proposera aucune suppression et "
-                         "ne signalera pas les fichiers modifiés sur la destination depuis le "
-                         "dernier transfert."),
-                language, tables),
-            m_path);
-    case Case::damagedNotMoved:
-        break;
-    }
-    return formatMessage(
-        localizedText(Fr::text("La liste des fichiers déjà transférés vers cette destination "
-                               "(« %@ ») est endommagée et n’a pas pu être mise de côté. "
-                               "Déplacez ce fichier, puis relancez l’analyse."),
-                      language, tables),
-        m_path);
+    return formatMessage(localizedText(ErrorFamily::description(), language, tables), m_path);
 }
 
 } // namespace vistrel

@@ -73,14 +73,14 @@ QString LocalDestinationError::description() const {
 }
 
 std::optional<TransportFailureKind> LocalDestinationError::transportFailureKind() const {
-    if (m_case == Case::volumeUnavailable)
+    if (errorCase() == Case::volumeUnavailable)
         return TransportFailureKind::serverUnreachable;
     return std::nullopt;
 }
 
 QString LocalDestinationError::text(bool duringTransfer, AppLanguage language,
                                     const TranslationTables& tables) const {
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::unsafeTarget:
         return localizedText(Fr::text("Ce dossier local cible ne peut pas être utilisé : %1"),
                              language, tables)

@@ -8,27 +8,30 @@
 
 namespace vistrel {
 
+enum class LocalDestinationErrorCase {
+    // The folder may not be used; the payload is the reason.
+    unsafeTarget,
+    // A protected item was left unchanged; the payload is its path.
+    stillProtected,
+    // The old version of an item could be kept nowhere, so the item was neither replaced
+    // nor deleted; the payload is its path.
+    notMovedToSafety,
+    // The disk or share cannot be reached, or the target is no longer the same folder.
+    volumeUnavailable,
+    targetNotChosen,
+    targetAuthorizationExpired,
+    sourceUnavailable,
+    appFilesUnavailable,
+};
+
 // A failure of the local target folder: resolving it, checking that it may be used, or
 // changing it. What the user can act on is the case: the error underneath stays as the cause
 // for the record only, so a lost share's time-out or an item's failed copy never turns a case
 // that concerns one item into a lost connection.
-class LocalDestinationError final : public Error {
+class LocalDestinationError final
+    : public ErrorFamily<LocalDestinationError, LocalDestinationErrorCase> {
 public:
-    enum class Case {
-        // The folder may not be used; the payload is the reason.
-        unsafeTarget,
-        // A protected item was left unchanged; the payload is its path.
-        stillProtected,
-        // The old version of an item could be kept nowhere, so the item was neither replaced
-        // nor deleted; the payload is its path.
-        notMovedToSafety,
-        // The disk or share cannot be reached, or the target is no longer the same folder.
-        volumeUnavailable,
-        targetNotChosen,
-        targetAuthorizationExpired,
-        sourceUnavailable,
-        appFilesUnavailable,
-    };
+    static constexpr const char* familyName = "LocalDestinationError";
 
     // Why a target folder may not be used, in the order of the user texts.
     enum class UnsafeTarget {
@@ -49,8 +52,7 @@ public:
     // for `stillProtected` and `notMovedToSafety` the item path; empty otherwise.
     explicit LocalDestinationError(Case errorCase, QString payload = {},
                                    std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase)
+        : ErrorFamily(errorCase, std::move(cause))
         , m_payload(std::move(payload)) {}
 
     // The payload is the reason's French text.
@@ -58,7 +60,6 @@ public:
     // The French reason that completes "Ce dossier local cible ne peut pas être utilisé : %1".
     static QString unsafeTargetReasonText(UnsafeTarget reason);
 
-    Case errorCase() const { return m_case; }
     const QString& payload() const { return m_payload; }
     std::optional<UnsafeTarget> unsafeTargetReason() const { return m_reason; }
 
@@ -66,6 +67,9 @@ public:
     QString message(OperationContext context, AppLanguage language,
                     const TranslationTables& tables = TranslationTables::bundled()) const;
     QString description() const override;
+    std::optional<QString> debugPayload() const {
+        return m_payload.isEmpty() ? std::nullopt : std::optional(m_payload);
+    }
     std::optional<TransportFailureKind> transportFailureKind() const override;
     // At the head of a chain, a failure of the local folder settles that no server refused
     // the credentials.
@@ -75,13 +79,12 @@ public:
     bool answersForItsCauses() const override { return true; }
 
     friend bool operator==(const LocalDestinationError& a, const LocalDestinationError& b) {
-        return a.m_case == b.m_case && a.m_payload == b.m_payload;
+        return a.errorCase() == b.errorCase() && a.m_payload == b.m_payload;
     }
 
 private:
     QString text(bool duringTransfer, AppLanguage language, const TranslationTables& tables) const;
 
-    Case m_case;
     QString m_payload;
     std::optional<UnsafeTarget> m_reason;
 };

@@ -4,27 +4,22 @@
 
 namespace vistrel {
 
-QString MakerSiteError::description() const {
-    switch (m_case) {
-    case Case::invalidOrigin:
-        return formatMessage(Fr::text("L’adresse du site de l’éditeur « %@ » n’est pas valable : "
-                                      "indiquez une origine https (schéma, hôte et port "
-                                      "éventuel), sans chemin, requête, fragment ni "
-                                      "identifiants."),
-                             m_value);
-    case Case::unreadableCertificates:
-        break;
-    }
-    return formatMessage(Fr::text("Le fichier de certificats d’autorité du site de l’éditeur "
-                                  "« %@ » ne peut pas être lu."),
-                         m_value);
+std::span<const MakerSiteError::CaseText> MakerSiteError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::invalidOrigin,
+         QT_TRANSLATE_NOOP("Fr", "L’adresse du site de l’éditeur « %@ » n’est pas valable : "
+                                 "indiquez une origine https (schéma, hôte et port éventuel), sans "
+                                 "chemin, requête, fragment ni identifiants.")},
+        {Case::unreadableCertificates,
+         QT_TRANSLATE_NOOP("Fr", "Le fichier de certificats d’autorité du site de l’éditeur "
+                                 "« %@ » ne peut pas être lu.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
-QString MakerSiteError::debugDescription() const {
-    const QString name = m_case == Case::invalidOrigin ? QStringLiteral("invalidOrigin")
-                                                       : QStringLiteral("unreadableCertificates");
-    return QStringLiteral("MakerSiteError.") + name + QStringLiteral("(") + m_value +
-           QStringLiteral(")");
+QString MakerSiteError::description() const {
+    return formatMessage(ErrorFamily::description(), m_value);
 }
 
 } // namespace vistrel

@@ -8,35 +8,30 @@
 
 namespace vistrel {
 
+enum class ManualDeploymentErrorCase {
+    sourceRequired,
+    invalidName,
+    invalidItemName,
+    // The profile or the folder changed after the items were selected.
+    staleSelection,
+    // The details are in the transfer queue.
+    operationFailed,
+    localSourceRequired,
+};
+
 // Tells the user what to do before the manual deployment can go on.
-class ManualDeploymentError final : public Error {
+class ManualDeploymentError final
+    : public ErrorFamily<ManualDeploymentError, ManualDeploymentErrorCase,
+                         ErrorFamilyMessage::description> {
 public:
-    enum class Case {
-        sourceRequired,
-        invalidName,
-        invalidItemName,
-        // The profile or the folder changed after the items were selected.
-        staleSelection,
-        // The details are in the transfer queue.
-        operationFailed,
-        localSourceRequired,
-    };
+    static constexpr const char* familyName = "ManualDeploymentError";
+    static std::span<const CaseText> texts();
 
-    explicit ManualDeploymentError(Case errorCase)
-        : m_case(errorCase) {}
-
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-    // The French description looked up for `language`.
-    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
-                                       const TranslationTables& tables) const override;
+    using ErrorFamily::ErrorFamily;
 
     friend bool operator==(const ManualDeploymentError& a, const ManualDeploymentError& b) {
-        return a.m_case == b.m_case;
+        return a.errorCase() == b.errorCase();
     }
-
-private:
-    Case m_case;
 };
 
 } // namespace vistrel

@@ -11,33 +11,6 @@ namespace vistrel {
 
 namespace {
 
-using Case = ManualTransferError::Case;
-
-QString frenchFormat(Case errorCase) {
-    switch (errorCase) {
-    case Case::invalidPath:
-        return Fr::text("Le chemin « %@ » sort du dossier autorisé ou est invalide.");
-    case Case::protectedPath:
-        return Fr::text(
-            "« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.");
-    case Case::unsupportedEntry:
-        return Fr::text("« %@ » est un lien symbolique ou un type de fichier non pris en charge.");
-    case Case::changed:
-        return Fr::text("« %@ » a changé pendant l’opération. Actualisez puis réessayez.");
-    case Case::alreadyExists:
-        return Fr::text("Un élément porte déjà le nom « %@ ». Choisissez un autre nom.");
-    case Case::excludedPath:
-        return Fr::text("« %@ » est exclu par le profil : Vistrel ne le télécharge ni ne le "
-                        "modifie sur le serveur. Voir Profils > Exclusions.");
-    case Case::nameTooLong:
-        return Fr::text("Le nom de « %@ » est trop long pour un dossier local : 255 octets au "
-                        "plus. Renommez-le sur le serveur, puis réessayez.");
-    case Case::failures:
-        break;
-    }
-    return {};
-}
-
 QString excludedFromLocalTargetFrench() {
     return Fr::text("« %@ » est exclu par le profil : Vistrel ne le copie ni ne le modifie dans "
                     "le dossier local cible. Voir Profils > Exclusions.");
@@ -57,14 +30,49 @@ QString failuresText(const QHash<QString, WordedText>& failures, AppLanguage lan
 
 } // namespace
 
+std::span<const ManualTransferError::CaseText> ManualTransferError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::invalidPath,
+         QT_TRANSLATE_NOOP("Fr", "Le chemin « %@ » sort du dossier autorisé ou est invalide.")},
+        {Case::protectedPath,
+         QT_TRANSLATE_NOOP(
+             "Fr", "« %@ » est protégé. Vérifiez les protections du profil avant de réessayer.")},
+        {Case::unsupportedEntry,
+         QT_TRANSLATE_NOOP(
+             "Fr", "« %@ » est un lien symbolique ou un type de fichier non pris en charge.")},
+        {Case::changed,
+         QT_TRANSLATE_NOOP("Fr",
+                           "« %@ » a changé pendant l’opération. Actualisez puis réessayez.")},
+        {Case::alreadyExists,
+         QT_TRANSLATE_NOOP("Fr", "Un élément porte déjà le nom « %@ ». Choisissez un autre nom.")},
+        {Case::failures, nullptr},
+        {Case::excludedPath,
+         QT_TRANSLATE_NOOP("Fr", "« %@ » est exclu par le profil : Vistrel ne le télécharge ni "
+                                 "ne le modifie sur le serveur. Voir Profils > Exclusions.")},
+        {Case::nameTooLong,
+         QT_TRANSLATE_NOOP("Fr", "Le nom de « %@ » est trop long pour un dossier local : 255 "
+                                 "octets au plus. Renommez-le sur le serveur, puis réessayez.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
+}
+
 ManualTransferError::ManualTransferError(Case errorCase, QString path, std::exception_ptr cause)
-    : Error(std::move(cause))
-    , m_case(errorCase)
+    : ErrorFamily(errorCase, std::move(cause))
     , m_path(std::move(path)) {}
 
 ManualTransferError::ManualTransferError(QHash<QString, WordedText> failures)
-    : m_case(Case::failures)
+    : ErrorFamily(Case::failures)
     , m_failures(std::move(failures)) {}
+
+std::optional<QString> ManualTransferError::debugPayload() const {
+    if (errorCase() == Case::failures)
+        return failuresText(m_failures, AppLanguage::french, TranslationTables::bundled());
+    if (m_refusal)
+        return m_path + QStringLiteral(": ") +
+               entryRefusalText(*m_refusal, AppLanguage::french, TranslationTables::bundled());
+    return m_path;
+}
 
 QString ManualTransferError::description() const {
     return localizedMessage(AppLanguage::french, false);
@@ -72,17 +80,17 @@ QString ManualTransferError::description() const {
 
 QString ManualTransferError::localizedMessage(AppLanguage language, bool isLocal,
                                               const TranslationTables& tables) const {
-    if (m_case == Case::failures)
+    if (errorCase() == Case::failures)
         return failuresText(m_failures, language, tables);
     if (m_refusal)
         return formatMessage(
             localizedText(Fr::text("« %@ » n’est pas pris en charge : %@."), language, tables),
             QStringList{m_path, entryRefusalText(*m_refusal, language, tables)});
-    if (m_case == Case::excludedPath && isLocal) {
+    if (errorCase() == Case::excludedPath && isLocal) {
         return formatMessage(localizedText(excludedFromLocalTargetFrench(), language, tables),
                              m_path);
     }
-    return formatMessage(localizedText(frenchFormat(m_case), language, tables), m_path);
+    return formatMessage(localizedText(ErrorFamily::description(), language, tables), m_path);
 }
 
 std::optional<QString> ManualTransferError::userMessage(bool isLocal, AppLanguage language,

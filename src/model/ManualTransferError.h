@@ -12,28 +12,31 @@
 
 namespace vistrel {
 
+enum class ManualTransferErrorCase {
+    // Refused by `validateRelativePath`, found where it may not lie, or asked of a side
+    // that cannot do it.
+    invalidPath,
+    // One of the program's own items, or protected by the profile.
+    protectedPath,
+    // A symbolic link or special file, or the destination lacks a needed operation.
+    unsupportedEntry,
+    // The item changed between being examined and being used.
+    changed,
+    // An item of that name is already there.
+    alreadyExists,
+    // Several items of one deletion could not be deleted.
+    failures,
+    // Excluded by the profile.
+    excludedPath,
+    // A name of the path is longer than a local folder can hold (255 bytes of UTF-8).
+    nameTooLong,
+};
+
 // Names the item that made a manual operation stop.
-class ManualTransferError final : public Error {
+class ManualTransferError final : public ErrorFamily<ManualTransferError, ManualTransferErrorCase> {
 public:
-    enum class Case {
-        // Refused by `validateRelativePath`, found where it may not lie, or asked of a side
-        // that cannot do it.
-        invalidPath,
-        // One of the program's own items, or protected by the profile.
-        protectedPath,
-        // A symbolic link or special file, or the destination lacks a needed operation.
-        unsupportedEntry,
-        // The item changed between being examined and being used.
-        changed,
-        // An item of that name is already there.
-        alreadyExists,
-        // Several items of one deletion could not be deleted.
-        failures,
-        // Excluded by the profile.
-        excludedPath,
-        // A name of the path is longer than a local folder can hold (255 bytes of UTF-8).
-        nameTooLong,
-    };
+    static constexpr const char* familyName = "ManualTransferError";
+    static std::span<const CaseText> texts();
 
     // Every case but `failures`; the payload is a relative path (a name for `alreadyExists`).
     ManualTransferError(Case errorCase, QString path, std::exception_ptr cause = nullptr);
@@ -70,7 +73,6 @@ public:
         return {Case::nameTooLong, std::move(path)};
     }
 
-    Case errorCase() const { return m_case; }
     // Empty for `failures`.
     const QString& path() const { return m_path; }
     // Why an `unsupportedEntry` was refused, where the refusal knew it.
@@ -79,6 +81,8 @@ public:
 
     // French, with the server wording for an excluded path.
     QString description() const override;
+    // The path, with the refusal of an `unsupportedEntry`; the failures' lines for `failures`.
+    std::optional<QString> debugPayload() const;
     // In `language`, worded for a local target folder when `isLocal`.
     QString localizedMessage(AppLanguage language, bool isLocal,
                              const TranslationTables& tables = TranslationTables::bundled()) const;
@@ -86,7 +90,6 @@ public:
                                        const TranslationTables& tables) const override;
 
 private:
-    Case m_case;
     QString m_path;
     std::optional<EntryRefusal> m_refusal;
     QHash<QString, WordedText> m_failures;

@@ -54,14 +54,10 @@ std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw) {
     return std::nullopt;
 }
 
-QString RemoteMutationError::description() const {
-    return *userMessage(false, AppLanguage::french, TranslationTables::bundled());
-}
-
 std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguage language,
                                                         const TranslationTables& tables) const {
     QString format;
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::unresolvedConflict:
         format = isLocal
                      ? localizedText(Fr::text("Une modification dans le dossier local cible doit "
@@ -93,7 +89,7 @@ std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguag
                                language, tables);
         break;
     }
-    return formatMessage(format, m_relativePath);
+    return formatMessage(format, relativePath());
 }
 
 void validateRemoteMutationPath(const QString& relativePath) {

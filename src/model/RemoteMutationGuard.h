@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Error.h"
+#include "model/DestinationItemError.h"
 #include "model/FileSnapshot.h"
 #include "model/ManifestEntry.h"
 #include "rules/ProtectionPolicy.h"
@@ -25,30 +25,24 @@ inline constexpr std::array<RemoteConflict, 2> allRemoteConflicts{
 QString rawValue(RemoteConflict conflict);
 std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw);
 
+enum class RemoteMutationErrorCase {
+    unresolvedConflict,
+    changedAfterAnalysis,
+    cannotVerify,
+    replacementUnavailable
+};
+
 // A refused change of one destination item. The description is the French text for a server;
 // the user message also has the wording for a local target folder.
-class RemoteMutationError final : public Error {
+class RemoteMutationError final
+    : public DestinationItemError<RemoteMutationError, RemoteMutationErrorCase> {
 public:
-    enum class Case {
-        unresolvedConflict,
-        changedAfterAnalysis,
-        cannotVerify,
-        replacementUnavailable
-    };
+    static constexpr const char* familyName = "RemoteMutationError";
 
-    RemoteMutationError(Case errorCase, QString relativePath)
-        : m_case(errorCase)
-        , m_relativePath(std::move(relativePath)) {}
+    using DestinationItemError::DestinationItemError;
 
-    Case errorCase() const { return m_case; }
-    const QString& relativePath() const { return m_relativePath; }
-    QString description() const override;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
-
-private:
-    Case m_case;
-    QString m_relativePath;
 };
 
 // Throws `cannotVerify` for a path that is malformed, holds a control character or names one

@@ -2,6 +2,7 @@
 
 #include "core/Unicode.h"
 #include "core/Uuid.h"
+#include "model/ProfileFields.h"
 
 #include <QJsonArray>
 
@@ -10,12 +11,7 @@ namespace vistrel {
 namespace {
 
 const QString kId = QStringLiteral("id");
-const QString kName = QStringLiteral("name");
-const QString kConnectionProtocol = QStringLiteral("connectionProtocol");
-const QString kHost = QStringLiteral("host");
 const QString kPort = QStringLiteral("port");
-const QString kUsername = QStringLiteral("username");
-const QString kRemoteRoot = QStringLiteral("remoteRoot");
 const QString kSourcePath = QStringLiteral("sourcePath");
 const QString kSourceBookmark = QStringLiteral("sourceBookmark");
 const QString kSourceAllowsWriting = QStringLiteral("sourceAllowsWriting");
@@ -23,19 +19,10 @@ const QString kPinnedHostKeyFingerprint = QStringLiteral("pinnedHostKeyFingerpri
 const QString kTargetPath = QStringLiteral("targetPath");
 const QString kTargetBookmark = QStringLiteral("targetBookmark");
 const QString kTargetVolume = QStringLiteral("targetVolume");
-const QString kRequireLocalAuthentication = QStringLiteral("requireLocalAuthentication");
 const QString kRememberPassword = QStringLiteral("rememberPassword");
 const QString kPersistProtectionChoices = QStringLiteral("persistProtectionChoices");
 const QString kPersistentUnlockedAreas = QStringLiteral("persistentUnlockedAreas");
 const QString kProtectionRules = QStringLiteral("protectionRules");
-const QString kAutoRemoteConflictPolicy = QStringLiteral("autoRemoteConflictPolicy");
-const QString kCombinedTransferEnabled = QStringLiteral("combinedTransferEnabled");
-const QString kConfirmAutoTransfer = QStringLiteral("confirmAutoTransfer");
-const QString kConfirmManualUpload = QStringLiteral("confirmManualUpload");
-const QString kConfirmManualDownload = QStringLiteral("confirmManualDownload");
-const QString kExclusionRules = QStringLiteral("exclusionRules");
-const QString kShowsExcludedItems = QStringLiteral("showsExcludedItems");
-const QString kShowsRemoteExcludedItems = QStringLiteral("showsRemoteExcludedItems");
 
 QString trimmedSlashes(const QString& text) {
     qsizetype begin = 0;
@@ -134,59 +121,48 @@ QJsonObject SyncProfile::toJson() const {
     QJsonArray unlocked;
     for (ProtectedArea area : persistentUnlockedAreas)
         unlocked.append(rawValue(area));
-    QJsonArray protections;
-    for (const ProtectionRule& rule : protectionRules)
-        protections.append(rule.toJson());
-    QJsonArray exclusions;
-    for (const ExclusionRule& rule : exclusionRules)
-        exclusions.append(rule.toJson());
 
     QJsonObject object{
         {kId, uuidJson(id)},
-        {kName, name},
-        {kConnectionProtocol, rawValue(connectionProtocol)},
-        {kHost, host},
-        {kPort, static_cast<double>(port)},
-        {kUsername, username},
-        {kRemoteRoot, remoteRoot},
         {kSourcePath, sourcePath},
         {kSourceAllowsWriting, sourceAllowsWriting},
         {kTargetPath, targetPath},
-        {kRequireLocalAuthentication, requireLocalAuthentication},
         {kRememberPassword, rememberPassword},
         {kPersistProtectionChoices, persistProtectionChoices},
         {kPersistentUnlockedAreas, unlocked},
-        {kProtectionRules, protections},
-        {kAutoRemoteConflictPolicy, rawValue(autoRemoteConflictPolicy)},
-        {kConfirmAutoTransfer, confirmAutoTransfer},
-        {kConfirmManualUpload, confirmManualUpload},
-        {kConfirmManualDownload, confirmManualDownload},
-        {kExclusionRules, exclusions},
-        {kShowsExcludedItems, showsExcludedItems},
-        {kShowsRemoteExcludedItems, showsRemoteExcludedItems},
     };
+    forEachPortableProfileField(
+        [&object](const ProfileField& field, const auto& value) {
+            // The library has always held the port as a JSON double.
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, qint64>)
+                object.insert(field.keyText(), static_cast<double>(value));
+            else
+                writeProfileField(object, field, ProfileFieldPresence::defaulted, value, value);
+        },
+        *this);
     insertOptional(object, kSourceBookmark, sourceBookmark, dataJson);
     insertOptional(object, kPinnedHostKeyFingerprint, pinnedHostKeyFingerprint);
     insertOptional(object, kTargetBookmark, targetBookmark, dataJson);
     if (targetVolume)
         object.insert(kTargetVolume, targetVolume->toJson());
-    insertOptional(object, kCombinedTransferEnabled, combinedTransferEnabled);
     return object;
 }
 
 SyncProfile SyncProfile::fromJson(const JsonReader& reader) {
     // Keys are read in a fixed order so that the first malformed one is the one reported;
-    // a missing or null key takes the value older versions implied.
+    // a missing or null key takes the value older versions implied, which is a new profile's
+    // but for the name, the port (the protocol's) and the rules (below).
     const QUuid id = reader.optionalUuid(kId).value_or(QUuid::createUuid());
-    SyncProfile profile(id,
-                        reader.optionalString(kName).value_or(QStringLiteral("Profil principal")));
-    profile.connectionProtocol =
-        reader.optionalEnumeration(kConnectionProtocol, &remoteProtocolFromRawValue)
-            .value_or(RemoteProtocol::sftp);
-    profile.host = reader.optionalString(kHost).value_or(QString());
-    profile.port = reader.optionalInteger(kPort).value_or(defaultPort(profile.connectionProtocol));
-    profile.username = reader.optionalString(kUsername).value_or(QString());
-    profile.remoteRoot = reader.optionalString(kRemoteRoot).value_or(QStringLiteral("/"));
+    SyncProfile profile(id, QStringLiteral("Profil principal"));
+    forEachPortableProfileField(
+        [&reader](const ProfileField& field, auto& value) {
+            readProfileField(reader, field, ProfileFieldPresence::defaulted, value);
+        },
+        profile);
+    if (!reader.isPresent(kPort))
+        profile.port = defaultPort(profile.connectionProtocol);
+    profile.exclusionRules = normalizedExclusionRules(profile.exclusionRules);
+
     profile.sourcePath = reader.optionalString(kSourcePath).value_or(QString());
     profile.sourceBookmark = reader.optionalData(kSourceBookmark);
     profile.sourceAllowsWriting = reader.optionalBoolean(kSourceAllowsWriting).value_or(false);
@@ -196,8 +172,6 @@ SyncProfile SyncProfile::fromJson(const JsonReader& reader) {
     profile.targetBookmark = reader.optionalData(kTargetBookmark);
     if (const auto volume = reader.optionalChild(kTargetVolume))
         profile.targetVolume = LocalVolumeIdentity::fromJson(*volume);
-    profile.requireLocalAuthentication =
-        reader.optionalBoolean(kRequireLocalAuthentication).value_or(false);
     profile.rememberPassword = reader.optionalBoolean(kRememberPassword).value_or(true);
     profile.persistProtectionChoices =
         reader.optionalBoolean(kPersistProtectionChoices).value_or(false);
@@ -211,27 +185,9 @@ SyncProfile SyncProfile::fromJson(const JsonReader& reader) {
             profile.persistentUnlockedAreas.insert(*area);
         }
     }
-    profile.autoRemoteConflictPolicy =
-        reader.optionalEnumeration(kAutoRemoteConflictPolicy, &autoRemoteConflictPolicyFromRawValue)
-            .value_or(AutoRemoteConflictPolicy::local);
-    profile.confirmManualUpload = reader.optionalBoolean(kConfirmManualUpload).value_or(true);
-    profile.confirmManualDownload = reader.optionalBoolean(kConfirmManualDownload).value_or(true);
 
-    std::vector<ExclusionRule> exclusions = allSuggestedExclusionRules();
-    if (const auto stored = reader.optionalArray(kExclusionRules))
-        exclusions =
-            reader.objectsOf<ExclusionRule>(*stored, kExclusionRules, &ExclusionRule::fromJson);
-    profile.exclusionRules = normalizedExclusionRules(exclusions);
-
-    profile.showsExcludedItems = reader.optionalBoolean(kShowsExcludedItems).value_or(false);
-    profile.showsRemoteExcludedItems =
-        reader.optionalBoolean(kShowsRemoteExcludedItems).value_or(false);
-    profile.combinedTransferEnabled = reader.optionalBoolean(kCombinedTransferEnabled);
-    profile.confirmAutoTransfer = reader.optionalBoolean(kConfirmAutoTransfer).value_or(true);
-
-    if (const auto stored = reader.optionalArray(kProtectionRules)) {
-        profile.protectionRules = normalizedProtectionRules(
-            reader.objectsOf<ProtectionRule>(*stored, kProtectionRules, &ProtectionRule::fromJson));
+    if (reader.isPresent(kProtectionRules)) {
+        profile.protectionRules = normalizedProtectionRules(profile.protectionRules);
     } else {
         profile.protectionRules = migrateLegacyProtectionAreas(profile.persistProtectionChoices
                                                                    ? profile.persistentUnlockedAreas

@@ -15,19 +15,15 @@ QString remoteText(const QString& path, AppLanguage language, const TranslationT
 
 } // namespace
 
-QString TransferIntegrityError::description() const {
-    return remoteText(m_relativePath, AppLanguage::french, TranslationTables::bundled());
-}
-
 std::optional<QString> TransferIntegrityError::userMessage(bool isLocal, AppLanguage language,
                                                            const TranslationTables& tables) const {
     if (!isLocal)
-        return remoteText(m_relativePath, language, tables);
+        return remoteText(relativePath(), language, tables);
     const QString format = localizedText(
         Fr::text("La vérification SHA-256 a échoué pour « %@ ». Le fichier existant du dossier "
                  "local cible n’a pas été remplacé."),
         language, tables);
-    return formatMessage(format, m_relativePath);
+    return formatMessage(format, relativePath());
 }
 
 } // namespace vistrel

@@ -7,31 +7,31 @@
 
 namespace vistrel {
 
+enum class UnavailableTransportErrorCase { notInThisVersion };
+
 // A kind of destination this version of the program does not have: no transport was built
 // for the profile's protocol. Nothing was tried, so no server, host or password is in doubt.
-class UnavailableTransportError final : public Error {
+class UnavailableTransportError final
+    : public ErrorFamily<UnavailableTransportError, UnavailableTransportErrorCase,
+                         ErrorFamilyMessage::description> {
 public:
-    enum class Case { notInThisVersion };
+    static constexpr const char* familyName = "UnavailableTransportError";
+    static std::span<const CaseText> texts();
 
     UnavailableTransportError(Case errorCase, RemoteProtocol protocol)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_protocol(protocol) {}
 
-    Case errorCase() const { return m_case; }
     // The protocol that was asked for.
     RemoteProtocol protocol() const { return m_protocol; }
 
-    QString description() const override;
-    QString debugDescription() const override;
-    std::optional<QString> userMessage(bool isLocal, AppLanguage language,
-                                       const TranslationTables& tables) const override;
+    std::optional<QString> debugPayload() const { return rawValue(m_protocol); }
     // No server was reached, so none refused anything.
     CredentialEvidence credentialEvidence(bool) const override {
         return CredentialEvidence::notRefused;
     }
 
 private:
-    Case m_case;
     RemoteProtocol m_protocol;
 };
 

@@ -4,31 +4,17 @@
 
 namespace vistrel {
 
-QString FileOpeningError::description() const {
-    switch (m_case) {
-    case Case::noAvailableName:
-        return Fr::text(
-            "Impossible de choisir un nom disponible dans le dossier de téléchargement.");
-    case Case::noDefaultApplication:
-        return Fr::text("Aucune application par défaut ne peut ouvrir ce fichier. Utilisez "
-                        "« Ouvrir avec » pour choisir une application.");
-    }
-    return {};
-}
-
-QString FileOpeningError::debugDescription() const {
-    switch (m_case) {
-    case Case::noAvailableName:
-        return QStringLiteral("FileOpeningError.noAvailableName");
-    case Case::noDefaultApplication:
-        return QStringLiteral("FileOpeningError.noDefaultApplication");
-    }
-    return {};
-}
-
-std::optional<QString> FileOpeningError::userMessage(bool, AppLanguage language,
-                                                     const TranslationTables& tables) const {
-    return localizedText(description(), language, tables);
+std::span<const FileOpeningError::CaseText> FileOpeningError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::noAvailableName,
+         QT_TRANSLATE_NOOP(
+             "Fr", "Impossible de choisir un nom disponible dans le dossier de téléchargement.")},
+        {Case::noDefaultApplication,
+         QT_TRANSLATE_NOOP("Fr", "Aucune application par défaut ne peut ouvrir ce fichier. "
+                                 "Utilisez « Ouvrir avec » pour choisir une application.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 } // namespace vistrel

@@ -69,8 +69,14 @@ QString cleanAbsolutePath(const QString& path) {
 
 } // namespace
 
-QString FolderBookmarkError::description() const {
-    return Fr::text("Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.");
+std::span<const FolderBookmarkError::CaseText> FolderBookmarkError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::malformed,
+         QT_TRANSLATE_NOOP(
+             "Fr", "Le signet du dossier est illisible. Sélectionnez le dossier à nouveau.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 QByteArray FolderBookmark::encoded() const {

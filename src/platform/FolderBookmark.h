@@ -11,17 +11,15 @@
 
 namespace vistrel {
 
-// Bytes that do not form a bookmark.
-class FolderBookmarkError final : public Error {
-public:
-    enum class Case { malformed };
-    explicit FolderBookmarkError(Case errorCase)
-        : m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    QString description() const override;
+enum class FolderBookmarkErrorCase { malformed };
 
-private:
-    Case m_case;
+// Bytes that do not form a bookmark.
+class FolderBookmarkError final : public ErrorFamily<FolderBookmarkError, FolderBookmarkErrorCase> {
+public:
+    static constexpr const char* familyName = "FolderBookmarkError";
+    static std::span<const CaseText> texts();
+
+    using ErrorFamily::ErrorFamily;
 };
 
 // A folder remembered by its path and by the identity of the object found there: device,

@@ -25,7 +25,7 @@ QString withCode(const QString& text, int status) {
 } // namespace
 
 QString KeychainError::description() const {
-    if (m_case == Case::invalidData)
+    if (errorCase() == Case::invalidData)
         return Fr::text("Le mot de passe ne peut pas être encodé ou lu.");
     switch (m_status) {
     case interactionNotAllowedStatus:
@@ -44,15 +44,15 @@ QString KeychainError::description() const {
     }
 }
 
-QString KeychainError::debugDescription() const {
-    if (m_case == Case::invalidData)
-        return QStringLiteral("KeychainError.invalidData");
-    return QStringLiteral("KeychainError.status(%1)").arg(m_status);
+std::optional<QString> KeychainError::debugPayload() const {
+    if (errorCase() == Case::invalidData)
+        return std::nullopt;
+    return QString::number(m_status);
 }
 
 std::optional<QString> KeychainError::userMessage(bool, AppLanguage language,
                                                   const TranslationTables& tables) const {
-    if (m_case == Case::status && !hasOwnText(m_status))
+    if (errorCase() == Case::status && !hasOwnText(m_status))
         return withCode(localizedText(otherStatusText(), language, tables), m_status);
     return localizedText(description(), language, tables);
 }

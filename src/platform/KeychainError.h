@@ -4,12 +4,14 @@
 
 namespace vistrel {
 
+enum class KeychainErrorCase { status, invalidData };
+
 // A failure of the secure password store. The status codes are those the rest of the
 // program reasons about (not found, interaction not allowed, ...); the Secret Service's own
 // error stays underneath as the cause.
-class KeychainError final : public Error {
+class KeychainError final : public ErrorFamily<KeychainError, KeychainErrorCase> {
 public:
-    enum class Case { status, invalidData };
+    static constexpr const char* familyName = "KeychainError";
 
     static constexpr int interactionNotAllowedStatus = -25308;
     static constexpr int authorizationFailedStatus = -25293;
@@ -23,11 +25,10 @@ public:
     }
     static KeychainError invalidData() { return KeychainError(Case::invalidData, 0, nullptr); }
 
-    Case errorCase() const { return m_case; }
     // Meaningful for `status` only.
     int statusCode() const { return m_status; }
     QString description() const override;
-    QString debugDescription() const override;
+    std::optional<QString> debugPayload() const;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
     // A failure of the local password store: no server refused anything, whatever the
@@ -38,11 +39,9 @@ public:
 
 private:
     KeychainError(Case errorCase, int status, std::exception_ptr cause)
-        : Error(std::move(cause))
-        , m_case(errorCase)
+        : ErrorFamily(errorCase, std::move(cause))
         , m_status(status) {}
 
-    Case m_case;
     int m_status;
 };
 

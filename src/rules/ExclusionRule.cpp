@@ -15,17 +15,18 @@ constexpr char16_t legacyToolsPrefix[] = u"suggested.tools.";
 
 } // namespace
 
-QString ExclusionRuleError::description() const {
-    switch (m_case) {
-    case Case::tooManyRules:
-        return Fr::text("Un profil peut contenir au maximum 500 exclusions.");
-    case Case::duplicateIdentifier:
-        return Fr::text(
-            "Deux exclusions possèdent le même identifiant. L’importation a été annulée.");
-    case Case::invalidRule:
-        return Fr::text("Une exclusion contient un chemin ou un nom invalide.");
-    }
-    return {};
+std::span<const ExclusionRuleError::CaseText> ExclusionRuleError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::tooManyRules,
+         QT_TRANSLATE_NOOP("Fr", "Un profil peut contenir au maximum 500 exclusions.")},
+        {Case::duplicateIdentifier,
+         QT_TRANSLATE_NOOP(
+             "Fr", "Deux exclusions possèdent le même identifiant. L’importation a été annulée.")},
+        {Case::invalidRule,
+         QT_TRANSLATE_NOOP("Fr", "Une exclusion contient un chemin ou un nom invalide.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 ProtectionRule ExclusionRule::asProtectionRule() const {

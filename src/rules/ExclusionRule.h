@@ -16,17 +16,15 @@
 
 namespace vistrel {
 
-// The texts of these errors are shown in French only.
-class ExclusionRuleError final : public Error {
-public:
-    enum class Case { tooManyRules, duplicateIdentifier, invalidRule };
-    explicit ExclusionRuleError(Case errorCase)
-        : m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    QString description() const override;
+enum class ExclusionRuleErrorCase { tooManyRules, duplicateIdentifier, invalidRule };
 
-private:
-    Case m_case;
+// The texts of these errors are shown in French only.
+class ExclusionRuleError final : public ErrorFamily<ExclusionRuleError, ExclusionRuleErrorCase> {
+public:
+    static constexpr const char* familyName = "ExclusionRuleError";
+    static std::span<const CaseText> texts();
+
+    using ErrorFamily::ErrorFamily;
 };
 
 // Tells scans, plans and the manual deployment to leave an item alone everywhere.

@@ -79,18 +79,19 @@ std::optional<QString> categorySymbolName(ProtectionCategory category) {
     return std::nullopt;
 }
 
-QString ProtectionRuleError::description() const {
-    switch (m_case) {
-    case Case::tooManyRules:
-        return Fr::text("Un profil peut contenir au maximum 500 protections.");
-    case Case::duplicateIdentifier:
-        return Fr::text(
-            "Deux protections possèdent le même identifiant. L’importation a été annulée.");
-    case Case::invalidRule:
-        return Fr::text("Une protection contient un nom ou un chemin invalide. Aucune règle n’a "
-                        "été remplacée.");
-    }
-    return {};
+std::span<const ProtectionRuleError::CaseText> ProtectionRuleError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::tooManyRules,
+         QT_TRANSLATE_NOOP("Fr", "Un profil peut contenir au maximum 500 protections.")},
+        {Case::duplicateIdentifier,
+         QT_TRANSLATE_NOOP(
+             "Fr", "Deux protections possèdent le même identifiant. L’importation a été annulée.")},
+        {Case::invalidRule,
+         QT_TRANSLATE_NOOP("Fr", "Une protection contient un nom ou un chemin invalide. Aucune "
+                                 "règle n’a été remplacée.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 QString ProtectionRule::normalizedPattern() const {

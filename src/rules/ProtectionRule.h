@@ -33,16 +33,14 @@ inline constexpr int maximumRuleNameLength = 100;
 inline constexpr int maximumRuleIDLength = 100;
 inline constexpr int maximumPatternLength = 1024;
 
-class ProtectionRuleError final : public Error {
-public:
-    enum class Case { tooManyRules, duplicateIdentifier, invalidRule };
-    explicit ProtectionRuleError(Case errorCase)
-        : m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    QString description() const override;
+enum class ProtectionRuleErrorCase { tooManyRules, duplicateIdentifier, invalidRule };
 
-private:
-    Case m_case;
+class ProtectionRuleError final : public ErrorFamily<ProtectionRuleError, ProtectionRuleErrorCase> {
+public:
+    static constexpr const char* familyName = "ProtectionRuleError";
+    static std::span<const CaseText> texts();
+
+    using ErrorFamily::ErrorFamily;
 };
 
 // Names destination items that neither a deployment nor a manual transfer may change.

@@ -38,16 +38,17 @@ bool isValidRuleTemplateName(const QString& name) {
            !unicode::containsControlCharacters(trimmed);
 }
 
-QString RuleTemplateError::description() const {
-    switch (m_case) {
-    case Case::invalid:
-        return Fr::text("Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée.");
-    case Case::tooMany:
-        return Fr::text("Vous avez atteint le nombre maximal de modèles (100).");
-    case Case::unreadable:
-        return Fr::text("Le fichier de règles n’a pas pu être lu.");
-    }
-    return {};
+std::span<const RuleTemplateError::CaseText> RuleTemplateError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::invalid,
+         QT_TRANSLATE_NOOP("Fr",
+                           "Ce fichier de règles n’est pas valide. Aucune règle n’a été ajoutée.")},
+        {Case::tooMany,
+         QT_TRANSLATE_NOOP("Fr", "Vous avez atteint le nombre maximal de modèles (100).")},
+        {Case::unreadable, QT_TRANSLATE_NOOP("Fr", "Le fichier de règles n’a pas pu être lu.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 RuleTemplate RuleTemplate::make(QUuid id, QString name,

@@ -24,17 +24,14 @@ inline constexpr int maximumRuleTemplateRuleCount = 500;
 // The compact JSON of the whole list that the settings sync may carry.
 inline constexpr qsizetype maximumSyncedRuleTemplatesBytes = 400'000;
 
-class RuleTemplateError final : public Error {
-public:
-    enum class Case { invalid, tooMany, unreadable };
-    explicit RuleTemplateError(Case errorCase, std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    QString description() const override;
+enum class RuleTemplateErrorCase { invalid, tooMany, unreadable };
 
-private:
-    Case m_case;
+class RuleTemplateError final : public ErrorFamily<RuleTemplateError, RuleTemplateErrorCase> {
+public:
+    static constexpr const char* familyName = "RuleTemplateError";
+    static std::span<const CaseText> texts();
+
+    using ErrorFamily::ErrorFamily;
 };
 
 // A named, reusable set of custom protection and exclusion rules, applied to any profile.

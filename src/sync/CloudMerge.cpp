@@ -117,7 +117,7 @@ SyncedProfile SyncedProfile::merged(const std::optional<SyncedProfile>& base,
         return local;
 
     SyncedProfile result = localIsNewer ? local : remote;
-    const auto field = [&]<class T>(T SyncedProfile::*member) -> std::optional<T> {
+    const auto field = [&]<class T, class Owner>(T Owner::*member) -> std::optional<T> {
         if (!base)
             return std::nullopt;
         return (*base).*member;

@@ -55,26 +55,29 @@ QCoro::Task<QByteArray> derivedKey(WorkerPool& workers, const QString& passphras
 
 } // namespace
 
-QString CloudSyncAccountError::description() const {
-    switch (m_case) {
-    case AccountCase::invalidAddress:
-        return Fr::text("L’adresse du serveur WebDAV doit commencer par « https:// ».");
-    case AccountCase::unreachable:
-        return Fr::text("Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.");
-    case AccountCase::credentialsRefused:
-        return Fr::text("Le serveur WebDAV a refusé l’identifiant ou le mot de passe.");
-    case AccountCase::unsupportedServer:
-        return Fr::text("Ce serveur WebDAV ne protège pas les modifications concurrentes et ne "
-                        "peut pas servir à la synchronisation.");
-    case AccountCase::wrongPassphrase:
-        return Fr::text("La phrase secrète ne correspond pas à celle des autres ordinateurs.");
-    case AccountCase::unreadableZone:
-        return Fr::text("Les données de synchronisation du serveur sont illisibles.");
-    case AccountCase::secretsUnavailable:
-        return Fr::text(
-            "Le trousseau du bureau n’a pas pu enregistrer les informations du compte.");
-    }
-    return {};
+std::span<const CloudSyncAccountError::CaseText> CloudSyncAccountError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::invalidAddress,
+         QT_TRANSLATE_NOOP("Fr", "L’adresse du serveur WebDAV doit commencer par « https:// ».")},
+        {Case::unreachable,
+         QT_TRANSLATE_NOOP("Fr",
+                           "Le serveur WebDAV ne répond pas ou son certificat n’est pas fiable.")},
+        {Case::credentialsRefused,
+         QT_TRANSLATE_NOOP("Fr", "Le serveur WebDAV a refusé l’identifiant ou le mot de passe.")},
+        {Case::unsupportedServer,
+         QT_TRANSLATE_NOOP("Fr", "Ce serveur WebDAV ne protège pas les modifications "
+                                 "concurrentes et ne peut pas servir à la synchronisation.")},
+        {Case::wrongPassphrase,
+         QT_TRANSLATE_NOOP("Fr",
+                           "La phrase secrète ne correspond pas à celle des autres ordinateurs.")},
+        {Case::unreadableZone,
+         QT_TRANSLATE_NOOP("Fr", "Les données de synchronisation du serveur sont illisibles.")},
+        {Case::secretsUnavailable,
+         QT_TRANSLATE_NOOP(
+             "Fr", "Le trousseau du bureau n’a pas pu enregistrer les informations du compte.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
 namespace {

@@ -15,33 +15,29 @@
 
 namespace vistrel {
 
+enum class CloudSyncAccountErrorCase {
+    // Not an https address with a host.
+    invalidAddress,
+    // No trusted TLS connection, or no WebDAV answer.
+    unreachable,
+    credentialsRefused,
+    // Conditional writes are not honoured, so edits could be lost.
+    unsupportedServer,
+    wrongPassphrase,
+    // The zone's marker cannot be used.
+    unreadableZone,
+    // The secure store refused the password or the key.
+    secretsUnavailable,
+};
+
 // Why an account could not be set up. Nothing is stored then.
-class CloudSyncAccountError final : public Error {
+class CloudSyncAccountError final
+    : public ErrorFamily<CloudSyncAccountError, CloudSyncAccountErrorCase> {
 public:
-    enum class Case {
-        // Not an https address with a host.
-        invalidAddress,
-        // No trusted TLS connection, or no WebDAV answer.
-        unreachable,
-        credentialsRefused,
-        // Conditional writes are not honoured, so edits could be lost.
-        unsupportedServer,
-        wrongPassphrase,
-        // The zone's marker cannot be used.
-        unreadableZone,
-        // The secure store refused the password or the key.
-        secretsUnavailable,
-    };
+    static constexpr const char* familyName = "CloudSyncAccountError";
+    static std::span<const CaseText> texts();
 
-    explicit CloudSyncAccountError(Case errorCase, std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase) {}
-
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-
-private:
-    Case m_case;
+    using ErrorFamily::ErrorFamily;
 };
 
 struct CloudSyncAccountRequest {

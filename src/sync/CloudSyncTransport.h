@@ -13,32 +13,28 @@ namespace vistrel {
 // The user's cloud account as a transport sees it.
 enum class CloudAccountStatus { available, noAccount, restricted, temporarilyUnavailable };
 
+enum class CloudSyncTransportErrorCase {
+    // The account cannot use the storage: refused credentials, no permission.
+    unavailable,
+    quotaExceeded,
+    // Every other failure of the service, a reply that cannot be trusted included.
+    network,
+    // The user deleted the application's data; the transport already forgot its
+    // position.
+    deletedByUser,
+    // The stored key does not open this cloud's data (another passphrase).
+    keyMismatch,
+};
+
 // What a transport's cloud operations throw. The sync controller turns the case into the
-// failure it shows, so the error carries no text for the user.
-class CloudSyncTransportError final : public Error {
+// failure it shows, so the error carries no text for the user: it describes itself by its
+// technical form.
+class CloudSyncTransportError final
+    : public ErrorFamily<CloudSyncTransportError, CloudSyncTransportErrorCase> {
 public:
-    enum class Case {
-        // The account cannot use the storage: refused credentials, no permission.
-        unavailable,
-        quotaExceeded,
-        // Every other failure of the service, a reply that cannot be trusted included.
-        network,
-        // The user deleted the application's data; the transport already forgot its
-        // position.
-        deletedByUser,
-        // The stored key does not open this cloud's data (another passphrase).
-        keyMismatch,
-    };
+    static constexpr const char* familyName = "CloudSyncTransportError";
 
-    explicit CloudSyncTransportError(Case errorCase, std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase) {}
-
-    Case errorCase() const { return m_case; }
-    QString description() const override;
-
-private:
-    Case m_case;
+    using ErrorFamily::ErrorFamily;
 };
 
 struct CloudFetchAllResult {

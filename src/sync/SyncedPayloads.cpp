@@ -3,6 +3,7 @@
 #include "archives/ConfigurationArchive.h"
 #include "core/Unicode.h"
 #include "core/Uuid.h"
+#include "model/ProfileFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr DateForm payloadDateForm = DateForm::referenceSeconds;
 
-template <class T>
-QJsonArray jsonArray(const std::vector<T>& values) {
-    QJsonArray array;
-    for (const T& value : values)
-        array.append(value.toJson());
-    return array;
-}
-
 bool sameRules(const std::vector<ArchiveProtectionRule>& a,
                const std::vector<ArchiveProtectionRule>& b) {
     return a == b; // element by element; the rules compare texts canonically
@@ -30,27 +23,10 @@ bool sameRules(const std::vector<ArchiveProtectionRule>& a,
 
 SyncedProfile::SyncedProfile(const SyncProfile& profile, Date modified)
     : id(profile.id)
-    , name(profile.name)
-    , connectionProtocol(profile.connectionProtocol)
-    , host(profile.host)
-    , port(profile.port)
-    , username(profile.username)
-    , remoteRoot(profile.remoteRoot)
-    , requireLocalAuthentication(profile.requireLocalAuthentication)
     , persistProtectionChoices(profile.persistProtectionChoices)
-    , autoRemoteConflictPolicy(profile.autoRemoteConflictPolicy)
-    , confirmManualUpload(profile.confirmManualUpload)
-    , confirmManualDownload(profile.confirmManualDownload)
-    , exclusionRules(profile.exclusionRules)
-    , showsExcludedItems(profile.showsExcludedItems)
-    , combinedTransferEnabled(profile.combinedTransferEnabled)
-    , confirmAutoTransfer(profile.confirmAutoTransfer)
-    , showsRemoteExcludedItems(profile.showsRemoteExcludedItems)
     , build72ExcludesRemoteItems(!profile.showsRemoteExcludedItems)
     , modifiedAt(modified) {
-    protectionRules.reserve(profile.protectionRules.size());
-    for (const ProtectionRule& rule : profile.protectionRules)
-        protectionRules.push_back(ArchiveProtectionRule::fromProtectionRule(rule));
+    copyPortableProfileFields(*this, profile);
 }
 
 QString SyncedProfile::serverIdentity() const {
@@ -82,22 +58,7 @@ bool SyncedProfile::hasSameContent(const SyncedProfile& other) const {
 
 void SyncedProfile::validate() const {
     ArchiveProfile archive;
-    archive.name = name;
-    archive.connectionProtocol = connectionProtocol;
-    archive.host = host;
-    archive.port = port;
-    archive.username = username;
-    archive.remoteRoot = remoteRoot;
-    archive.requireLocalAuthentication = requireLocalAuthentication;
-    archive.protectionRules = protectionRules;
-    archive.autoRemoteConflictPolicy = autoRemoteConflictPolicy;
-    archive.confirmManualUpload = confirmManualUpload;
-    archive.confirmManualDownload = confirmManualDownload;
-    archive.exclusionRules = exclusionRules;
-    archive.showsExcludedItems = showsExcludedItems;
-    archive.combinedTransferEnabled = combinedTransferEnabled;
-    archive.confirmAutoTransfer = confirmAutoTransfer.value_or(true);
-    archive.showsRemoteExcludedItems = showsRemoteExcludedItems.value_or(false);
+    copyPortableProfileFields(archive, *this);
     archive.validate();
 }
 
@@ -107,13 +68,8 @@ SyncProfile SyncedProfile::applied(const std::optional<SyncProfile>& existing) c
     const bool destinationChanged =
         existing && SyncedProfile(*existing, distantPast).serverIdentity() != serverIdentity();
 
-    profile.name = name;
-    profile.connectionProtocol = connectionProtocol;
-    profile.host = host;
-    profile.port = port;
-    profile.username = username;
-    profile.remoteRoot = remoteRoot;
-    profile.requireLocalAuthentication = requireLocalAuthentication;
+    // A value this payload does not carry leaves the profile's own.
+    copyPortableProfileFields(profile, *this);
     profile.persistProtectionChoices = true;
 
     // Choices not kept on the other computer leave every rule on here.
@@ -125,17 +81,6 @@ SyncProfile SyncedProfile::applied(const std::optional<SyncProfile>& existing) c
         rules.push_back(std::move(local));
     }
     profile.protectionRules = normalizedProtectionRules(rules);
-
-    if (combinedTransferEnabled)
-        profile.combinedTransferEnabled = combinedTransferEnabled;
-    if (confirmAutoTransfer)
-        profile.confirmAutoTransfer = *confirmAutoTransfer;
-    if (showsRemoteExcludedItems)
-        profile.showsRemoteExcludedItems = *showsRemoteExcludedItems;
-    profile.autoRemoteConflictPolicy = autoRemoteConflictPolicy;
-    profile.confirmManualUpload = confirmManualUpload;
-    profile.confirmManualDownload = confirmManualDownload;
-    profile.showsExcludedItems = showsExcludedItems;
     profile.exclusionRules = normalizedExclusionRules(exclusionRules);
 
     // Another server must prove its identity again, and a target chosen for the old one
@@ -153,25 +98,14 @@ SyncProfile SyncedProfile::applied(const std::optional<SyncProfile>& existing) c
 QJsonObject SyncedProfile::toJson() const {
     QJsonObject json{
         {QStringLiteral("id"), uuidJson(id)},
-        {QStringLiteral("name"), name},
-        {QStringLiteral("connectionProtocol"), rawValue(connectionProtocol)},
-        {QStringLiteral("host"), host},
-        {QStringLiteral("port"), port},
-        {QStringLiteral("username"), username},
-        {QStringLiteral("remoteRoot"), remoteRoot},
-        {QStringLiteral("requireLocalAuthentication"), requireLocalAuthentication},
         {QStringLiteral("persistProtectionChoices"), persistProtectionChoices},
-        {QStringLiteral("protectionRules"), jsonArray(protectionRules)},
-        {QStringLiteral("autoRemoteConflictPolicy"), rawValue(autoRemoteConflictPolicy)},
-        {QStringLiteral("confirmManualUpload"), confirmManualUpload},
-        {QStringLiteral("confirmManualDownload"), confirmManualDownload},
-        {QStringLiteral("exclusionRules"), jsonArray(exclusionRules)},
-        {QStringLiteral("showsExcludedItems"), showsExcludedItems},
         {QStringLiteral("modifiedAt"), dateJson(modifiedAt, payloadDateForm)},
     };
-    insertOptional(json, QStringLiteral("combinedTransferEnabled"), combinedTransferEnabled);
-    insertOptional(json, QStringLiteral("confirmAutoTransfer"), confirmAutoTransfer);
-    insertOptional(json, QStringLiteral("showsRemoteExcludedItems"), showsRemoteExcludedItems);
+    forEachPortableProfileField(
+        [&json](const ProfileField& field, const auto& value) {
+            writeProfileField(json, field, field.synced, value, value);
+        },
+        *this);
     insertOptional(json, QStringLiteral("excludesRemoteItems"), build72ExcludesRemoteItems);
     return json;
 }
@@ -179,30 +113,12 @@ QJsonObject SyncedProfile::toJson() const {
 SyncedProfile SyncedProfile::fromJson(const JsonReader& reader) {
     SyncedProfile profile;
     profile.id = reader.uuid(QStringLiteral("id"));
-    profile.name = reader.string(QStringLiteral("name"));
-    profile.connectionProtocol =
-        reader.enumeration(QStringLiteral("connectionProtocol"), &remoteProtocolFromRawValue);
-    profile.host = reader.string(QStringLiteral("host"));
-    profile.port = reader.integer(QStringLiteral("port"));
-    profile.username = reader.string(QStringLiteral("username"));
-    profile.remoteRoot = reader.string(QStringLiteral("remoteRoot"));
-    profile.requireLocalAuthentication =
-        reader.boolean(QStringLiteral("requireLocalAuthentication"));
+    forEachPortableProfileField(
+        [&reader](const ProfileField& field, auto& value) {
+            readProfileField(reader, field, field.synced, value);
+        },
+        profile);
     profile.persistProtectionChoices = reader.boolean(QStringLiteral("persistProtectionChoices"));
-    profile.protectionRules = reader.objects<ArchiveProtectionRule>(
-        QStringLiteral("protectionRules"), &ArchiveProtectionRule::fromJson);
-    profile.autoRemoteConflictPolicy = reader.enumeration(
-        QStringLiteral("autoRemoteConflictPolicy"), &autoRemoteConflictPolicyFromRawValue);
-    profile.confirmManualUpload = reader.boolean(QStringLiteral("confirmManualUpload"));
-    profile.confirmManualDownload = reader.boolean(QStringLiteral("confirmManualDownload"));
-    profile.exclusionRules =
-        reader.objects<ExclusionRule>(QStringLiteral("exclusionRules"), &ExclusionRule::fromJson);
-    profile.showsExcludedItems = reader.boolean(QStringLiteral("showsExcludedItems"));
-    profile.combinedTransferEnabled =
-        reader.optionalBoolean(QStringLiteral("combinedTransferEnabled"));
-    profile.confirmAutoTransfer = reader.optionalBoolean(QStringLiteral("confirmAutoTransfer"));
-    profile.showsRemoteExcludedItems =
-        reader.optionalBoolean(QStringLiteral("showsRemoteExcludedItems"));
     profile.build72ExcludesRemoteItems =
         reader.optionalBoolean(QStringLiteral("excludesRemoteItems"));
     profile.modifiedAt = reader.date(QStringLiteral("modifiedAt"), payloadDateForm);

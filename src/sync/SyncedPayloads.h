@@ -3,6 +3,7 @@
 #include "core/Date.h"
 #include "core/Json.h"
 #include "model/ManualTransferSettings.h"
+#include "model/ProfileFields.h"
 #include "model/RemoteProtocol.h"
 #include "model/SyncProfile.h"
 #include "rules/ArchiveProtectionRule.h"
@@ -21,23 +22,9 @@ namespace vistrel {
 
 // The cloud form of a profile: what travels to the user's other computers. Local folders,
 // bookmarks, the pinned host key, the password choice and unlocked areas stay here.
-struct SyncedProfile {
+struct SyncedProfile : PortableProfileFields {
     QUuid id;
-    QString name;
-    RemoteProtocol connectionProtocol = RemoteProtocol::sftp;
-    QString host;
-    qint64 port = 22;
-    QString username;
-    QString remoteRoot;
-    bool requireLocalAuthentication = false;
     bool persistProtectionChoices = true;
-    std::vector<ArchiveProtectionRule> protectionRules;
-    AutoRemoteConflictPolicy autoRemoteConflictPolicy = AutoRemoteConflictPolicy::local;
-    bool confirmManualUpload = true;
-    bool confirmManualDownload = true;
-    std::vector<ExclusionRule> exclusionRules;
-    bool showsExcludedItems = false;
-    std::optional<bool> combinedTransferEnabled;
     std::optional<bool> confirmAutoTransfer;
     std::optional<bool> showsRemoteExcludedItems;
     // Written for readers that know only the older key "excludesRemoteItems"; never read.

@@ -2,6 +2,8 @@
 // archive export and import, and a sync from one computer to another. A field a path forgets
 // fails here by name; a field added to SyncProfile stops this file compiling until it has a
 // row saying what each path does with it.
+#include "model/ProfileFields.h"
+
 #include "archives/ArchiveConversion.h"
 #include "archives/ArchiveDocument.h"
 #include "archives/ArchiveEncryption.h"
@@ -11,7 +13,9 @@
 #include "sync/CloudSyncSealing.h"
 #include "sync/SyncedPayloads.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <array>
 #include <gtest/gtest.h>
@@ -259,6 +263,45 @@ TEST(ProfileFieldsTest, ASyncCarriesEveryPortableFieldToTheOtherComputer) {
     ASSERT_TRUE(opened && opened->profile());
     const SyncedProfile merged = SyncedProfile::merged(agreed, edited, *opened->profile());
     expectTravelled("a sync", &FieldCase::sync, filled, merged.applied(elsewhere));
+}
+
+// The table the codecs and the copies walk names exactly the fields both paths carry, and each
+// form writes every one of them under its key: a field the table lacks, or a form that skips
+// one, fails here by name.
+TEST(ProfileFieldsTest, TheFieldTableNamesWhatBothPathsCarryAndEveryFormWritesIt) {
+    std::set<std::string> tableKeys;
+    forEachPortableProfileField(
+        [&](const ProfileField& field) { EXPECT_TRUE(tableKeys.insert(field.key).second); });
+    std::set<std::string> carriedByBoth;
+    for (const FieldCase& field : fieldCases) {
+        if (!field.archive.leftOutBecause && !field.sync.leftOutBecause)
+            carriedByBoth.insert(field.name);
+    }
+    EXPECT_EQ(tableKeys, carriedByBoth);
+
+    const SyncProfile filled = filledProfile();
+    const QJsonObject archived =
+        QJsonDocument::fromJson(encodeArchiveDocument(makeConfigurationArchive(
+                                    {filled}, ArchiveSettings{}, {}, Date{10})))
+            .object()
+            .value(QStringLiteral("profiles"))
+            .toArray()
+            .first()
+            .toObject();
+    const struct {
+        const char* form;
+        QJsonObject object;
+    } forms[] = {
+        {"the library", filled.toJson()},
+        {"an archive", archived},
+        {"a sync payload", SyncedProfile(filled, Date{300}).toJson()},
+    };
+    for (const auto& form : forms) {
+        for (const std::string& key : tableKeys) {
+            EXPECT_TRUE(form.object.contains(QString::fromStdString(key)))
+                << form.form << " leaves out " << key;
+        }
+    }
 }
 
 } // namespace

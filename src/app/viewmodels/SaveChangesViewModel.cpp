@@ -12,8 +12,10 @@ SaveChangesViewModel::SaveChangesViewModel(AppModel& model, QObject* parent)
                     &AppModel::isSavingChangesChanged, &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::profileChanged,
                     &AppModel::profilesChanged);
-    // The password drafts that make a change unsaved move with the typed password.
-    m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged);
+    // The password drafts that make a change unsaved move with the typed password, and a
+    // draft stored by a save that a later one follows goes with the stored password alone.
+    m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,
+                    &AppModel::lastStoredPasswordChanged);
 }
 
 SaveChangesViewModel::State SaveChangesViewModel::project(const AppModel& model) {

@@ -25,8 +25,10 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
         &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
         &AppModel::settingsNeedSavingChanged, &AppModel::isSavingChangesChanged,
         &AppModel::combinedTransferEnabledChanged, &AppModel::shortcutConfigurationChanged);
-    // The password drafts that make a change unsaved move with the typed password.
-    m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged);
+    // The password drafts that make a change unsaved move with the typed password, and a
+    // draft stored by a save that a later one follows goes with the stored password alone.
+    m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,
+                    &AppModel::lastStoredPasswordChanged);
 }
 
 ShellViewModel::~ShellViewModel() = default;

@@ -22,7 +22,8 @@ SyncViewModel::SyncViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
-                    &AppModel::rememberPasswordChanged, &AppModel::isSavingChangesChanged);
+                    &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged,
+                    &AppModel::isSavingChangesChanged);
 }
 
 SyncViewModel::State SyncViewModel::project(const AppModel& model) {

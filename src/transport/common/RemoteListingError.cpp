@@ -27,18 +27,13 @@ QString remoteListingMessage(RemoteListingError::Case errorCase, const QString& 
 } // namespace
 
 QString RemoteListingError::description() const {
-    return remoteListingMessage(m_case, m_folder, AppLanguage::french,
+    return remoteListingMessage(errorCase(), m_folder, AppLanguage::french,
                                 TranslationTables::bundled());
-}
-
-QString RemoteListingError::debugDescription() const {
-    const char* name = m_case == Case::tooLarge ? "tooLarge" : "timedOut";
-    return QStringLiteral("RemoteListingError.%1(%2)").arg(QString::fromLatin1(name), m_folder);
 }
 
 std::optional<QString> RemoteListingError::userMessage(bool, AppLanguage language,
                                                        const TranslationTables& tables) const {
-    return remoteListingMessage(m_case, m_folder, language, tables);
+    return remoteListingMessage(errorCase(), m_folder, language, tables);
 }
 
 } // namespace vistrel

@@ -15,13 +15,15 @@ inline constexpr qint64 remoteListingSizeLimit = 67'108'864;
 // How long one folder's listing may take in all, however steadily its bytes arrive.
 inline constexpr std::chrono::milliseconds remoteListingDeadline{120000};
 
+enum class RemoteListingErrorCase { tooLarge, timedOut };
+
 // A folder's listing the server never finishes within the bounds: `tooLarge`, past
 // `remoteListingSizeLimit`; `timedOut`, past the listing's deadline. Nothing of the listing is
 // used. Neither is a network failure that trying again would mend, so the family words its own
 // message, naming the folder.
-class RemoteListingError final : public Error {
+class RemoteListingError final : public ErrorFamily<RemoteListingError, RemoteListingErrorCase> {
 public:
-    enum class Case { tooLarge, timedOut };
+    static constexpr const char* familyName = "RemoteListingError";
 
     // `folder`: the scan's relative folder, or the server path where there is none.
     static RemoteListingError tooLarge(QString folder) {
@@ -31,24 +33,22 @@ public:
         return RemoteListingError(Case::timedOut, std::move(folder));
     }
 
-    Case errorCase() const { return m_case; }
     const QString& folder() const { return m_folder; }
     // The same error about the folder as the caller names it.
     RemoteListingError inFolder(QString folder) const {
-        return RemoteListingError(m_case, std::move(folder));
+        return RemoteListingError(errorCase(), std::move(folder));
     }
 
     QString description() const override;
-    QString debugDescription() const override;
+    std::optional<QString> debugPayload() const { return m_folder; }
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
 
 private:
     RemoteListingError(Case errorCase, QString folder)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_folder(std::move(folder)) {}
 
-    Case m_case;
     QString m_folder;
 };
 

@@ -24,8 +24,16 @@ QString refusedMessage(const QString& folder, const QString& name, EntryRefusal 
 
 } // namespace
 
+std::optional<QString> RemoteNameError::debugPayload() const {
+    QString payload = m_folder + QStringLiteral(", ") + m_name;
+    if (errorCase() == Case::refused)
+        payload += QStringLiteral(": ") +
+                   entryRefusalText(m_refusal, AppLanguage::french, TranslationTables::bundled());
+    return payload;
+}
+
 QString RemoteNameError::description() const {
-    if (m_case == Case::refused)
+    if (errorCase() == Case::refused)
         return refusedMessage(m_folder, m_name, m_refusal, AppLanguage::french,
                               TranslationTables::bundled());
     return formatMessage(serverFormat(), QStringList{m_folder, m_name});
@@ -33,7 +41,7 @@ QString RemoteNameError::description() const {
 
 QString RemoteNameError::message(AppLanguage language, bool isLocalTarget,
                                  const TranslationTables& tables) const {
-    if (m_case == Case::refused)
+    if (errorCase() == Case::refused)
         return refusedMessage(m_folder, m_name, m_refusal, language, tables);
     const QString format =
         isLocalTarget

@@ -8,13 +8,15 @@
 
 namespace vistrel {
 
+enum class RemoteNameErrorCase { twin, refused };
+
 // A destination folder's listing names an item that cannot be acted on safely, so the
 // listing stops, names it and nothing is done. `twin`: the same name twice, in two Unicode
 // forms (precomposed and decomposed accents), which the analysis cannot tell apart; the user
 // removes the unneeded one. `refused`: one entry whose name or size the program refuses.
-class RemoteNameError final : public Error {
+class RemoteNameError final : public ErrorFamily<RemoteNameError, RemoteNameErrorCase> {
 public:
-    enum class Case { twin, refused };
+    static constexpr const char* familyName = "RemoteNameError";
 
     // `folder`: where the two spellings were found; `name`: the later one in listing order.
     static RemoteNameError twin(QString folder, QString name) {
@@ -25,7 +27,6 @@ public:
         return RemoteNameError(Case::refused, std::move(folder), std::move(name), reason);
     }
 
-    Case errorCase() const { return m_case; }
     const QString& folder() const { return m_folder; }
     const QString& name() const { return m_name; }
     // The reason of `refused`.
@@ -33,11 +34,13 @@ public:
     // The same error about another folder, which a reader that knows only the listing's bytes
     // leaves empty for its caller to fill in.
     RemoteNameError inFolder(QString folder) const {
-        return RemoteNameError(m_case, std::move(folder), m_name, m_refusal);
+        return RemoteNameError(errorCase(), std::move(folder), m_name, m_refusal);
     }
 
     // The server wording, in French.
     QString description() const override;
+    // The folder and the name, and the reason of `refused`.
+    std::optional<QString> debugPayload() const;
     QString message(AppLanguage language, bool isLocalTarget,
                     const TranslationTables& tables = TranslationTables::bundled()) const;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
@@ -46,19 +49,18 @@ public:
     }
 
     friend bool operator==(const RemoteNameError& a, const RemoteNameError& b) {
-        return a.m_case == b.m_case && a.m_folder == b.m_folder && a.m_name == b.m_name &&
+        return a.errorCase() == b.errorCase() && a.m_folder == b.m_folder && a.m_name == b.m_name &&
                a.m_refusal == b.m_refusal;
     }
 
 private:
     RemoteNameError(Case errorCase, QString folder, QString name,
                     EntryRefusal refusal = EntryRefusal::duplicate)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_folder(std::move(folder))
         , m_name(std::move(name))
         , m_refusal(refusal) {}
 
-    Case m_case;
     QString m_folder;
     QString m_name;
     EntryRefusal m_refusal;

@@ -9,24 +9,22 @@ QString SFTPConnectionError::description() const {
     return *userMessage(false, AppLanguage::french, TranslationTables::bundled());
 }
 
-QString SFTPConnectionError::debugDescription() const {
-    switch (m_case) {
+std::optional<QString> SFTPConnectionError::debugPayload() const {
+    switch (errorCase()) {
     case Case::hostKeyApprovalRequired:
-        return QStringLiteral("SFTPConnectionError.hostKeyApprovalRequired(%1)").arg(m_first);
-    case Case::hostKeyChanged:
-        return QStringLiteral("SFTPConnectionError.hostKeyChanged(%1, %2)").arg(m_first, m_second);
     case Case::invalidRemoteEntry:
-        return QStringLiteral("SFTPConnectionError.invalidRemoteEntry(%1)").arg(m_first);
+        return m_first;
+    case Case::hostKeyChanged:
+        return m_first + QStringLiteral(", ") + m_second;
     case Case::invalidAddress:
-        return QStringLiteral("SFTPConnectionError.invalidAddress(%1)")
-            .arg(shownEntryName(m_first));
+        return shownEntryName(m_first);
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<QString> SFTPConnectionError::userMessage(bool, AppLanguage language,
                                                         const TranslationTables& tables) const {
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::hostKeyApprovalRequired:
         return SFTPConnectionErrorTexts::hostKeyApprovalRequired(language, tables);
     case Case::hostKeyChanged:

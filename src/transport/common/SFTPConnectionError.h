@@ -7,18 +7,20 @@
 
 namespace vistrel {
 
+enum class SFTPConnectionErrorCase {
+    hostKeyApprovalRequired,
+    hostKeyChanged,
+    invalidRemoteEntry,
+    invalidAddress,
+};
+
 // A failure of an SSH connection that the user must act on: a server key to confirm or that
 // changed, a listing the program cannot use, or a server address that must not reach the
 // resolver. The connection
 // test reads the host-key cases to offer the key for approval or to refuse the server.
-class SFTPConnectionError final : public Error {
+class SFTPConnectionError final : public ErrorFamily<SFTPConnectionError, SFTPConnectionErrorCase> {
 public:
-    enum class Case {
-        hostKeyApprovalRequired,
-        hostKeyChanged,
-        invalidRemoteEntry,
-        invalidAddress,
-    };
+    static constexpr const char* familyName = "SFTPConnectionError";
 
     // Thrown before any authentication, carrying the key the server showed.
     static SFTPConnectionError hostKeyApprovalRequired(QString fingerprint) {
@@ -37,7 +39,6 @@ public:
         return error;
     }
 
-    Case errorCase() const { return m_case; }
     // The offered key for `hostKeyApprovalRequired`, the pinned one for `hostKeyChanged`.
     const QString& fingerprint() const { return m_first; }
     // The key the server showed instead of the pinned one (`hostKeyChanged`).
@@ -47,17 +48,16 @@ public:
     const ConnectionFieldProblem& addressProblem() const { return m_address; }
 
     QString description() const override;
-    QString debugDescription() const override;
+    std::optional<QString> debugPayload() const;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
 
 private:
     SFTPConnectionError(Case errorCase, QString first, QString second)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_first(std::move(first))
         , m_second(std::move(second)) {}
 
-    Case m_case;
     QString m_first;
     QString m_second;
     ConnectionFieldProblem m_address;

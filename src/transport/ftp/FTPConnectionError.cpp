@@ -45,7 +45,7 @@ FTPConnectionError FTPConnectionError::invalidPath(const QString& path) {
 }
 
 QString FTPConnectionError::message(AppLanguage language, const TranslationTables& tables) const {
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::invalidPath:
         return connectionFieldProblemText(m_field, language, tables);
     case Case::commandFailed:
@@ -71,53 +71,51 @@ QString FTPConnectionError::description() const {
     return message(AppLanguage::french, TranslationTables::bundled());
 }
 
-QString FTPConnectionError::debugDescription() const {
-    switch (m_case) {
+std::optional<QString> FTPConnectionError::debugPayload() const {
+    switch (errorCase()) {
     case Case::invalidPath:
-        return QStringLiteral("FTPConnectionError.invalidPath(%1: %2)")
-            .arg(ftpErrorFieldName(m_field.field), shownEntryName(m_text));
+        return QStringLiteral("%1: %2").arg(ftpErrorFieldName(m_field.field),
+                                            shownEntryName(m_text));
     case Case::commandFailed:
         if (m_code == curlResult::peerFailedVerification)
-            return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, verify "
-                                  "result: %3, detail: %4)")
+            return QStringLiteral("code: %1, reply: %2, verify result: %3, detail: %4")
                 .arg(m_code)
                 .arg(m_reply)
                 .arg(m_verifyResult)
                 .arg(m_text);
-        return QStringLiteral("FTPConnectionError.commandFailed(code: %1, reply: %2, detail: %3)")
+        return QStringLiteral("code: %1, reply: %2, detail: %3")
             .arg(m_code)
             .arg(m_reply)
             .arg(m_text);
     case Case::invalidProtocol:
-        return QStringLiteral("FTPConnectionError.invalidProtocol");
+        break;
     case Case::unsupportedListing:
-        return QStringLiteral("FTPConnectionError.unsupportedListing(%1, folder: %2)")
-            .arg(ftpListingFaultName(m_listingFault), m_text);
+        return QStringLiteral("%1, folder: %2").arg(ftpListingFaultName(m_listingFault), m_text);
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<QString> FTPConnectionError::userMessage(bool, AppLanguage language,
                                                        const TranslationTables& tables) const {
-    if (m_case == Case::commandFailed && m_code != curlResult::peerFailedVerification)
+    if (errorCase() == Case::commandFailed && m_code != curlResult::peerFailedVerification)
         return ftpCommandFailureMessage(m_code, language, tables);
     return message(language, tables);
 }
 
 std::optional<TransportFailureKind> FTPConnectionError::transportFailureKind() const {
-    if (m_case != Case::commandFailed)
+    if (errorCase() != Case::commandFailed)
         return std::nullopt;
     return transportFailureKindOfCurlResult(m_code);
 }
 
 std::optional<FileSystemFailure> FTPConnectionError::fileSystemFailure() const {
-    if (m_case != Case::commandFailed)
+    if (errorCase() != Case::commandFailed)
         return std::nullopt;
     return fileSystemFailureOfFtpReply(m_reply);
 }
 
 CredentialEvidence FTPConnectionError::credentialEvidence(bool outermost) const {
-    if (m_case == Case::commandFailed)
+    if (errorCase() == Case::commandFailed)
         return credentialEvidenceOfCurlResult(m_code);
     return Error::credentialEvidence(outermost);
 }

@@ -7,12 +7,19 @@
 
 namespace vistrel {
 
+enum class FTPConnectionErrorCase {
+    invalidPath,
+    commandFailed,
+    invalidProtocol,
+    unsupportedListing
+};
+
 // The FTP transport's own failures: a path or credential that must not be sent, a failed
 // libcurl request (its result code kept, so the message layer classifies it by number), a
 // protocol the FTP engine does not serve, and a listing that cannot be trusted.
-class FTPConnectionError final : public Error {
+class FTPConnectionError final : public ErrorFamily<FTPConnectionError, FTPConnectionErrorCase> {
 public:
-    enum class Case { invalidPath, commandFailed, invalidProtocol, unsupportedListing };
+    static constexpr const char* familyName = "FTPConnectionError";
 
     // Why a listing cannot be used: the server does not know MLSD, or one of its lines names
     // no item. A listing past its size limit is `RemoteListingError::tooLarge`, as on SFTP.
@@ -50,7 +57,6 @@ public:
         return error;
     }
 
-    Case errorCase() const { return m_case; }
     // The refused value of `invalidPath`; the folder of `unsupportedListing`.
     const QString& text() const { return m_text; }
     // What `invalidPath` refused and why.
@@ -71,7 +77,7 @@ public:
     }
 
     QString description() const override;
-    QString debugDescription() const override;
+    std::optional<QString> debugPayload() const;
     std::optional<QString> userMessage(bool isLocal, AppLanguage language,
                                        const TranslationTables& tables) const override;
     std::optional<TransportFailureKind> transportFailureKind() const override;
@@ -80,14 +86,13 @@ public:
 
 private:
     FTPConnectionError(Case errorCase, QString text, int code, long reply = 0)
-        : m_case(errorCase)
+        : ErrorFamily(errorCase)
         , m_text(std::move(text))
         , m_code(code)
         , m_reply(reply) {}
 
     QString message(AppLanguage language, const TranslationTables& tables) const;
 
-    Case m_case;
     QString m_text;
     int m_code;
     long m_reply;

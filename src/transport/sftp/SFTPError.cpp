@@ -6,53 +6,55 @@
 
 namespace vistrel {
 
-QString SFTPError::description() const {
-    switch (m_case) {
-    case Case::status:
-        return formatMessage(Fr::text("La requête SFTP a échoué (statut %d)."), m_code);
-    case Case::connectionLost:
-        return Fr::text("La connexion au serveur a été interrompue.");
-    case Case::malformedPacket:
-        return Fr::text("Le serveur SFTP a envoyé une réponse non conforme.");
-    case Case::timedOut:
-        return Fr::text("Le serveur n’a pas répondu à temps.");
-    case Case::loginRefused:
-        return Fr::text("L’identifiant ou le mot de passe SFTP a été refusé par le serveur.");
-    case Case::hostNotFound:
-        return Fr::text("Le nom du serveur est introuvable. Vérifiez l’adresse saisie dans le "
-                        "profil.");
-    case Case::sshFailure:
-        return Fr::text("La connexion SSH au serveur a échoué.");
-    }
-    return {};
+std::span<const SFTPError::CaseText> SFTPError::texts() {
+    static constexpr CaseText table[] = {
+        {Case::status, QT_TRANSLATE_NOOP("Fr", "La requête SFTP a échoué (statut %d).")},
+        {Case::connectionLost,
+         QT_TRANSLATE_NOOP("Fr", "La connexion au serveur a été interrompue.")},
+        {Case::malformedPacket,
+         QT_TRANSLATE_NOOP("Fr", "Le serveur SFTP a envoyé une réponse non conforme.")},
+        {Case::timedOut, QT_TRANSLATE_NOOP("Fr", "Le serveur n’a pas répondu à temps.")},
+        {Case::loginRefused,
+         QT_TRANSLATE_NOOP("Fr",
+                           "L’identifiant ou le mot de passe SFTP a été refusé par le serveur.")},
+        {Case::hostNotFound,
+         QT_TRANSLATE_NOOP("Fr", "Le nom du serveur est introuvable. Vérifiez l’adresse saisie "
+                                 "dans le profil.")},
+        {Case::sshFailure, QT_TRANSLATE_NOOP("Fr", "La connexion SSH au serveur a échoué.")},
+    };
+    static_assert(listsEveryErrorCase(table));
+    return table;
 }
 
-QString SFTPError::debugDescription() const {
-    switch (m_case) {
+QString SFTPError::description() const {
+    if (errorCase() == Case::status)
+        return formatMessage(ErrorFamily::description(), m_code);
+    return ErrorFamily::description();
+}
+
+std::optional<QString> SFTPError::debugPayload() const {
+    switch (errorCase()) {
     case Case::status:
-        return QStringLiteral("SFTPError.status(%1, message: %2, request: %3, path: %4)")
+        return QStringLiteral("%1, message: %2, request: %3, path: %4")
             .arg(m_code)
             .arg(m_message)
             .arg(m_request)
             .arg(m_path);
-    case Case::connectionLost:
-        return QStringLiteral("SFTPError.connectionLost");
     case Case::malformedPacket:
-        return QStringLiteral("SFTPError.malformedPacket(%1)").arg(m_message);
-    case Case::timedOut:
-        return QStringLiteral("SFTPError.timedOut");
-    case Case::loginRefused:
-        return QStringLiteral("SFTPError.loginRefused");
+        return m_message;
     case Case::hostNotFound:
-        return QStringLiteral("SFTPError.hostNotFound(%1)").arg(m_code);
     case Case::sshFailure:
-        return QStringLiteral("SFTPError.sshFailure(%1)").arg(m_code);
+        return QString::number(m_code);
+    case Case::connectionLost:
+    case Case::timedOut:
+    case Case::loginRefused:
+        break;
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<TransportFailureKind> SFTPError::transportFailureKind() const {
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::status:
         return transportFailureKindOfSftpStatus(m_code);
     case Case::connectionLost:
@@ -70,7 +72,7 @@ std::optional<TransportFailureKind> SFTPError::transportFailureKind() const {
 }
 
 CredentialEvidence SFTPError::credentialEvidence(bool outermost) const {
-    switch (m_case) {
+    switch (errorCase()) {
     case Case::loginRefused:
         return CredentialEvidence::refused;
     case Case::status:
@@ -82,7 +84,7 @@ CredentialEvidence SFTPError::credentialEvidence(bool outermost) const {
 }
 
 std::optional<FileSystemFailure> SFTPError::fileSystemFailure() const {
-    if (m_case != Case::status)
+    if (errorCase() != Case::status)
         return std::nullopt;
     return fileSystemFailureOfSftpStatus(m_code, m_message);
 }

@@ -8,22 +8,25 @@
 
 namespace vistrel {
 
+enum class SFTPErrorCase {
+    status,
+    connectionLost,
+    malformedPacket,
+    timedOut,
+    loginRefused,
+    hostNotFound,
+    sshFailure,
+};
+
 // A failure of an SFTP session: a request the server answered with a status other than OK
 // (its status, its message, the request and the path kept), or the session's own end (a
 // lost channel, a packet that breaks the protocol, a server silent past the idle limit, a
 // refused login, a host name that resolves nowhere, an SSH handshake that failed). Every
 // judgement rests on these codes; libssh's English text is kept for the record only.
-class SFTPError final : public Error {
+class SFTPError final : public ErrorFamily<SFTPError, SFTPErrorCase> {
 public:
-    enum class Case {
-        status,
-        connectionLost,
-        malformedPacket,
-        timedOut,
-        loginRefused,
-        hostNotFound,
-        sshFailure,
-    };
+    static constexpr const char* familyName = "SFTPError";
+    static std::span<const CaseText> texts();
 
     // `request`: the SFTP packet type of the request (SSH_FXP_OPEN…); `path`: what it named.
     static SFTPError status(int status, QString serverMessage, std::uint8_t request, QString path) {
@@ -47,7 +50,6 @@ public:
         return SFTPError(Case::sshFailure, code, {}, 0, {}, std::move(cause));
     }
 
-    Case errorCase() const { return m_case; }
     // The SFTP status of `status`; getaddrinfo's or libssh's code of the cases that keep one.
     int code() const { return m_code; }
     // The server's message of `status`; what was malformed for `malformedPacket`.
@@ -56,7 +58,7 @@ public:
     const QString& path() const { return m_path; }
 
     QString description() const override;
-    QString debugDescription() const override;
+    std::optional<QString> debugPayload() const;
     std::optional<TransportFailureKind> transportFailureKind() const override;
     CredentialEvidence credentialEvidence(bool outermost) const override;
     std::optional<FileSystemFailure> fileSystemFailure() const override;
@@ -64,14 +66,12 @@ public:
 private:
     SFTPError(Case errorCase, int code, QString message, std::uint8_t request, QString path,
               std::exception_ptr cause = nullptr)
-        : Error(std::move(cause))
-        , m_case(errorCase)
+        : ErrorFamily(errorCase, std::move(cause))
         , m_code(code)
         , m_message(std::move(message))
         , m_request(request)
         , m_path(std::move(path)) {}
 
-    Case m_case;
     int m_code;
     QString m_message;
     std::uint8_t m_request;
