@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stop_token>
 
@@ -237,7 +238,8 @@ TEST_F(FTPTrustLiveTest, EachRefusedCertificateIsToldByWhatRefusedIt) {
 // trusts, a data connection that shows a certificate it does not trust is refused, for a
 // listing and an upload alike, and nothing is stored; one whose other certificate it trusts
 // is taken. libcurl 7.88 then tries PASV after the refused EPSV connection and ends with code
-// 13 (a passive reply it cannot read), not with its certificate code.
+// 13 (a passive reply it cannot read), not with its certificate code, or with code 7 when the
+// server has already closed the passive port it offered: either way a refused data connection.
 TEST_F(FTPTrustLiveTest, ADataConnectionShowingAnUntrustedCertificateIsRefused) {
     testing::TestCertificates certificates(m_servers.scratch + QStringLiteral("/certificates-") +
                                            QUuid::createUuid().toString(QUuid::Id128));
@@ -275,11 +277,14 @@ TEST_F(FTPTrustLiveTest, ADataConnectionShowingAnUntrustedCertificateIsRefused) 
             continue;
         }
         const auto listing = failureOf<FTPConnectionError>(ftp.list(QStringLiteral("/")));
-        EXPECT_EQ(listing.code(), 13) << listing.debugDescription().toStdString();
+        const auto refusedDataConnection = ::testing::AnyOf(7, 13);
+        EXPECT_THAT(listing.code(), refusedDataConnection)
+            << listing.debugDescription().toStdString();
         EXPECT_FALSE(server.waitForFault(QStringLiteral("data-certificate")).isEmpty());
         const auto upload = failureOf<FTPConnectionError>(
             ftp.upload(page, FaultFTPServer::remotePath(QStringLiteral("page.html"))));
-        EXPECT_EQ(upload.code(), 13) << upload.debugDescription().toStdString();
+        EXPECT_THAT(upload.code(), refusedDataConnection)
+            << upload.debugDescription().toStdString();
         EXPECT_NE(readFile(stored), "the page");
     }
 }
