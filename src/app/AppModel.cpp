@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 
+#include "app/FeedbackModel.h"
 #include "core/LocalizedText.h"
 #include "platform/TestHost.h"
 
@@ -31,6 +32,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_manualTransferSettings = editable.manualTransferSettings;
     m_combinedTransferEnabled = editable.combinedTransferEnabled;
     m_appLanguage = editable.appLanguage;
+    m_feedback = std::make_unique<FeedbackModel>(m_services, m_appLanguage);
     // In the language read, and again at each change of it.
     m_messageWords.statusDetail =
         WordedText::key(Fr::text("Configurez la connexion, puis lancez une analyse."));

@@ -22,7 +22,6 @@
 #include "model/ConnectionState.h"
 #include "model/CredentialSource.h"
 #include "model/DeploymentRecord.h"
-#include "model/Feedback.h"
 #include "model/FolderListing.h"
 #include "model/IndexedPlan.h"
 #include "model/ManualTransferRecords.h"
@@ -39,8 +38,6 @@
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
-#include "support/feedback/FeedbackImagePreparation.h"
-#include "support/feedback/FeedbackService.h"
 #include "sync/CloudReconciliation.h"
 #include "sync/CloudSync.h"
 #include "sync/CloudSyncAccount.h"
@@ -59,6 +56,8 @@
 #include <vector>
 
 namespace vistrel {
+
+class FeedbackModel;
 
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread.
@@ -182,11 +181,6 @@ public:
         return m_pendingHostKeyFingerprint;
     }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    const std::optional<QString>& lastShownErrorMessage() const { return m_lastShownErrorMessage; }
-    bool showsFeedback() const { return m_showsFeedback; }
-    bool isSendingFeedback() const { return m_isSendingFeedback; }
-    int feedbackImagesInPreparation() const { return m_feedbackImagesInPreparation; }
-    const std::optional<QString>& feedbackImageMessage() const { return m_feedbackImageMessage; }
     bool showsBadges() const { return m_showsBadges; }
     const std::optional<QString>& connectionErrorMessage() const {
         return m_connectionErrorMessage;
@@ -217,8 +211,6 @@ public:
         return m_autoDeploymentReport;
     }
     const AnalysisProgress& analysisProgress() const { return m_analysisProgress; }
-    const FeedbackDraft& feedbackDraft() const { return m_feedbackDraft; }
-    const std::optional<FeedbackSendResult>& feedbackResult() const { return m_feedbackResult; }
     const BadgeProgress& badgeProgress() const { return m_badgeProgress; }
     const std::optional<Badge>& badgeAnnouncement() const { return m_badgeAnnouncement; }
     const std::optional<Badge>& selectedBadge() const { return m_selectedBadge; }
@@ -237,9 +229,6 @@ public:
 
     // Plain properties.
     const std::optional<Date>& lastUpdateAttempt() const { return m_lastUpdateAttempt; }
-    const std::optional<QString>& errorShownWhileSending() const {
-        return m_errorShownWhileSending;
-    }
     const std::optional<Date>& transferStartedAt() const { return m_transferStartedAt; }
     const std::vector<DeploymentRecord::FileResult>& transferFileResults() const {
         return m_transferFileResults;
@@ -439,42 +428,12 @@ public:
     // https with a host and no user name or password; anything else opens nothing.
     void openHelpLink(const QUrl& link) const;
 
-    // Feedback (AppModelFeedback.cpp).
-    // Every error-text property passes its new text here; the feedback form offers to
-    // attach the last one. A new text unticks the draft's attachment of it.
+    // Feedback (FeedbackModel.h): the model feeds it every error text it shows and the
+    // interface language, and the quit waits for its sending.
+    FeedbackModel& feedback() const { return *m_feedback; }
+    // Every error-text property passes its new text here, for the feedback form to offer the
+    // last one; a text worded again in another language is the same error and is not.
     void rememberShownError(const std::optional<QString>& text);
-    // Opens the sheet, offering the remembered reply address once per draft.
-    void presentFeedback();
-    // Closes the sheet, except during a sending; an accepted result is cleared.
-    void dismissFeedback();
-    // Forgets the draft and the feedback state (the configuration reset).
-    void resetFeedbackDraft();
-    // The report of the current draft sent at `sentAt`; nothing when the draft breaks its
-    // message or address rule.
-    std::optional<FeedbackReport> makeFeedbackReport(const QDateTime& sentAt) const;
-    // Sends the draft once, unless a sending runs or screenshots are being prepared; an
-    // accepted report empties the draft and remembers its reply address.
-    QCoro::Task<void> sendFeedback();
-    // Starts `sendFeedback` in the task the quit waits for, unless one runs.
-    void startSendingFeedback();
-    // Prepares the sources one at a time on the workers and adds them to the draft, three
-    // images at most; an image prepared for a draft that has gone or filled meanwhile is
-    // dropped with the sources after it.
-    QCoro::Task<void> addFeedbackImages(std::vector<FeedbackImageSource> sources);
-    // Shows the open panel and adds the chosen files in its order; cancelling adds nothing, and
-    // so does an answer given after the draft was replaced. Returns the task that waits for the
-    // panel and adds them; none without a panel.
-    std::shared_ptr<TaskHandle> chooseFeedbackImages();
-    // Adds what the clipboard holds (its files, else its PNG or TIFF data); says so when it
-    // holds no image. Returns the task adding them, none when nothing was taken.
-    std::shared_ptr<TaskHandle> pasteFeedbackImage();
-    void removeFeedbackImage(const QUuid& id);
-    // The form's fields, each leaving the rest of the draft as it is; refused while the draft
-    // is being sent, as the form's fields are.
-    void setFeedbackKind(FeedbackKind kind);
-    void setFeedbackMessage(const QString& message);
-    void setFeedbackEmail(const QString& email);
-    void setFeedbackIncludesLastError(bool includes);
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
     // The configuration the library is to hold, built from the model.
@@ -859,12 +818,10 @@ public:
     ManualDeploymentModel& manualDeployment();
     bool hasManualDeployment() const { return m_manualDeployment != nullptr; }
     const SyncPlanner& planner() const { return m_planner; }
-    const FeedbackService& feedbackService() const { return m_feedbackService; }
 
     // The running work the quit waits for.
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
-    const std::shared_ptr<TaskHandle>& feedbackSendTask() const { return m_feedbackSendTask; }
     // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
     QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation, then the manual deployment's
@@ -1123,11 +1080,6 @@ Q_SIGNALS:
     void statusDetailChanged();
     void pendingHostKeyFingerprintChanged();
     void errorMessageChanged();
-    void lastShownErrorMessageChanged();
-    void showsFeedbackChanged();
-    void isSendingFeedbackChanged();
-    void feedbackImagesInPreparationChanged();
-    void feedbackImageMessageChanged();
     void showsBadgesChanged();
     void connectionErrorMessageChanged();
     void showTransferConfirmationChanged();
@@ -1156,8 +1108,6 @@ Q_SIGNALS:
     // already shown as running change nothing.
     void autoDeploymentReportRowsChanged(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
-    void feedbackDraftChanged();
-    void feedbackResultChanged();
     void badgeProgressChanged();
     void badgeAnnouncementChanged();
     void selectedBadgeChanged();
@@ -1270,11 +1220,6 @@ private:
     // change of language (rewordMessages); one set as a text stays as it is.
     void setErrorMessage(std::optional<QString> value);
     void setErrorMessage(WordedText words);
-    void setLastShownErrorMessage(std::optional<QString> value);
-    void setShowsFeedback(bool value);
-    void setIsSendingFeedback(bool value);
-    void setFeedbackImagesInPreparation(int value);
-    void setFeedbackImageMessage(std::optional<QString> value);
     void setShowsBadges(bool value);
     void setConnectionErrorMessage(std::optional<QString> value);
     void setConnectionErrorMessage(WordedText words);
@@ -1298,8 +1243,6 @@ private:
     void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
     void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
     void setAnalysisProgress(AnalysisProgress value);
-    void setFeedbackDraft(FeedbackDraft value);
-    void setFeedbackResult(std::optional<FeedbackSendResult> value);
     void setBadgeProgress(BadgeProgress value);
     void setBadgeAnnouncement(std::optional<Badge> value);
     void setUnseenBadges(QSet<Badge> value);
@@ -1317,9 +1260,6 @@ private:
     void forgetCloudSyncState();
     void setProfileHighlight(std::optional<ProfileHighlight> value);
     void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
-    void setErrorShownWhileSending(std::optional<QString> value) {
-        m_errorShownWhileSending = std::move(value);
-    }
     void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
@@ -1380,11 +1320,6 @@ private:
     void addAndEditProfile(SyncProfile added);
     QCoro::Task<void> fetchUpdate(bool userInitiated);
     void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
-    // Adds the sources in a task of its own, the way the form's buttons do.
-    std::shared_ptr<TaskHandle> addingFeedbackImages(std::vector<FeedbackImageSource> sources);
-    // One field of the draft, the rest kept; nothing while the draft is being sent.
-    template <class Value>
-    void setFeedbackDraftField(Value FeedbackDraft::*field, Value value);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;
@@ -1506,7 +1441,6 @@ private:
     std::shared_ptr<TaskHandle> m_operationTask;
     std::shared_ptr<TaskHandle> m_configurationSaveTask;
     std::shared_ptr<TaskHandle> m_backupTask;
-    std::shared_ptr<TaskHandle> m_feedbackSendTask;
     std::shared_ptr<TaskHandle> m_cloudSyncTask;
     std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
     std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
@@ -1540,7 +1474,7 @@ private:
                                           bool restoring);
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
-    FeedbackService m_feedbackService{m_services.makerSite, m_services.feedbackTimeouts};
+    std::unique_ptr<FeedbackModel> m_feedback;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
@@ -1620,11 +1554,6 @@ private:
     QString m_statusDetail;
     std::optional<QString> m_pendingHostKeyFingerprint;
     std::optional<QString> m_errorMessage;
-    std::optional<QString> m_lastShownErrorMessage;
-    bool m_showsFeedback{false};
-    bool m_isSendingFeedback{false};
-    int m_feedbackImagesInPreparation{0};
-    std::optional<QString> m_feedbackImageMessage;
     bool m_showsBadges{false};
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
@@ -1671,8 +1600,6 @@ private:
     std::vector<std::uint8_t> m_isChangedReportRow;
     bool m_reportRowsQueued{false};
     AnalysisProgress m_analysisProgress;
-    FeedbackDraft m_feedbackDraft;
-    std::optional<FeedbackSendResult> m_feedbackResult;
     BadgeProgress m_badgeProgress;
     std::optional<Badge> m_badgeAnnouncement;
     std::optional<Badge> m_selectedBadge;
@@ -1688,7 +1615,6 @@ private:
     std::optional<ProfileHighlight> m_profileHighlight;
 
     std::optional<Date> m_lastUpdateAttempt;
-    std::optional<QString> m_errorShownWhileSending;
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
     // The words of the run's failure messages, by the message: a message shown after the run

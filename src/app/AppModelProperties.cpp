@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 
 #include <QScopedValueRollback>
 
@@ -83,11 +84,6 @@ VISTREL_PUBLISHED_SETTER(progress, Progress, TransferProgress)
 VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
 VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
                          std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(showsFeedback, ShowsFeedback, bool)
-VISTREL_PUBLISHED_SETTER(isSendingFeedback, IsSendingFeedback, bool)
-VISTREL_PUBLISHED_SETTER(feedbackImagesInPreparation, FeedbackImagesInPreparation, int)
-VISTREL_PUBLISHED_SETTER(feedbackImageMessage, FeedbackImageMessage, std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(showTransferConfirmation, ShowTransferConfirmation, bool)
 VISTREL_PUBLISHED_SETTER(history, History, std::vector<DeploymentRecord>)
 VISTREL_PUBLISHED_SETTER(isClearingHistory, IsClearingHistory, bool)
@@ -106,8 +102,6 @@ VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
 VISTREL_PUBLISHED_SETTER(remoteHousekeeping, RemoteHousekeeping,
                          std::optional<RemoteHousekeepingKind>)
 VISTREL_PUBLISHED_SETTER(analysisProgress, AnalysisProgress, AnalysisProgress)
-VISTREL_PUBLISHED_SETTER(feedbackDraft, FeedbackDraft, FeedbackDraft)
-VISTREL_PUBLISHED_SETTER(feedbackResult, FeedbackResult, std::optional<FeedbackSendResult>)
 VISTREL_PUBLISHED_SETTER(badgeProgress, BadgeProgress, BadgeProgress)
 VISTREL_PUBLISHED_SETTER(badgeAnnouncement, BadgeAnnouncement, std::optional<Badge>)
 VISTREL_PUBLISHED_SETTER(unseenBadges, UnseenBadges, QSet<Badge>)
@@ -174,6 +168,11 @@ void AppModel::setAutoDeploymentReport(std::optional<AutoDeploymentReport> value
     m_isChangedReportRow.clear();
     Q_EMIT autoDeploymentReportReplaced();
     Q_EMIT autoDeploymentReportChanged();
+}
+
+void AppModel::rememberShownError(const std::optional<QString>& text) {
+    if (!m_isRewordingMessages)
+        m_feedback->rememberShownError(text);
 }
 
 // Properties with observers: the observer runs after a new value is announced, and also
@@ -295,6 +294,7 @@ void AppModel::setAppLanguage(AppLanguage value) {
         // Before the signal, so that what a screen words anew finds the messages in words of
         // the new language.
         rewordMessages();
+        m_feedback->setLanguage(m_appLanguage);
         Q_EMIT appLanguageChanged();
     }
     refreshStatusHint();
@@ -333,7 +333,7 @@ VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
 
 void AppModel::rewordMessages() {
     // The feedback form's last error is the same error in new words: it keeps its tick.
-    std::optional<QString> lastShown = m_lastShownErrorMessage;
+    std::optional<QString> lastShown = m_feedback->lastShownErrorMessage();
     {
         const QScopedValueRollback rewording(m_isRewordingMessages, true);
         const auto again = [&](const std::optional<WordedText>& words,
@@ -367,7 +367,7 @@ void AppModel::rewordMessages() {
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)
             setStatusDetail(*status);
     }
-    setLastShownErrorMessage(std::move(lastShown));
+    m_feedback->rewordLastShownError(std::move(lastShown));
 }
 
 } // namespace vistrel

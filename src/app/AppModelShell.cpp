@@ -1,6 +1,7 @@
 // The commands of the main window's shell: where the user is, the sheets and alerts it closes,
 // the quit, and the error banners it dismisses.
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 
@@ -108,7 +109,7 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
     for (const std::shared_ptr<TaskHandle>& task : background)
         co_await waitFor(task);
     if (self) {
-        co_await waitFor(m_feedbackSendTask);
+        co_await waitFor(m_feedback->feedbackSendTask());
         if (self)
             co_await waitForHistoryClearing();
         if (self)

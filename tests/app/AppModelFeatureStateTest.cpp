@@ -23,14 +23,14 @@ TEST(AppModelFeatureStateTest, FirstValuesAreEmpty) {
     EXPECT_TRUE(analysis.currentPath.isEmpty());
     EXPECT_FALSE(analysis.startedAt || analysis.finishedAt);
 
-    const FeedbackDraft& draft = model->feedbackDraft();
+    const FeedbackDraft& draft = model->feedback().feedbackDraft();
     EXPECT_EQ(draft.kind, FeedbackKind::bug);
     EXPECT_TRUE(draft.message.isEmpty() && draft.email.isEmpty());
     EXPECT_FALSE(draft.includesLastError || draft.hasLoadedEmail);
     EXPECT_FALSE(draft.id.isNull());
     // Every draft has an identity of its own.
-    EXPECT_NE(fakes.makeModel()->feedbackDraft().id, draft.id);
-    EXPECT_FALSE(model->feedbackResult());
+    EXPECT_NE(fakes.makeModel()->feedback().feedbackDraft().id, draft.id);
+    EXPECT_FALSE(model->feedback().feedbackResult());
 
     EXPECT_EQ(model->badgeProgress(), BadgeProgress{});
     EXPECT_TRUE(model->badgeProgress().unlocked.isEmpty());

@@ -271,7 +271,7 @@ TEST(AppModelStateTest, AnObserverRunsForEveryAssignment) {
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
     AppModelTestAccess(*model).setBackupError(QStringLiteral("Seconde"));
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
-    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Première"));
+    EXPECT_EQ(model->feedback().lastShownErrorMessage(), QStringLiteral("Première"));
 }
 
 TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
@@ -284,15 +284,15 @@ TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
 
     AppModelTestAccess(*model).setConfigurationResetMessage(QStringLiteral("Réinitialisé"));
     AppModelTestAccess(*model).setTransferNotificationMessage(QStringLiteral("Notifications"));
-    EXPECT_FALSE(model->lastShownErrorMessage());
+    EXPECT_FALSE(model->feedback().lastShownErrorMessage());
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("   "));
-    EXPECT_FALSE(model->lastShownErrorMessage());
+    EXPECT_FALSE(model->feedback().lastShownErrorMessage());
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Échec"));
-    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
+    EXPECT_EQ(model->feedback().lastShownErrorMessage(), QStringLiteral("Échec"));
     AppModelTestAccess(*model).setIsSendingFeedback(true);
     AppModelTestAccess(*model).setHistoryClearError(QStringLiteral("Historique illisible"));
-    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
-    EXPECT_EQ(model->errorShownWhileSending(), QStringLiteral("Historique illisible"));
+    EXPECT_EQ(model->feedback().lastShownErrorMessage(), QStringLiteral("Échec"));
+    EXPECT_EQ(model->feedback().errorShownWhileSending(), QStringLiteral("Historique illisible"));
 }
 
 TEST(AppModelStateTest, PageRawValues) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 
 #include <utility>
 
@@ -9,8 +10,8 @@ namespace vistrel {
 namespace detail {
 template <class Setter>
 struct SetterValue;
-template <class Value>
-struct SetterValue<void (AppModel::*)(Value)> {
+template <class Owner, class Value>
+struct SetterValue<void (Owner::*)(Value)> {
     using type = Value;
 };
 } // namespace detail
@@ -87,12 +88,7 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(DefaultProfileID)
     VISTREL_TEST_SETTER(DidCheckStartupNotificationAuthorization)
     VISTREL_TEST_WORDED_SETTER(ErrorMessage)
-    VISTREL_TEST_SETTER(ErrorShownWhileSending)
     VISTREL_TEST_SETTER(ExcludedItems)
-    VISTREL_TEST_SETTER(FeedbackDraft)
-    VISTREL_TEST_SETTER(FeedbackImageMessage)
-    VISTREL_TEST_SETTER(FeedbackImagesInPreparation)
-    VISTREL_TEST_SETTER(FeedbackResult)
     VISTREL_TEST_SETTER(FolderCheck)
     VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
     VISTREL_TEST_SETTER(History)
@@ -105,12 +101,10 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(IsResettingConfiguration)
     VISTREL_TEST_SETTER(IsSavingChanges)
     VISTREL_TEST_SETTER(IsSettingUpCloudAccount)
-    VISTREL_TEST_SETTER(IsSendingFeedback)
     VISTREL_TEST_SETTER(IsTerminating)
     VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
     VISTREL_TEST_SETTER(LastBackupDate)
     VISTREL_TEST_SETTER(LastBadgeSoundAt)
-    VISTREL_TEST_SETTER(LastShownErrorMessage)
     VISTREL_TEST_SETTER(LastStoredPassword)
     VISTREL_TEST_SETTER(LastUpdateAttempt)
     VISTREL_TEST_SETTER(LastUpdateCheck)
@@ -158,7 +152,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ShowTransferConfirmation)
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
     VISTREL_TEST_SETTER(ShowsBadges)
-    VISTREL_TEST_SETTER(ShowsFeedback)
     void setStatusDetail(QString value) {
         m_model.setStatusDetail(std::move(value));
     }
@@ -177,8 +170,23 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(UserEmptiedProfiles)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
+
+// The state of a feature model the application model owns, reached through it.
+#define VISTREL_TEST_FEATURE_SETTER(feature, Feature, Name)                                        \
+    void set##Name(detail::SetterValue<decltype(&Feature::set##Name)>::type value) {               \
+        m_model.feature().set##Name(std::move(value));                                             \
+    }
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ErrorShownWhileSending)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackDraft)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImageMessage)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImagesInPreparation)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackResult)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, IsSendingFeedback)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, LastShownErrorMessage)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ShowsFeedback)
 #undef VISTREL_TEST_SETTER
 #undef VISTREL_TEST_WORDED_SETTER
+#undef VISTREL_TEST_FEATURE_SETTER
 
     // What choosing another profile does to the state of the last one.
     void resetForSelectedProfile() {

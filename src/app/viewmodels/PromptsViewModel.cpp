@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/DeploymentErrorPresentation.h"
+#include "app/FeedbackModel.h"
 #include "core/LocalizedText.h"
 #include "platform/ProfileStorageError.h"
 
@@ -24,7 +25,8 @@ PromptsViewModel::PromptsViewModel(AppModel& model, QObject* parent)
     forward(&AppModel::showTransferConfirmationChanged,
             &PromptsViewModel::showTransferConfirmationChanged);
     forward(&AppModel::showsBadgesChanged, &PromptsViewModel::showsBadgesChanged);
-    forward(&AppModel::showsFeedbackChanged, &PromptsViewModel::showsFeedbackChanged);
+    connect(&m_model.feedback(), &FeedbackModel::showsFeedbackChanged, this,
+            &PromptsViewModel::showsFeedbackChanged);
     forward(&AppModel::vanishedLibraryPromptChanged,
             &PromptsViewModel::vanishedLibraryPromptChanged);
 }
@@ -75,7 +77,7 @@ bool PromptsViewModel::showsBadges() const {
 }
 
 bool PromptsViewModel::showsFeedback() const {
-    return m_model.showsFeedback();
+    return m_model.feedback().showsFeedback();
 }
 
 void PromptsViewModel::trustPendingHostKey() {
@@ -111,7 +113,7 @@ void PromptsViewModel::closeBadges() {
 }
 
 void PromptsViewModel::dismissFeedback() {
-    m_model.dismissFeedback();
+    m_model.feedback().dismissFeedback();
 }
 
 void PromptsViewModel::dismissVanishedLibraryPrompt() {

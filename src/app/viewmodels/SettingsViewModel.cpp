@@ -1,6 +1,7 @@
 #include "app/viewmodels/SettingsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "core/Clock.h"
 #include "core/LocalizedText.h"
@@ -213,7 +214,7 @@ void SettingsViewModel::checkForUpdatesNow() {
 }
 
 void SettingsViewModel::presentFeedback() {
-    m_model.presentFeedback();
+    m_model.feedback().presentFeedback();
 }
 
 void SettingsViewModel::setAutomaticUpload(bool enabled) {

@@ -1,6 +1,7 @@
 #include "app/viewmodels/ShellViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/SettingsStore.h"
 #include "core/LocalizedText.h"
@@ -103,7 +104,7 @@ void ShellViewModel::saveChanges() {
 }
 
 void ShellViewModel::presentFeedback() {
-    m_model.presentFeedback();
+    m_model.feedback().presentFeedback();
 }
 
 void ShellViewModel::announceAvailableUpdate() {
@@ -165,7 +166,7 @@ QCoro::Task<bool> ShellViewModel::finishWorkBeforeQuitting(bool saveFirst,
     co_await model->waitForRunningOperations();
     if (!model)
         co_return false;
-    co_await waitFor(model->feedbackSendTask());
+    co_await waitFor(model->feedback().feedbackSendTask());
     if (!model)
         co_return false;
     co_await model->waitForHistoryClearing();

@@ -1,5 +1,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
@@ -107,7 +109,7 @@ BadgesViewModel* ViewModelFactory::badges(QObject* owner) const {
 }
 
 FeedbackViewModel* ViewModelFactory::feedback(QObject* owner) const {
-    return new FeedbackViewModel(m_model, owner);
+    return new FeedbackViewModel(m_model.feedback(), owner);
 }
 
 SyncViewModel* ViewModelFactory::sync(QObject* owner) const {

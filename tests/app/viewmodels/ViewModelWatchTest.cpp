@@ -1,6 +1,7 @@
 // Every view model of the window alive on one model while each command of the model runs once:
 // the bindings' watch check (on in these builds) stops the program, naming the view model, when
 // a command changes what one of them shows through a signal it does not watch.
+#include "app/FeedbackModel.h"
 #include "app/LocalAnalysis.h"
 #include "app/RulesTestFixture.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace vistrel {
 namespace {
@@ -117,19 +119,34 @@ void saveWithArchivePassword(WatchedModel& w) {
     w.settle();
 }
 
+// A signal of the model or of one of the feature models it owns.
+struct WatchedSignal {
+    QMetaMethod method;
+    std::function<QObject&(AppModel&)> source;
+};
+
+template <class Source>
+Source& signalSource(AppModel& model) {
+    if constexpr (std::is_same_v<Source, FeedbackModel>)
+        return model.feedback();
+    else
+        return model;
+}
+
+template <class Source, class... Arguments>
+WatchedSignal watchedSignal(void (Source::*signal)(Arguments...)) {
+    return {QMetaMethod::fromSignal(signal),
+            [](AppModel& model) -> QObject& { return signalSource<Source>(model); }};
+}
+
 // One command of the model, the state it starts from, and a signal it must send, which shows
 // that the row is a change and not a refusal.
 struct ModelCommand {
     const char* name;
-    QMetaMethod sends;
+    WatchedSignal sends;
     std::function<void(WatchedModel&)> arrange;
     std::function<void(WatchedModel&)> run;
 };
-
-template <class Signal>
-QMetaMethod watchedSignal(Signal signal) {
-    return QMetaMethod::fromSignal(signal);
-}
 
 const std::vector<ModelCommand>& modelCommands() {
     static const std::vector<ModelCommand> commands{
@@ -329,36 +346,39 @@ const std::vector<ModelCommand>& modelCommands() {
 
         // Feedback.
         {"presentFeedback",
-         watchedSignal(&AppModel::showsFeedbackChanged),
+         watchedSignal(&FeedbackModel::showsFeedbackChanged),
          {},
-         [](WatchedModel& w) { w.model.presentFeedback(); }},
-        {"dismissFeedback", watchedSignal(&AppModel::showsFeedbackChanged),
-         [](WatchedModel& w) { w.model.presentFeedback(); },
-         [](WatchedModel& w) { w.model.dismissFeedback(); }},
+         [](WatchedModel& w) { w.model.feedback().presentFeedback(); }},
+        {"dismissFeedback", watchedSignal(&FeedbackModel::showsFeedbackChanged),
+         [](WatchedModel& w) { w.model.feedback().presentFeedback(); },
+         [](WatchedModel& w) { w.model.feedback().dismissFeedback(); }},
         {"setFeedbackKind",
-         watchedSignal(&AppModel::feedbackDraftChanged),
+         watchedSignal(&FeedbackModel::feedbackDraftChanged),
          {},
-         [](WatchedModel& w) { w.model.setFeedbackKind(FeedbackKind::idea); }},
+         [](WatchedModel& w) { w.model.feedback().setFeedbackKind(FeedbackKind::idea); }},
         {"setFeedbackMessage",
-         watchedSignal(&AppModel::feedbackDraftChanged),
+         watchedSignal(&FeedbackModel::feedbackDraftChanged),
          {},
-         [](WatchedModel& w) { w.model.setFeedbackMessage(QStringLiteral("Bonjour")); }},
+         [](WatchedModel& w) { w.model.feedback().setFeedbackMessage(QStringLiteral("Bonjour")); }},
         {"setFeedbackEmail",
-         watchedSignal(&AppModel::feedbackDraftChanged),
+         watchedSignal(&FeedbackModel::feedbackDraftChanged),
          {},
-         [](WatchedModel& w) { w.model.setFeedbackEmail(QStringLiteral("ada@example.org")); }},
-        {"setFeedbackIncludesLastError", watchedSignal(&AppModel::feedbackDraftChanged),
+         [](WatchedModel& w) {
+             w.model.feedback().setFeedbackEmail(QStringLiteral("ada@example.org"));
+         }},
+        {"setFeedbackIncludesLastError", watchedSignal(&FeedbackModel::feedbackDraftChanged),
          [](WatchedModel& w) { w.model.rememberShownError(QStringLiteral("Refusé.")); },
          [](WatchedModel& w) {
-             w.model.setFeedbackIncludesLastError(!w.model.feedbackDraft().includesLastError);
+             w.model.feedback().setFeedbackIncludesLastError(
+                 !w.model.feedback().feedbackDraft().includesLastError);
          }},
         {"rememberShownError",
-         watchedSignal(&AppModel::lastShownErrorMessageChanged),
+         watchedSignal(&FeedbackModel::lastShownErrorMessageChanged),
          {},
          [](WatchedModel& w) { w.model.rememberShownError(QStringLiteral("Refusé.")); }},
-        {"resetFeedbackDraft", watchedSignal(&AppModel::feedbackDraftChanged),
-         [](WatchedModel& w) { w.model.setFeedbackMessage(QStringLiteral("Bonjour")); },
-         [](WatchedModel& w) { w.model.resetFeedbackDraft(); }},
+        {"resetFeedbackDraft", watchedSignal(&FeedbackModel::feedbackDraftChanged),
+         [](WatchedModel& w) { w.model.feedback().setFeedbackMessage(QStringLiteral("Bonjour")); },
+         [](WatchedModel& w) { w.model.feedback().resetFeedbackDraft(); }},
 
         // The profile list and the edited profile.
         {"createProfile",
@@ -848,7 +868,7 @@ TEST(ViewModelWatchTest, EveryViewModelWatchesWhatEachModelCommandChanges) {
             command.arrange(watched);
             watched.settle();
         }
-        QSignalSpy spy(&watched.model, command.sends);
+        QSignalSpy spy(&command.sends.source(watched.model), command.sends.method);
         command.run(watched);
         watched.settle();
         EXPECT_GT(spy.count(), 0) << command.name << " changed nothing it was expected to";

@@ -393,11 +393,11 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
     AppModelTestAccess(*model).setIsSendingFeedback(true);
     EXPECT_NE(qobject_cast<FeedbackSheet*>(prompts.sheet(QStringLiteral("feedback"))), nullptr);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
-    EXPECT_TRUE(model->showsFeedback());
+    EXPECT_TRUE(model->feedback().showsFeedback());
     QCoreApplication::processEvents();
     AppModelTestAccess(*model).setIsSendingFeedback(false);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
-    EXPECT_FALSE(model->showsFeedback());
+    EXPECT_FALSE(model->feedback().showsFeedback());
 }
 
 } // namespace
