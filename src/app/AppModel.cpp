@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 
 #include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
 #include "platform/TestHost.h"
 
@@ -18,9 +19,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
 
     const StartupSettings settings =
         readStartupSettings(*m_services.preferences, m_services.defaultAppFilesRootPath);
-    m_automaticUpdateCheck = settings.automaticUpdateCheck;
-    m_lastUpdateCheck = settings.lastUpdateCheck;
-    m_availableUpdate = settings.availableUpdate;
+    m_updates = std::make_unique<UpdatesModel>(m_services, settings);
 
     const EditableSettings& editable = settings.editable;
     m_keepRunningWhenWindowClosed = editable.keepRunningWhenWindowClosed;

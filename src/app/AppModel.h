@@ -32,7 +32,6 @@
 #include "model/SyncChange.h"
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
-#include "model/UpdateNotice.h"
 #include "model/WordedText.h"
 #include "platform/BadgeUnlockSound.h"
 #include "rules/ExcludedItemsRecorder.h"
@@ -58,6 +57,7 @@
 namespace vistrel {
 
 class FeedbackModel;
+class UpdatesModel;
 
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread.
@@ -84,10 +84,6 @@ public:
     ~AppModel() override;
 
     // Published properties.
-    bool automaticUpdateCheck() const { return m_automaticUpdateCheck; }
-    const std::optional<Date>& lastUpdateCheck() const { return m_lastUpdateCheck; }
-    const std::optional<QString>& availableUpdate() const { return m_availableUpdate; }
-    bool isCheckingForUpdates() const { return m_isCheckingForUpdates; }
     Section selectedSection() const { return m_selectedSection; }
     SettingsPage selectedSettingsPage() const { return m_selectedSettingsPage; }
     ProfilePage selectedProfilePage() const { return m_selectedProfilePage; }
@@ -199,7 +195,6 @@ public:
     }
     const std::optional<QUuid>& archiveImportRequest() const { return m_archiveImportRequest; }
 
-    const std::optional<UpdateNotice>& updateNotice() const { return m_updateNotice; }
     const RemoteFindingsProposal& remoteFindings() const { return m_remoteFindings; }
     const std::optional<RemoteHousekeepingKind>& remoteHousekeepingRequest() const {
         return m_remoteHousekeepingRequest;
@@ -228,7 +223,6 @@ public:
     const std::optional<ProfileHighlight>& profileHighlight() const { return m_profileHighlight; }
 
     // Plain properties.
-    const std::optional<Date>& lastUpdateAttempt() const { return m_lastUpdateAttempt; }
     const std::optional<Date>& transferStartedAt() const { return m_transferStartedAt; }
     const std::vector<DeploymentRecord::FileResult>& transferFileResults() const {
         return m_transferFileResults;
@@ -308,9 +302,6 @@ public:
     // Clears each of `sources` that still holds `text` (the same message once trimmed), and
     // the status line when it repeats it; a source whose text changed meanwhile keeps it.
     void dismissError(const QString& text, ErrorSources sources);
-    // Shows the notice of the newer version the last check found, if there is one.
-    void announceAvailableUpdate();
-    void dismissUpdateNotice();
     // `failure`: the French text of why the global shortcut could not be registered, or
     // nothing once it is.
     void reportShortcutFailure(const std::optional<QString>& failure);
@@ -376,7 +367,6 @@ public:
     bool transfersWithoutConfirmation() const;
     AutoRemoteConflictPolicy autoRemoteConflictPolicy() const;
     ProtectionPolicy protectionPolicy() const;
-    std::optional<QString> newerAvailableUpdate() const;
     void setCombinedTransfer(bool enabled);
     void setTransfersWithoutConfirmation(bool value);
     void setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy);
@@ -412,21 +402,9 @@ public:
     QCoro::Task<void> startUp();
     void runPeriodicChecks();
 
-    // Update checks (AppModelUpdates.cpp).
-    // Checks when automatic checks are on and a check is due at `now`.
-    void checkForUpdatesIfDue(Date now);
-    // Starts one check unless one runs; the user's request during an automatic check runs
-    // after it. Only a check the user asked for sets the notice.
-    void checkForUpdates(bool userInitiated);
-    // Clears the notice, then hands the download page to the desktop's browser.
-    void openDownloadPage();
-    // The maker's site, which the about window links to.
-    const MakerSite& makerSite() const { return m_services.makerSite; }
-    // Hands a page of the maker's site to the desktop's browser; any other address is refused.
-    void openMakerPage(const QUrl& page) const;
-    // A link of the manual that leaves it: handed to the desktop's browser only when it is
-    // https with a host and no user name or password; anything else opens nothing.
-    void openHelpLink(const QUrl& link) const;
+    // Update checks and the maker's pages (UpdatesModel.h): the start-up and the periodic task
+    // ask it to check when a check is due.
+    UpdatesModel& updates() const { return *m_updates; }
 
     // Feedback (FeedbackModel.h): the model feeds it every error text it shows and the
     // interface language, and the quit waits for its sending.
@@ -995,10 +973,6 @@ Q_SIGNALS:
     void minutePassed();
     // The manual deployment started or ended an operation (`isBusy` reads it).
     void manualDeploymentBusyChanged();
-    void automaticUpdateCheckChanged();
-    void lastUpdateCheckChanged();
-    void availableUpdateChanged();
-    void isCheckingForUpdatesChanged();
     void selectedSectionChanged();
     void selectedSettingsPageChanged();
     void selectedProfilePageChanged();
@@ -1093,7 +1067,6 @@ Q_SIGNALS:
     void folderCheckChanged();
     void vanishedLibraryPromptChanged();
     void archiveImportRequestChanged();
-    void updateNoticeChanged();
     void remoteFindingsChanged();
     void remoteHousekeepingRequestChanged();
     void remoteHousekeepingChanged();
@@ -1129,11 +1102,6 @@ private:
     friend class ManualDeploymentModel;
 
     // Setters of the published and plain properties.
-    // Stores the choice and, when turned on, checks if a check is due (AppModelUpdates.cpp).
-    void setAutomaticUpdateCheck(bool value);
-    void setLastUpdateCheck(std::optional<Date> value);
-    void setAvailableUpdate(std::optional<QString> value);
-    void setIsCheckingForUpdates(bool value);
     void setIsTerminating(bool value);
     void setProfiles(std::vector<SyncProfile> value);
     void setSelectedProfileID(std::optional<QUuid> value);
@@ -1237,7 +1205,6 @@ private:
     void setFolderCheck(std::optional<QUuid> value);
     void setVanishedLibraryPrompt(std::optional<VanishedLibraryPrompt> value);
     void setArchiveImportRequest(std::optional<QUuid> value);
-    void setUpdateNotice(std::optional<UpdateNotice> value);
     void setRemoteFindings(RemoteFindingsProposal value);
     void setRemoteHousekeepingRequest(std::optional<RemoteHousekeepingKind> value);
     void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
@@ -1259,7 +1226,6 @@ private:
     // none at all starts from.
     void forgetCloudSyncState();
     void setProfileHighlight(std::optional<ProfileHighlight> value);
-    void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
     void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
@@ -1318,8 +1284,6 @@ private:
     WordedText selectedProfileHint() const;
     // Appends `added` to the list and makes it the edited profile, saved.
     void addAndEditProfile(SyncProfile added);
-    QCoro::Task<void> fetchUpdate(bool userInitiated);
-    void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;
@@ -1475,17 +1439,10 @@ private:
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
     std::unique_ptr<FeedbackModel> m_feedback;
+    std::unique_ptr<UpdatesModel> m_updates;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
-    bool m_automaticUpdateCheck{true};
-    std::optional<Date> m_lastUpdateCheck;
-    std::optional<QString> m_availableUpdate;
-    bool m_isCheckingForUpdates{false};
-    // The running check is the user's.
-    bool m_updateCheckIsUsers{false};
-    // The user asked for a check while an automatic one ran.
-    bool m_userUpdateCheckWaiting{false};
     Section m_selectedSection{Section::deployment};
     SettingsPage m_selectedSettingsPage{SettingsPage::general};
     ProfilePage m_selectedProfilePage{ProfilePage::connection};
@@ -1589,7 +1546,6 @@ private:
     std::optional<QUuid> m_folderCheck;
     std::optional<VanishedLibraryPrompt> m_vanishedLibraryPrompt;
     std::optional<QUuid> m_archiveImportRequest;
-    std::optional<UpdateNotice> m_updateNotice;
     RemoteFindingsProposal m_remoteFindings;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeepingRequest;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeeping;
@@ -1614,7 +1570,6 @@ private:
     std::optional<QString> m_cloudAccountError;
     std::optional<ProfileHighlight> m_profileHighlight;
 
-    std::optional<Date> m_lastUpdateAttempt;
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
     // The words of the run's failure messages, by the message: a message shown after the run

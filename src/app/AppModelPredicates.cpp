@@ -1,5 +1,4 @@
 #include "app/AppModel.h"
-#include "app/UpdateCheck.h"
 #include "core/LocalizedText.h"
 
 #include <algorithm>
@@ -87,12 +86,6 @@ ProtectionPolicy AppModel::protectionPolicy() const {
                             m_sessionSuspensionEnabled ? m_temporarilySuspendedRuleIDs
                                                        : QSet<QString>{},
                             m_sessionProtectionRules, m_sessionPathProtectionOverrides);
-}
-
-std::optional<QString> AppModel::newerAvailableUpdate() const {
-    if (!m_availableUpdate || !isNewerVersion(*m_availableUpdate, m_services.runningVersion))
-        return std::nullopt;
-    return m_availableUpdate;
 }
 
 void AppModel::setCombinedTransfer(bool enabled) {

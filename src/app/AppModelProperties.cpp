@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 #include "app/FeedbackModel.h"
+#include "app/PublishedSetter.h"
 
 #include <QScopedValueRollback>
 
@@ -21,14 +22,8 @@ bool store(T& member, T&& value) {
 // A signal goes out only for a new value: a field bound to a property is not set again by
 // its own keystroke, and view models recompute only for what changed.
 #define VISTREL_PUBLISHED_SETTER(name, Name, ...)                                                  \
-    void AppModel::set##Name(__VA_ARGS__ value) {                                                  \
-        if (store(m_##name, std::move(value)))                                                     \
-            Q_EMIT name##Changed();                                                                \
-    }
+    VISTREL_PUBLISHED_SETTER_OF(AppModel, name, Name, __VA_ARGS__)
 
-VISTREL_PUBLISHED_SETTER(lastUpdateCheck, LastUpdateCheck, std::optional<Date>)
-VISTREL_PUBLISHED_SETTER(availableUpdate, AvailableUpdate, std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(isCheckingForUpdates, IsCheckingForUpdates, bool)
 VISTREL_PUBLISHED_SETTER(isTerminating, IsTerminating, bool)
 VISTREL_PUBLISHED_SETTER(profiles, Profiles, std::vector<SyncProfile>)
 VISTREL_PUBLISHED_SETTER(selectedProfileID, SelectedProfileID, std::optional<QUuid>)
@@ -95,7 +90,6 @@ VISTREL_PUBLISHED_SETTER(vanishedLibraryPrompt, VanishedLibraryPrompt,
                          std::optional<VanishedLibraryPrompt>)
 VISTREL_PUBLISHED_SETTER(archiveImportRequest, ArchiveImportRequest, std::optional<QUuid>)
 
-VISTREL_PUBLISHED_SETTER(updateNotice, UpdateNotice, std::optional<UpdateNotice>)
 VISTREL_PUBLISHED_SETTER(remoteFindings, RemoteFindings, RemoteFindingsProposal)
 VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
                          std::optional<RemoteHousekeepingKind>)

@@ -140,15 +140,6 @@ void AppModel::dismissError(const QString& text, ErrorSources sources) {
         setStatusDetail(QString());
 }
 
-void AppModel::announceAvailableUpdate() {
-    if (const std::optional<QString> version = newerAvailableUpdate())
-        setUpdateNotice(UpdateNotice::available(*version));
-}
-
-void AppModel::dismissUpdateNotice() {
-    setUpdateNotice(std::nullopt);
-}
-
 void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
     if (failure)
         setShortcutError(WordedText::key(*failure));

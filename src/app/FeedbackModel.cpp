@@ -2,6 +2,7 @@
 
 #include "app/AppVersion.h"
 #include "app/OpenFilePicker.h"
+#include "app/PublishedSetter.h"
 #include "app/SettingsStore.h"
 #include "core/Clock.h"
 #include "core/LocalizedText.h"
@@ -49,14 +50,8 @@ FeedbackModel::FeedbackModel(const AppServices& services, AppLanguage language, 
 
 FeedbackModel::~FeedbackModel() = default;
 
-// A signal goes out only for a new value, as the application model's.
 #define VISTREL_FEEDBACK_SETTER(name, Name, ...)                                                   \
-    void FeedbackModel::set##Name(__VA_ARGS__ value) {                                             \
-        if (m_##name == value)                                                                     \
-            return;                                                                                \
-        m_##name = std::move(value);                                                               \
-        Q_EMIT name##Changed();                                                                    \
-    }
+    VISTREL_PUBLISHED_SETTER_OF(FeedbackModel, name, Name, __VA_ARGS__)
 
 VISTREL_FEEDBACK_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
 VISTREL_FEEDBACK_SETTER(showsFeedback, ShowsFeedback, bool)

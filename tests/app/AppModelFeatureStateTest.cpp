@@ -12,7 +12,7 @@ using testing::ModelServices;
 TEST(AppModelFeatureStateTest, FirstValuesAreEmpty) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    EXPECT_FALSE(model->updateNotice());
+    EXPECT_FALSE(model->updates().updateNotice());
     EXPECT_EQ(model->remoteFindings(), RemoteFindingsProposal{});
     EXPECT_FALSE(model->remoteHousekeepingRequest());
     EXPECT_FALSE(model->remoteHousekeeping());

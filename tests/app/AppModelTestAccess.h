@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 
 #include <utility>
 
@@ -54,8 +55,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(AutoDeploymentReport)
     VISTREL_TEST_SETTER(AutomaticConnectionEnabledState)
     VISTREL_TEST_SETTER(AutomaticSavingEnabled)
-    VISTREL_TEST_SETTER(AutomaticUpdateCheck)
-    VISTREL_TEST_SETTER(AvailableUpdate)
     VISTREL_TEST_SETTER(BackupEnabledState)
     VISTREL_TEST_WORDED_SETTER(BackupError)
     VISTREL_TEST_SETTER(BackupFolderName)
@@ -93,7 +92,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
     VISTREL_TEST_SETTER(History)
     VISTREL_TEST_WORDED_SETTER(HistoryClearError)
-    VISTREL_TEST_SETTER(IsCheckingForUpdates)
     VISTREL_TEST_SETTER(IsClearingHistory)
     VISTREL_TEST_SETTER(IsEditingPassword)
     VISTREL_TEST_SETTER(IsLoadingConfiguration)
@@ -106,8 +104,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(LastBackupDate)
     VISTREL_TEST_SETTER(LastBadgeSoundAt)
     VISTREL_TEST_SETTER(LastStoredPassword)
-    VISTREL_TEST_SETTER(LastUpdateAttempt)
-    VISTREL_TEST_SETTER(LastUpdateCheck)
     VISTREL_TEST_SETTER(ManualTransferSettings)
     VISTREL_TEST_SETTER(NotificationPermissionRevision)
     VISTREL_TEST_SETTER(PasswordCredentialState)
@@ -166,7 +162,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(TransferStartedAt)
     VISTREL_TEST_SETTER(UnseenBadges)
     VISTREL_TEST_SETTER(UnseenRulePages)
-    VISTREL_TEST_SETTER(UpdateNotice)
     VISTREL_TEST_SETTER(UserEmptiedProfiles)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
@@ -184,6 +179,12 @@ struct AppModelTestAccess {
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, IsSendingFeedback)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, LastShownErrorMessage)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ShowsFeedback)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, AutomaticUpdateCheck)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, AvailableUpdate)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, IsCheckingForUpdates)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, LastUpdateAttempt)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, LastUpdateCheck)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, UpdateNotice)
 #undef VISTREL_TEST_SETTER
 #undef VISTREL_TEST_WORDED_SETTER
 #undef VISTREL_TEST_FEATURE_SETTER

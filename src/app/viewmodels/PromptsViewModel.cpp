@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/DeploymentErrorPresentation.h"
 #include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
 #include "platform/ProfileStorageError.h"
 
@@ -21,12 +22,13 @@ PromptsViewModel::PromptsViewModel(AppModel& model, QObject* parent)
     forward(&AppModel::selectedSectionChanged, &PromptsViewModel::selectedSectionChanged);
     forward(&AppModel::profileStorageNeedsAuthorizationChanged,
             &PromptsViewModel::profileStorageNeedsAuthorizationChanged);
-    forward(&AppModel::updateNoticeChanged, &PromptsViewModel::updateNoticeChanged);
     forward(&AppModel::showTransferConfirmationChanged,
             &PromptsViewModel::showTransferConfirmationChanged);
     forward(&AppModel::showsBadgesChanged, &PromptsViewModel::showsBadgesChanged);
     connect(&m_model.feedback(), &FeedbackModel::showsFeedbackChanged, this,
             &PromptsViewModel::showsFeedbackChanged);
+    connect(&m_model.updates(), &UpdatesModel::updateNoticeChanged, this,
+            &PromptsViewModel::updateNoticeChanged);
     forward(&AppModel::vanishedLibraryPromptChanged,
             &PromptsViewModel::vanishedLibraryPromptChanged);
 }
@@ -61,7 +63,7 @@ const std::optional<QString>& PromptsViewModel::errorMessage() const {
 }
 
 const std::optional<UpdateNotice>& PromptsViewModel::updateNotice() const {
-    return m_model.updateNotice();
+    return m_model.updates().updateNotice();
 }
 
 const std::optional<VanishedLibraryPrompt>& PromptsViewModel::vanishedLibraryPrompt() const {
@@ -97,11 +99,11 @@ void PromptsViewModel::retryProfileStorageAccess() {
 }
 
 void PromptsViewModel::openDownloadPage() {
-    m_model.openDownloadPage();
+    m_model.updates().openDownloadPage();
 }
 
 void PromptsViewModel::dismissUpdateNotice() {
-    m_model.dismissUpdateNotice();
+    m_model.updates().dismissUpdateNotice();
 }
 
 void PromptsViewModel::closeTransferConfirmation() {

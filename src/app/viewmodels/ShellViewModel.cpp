@@ -4,6 +4,7 @@
 #include "app/FeedbackModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/SettingsStore.h"
+#include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "engine/DeploymentState.h"
@@ -19,15 +20,16 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
         &model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
         &AppModel::selectedSectionChanged, &AppModel::isTerminatingChanged,
         &AppModel::isResettingConfigurationChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::availableUpdateChanged, &AppModel::keepRunningWhenWindowClosedChanged,
-        &AppModel::isCheckingForUpdatesChanged, &AppModel::phaseChanged, &AppModel::profilesChanged,
-        &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
+        &AppModel::keepRunningWhenWindowClosedChanged, &AppModel::phaseChanged,
+        &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
         &AppModel::connectionStateChanged, &AppModel::isClearingHistoryChanged,
         &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
         &AppModel::settingsNeedSavingChanged, &AppModel::isSavingChangesChanged,
         &AppModel::combinedTransferEnabledChanged, &AppModel::shortcutConfigurationChanged);
     // The password drafts that make a change unsaved move with the typed password.
     m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged);
+    m_binding.watch(&model.updates(), &UpdatesModel::availableUpdateChanged,
+                    &UpdatesModel::isCheckingForUpdatesChanged);
 }
 
 ShellViewModel::~ShellViewModel() = default;
@@ -39,10 +41,10 @@ ShellViewModel::State ShellViewModel::project(const AppModel& model) {
     state.selectedSection = model.selectedSection();
     state.isInteractionLocked =
         model.isTerminating() || model.isResettingConfiguration() || model.isPreparingAppFiles();
-    state.newerAvailableUpdate = model.newerAvailableUpdate();
+    state.newerAvailableUpdate = model.updates().newerAvailableUpdate();
     state.keepRunningWhenWindowClosed = model.keepRunningWhenWindowClosed();
     state.hasCloudSync = model.cloudTransport() != nullptr;
-    state.isCheckingForUpdates = model.isCheckingForUpdates();
+    state.isCheckingForUpdates = model.updates().isCheckingForUpdates();
     state.isBusy = model.phase().isBusy();
     state.canAnalyze = model.canAnalyze();
     state.connectionTestTitle = model.connectionTestTitle();
@@ -75,7 +77,7 @@ std::shared_ptr<SettingsStore> ShellViewModel::preferences() const {
 }
 
 const MakerSite& ShellViewModel::makerSite() const {
-    return m_model.makerSite();
+    return m_model.updates().makerSite();
 }
 
 void ShellViewModel::selectSection(AppSection section) {
@@ -83,7 +85,7 @@ void ShellViewModel::selectSection(AppSection section) {
 }
 
 void ShellViewModel::checkForUpdates() {
-    m_model.checkForUpdates(true);
+    m_model.updates().checkForUpdates(true);
 }
 
 void ShellViewModel::testConnection() {
@@ -108,15 +110,15 @@ void ShellViewModel::presentFeedback() {
 }
 
 void ShellViewModel::announceAvailableUpdate() {
-    m_model.announceAvailableUpdate();
+    m_model.updates().announceAvailableUpdate();
 }
 
 void ShellViewModel::openMakerPage(const QUrl& page) const {
-    m_model.openMakerPage(page);
+    m_model.updates().openMakerPage(page);
 }
 
 void ShellViewModel::openHelpLink(const QUrl& link) const {
-    m_model.openHelpLink(link);
+    m_model.updates().openHelpLink(link);
 }
 
 void ShellViewModel::markWelcomeSeen() {

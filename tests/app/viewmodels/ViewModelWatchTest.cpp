@@ -1,7 +1,6 @@
 // Every view model of the window alive on one model while each command of the model runs once:
 // the bindings' watch check (on in these builds) stops the program, naming the view model, when
 // a command changes what one of them shows through a signal it does not watch.
-#include "app/FeedbackModel.h"
 #include "app/LocalAnalysis.h"
 #include "app/RulesTestFixture.h"
 #include "app/viewmodels/SessionProtectionsViewModel.h"
@@ -18,7 +17,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <type_traits>
 
 namespace vistrel {
 namespace {
@@ -125,18 +123,10 @@ struct WatchedSignal {
     std::function<QObject&(AppModel&)> source;
 };
 
-template <class Source>
-Source& signalSource(AppModel& model) {
-    if constexpr (std::is_same_v<Source, FeedbackModel>)
-        return model.feedback();
-    else
-        return model;
-}
-
 template <class Source, class... Arguments>
 WatchedSignal watchedSignal(void (Source::*signal)(Arguments...)) {
     return {QMetaMethod::fromSignal(signal),
-            [](AppModel& model) -> QObject& { return signalSource<Source>(model); }};
+            [](AppModel& model) -> QObject& { return testing::signalSource<Source>(model); }};
 }
 
 // One command of the model, the state it starts from, and a signal it must send, which shows
@@ -187,16 +177,16 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.showStartFileMessage(WordedText::verbatim(QStringLiteral("Mis de côté.")));
          }},
-        {"announceAvailableUpdate", watchedSignal(&AppModel::updateNoticeChanged),
+        {"announceAvailableUpdate", watchedSignal(&UpdatesModel::updateNoticeChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setAvailableUpdate(QStringLiteral("9.0"));
          },
-         [](WatchedModel& w) { w.model.announceAvailableUpdate(); }},
-        {"dismissUpdateNotice", watchedSignal(&AppModel::updateNoticeChanged),
+         [](WatchedModel& w) { w.model.updates().announceAvailableUpdate(); }},
+        {"dismissUpdateNotice", watchedSignal(&UpdatesModel::updateNoticeChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setUpdateNotice(UpdateNotice::failed());
          },
-         [](WatchedModel& w) { w.model.dismissUpdateNotice(); }},
+         [](WatchedModel& w) { w.model.updates().dismissUpdateNotice(); }},
         {"reportShortcutFailure",
          watchedSignal(&AppModel::shortcutErrorChanged),
          {},
@@ -320,10 +310,10 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.chooseShortcut(shortcut);
          }},
         {"chooseAutomaticUpdateCheck",
-         watchedSignal(&AppModel::automaticUpdateCheckChanged),
+         watchedSignal(&UpdatesModel::automaticUpdateCheckChanged),
          {},
          [](WatchedModel& w) {
-             w.model.chooseAutomaticUpdateCheck(!w.model.automaticUpdateCheck());
+             w.model.chooseAutomaticUpdateCheck(!w.model.updates().automaticUpdateCheck());
          }},
         {"chooseAutomaticUploadOfEdits",
          watchedSignal(&AppModel::fileOpeningPreferencesChanged),
@@ -340,9 +330,9 @@ const std::vector<ModelCommand>& modelCommands() {
                  AppModel::ManualTransferField::preserveRelativePaths,
                  !w.model.manualTransferSettings().preserveRelativePaths);
          }},
-        {"checkForUpdates", watchedSignal(&AppModel::lastUpdateCheckChanged),
+        {"checkForUpdates", watchedSignal(&UpdatesModel::lastUpdateCheckChanged),
          [](WatchedModel& w) { w.analysis.fakes.published = QStringLiteral("9.0"); },
-         [](WatchedModel& w) { w.model.checkForUpdates(true); }},
+         [](WatchedModel& w) { w.model.updates().checkForUpdates(true); }},
 
         // Feedback.
         {"presentFeedback",

@@ -339,13 +339,13 @@ TEST_F(RootViewTest, TheUpdateAlertNamesBothVersionsAndEscapeOnlyClearsIt) {
     ASSERT_NE(prompts.updateAlert(), nullptr);
     EXPECT_EQ(prompts.updateAlert()->buttons().size(), 2);
     QTest::keyClick(prompts.updateAlert(), Qt::Key_Escape);
-    EXPECT_EQ(model->updateNotice(), std::nullopt);
+    EXPECT_EQ(model->updates().updateNotice(), std::nullopt);
     AppModelTestAccess(*model).setUpdateNotice(UpdateNotice::failed());
     ASSERT_NE(prompts.updateAlert(), nullptr);
     EXPECT_EQ(prompts.updateAlert()->text(),
               QStringLiteral("La recherche de mises à jour a échoué"));
     press(prompts.updateAlert(), QStringLiteral("OK"));
-    EXPECT_EQ(model->updateNotice(), std::nullopt);
+    EXPECT_EQ(model->updates().updateNotice(), std::nullopt);
 
     // A build without a site blames neither the connection nor the user.
     for (const auto& [language, message] :
