@@ -17,7 +17,6 @@
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
-#include "model/BadgeProgress.h"
 #include "model/ChangeSelection.h"
 #include "model/ConnectionState.h"
 #include "model/CredentialSource.h"
@@ -33,7 +32,6 @@
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
 #include "model/WordedText.h"
-#include "platform/BadgeUnlockSound.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
@@ -56,6 +54,7 @@
 
 namespace vistrel {
 
+class BadgesModel;
 class FeedbackModel;
 class UpdatesModel;
 
@@ -177,7 +176,6 @@ public:
         return m_pendingHostKeyFingerprint;
     }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    bool showsBadges() const { return m_showsBadges; }
     const std::optional<QString>& connectionErrorMessage() const {
         return m_connectionErrorMessage;
     }
@@ -206,10 +204,6 @@ public:
         return m_autoDeploymentReport;
     }
     const AnalysisProgress& analysisProgress() const { return m_analysisProgress; }
-    const BadgeProgress& badgeProgress() const { return m_badgeProgress; }
-    const std::optional<Badge>& badgeAnnouncement() const { return m_badgeAnnouncement; }
-    const std::optional<Badge>& selectedBadge() const { return m_selectedBadge; }
-    const QSet<Badge>& unseenBadges() const { return m_unseenBadges; }
     const CloudSyncState& cloudSyncState() const { return m_cloudSyncState; }
     const CloudSyncActivity& cloudSyncActivity() const { return m_cloudSyncActivity; }
     const std::optional<CloudSyncActivationRequest>& cloudSyncActivation() const {
@@ -261,10 +255,6 @@ public:
     const std::optional<QString>& recoveryLibraryDirectory() const {
         return m_recoveryLibraryDirectory;
     }
-    bool badgesLoaded() const { return m_badgesLoaded; }
-    const QSet<Badge>& badgesShownInSheet() const { return m_badgesShownInSheet; }
-    const std::optional<Date>& lastBadgeSoundAt() const { return m_lastBadgeSoundAt; }
-    const std::function<void()>& playBadgeSound() const { return m_playBadgeSound; }
 
     bool hasPeriodicCheckTask() const { return m_periodicCheckTask != nullptr; }
 
@@ -279,14 +269,6 @@ public:
     void selectSettingsPage(SettingsPage page);
     // "Ouvrir les réglages": the settings section on `page`.
     void openSettings(SettingsPage page);
-    // Opening the badges is `openBadge`; this moves between them inside the sheet.
-    void selectBadge(std::optional<Badge> badge);
-    void closeBadges();
-    // The banner's close: the announced badge stays unseen until the sheet shows it.
-    void dismissBadgeAnnouncement();
-    // The open sheet showed `badge` (its cell came into view, or its card): a new badge loses
-    // its mark once the sheet closes. Badges that are not new are left alone.
-    void noteBadgeShownInSheet(Badge badge);
     void dismissVanishedLibraryPrompt();
     void closeTransferConfirmation();
     // The quit flow's confirmed quit: new work is refused from here on.
@@ -945,28 +927,16 @@ public:
     void refreshNeedsSaving();
     void configurationDidChange();
 
-    // Badges (AppModelBadges.cpp). Every event does nothing until `loadBadges` has run.
+    // Badges (BadgesModel.h). The model hands them what a load or a deployment weighs.
+    BadgesModel& badges() const { return *m_badges; }
+    // Loads the badges against the history and the profiles.
     void loadBadges();
-    void saveBadgeProgress();
-    void saveUnseenBadges();
     // Whether a saved or the edited profile holds a protection rule of the user's own.
     bool hasCustomProtectionRule() const;
     // `profile`: the deployed profile, else the edited one.
     void recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
                                  std::optional<SyncProfile> profile);
-    void recordSafetyNet();
-    void recordPlanReviewed();
-    void recordConflictHandled();
-    void recordQuickLaunch();
-    void recordManualTransfer();
     void recordCustomProtection();
-    void recordAppliedRules();
-    void markShownBadgesSeen();
-    void openBadge(std::optional<Badge> badge);
-    // The earned badge `offset` places away in display order; no wrap-around.
-    std::optional<Badge> neighbourBadge(Badge badge, int offset) const;
-    // At most one sound every 2 seconds; the time is kept even when nothing plays.
-    void playBadgeSoundIfDue(Date now);
 
 Q_SIGNALS:
     // Once a minute from the periodic task, for what shows times relative to the present.
@@ -1054,7 +1024,6 @@ Q_SIGNALS:
     void statusDetailChanged();
     void pendingHostKeyFingerprintChanged();
     void errorMessageChanged();
-    void showsBadgesChanged();
     void connectionErrorMessageChanged();
     void showTransferConfirmationChanged();
     void historyChanged();
@@ -1081,10 +1050,6 @@ Q_SIGNALS:
     // already shown as running change nothing.
     void autoDeploymentReportRowsChanged(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
-    void badgeProgressChanged();
-    void badgeAnnouncementChanged();
-    void selectedBadgeChanged();
-    void unseenBadgesChanged();
     void cloudSyncStateChanged();
     void cloudSyncActivityChanged();
     void cloudSyncActivationChanged();
@@ -1188,7 +1153,6 @@ private:
     // change of language (rewordMessages); one set as a text stays as it is.
     void setErrorMessage(std::optional<QString> value);
     void setErrorMessage(WordedText words);
-    void setShowsBadges(bool value);
     void setConnectionErrorMessage(std::optional<QString> value);
     void setConnectionErrorMessage(WordedText words);
     void setShowTransferConfirmation(bool value);
@@ -1210,9 +1174,6 @@ private:
     void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
     void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
     void setAnalysisProgress(AnalysisProgress value);
-    void setBadgeProgress(BadgeProgress value);
-    void setBadgeAnnouncement(std::optional<Badge> value);
-    void setUnseenBadges(QSet<Badge> value);
     void setCloudSyncState(CloudSyncState value);
     void setCloudSyncActivity(CloudSyncActivity value);
     void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
@@ -1269,10 +1230,6 @@ private:
     void setRecoveryLibraryDirectory(std::optional<QString> value) {
         m_recoveryLibraryDirectory = std::move(value);
     }
-    void setBadgesLoaded(bool value) { m_badgesLoaded = value; }
-    void setBadgesShownInSheet(QSet<Badge> value) { m_badgesShownInSheet = std::move(value); }
-    void setLastBadgeSoundAt(std::optional<Date> value) { m_lastBadgeSoundAt = std::move(value); }
-    void setPlayBadgeSound(std::function<void()> value) { m_playBadgeSound = std::move(value); }
 
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
@@ -1388,12 +1345,6 @@ private:
     QCoro::Task<void> postTransferNotification(AppLanguage language, int successful, int failed,
                                                int total, bool stopped);
 
-    // Private helpers of the badges.
-    // Marks `newBadges` unseen, plays the sound when due and announces the last one.
-    void announceBadges(const std::vector<Badge>& newBadges, Date now);
-    // A flag once set stays set, so a repeated event evaluates and saves nothing.
-    void recordBadgeFlag(bool BadgeProgress::*flag);
-
     // Private helpers of the rule features.
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
@@ -1440,6 +1391,7 @@ private:
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
     std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<UpdatesModel> m_updates;
+    std::unique_ptr<BadgesModel> m_badges;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
@@ -1511,7 +1463,6 @@ private:
     QString m_statusDetail;
     std::optional<QString> m_pendingHostKeyFingerprint;
     std::optional<QString> m_errorMessage;
-    bool m_showsBadges{false};
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
     std::vector<DeploymentRecord> m_history;
@@ -1556,10 +1507,6 @@ private:
     std::vector<std::uint8_t> m_isChangedReportRow;
     bool m_reportRowsQueued{false};
     AnalysisProgress m_analysisProgress;
-    BadgeProgress m_badgeProgress;
-    std::optional<Badge> m_badgeAnnouncement;
-    std::optional<Badge> m_selectedBadge;
-    QSet<Badge> m_unseenBadges;
     CloudSyncState m_cloudSyncState;
     CloudSyncActivity m_cloudSyncActivity;
     std::optional<CloudSyncActivationRequest> m_cloudSyncActivation;
@@ -1604,10 +1551,6 @@ private:
     bool m_userEmptiedProfiles{false};
     bool m_cloudRestoreWaitingDismissed{false};
     std::optional<QString> m_recoveryLibraryDirectory;
-    bool m_badgesLoaded{false};
-    QSet<Badge> m_badgesShownInSheet;
-    std::optional<Date> m_lastBadgeSoundAt;
-    std::function<void()> m_playBadgeSound{playBadgeUnlockSound};
 };
 
 } // namespace vistrel

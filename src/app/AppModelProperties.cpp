@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/FeedbackModel.h"
 #include "app/PublishedSetter.h"
 
@@ -96,9 +97,6 @@ VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
 VISTREL_PUBLISHED_SETTER(remoteHousekeeping, RemoteHousekeeping,
                          std::optional<RemoteHousekeepingKind>)
 VISTREL_PUBLISHED_SETTER(analysisProgress, AnalysisProgress, AnalysisProgress)
-VISTREL_PUBLISHED_SETTER(badgeProgress, BadgeProgress, BadgeProgress)
-VISTREL_PUBLISHED_SETTER(badgeAnnouncement, BadgeAnnouncement, std::optional<Badge>)
-VISTREL_PUBLISHED_SETTER(unseenBadges, UnseenBadges, QSet<Badge>)
 VISTREL_PUBLISHED_SETTER(cloudSyncState, CloudSyncState, CloudSyncState)
 VISTREL_PUBLISHED_SETTER(cloudSyncActivity, CloudSyncActivity, CloudSyncActivity)
 VISTREL_PUBLISHED_SETTER(cloudSyncActivation, CloudSyncActivation,
@@ -250,14 +248,6 @@ void AppModel::setErrorMessage(std::optional<QString> value) {
     rememberShownError(m_errorMessage);
 }
 
-void AppModel::setShowsBadges(bool value) {
-    const bool sheetCloses = m_showsBadges && !value;
-    if (store(m_showsBadges, std::move(value)))
-        Q_EMIT showsBadgesChanged();
-    if (sheetCloses)
-        markShownBadgesSeen();
-}
-
 void AppModel::setStatusDetail(QString value) {
     m_messageWords.statusDetail.reset();
     if (store(m_statusDetail, std::move(value)))
@@ -289,6 +279,7 @@ void AppModel::setAppLanguage(AppLanguage value) {
         // the new language.
         rewordMessages();
         m_feedback->setLanguage(m_appLanguage);
+        m_badges->setLanguage(m_appLanguage);
         Q_EMIT appLanguageChanged();
     }
     refreshStatusHint();

@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/RuleFileAccess.h"
 #include "core/LocalizedText.h"
@@ -126,7 +127,7 @@ bool AppModel::applyRuleTemplate(const std::vector<RuleApplicationItem>& items,
     RuleChangeReport report = std::move(applied->report);
     report.templateName = templateName;
     showRuleChange(std::move(report));
-    recordAppliedRules();
+    m_badges->recordAppliedRules();
     recordCustomProtection();
     return true;
 }

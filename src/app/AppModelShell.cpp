@@ -41,28 +41,6 @@ void AppModel::openSettings(SettingsPage page) {
     selectSection(Section::settings);
 }
 
-void AppModel::selectBadge(std::optional<Badge> badge) {
-    if (m_selectedBadge == badge)
-        return;
-    m_selectedBadge = badge;
-    Q_EMIT selectedBadgeChanged();
-}
-
-void AppModel::closeBadges() {
-    setShowsBadges(false);
-    selectBadge(std::nullopt);
-}
-
-void AppModel::dismissBadgeAnnouncement() {
-    setBadgeAnnouncement(std::nullopt);
-}
-
-void AppModel::noteBadgeShownInSheet(Badge badge) {
-    // Only a new badge has a mark to lose, and only while the sheet that shows it is open.
-    if (m_showsBadges && m_unseenBadges.contains(badge) && m_badgeProgress.isUnlocked(badge))
-        m_badgesShownInSheet.insert(badge);
-}
-
 void AppModel::dismissVanishedLibraryPrompt() {
     setVanishedLibraryPrompt(std::nullopt);
 }

@@ -70,7 +70,9 @@ struct ModelServices {
 // that `Source` is.
 template <class Source>
 Source& signalSource(AppModel& model) {
-    if constexpr (std::is_same_v<Source, FeedbackModel>)
+    if constexpr (std::is_same_v<Source, BadgesModel>)
+        return model.badges();
+    else if constexpr (std::is_same_v<Source, FeedbackModel>)
         return model.feedback();
     else if constexpr (std::is_same_v<Source, UpdatesModel>)
         return model.updates();

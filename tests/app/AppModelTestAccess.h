@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/FeedbackModel.h"
 #include "app/UpdatesModel.h"
 
@@ -61,10 +62,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(BackupFolderPath)
     VISTREL_TEST_SETTER(BackupInProgress)
     VISTREL_TEST_SETTER(BackupRevision)
-    VISTREL_TEST_SETTER(BadgeAnnouncement)
-    VISTREL_TEST_SETTER(BadgeProgress)
-    VISTREL_TEST_SETTER(BadgesLoaded)
-    VISTREL_TEST_SETTER(BadgesShownInSheet)
     VISTREL_TEST_SETTER(Changes)
     VISTREL_TEST_WORDED_SETTER(CloudAccountError)
     VISTREL_TEST_SETTER(CloudLibraryLost)
@@ -102,7 +99,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(IsTerminating)
     VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
     VISTREL_TEST_SETTER(LastBackupDate)
-    VISTREL_TEST_SETTER(LastBadgeSoundAt)
     VISTREL_TEST_SETTER(LastStoredPassword)
     VISTREL_TEST_SETTER(ManualTransferSettings)
     VISTREL_TEST_SETTER(NotificationPermissionRevision)
@@ -112,7 +108,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(PendingHostKeyFingerprint)
     VISTREL_TEST_SETTER(PendingPasswordDeletes)
     VISTREL_TEST_SETTER(Phase)
-    VISTREL_TEST_SETTER(PlayBadgeSound)
     VISTREL_TEST_SETTER(Profile)
     VISTREL_TEST_SETTER(ProfileHighlight)
     VISTREL_TEST_SETTER(ProfileNameDraft)
@@ -147,7 +142,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_WORDED_SETTER(ShortcutError)
     VISTREL_TEST_SETTER(ShowTransferConfirmation)
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
-    VISTREL_TEST_SETTER(ShowsBadges)
     void setStatusDetail(QString value) {
         m_model.setStatusDetail(std::move(value));
     }
@@ -160,7 +154,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_WORDED_SETTER(TransferNotificationMessage)
     VISTREL_TEST_SETTER(TransferNotificationsEnabled)
     VISTREL_TEST_SETTER(TransferStartedAt)
-    VISTREL_TEST_SETTER(UnseenBadges)
     VISTREL_TEST_SETTER(UnseenRulePages)
     VISTREL_TEST_SETTER(UserEmptiedProfiles)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
@@ -171,6 +164,14 @@ struct AppModelTestAccess {
     void set##Name(detail::SetterValue<decltype(&Feature::set##Name)>::type value) {               \
         m_model.feature().set##Name(std::move(value));                                             \
     }
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgeAnnouncement)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgeProgress)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgesLoaded)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgesShownInSheet)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, LastBadgeSoundAt)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, PlayBadgeSound)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, ShowsBadges)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, UnseenBadges)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ErrorShownWhileSending)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackDraft)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImageMessage)

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
+#include "app/BadgesModel.h"
 #include "archives/BackupVersionNames.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "core/LocalizedText.h"
@@ -35,11 +36,12 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
         &AppModel::vanishedLibraryPromptChanged, &AppModel::isLoadingConfigurationChanged);
     // What the reset sheet counts, and what makes a change unsaved.
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
-                    &AppModel::ruleTemplatesChanged, &AppModel::badgeProgressChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::ruleTemplatesChanged, &AppModel::cloudSyncStateChanged,
+                    &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
+                    &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged);
+    m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
 }
 
 ArchivesViewModel::~ArchivesViewModel() = default;
@@ -94,7 +96,7 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
     state.recordCount = int(model.history().size());
     state.templateCount = int(model.ruleTemplates().size());
     state.cloudSyncEnabled = model.isCloudSyncEnabled();
-    state.unlockedBadgeCount = model.badgeProgress().unlockedCount();
+    state.unlockedBadgeCount = model.badges().badgeProgress().unlockedCount();
     state.canResetConfiguration = model.canResetConfiguration();
 
     state.vanishedLibraryPrompt = model.vanishedLibraryPrompt();

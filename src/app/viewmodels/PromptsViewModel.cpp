@@ -1,6 +1,7 @@
 #include "app/viewmodels/PromptsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/DeploymentErrorPresentation.h"
 #include "app/FeedbackModel.h"
 #include "app/UpdatesModel.h"
@@ -24,11 +25,12 @@ PromptsViewModel::PromptsViewModel(AppModel& model, QObject* parent)
             &PromptsViewModel::profileStorageNeedsAuthorizationChanged);
     forward(&AppModel::showTransferConfirmationChanged,
             &PromptsViewModel::showTransferConfirmationChanged);
-    forward(&AppModel::showsBadgesChanged, &PromptsViewModel::showsBadgesChanged);
     connect(&m_model.feedback(), &FeedbackModel::showsFeedbackChanged, this,
             &PromptsViewModel::showsFeedbackChanged);
     connect(&m_model.updates(), &UpdatesModel::updateNoticeChanged, this,
             &PromptsViewModel::updateNoticeChanged);
+    connect(&m_model.badges(), &BadgesModel::showsBadgesChanged, this,
+            &PromptsViewModel::showsBadgesChanged);
     forward(&AppModel::vanishedLibraryPromptChanged,
             &PromptsViewModel::vanishedLibraryPromptChanged);
 }
@@ -75,7 +77,7 @@ bool PromptsViewModel::showTransferConfirmation() const {
 }
 
 bool PromptsViewModel::showsBadges() const {
-    return m_model.showsBadges();
+    return m_model.badges().showsBadges();
 }
 
 bool PromptsViewModel::showsFeedback() const {
@@ -111,7 +113,7 @@ void PromptsViewModel::closeTransferConfirmation() {
 }
 
 void PromptsViewModel::closeBadges() {
-    m_model.closeBadges();
+    m_model.badges().closeBadges();
 }
 
 void PromptsViewModel::dismissFeedback() {

@@ -1,6 +1,7 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/FeedbackModel.h"
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgeBannerViewModel.h"
@@ -101,11 +102,11 @@ ManualTransferSettingsViewModel* ViewModelFactory::manualTransferSettings(QObjec
 }
 
 BadgeBannerViewModel* ViewModelFactory::badgeBanner(QObject* owner) const {
-    return new BadgeBannerViewModel(m_model, owner);
+    return new BadgeBannerViewModel(m_model.badges(), owner);
 }
 
 BadgesViewModel* ViewModelFactory::badges(QObject* owner) const {
-    return new BadgesViewModel(m_model, owner);
+    return new BadgesViewModel(m_model.badges(), owner);
 }
 
 FeedbackViewModel* ViewModelFactory::feedback(QObject* owner) const {

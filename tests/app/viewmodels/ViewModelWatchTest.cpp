@@ -211,36 +211,36 @@ const std::vector<ModelCommand>& modelCommands() {
 
         // Badges.
         {"openBadge",
-         watchedSignal(&AppModel::showsBadgesChanged),
+         watchedSignal(&BadgesModel::showsBadgesChanged),
          {},
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); }},
-        {"selectBadge", watchedSignal(&AppModel::selectedBadgeChanged),
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); },
-         [](WatchedModel& w) { w.model.selectBadge(Badge::firstDeployment); }},
-        {"closeBadges", watchedSignal(&AppModel::showsBadgesChanged),
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); },
-         [](WatchedModel& w) { w.model.closeBadges(); }},
-        {"dismissBadgeAnnouncement", watchedSignal(&AppModel::badgeAnnouncementChanged),
+         [](WatchedModel& w) { w.model.badges().openBadge(std::nullopt); }},
+        {"selectBadge", watchedSignal(&BadgesModel::selectedBadgeChanged),
+         [](WatchedModel& w) { w.model.badges().openBadge(std::nullopt); },
+         [](WatchedModel& w) { w.model.badges().selectBadge(Badge::firstDeployment); }},
+        {"closeBadges", watchedSignal(&BadgesModel::showsBadgesChanged),
+         [](WatchedModel& w) { w.model.badges().openBadge(std::nullopt); },
+         [](WatchedModel& w) { w.model.badges().closeBadges(); }},
+        {"dismissBadgeAnnouncement", watchedSignal(&BadgesModel::badgeAnnouncementChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setBadgeAnnouncement(Badge::firstProtection);
          },
-         [](WatchedModel& w) { w.model.dismissBadgeAnnouncement(); }},
-        {"recordSafetyNet", watchedSignal(&AppModel::badgeProgressChanged),
+         [](WatchedModel& w) { w.model.badges().dismissBadgeAnnouncement(); }},
+        {"recordSafetyNet", watchedSignal(&BadgesModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
-         [](WatchedModel& w) { w.model.recordSafetyNet(); }},
+         [](WatchedModel& w) { w.model.badges().recordSafetyNet(); }},
 
-        {"recordPlanReviewed", watchedSignal(&AppModel::badgeProgressChanged),
+        {"recordPlanReviewed", watchedSignal(&BadgesModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
-         [](WatchedModel& w) { w.model.recordPlanReviewed(); }},
-        {"recordQuickLaunch", watchedSignal(&AppModel::badgeProgressChanged),
+         [](WatchedModel& w) { w.model.badges().recordPlanReviewed(); }},
+        {"recordQuickLaunch", watchedSignal(&BadgesModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
-         [](WatchedModel& w) { w.model.recordQuickLaunch(); }},
-        {"markShownBadgesSeen", watchedSignal(&AppModel::unseenBadgesChanged),
+         [](WatchedModel& w) { w.model.badges().recordQuickLaunch(); }},
+        {"markShownBadgesSeen", watchedSignal(&BadgesModel::unseenBadgesChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setUnseenBadges({Badge::firstDeployment, Badge::month1});
              AppModelTestAccess(w.model).setBadgesShownInSheet({Badge::firstDeployment});
          },
-         [](WatchedModel& w) { w.model.markShownBadgesSeen(); }},
+         [](WatchedModel& w) { w.model.badges().markShownBadgesSeen(); }},
 
         // The settings.
         {"setCombinedTransfer",

@@ -376,12 +376,12 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
     ASSERT_TRUE(close(QStringLiteral("transferConfirmation")));
     EXPECT_FALSE(model->showTransferConfirmation());
 
-    model->selectBadge(Badge::firstDeployment);
+    model->badges().selectBadge(Badge::firstDeployment);
     AppModelTestAccess(*model).setShowsBadges(true);
     EXPECT_NE(qobject_cast<BadgesSheet*>(prompts.sheet(QStringLiteral("badges"))), nullptr);
     ASSERT_TRUE(close(QStringLiteral("badges")));
-    EXPECT_FALSE(model->showsBadges());
-    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+    EXPECT_FALSE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().selectedBadge(), std::nullopt);
 
     AppModelTestAccess(*model).setVanishedLibraryPrompt(
         VanishedLibraryPrompt{QUuid::createUuid(), QStringLiteral("/x")});
