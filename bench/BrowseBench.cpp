@@ -6,6 +6,7 @@
 //
 //   scripts/with-ftp-servers scripts/with-sshd build/bench/bench/browse_bench
 // (bench/browse-bench.sh builds it and starts the servers.)
+#include "BenchTasks.h"
 #include "core/Clock.h"
 #include "core/WorkerPool.h"
 #include "manual/ManualListing.h"
@@ -40,29 +41,6 @@ constexpr int entriesPerFolder = 200;
 
 QString env(const char* name) {
     return QProcessEnvironment::systemEnvironment().value(QString::fromLatin1(name));
-}
-
-template <class T>
-T runToEnd(QCoro::Task<T> task) {
-    QEventLoop loop;
-    std::optional<T> value;
-    std::exception_ptr failure;
-    bool done = false;
-    auto settle = [&](QCoro::Task<T> running) -> QCoro::Task<void> {
-        try {
-            value.emplace(co_await running);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto settling = settle(std::move(task));
-    if (!done)
-        loop.exec();
-    if (failure)
-        std::rethrow_exception(failure);
-    return std::move(*value);
 }
 
 int linesContaining(const QString& file, const QString& text) {
@@ -142,7 +120,7 @@ Row perListing(DestinationTransportFactory& factory, const Server& server) {
             factory.makeDestinationTransport(server.profile.connectionProtocol);
         std::function<QCoro::Task<bool>(ManualRemoteAccess&)> list =
             [folder](ManualRemoteAccess& access) { return listFolder(access, folderName(folder)); };
-        runToEnd(transport->withManualAccess<bool>(
+        bench::runToEnd(transport->withManualAccess<bool>(
             server.profile, CredentialSource::known(server.password), std::move(list), {}));
     });
 }
@@ -164,14 +142,14 @@ Row throughSession(DestinationTransportFactory& factory, const Server& server) {
             co_await listing;
             co_return true;
         };
-        runToEnd(running());
+        bench::runToEnd(running());
     });
     auto closing = [&]() -> QCoro::Task<bool> {
         auto closingAll = factory.sessions().closeAll();
         co_await closingAll;
         co_return true;
     };
-    runToEnd(closing());
+    bench::runToEnd(closing());
     return row;
 }
 
@@ -301,6 +279,6 @@ int main(int argc, char** argv) {
         co_await closingPool;
         co_return true;
     };
-    runToEnd(closingWorkers());
+    bench::runToEnd(closingWorkers());
     return 0;
 }

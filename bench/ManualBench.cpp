@@ -10,6 +10,7 @@
 //
 // TREE: a folder made by site_tree_generator; WORK: an empty folder for the copies.
 
+#include "BenchTasks.h"
 #include "BenchTiming.h"
 #include "core/Clock.h"
 #include "core/WorkerPool.h"
@@ -103,25 +104,6 @@ double flushedCopyFloor(const std::string& tree, const std::string& copy, int la
     return seconds;
 }
 
-// Runs the task to its end on this thread's event loop; exits on failure.
-void runToEnd(QCoro::Task<void> task) {
-    QEventLoop loop;
-    bool done = false;
-    auto settle = [&](QCoro::Task<void> running) -> QCoro::Task<void> {
-        try {
-            co_await running;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "failed: %s\n", error.what());
-            std::exit(1);
-        }
-        done = true;
-        loop.quit();
-    };
-    auto settling = settle(std::move(task));
-    if (!done)
-        loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,7 +157,7 @@ int main(int argc, char** argv) {
             auto running = service.transfer(std::move(arguments), {});
             co_await running;
         };
-        runToEnd(transport.runWithManualAccess({profile, {}, std::move(body), {}}));
+        bench::runToEndOrExit(transport.runWithManualAccess({profile, {}, std::move(body), {}}));
     };
 
     listings = 0;
@@ -201,7 +183,7 @@ int main(int argc, char** argv) {
                 [](ManualTransferEvent) -> QCoro::Task<void> { co_return; }, {});
             co_await running;
         };
-        runToEnd(deleting());
+        bench::runToEndOrExit(deleting());
     });
 
     // The service's own peak, before the comparisons below add theirs (the floor copy keeps

@@ -11,6 +11,7 @@
 // VISTREL_BENCH_PASSWORD; PEM is a CA an FTPS server may be signed by beside the system's store.
 // Prints one JSON object: the seconds of the run, the files selected, succeeded and failed.
 
+#include "BenchTasks.h"
 #include "BenchTiming.h"
 #include "core/Clock.h"
 #include "core/Json.h"
@@ -43,25 +44,6 @@ SyncProfile readRemoteBenchProfile(const QString& path) {
         cannotRunRemoteBench(QStringLiteral("cannot read ") + path);
     return SyncProfile::fromJson(
         JsonReader::parseObject(input.readAll(), QStringLiteral("profile")));
-}
-
-// Runs the task to its end on this thread's event loop; exits on failure.
-void runRemoteBenchToEnd(QCoro::Task<void> task) {
-    QEventLoop loop;
-    bool done = false;
-    auto settle = [&](QCoro::Task<void> running) -> QCoro::Task<void> {
-        try {
-            co_await running;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "failed: %s\n", error.what());
-            std::exit(1);
-        }
-        done = true;
-        loop.quit();
-    };
-    auto settling = settle(std::move(task));
-    if (!done)
-        loop.exec();
 }
 
 } // namespace
@@ -129,7 +111,7 @@ int main(int argc, char** argv) {
         co_await manual.submitTransfer(access, run, profile, {});
     };
     const double seconds = bench::timed([&] {
-        runRemoteBenchToEnd(transport->withManualAccess<void>(
+        bench::runToEndOrExit(transport->withManualAccess<void>(
             profile, CredentialSource::known(password), body, {}));
     });
     std::printf("{\"seconds\":%.3f,\"selected\":%lld,\"succeeded\":%d,\"failed\":%d}\n", seconds,

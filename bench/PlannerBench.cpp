@@ -93,8 +93,12 @@ void SyncPlannerPlan(benchmark::State& state) {
     });
     const SyncPlanner planner;
     for (auto _ : state) {
-        auto plan = planner.plan(site.local, site.remote, site.manifest, policy, site.spellings,
-                                 false, false);
+        auto plan = planner.plan({.local = site.local,
+                                  .remote = site.remote,
+                                  .manifest = site.manifest,
+                                  .policy = policy,
+                                  .serverFolderSpellings = site.spellings,
+                                  .destination = {}});
         benchmark::DoNotOptimize(plan);
     }
     state.SetItemsProcessed(state.iterations() * pathCount);

@@ -1375,6 +1375,16 @@ private:
     makeCloudRestorePresentation(CloudSyncIncoming incoming);
     // Keyring passwords of the profiles `renamedProfiles` gives new ids, by old id.
     QCoro::Task<QHash<QUuid, QString>> renamedProfilePasswords(CloudSyncIncoming incoming);
+    // The steps of `applyCloudIncoming`, in its order.
+    void applyCloudRenames(const CloudSyncIncoming& incoming,
+                           const QHash<QUuid, QString>& passwords);
+    // The notice the selected profile's fate calls for, if any.
+    std::optional<CloudSyncNotice> applyCloudProfiles(const CloudSyncIncoming& incoming,
+                                                      const CloudSyncLocal& start, bool regularRun,
+                                                      bool backupSaved, Date now);
+    void applyCloudSettings(const CloudSyncIncoming& incoming, const CloudSyncLocal& start,
+                            Date now);
+    void reloadSelectionAfterCloudApply(const std::optional<CloudSyncNotice>& notice);
     // A run's failure: shown, and for a deleted cloud the bookkeeping emptied and sync off.
     void cloudSyncRunFailed(std::exception_ptr error);
     // Gives the transport the position kept with the state (an empty one when none).

@@ -204,9 +204,14 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // The scans' working memory is free now, spread over the heaps of the threads that used
     // it; the plan about to be made is the analysis's largest block.
     releaseFreedMemory();
-    std::vector<SyncChange> plan = m_planner.plan(local, remote, manifest.entries, protection,
-                                                  findings->serverFolderSpellings(),
-                                                  run.isLocalTarget(), findings->namesIgnoreCase());
+    std::vector<SyncChange> plan =
+        m_planner.plan({.local = local,
+                        .remote = remote,
+                        .manifest = manifest.entries,
+                        .policy = protection,
+                        .serverFolderSpellings = findings->serverFolderSpellings(),
+                        .destination = {.isLocalTarget = run.isLocalTarget(),
+                                        .namesIgnoreCase = findings->namesIgnoreCase()}});
     // The scans go, which would otherwise stay in memory until the run ends; the plan then
     // takes copies of the texts it shared with them, made in the room they left rather than
     // beside them. The manifest as read goes to the save, which reads the file again only

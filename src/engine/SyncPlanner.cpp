@@ -102,7 +102,8 @@ QStringList SyncPlanner::legacyAreaNames(const std::set<ProtectedArea>& areas) {
 
 UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remote,
                                                      const ProtectionPolicy& policy,
-                                                     bool isLocalTarget, bool namesIgnoreCase) {
+                                                     PlanDestination destination) {
+    const bool isLocalTarget = destination.isLocalTarget;
     UnscannedContainers containers;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
         const FileSnapshot& snapshot = it.value();
@@ -117,17 +118,15 @@ UnscannedContainers SyncPlanner::unscannedContainers(const SnapshotsByPath& remo
         } else {
             continue;
         }
-        containers.insert(containerKey(it.key(), namesIgnoreCase), blockedByLinkOrMount);
+        containers.insert(containerKey(it.key(), destination.namesIgnoreCase),
+                          blockedByLinkOrMount);
     }
     return containers;
 }
 
-std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
-                                          const SnapshotsByPath& remote,
-                                          const ManifestEntriesByPath& manifest,
-                                          const ProtectionPolicy& policy,
-                                          const ServerFolderSpellings& serverFolderSpellings,
-                                          bool isLocalTarget, bool namesIgnoreCase) const {
+std::vector<SyncChange> SyncPlanner::plan(const PlanInputs& inputs) const {
+    const SnapshotsByPath& local = inputs.local;
+    const SnapshotsByPath& remote = inputs.remote;
     qsizetype remoteOnly = 0;
     for (auto it = remote.cbegin(); it != remote.cend(); ++it)
         remoteOnly += local.contains(it.key()) ? 0 : 1;
@@ -148,12 +147,13 @@ std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
     });
 
     const UnscannedContainers containers =
-        unscannedContainers(remote, policy, isLocalTarget, namesIgnoreCase);
+        unscannedContainers(remote, inputs.policy, inputs.destination);
+    const PlanChangeContext context{inputs.policy, inputs.destination, containers, inputs.manifest,
+                                    inputs.serverFolderSpellings};
     std::vector<SyncChange> changes;
     changes.reserve(entries.size());
     for (const PathEntry& entry : entries) {
-        changes.push_back(planChange(*entry.path, entry.local, entry.remote, policy, isLocalTarget,
-                                     namesIgnoreCase, containers, manifest, serverFolderSpellings));
+        changes.push_back(planChange(*entry.path, entry.local, entry.remote, context));
     }
     // What the transfer will skip (identical, protected, the destination's own) is named here,
     // once per analysis; the transport names what it placed.
@@ -167,11 +167,13 @@ std::vector<SyncChange> SyncPlanner::plan(const SnapshotsByPath& local,
 }
 
 SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* local,
-                                   const FileSnapshot* remote, const ProtectionPolicy& policy,
-                                   bool isLocalTarget, bool namesIgnoreCase,
-                                   const UnscannedContainers& unscannedContainers,
-                                   const ManifestEntriesByPath& manifest,
-                                   const ServerFolderSpellings& serverFolderSpellings) const {
+                                   const FileSnapshot* remote,
+                                   const PlanChangeContext& context) const {
+    const ProtectionPolicy& policy = context.policy;
+    const bool isLocalTarget = context.destination.isLocalTarget;
+    const bool namesIgnoreCase = context.destination.namesIgnoreCase;
+    const UnscannedContainers& unscannedContainers = context.unscannedContainers;
+    const ManifestEntriesByPath& manifest = context.manifest;
     SyncChange change;
     change.relativePath = local ? local->relativePath : remote->relativePath;
     if (local)
@@ -229,7 +231,7 @@ SyncChange SyncPlanner::planChange(const QString& path, const FileSnapshot* loca
         change.action = compareContents(*local, *remote);
     } else if (local) {
         change.action = ChangeAction::add;
-        QString serverPath = resolveServerPath(spelling, serverFolderSpellings);
+        QString serverPath = resolveServerPath(spelling, context.serverFolderSpellings);
         // Mostly the path itself, which the change already holds.
         change.serverPath = serverPath == spelling ? spelling : std::move(serverPath);
     } else if (manifest.contains(path)) {

@@ -34,30 +34,49 @@ QString containerKey(const QString& nfcPath, bool namesIgnoreCase);
 // created beside it; the other components, the file's own name included, are NFC.
 QString resolveServerPath(const QString& path, const ServerFolderSpellings& serverFolderSpellings);
 
+// What the destination itself brings to a plan, as its scan recorded it.
+struct PlanDestination {
+    // A local target: its scan enters every folder it may change, so a folder or link left
+    // unentered is a link or a mount, and its files are copied rather than published.
+    bool isLocalTarget = false;
+    // Names differing only in letter case name one item there.
+    bool namesIgnoreCase = false;
+};
+
+// Everything one plan is made from; the planner keeps none of it.
+struct PlanInputs {
+    const SnapshotsByPath& local;
+    const SnapshotsByPath& remote;
+    const ManifestEntriesByPath& manifest;
+    const ProtectionPolicy& policy;
+    const ServerFolderSpellings& serverFolderSpellings;
+    PlanDestination destination;
+};
+
+// What every path's decision reads besides the path's own two sides.
+struct PlanChangeContext {
+    const ProtectionPolicy& policy;
+    PlanDestination destination;
+    const UnscannedContainers& unscannedContainers;
+    const ManifestEntriesByPath& manifest;
+    const ServerFolderSpellings& serverFolderSpellings;
+};
+
 // Decides, from both sides of an analysis and the last verified manifest, what to deploy.
 // Holds nothing and cannot fail; every map is keyed by the NFC form of its paths.
 class SyncPlanner {
 public:
     // One change per path found on either side, in code-point order of the NFC paths.
-    // `namesIgnoreCase`: the destination's case rule, as its scan recorded it.
-    std::vector<SyncChange> plan(const SnapshotsByPath& local, const SnapshotsByPath& remote,
-                                 const ManifestEntriesByPath& manifest,
-                                 const ProtectionPolicy& policy,
-                                 const ServerFolderSpellings& serverFolderSpellings,
-                                 bool isLocalTarget, bool namesIgnoreCase) const;
+    std::vector<SyncChange> plan(const PlanInputs& inputs) const;
 
     // The decision for one path. `path` is the NFC key under which `local` and `remote` (at
     // least one of them) were found; the change is spelled as the local side spells it.
     SyncChange planChange(const QString& path, const FileSnapshot* local,
-                          const FileSnapshot* remote, const ProtectionPolicy& policy,
-                          bool isLocalTarget, bool namesIgnoreCase,
-                          const UnscannedContainers& unscannedContainers,
-                          const ManifestEntriesByPath& manifest,
-                          const ServerFolderSpellings& serverFolderSpellings) const;
+                          const FileSnapshot* remote, const PlanChangeContext& context) const;
 
     static UnscannedContainers unscannedContainers(const SnapshotsByPath& remote,
                                                    const ProtectionPolicy& policy,
-                                                   bool isLocalTarget, bool namesIgnoreCase);
+                                                   PlanDestination destination);
 
     // In the order of the set; the caller sorts them.
     static QStringList legacyAreaNames(const std::set<ProtectedArea>& areas);

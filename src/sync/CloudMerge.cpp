@@ -313,4 +313,31 @@ std::vector<SyncedProfile> unmatchedProfiles(const std::vector<SyncedProfile>& f
     return result;
 }
 
+QList<QUuid> syncedProfileIDs(const std::vector<SyncedProfile>& incoming,
+                              const std::vector<SyncedProfile>& start) {
+    QList<QUuid> ids;
+    QSet<QUuid> seen;
+    for (const std::vector<SyncedProfile>* list : {&incoming, &start}) {
+        for (const SyncedProfile& profile : *list) {
+            if (!seen.contains(profile.id)) {
+                seen.insert(profile.id);
+                ids.append(profile.id);
+            }
+        }
+    }
+    return ids;
+}
+
+std::optional<SyncedProfile> profileAfterSync(const std::optional<SyncedProfile>& base,
+                                              const std::optional<SyncedProfile>& live,
+                                              const std::optional<SyncedProfile>& target) {
+    // Without a live profile, one the run started from was deleted here meanwhile.
+    const bool editedHere = live ? !base || !live->hasSameContent(*base) : base.has_value();
+    if (!editedHere || !live)
+        return target;
+    if (!target)
+        return live;
+    return SyncedProfile::merged(base, *live, *target);
+}
+
 } // namespace vistrel

@@ -68,7 +68,12 @@ struct LocalDeployment {
                                                          progress,
                                                          {}}));
         AppModelTestAccess(*model).setChanges(
-            model->planner().plan(local, remote, manifest, policy, {}, true, false));
+            model->planner().plan({.local = local,
+                                   .remote = remote,
+                                   .manifest = manifest,
+                                   .policy = policy,
+                                   .serverFolderSpellings = {},
+                                   .destination = {.isLocalTarget = true}}));
         AppModelTestAccess(*model).setPhase(AppPhase::Kind::awaitingConfirmation);
     }
 

@@ -86,8 +86,13 @@ struct PlanInput {
 
 std::vector<SyncChange> planOf(const PlanInput& input,
                                const ProtectionPolicy& policy = rulesPolicy()) {
-    return SyncPlanner().plan(input.local, input.remote, input.manifest, policy, input.spellings,
-                              input.isLocalTarget, input.namesIgnoreCase);
+    return SyncPlanner().plan({.local = input.local,
+                               .remote = input.remote,
+                               .manifest = input.manifest,
+                               .policy = policy,
+                               .serverFolderSpellings = input.spellings,
+                               .destination = {.isLocalTarget = input.isLocalTarget,
+                                               .namesIgnoreCase = input.namesIgnoreCase}});
 }
 
 SyncChange onlyChange(const PlanInput& input, const ProtectionPolicy& policy = rulesPolicy()) {
@@ -507,8 +512,13 @@ TEST(SyncPlannerTest, TheNearerOfTwoUnscannedContainersGivesTheReason) {
     const FileSnapshot item = file(QStringLiteral("outer/inner/deep/f.txt"));
     const FileSnapshot beside = file(QStringLiteral("outer/f.txt"));
     const auto decide = [&](const FileSnapshot& snapshot) {
+        const ProtectionPolicy policy = rulesPolicy();
         return SyncPlanner().planChange(unicode::nfc(snapshot.relativePath), &snapshot, nullptr,
-                                        rulesPolicy(), true, false, containers, {}, {});
+                                        {.policy = policy,
+                                         .destination = {.isLocalTarget = true},
+                                         .unscannedContainers = containers,
+                                         .manifest = {},
+                                         .serverFolderSpellings = {}});
     };
     EXPECT_EQ(decide(item).reason, underLinkOrMount);
     EXPECT_EQ(decide(beside).reason, ignoredFolder);

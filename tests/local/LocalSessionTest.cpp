@@ -426,9 +426,15 @@ TEST_F(LocalSessionTest, ATargetThatTellsCaseApartKeepsAnUnrelatedFolderFree) {
             const SnapshotsByPath remote{
                 {QStringLiteral("Assets"), FileSnapshot{QStringLiteral("Assets"), 9, std::nullopt,
                                                         std::nullopt, SnapshotKind::symbolicLink}}};
-            const auto plan = SyncPlanner().plan(local, remote, {},
-                                                 ProtectionPolicy(std::vector<ProtectionRule>{}),
-                                                 {}, true, session->namesIgnoreCase());
+            const ProtectionPolicy noRules(std::vector<ProtectionRule>{});
+            const auto plan = SyncPlanner().plan(
+                {.local = local,
+                 .remote = remote,
+                 .manifest = {},
+                 .policy = noRules,
+                 .serverFolderSpellings = {},
+                 .destination = {.isLocalTarget = true,
+                                 .namesIgnoreCase = session->namesIgnoreCase()}});
             const auto change = std::find_if(plan.begin(), plan.end(), [&](const SyncChange& c) {
                 return c.relativePath == page;
             });

@@ -351,5 +351,47 @@ TEST(CloudMergeTest, FirstActivationMatchesProfilesByContentUnderAnotherID) {
     EXPECT_EQ(unmatched.front().id, localOwn.id);
 }
 
+TEST(CloudMergeTest, AProfileLandingFromARunKeepsWhatWasEditedHereMeanwhile) {
+    const SyncedProfile base = payload(5);
+    const SyncedProfile editedHere =
+        payload(10, [](SyncedProfile& p) { p.host = QStringLiteral("here.example.org"); });
+    const SyncedProfile editedThere =
+        payload(20, [](SyncedProfile& p) { p.remoteRoot = QStringLiteral("/srv/site"); });
+    SyncedProfile bothEdits = editedThere;
+    bothEdits.host = editedHere.host;
+    const std::optional<SyncedProfile> none;
+    struct Case {
+        const char* what;
+        std::optional<SyncedProfile> base, live, target, expected;
+    };
+    const Case cases[] = {
+        {"untouched here: the run's version", base, base, editedThere, editedThere},
+        {"untouched here, deleted by the run: it goes", base, base, none, none},
+        {"new from the run", none, none, editedThere, editedThere},
+        {"edited here, deleted by the run: the edit stays", base, editedHere, none, editedHere},
+        {"deleted here, changed by the run: it comes back", base, none, editedThere, editedThere},
+        {"deleted here and by the run: it goes", base, none, none, none},
+        {"made here while the run was out: it stays", none, editedHere, none, editedHere},
+        {"edited on both sides: merged", base, editedHere, editedThere, bothEdits},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SyncedProfile> result = profileAfterSync(c.base, c.live, c.target);
+        ASSERT_EQ(result.has_value(), c.expected.has_value()) << c.what;
+        if (result) {
+            EXPECT_TRUE(result->hasSameContent(*c.expected)) << c.what;
+        }
+    }
+}
+
+TEST(CloudMergeTest, ARunSpeaksOfItsProfilesInItsOrderThenOfThoseItDeleted) {
+    const auto withID = [](const char* id) {
+        return payload(1, [&](SyncedProfile& p) { p.id = *parseUuid(QString::fromLatin1(id)); });
+    };
+    const SyncedProfile a = withID("00000000-0000-4000-8000-000000000001");
+    const SyncedProfile b = withID("00000000-0000-4000-8000-000000000002");
+    const SyncedProfile c = withID("00000000-0000-4000-8000-000000000003");
+    EXPECT_EQ(syncedProfileIDs({b, a, b}, {c, a}), (QList<QUuid>{b.id, a.id, c.id}));
+}
+
 } // namespace
 } // namespace vistrel
