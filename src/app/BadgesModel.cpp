@@ -33,6 +33,7 @@ BadgesModel::~BadgesModel() = default;
 VISTREL_BADGES_SETTER(badgeProgress, BadgeProgress, BadgeProgress)
 VISTREL_BADGES_SETTER(badgeAnnouncement, BadgeAnnouncement, std::optional<Badge>)
 VISTREL_BADGES_SETTER(unseenBadges, UnseenBadges, QSet<Badge>)
+VISTREL_BADGES_SETTER(language, Language, AppLanguage)
 
 #undef VISTREL_BADGES_SETTER
 
@@ -44,13 +45,6 @@ void BadgesModel::setShowsBadges(bool value) {
     }
     if (sheetCloses)
         markShownBadgesSeen();
-}
-
-void BadgesModel::setLanguage(AppLanguage language) {
-    if (m_language == language)
-        return;
-    m_language = language;
-    Q_EMIT languageChanged();
 }
 
 // The common end of every event that evaluated: the new badges become unseen, one sound at

@@ -61,7 +61,7 @@ public:
     const std::shared_ptr<SaveFilePicker>& saveFilePicker() const { return m_saveFilePicker; }
     const std::shared_ptr<FileSharing>& fileSharing() const { return m_fileSharing; }
 
-    void setLanguage(AppLanguage language);
+    void setLanguage(AppLanguage value);
 
     // Reads the stored progress, or rebuilds it from `history` when it cannot be read, weighs
     // it against `history` and `profiles` without announcing what that unlocks, and reads the

@@ -60,15 +60,9 @@ VISTREL_FEEDBACK_SETTER(feedbackImagesInPreparation, FeedbackImagesInPreparation
 VISTREL_FEEDBACK_SETTER(feedbackImageMessage, FeedbackImageMessage, std::optional<QString>)
 VISTREL_FEEDBACK_SETTER(feedbackDraft, FeedbackDraft, FeedbackDraft)
 VISTREL_FEEDBACK_SETTER(feedbackResult, FeedbackResult, std::optional<FeedbackSendResult>)
+VISTREL_FEEDBACK_SETTER(language, Language, AppLanguage)
 
 #undef VISTREL_FEEDBACK_SETTER
-
-void FeedbackModel::setLanguage(AppLanguage language) {
-    if (m_language == language)
-        return;
-    m_language = language;
-    Q_EMIT languageChanged();
-}
 
 void FeedbackModel::rewordLastShownError(std::optional<QString> text) {
     setLastShownErrorMessage(std::move(text));

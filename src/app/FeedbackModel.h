@@ -67,7 +67,7 @@ public:
     // The last error shown, worded again in a new language: the same error, so the draft
     // keeps its attachment.
     void rewordLastShownError(std::optional<QString> text);
-    void setLanguage(AppLanguage language);
+    void setLanguage(AppLanguage value);
     // Opens the sheet, offering the remembered reply address once per draft.
     void presentFeedback();
     // Closes the sheet, except during a sending; an accepted result is cleared.
