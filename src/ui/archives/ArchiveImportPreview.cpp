@@ -107,18 +107,8 @@ ArchiveImportPreview::ArchiveImportPreview(ArchivesViewModel& viewModel,
     column->addWidget(m_introduction);
 
     m_rows->setArchive(m_archive);
-    m_list->setObjectName(QStringLiteral("rows"));
-    m_list->setModel(m_rows);
-    m_list->setItemDelegate(new PreviewRowDelegate(m_list));
-    m_list->setUniformItemSizes(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpSheetList(m_list, QStringLiteral("rows"), m_rows, new PreviewRowDelegate(m_list));
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setAutoFillBackground(false);
     column->addWidget(m_list);
     column->addWidget(m_notice);
 

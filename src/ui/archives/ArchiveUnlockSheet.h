@@ -1,20 +1,9 @@
 #pragma once
 
 #include "archives/ConfigurationArchive.h"
-#include "ui/archives/ArchiveParts.h"
-
-#include <memory>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ui/archives/ArchivePasswordPrompt.h"
 
 namespace vistrel {
-
-class ArchivesViewModel;
-class BusyIndicator;
-class SymbolLabel;
-class TaskHandle;
 
 // Asks for the password of the encrypted archive `path` the user chose to import, and reads
 // it with that password. While the model reads (the key derivation runs on its workers) the
@@ -22,27 +11,19 @@ class TaskHandle;
 // with the password still typed and the model's reason in red; an archive read goes out
 // through `unlocked`, for the page to show it. Return does nothing; the field is emptied
 // whenever the sheet closes.
-class ArchiveUnlockSheet final : public ArchiveSheet {
+class ArchiveUnlockSheet final : public ArchivePasswordPrompt {
     Q_OBJECT
 public:
     ArchiveUnlockSheet(ArchivesViewModel& viewModel, QString path, QWidget* parent);
-    ~ArchiveUnlockSheet() override;
 
     static constexpr int sheetWidth = 500;
 
     QString path() const { return m_path; }
-    QLineEdit* passwordField() const { return m_password; }
-    QPushButton* cancelButton() const { return m_cancel; }
-    QPushButton* unlockButton() const { return m_unlock; }
-    QLabel* errorLabel() const { return m_error; }
-    BusyIndicator* busyIndicator() const { return m_busy; }
+    QPushButton* unlockButton() const { return confirmation(); }
     // A reading runs: this sheet's, or another archive operation of the model.
-    bool isBusy() const;
+    bool isBusy() const override;
     // The reading under way, for tests.
-    const std::shared_ptr<TaskHandle>& reading() const { return m_reading; }
-
-    void reject() override;
-    void done(int result) override;
+    const std::shared_ptr<TaskHandle>& reading() const { return work(); }
 
 Q_SIGNALS:
     void unlocked(const ConfigurationArchive& archive);
@@ -53,22 +34,12 @@ protected:
     void cancelled() override;
 
 private:
-    void unlock();
-    void refresh();
+    bool canConfirm() const override;
+    std::optional<QString> refusal() const override;
+    void confirm() override;
     void retranslate() override;
-    void recolour() override;
 
-    ArchivesViewModel& m_viewModel;
     QString m_path;
-    SymbolLabel* m_title;
-    QLabel* m_explanation;
-    QLineEdit* m_password;
-    QLabel* m_error;
-    BusyIndicator* m_busy;
-    QPushButton* m_cancel;
-    QPushButton* m_unlock;
-    std::shared_ptr<TaskHandle> m_reading;
-    bool m_isReading = false;
 };
 
 } // namespace vistrel

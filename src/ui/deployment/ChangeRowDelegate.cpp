@@ -32,25 +32,23 @@ int contentHeight(const RowFonts& fonts, bool notice) {
 
 } // namespace
 
-ChangeRowDelegate::ChangeRowDelegate(QWidget* list)
-    : QStyledItemDelegate(list)
-    , m_list(list) {}
+ChangeRowDelegate::ChangeRowDelegate(QAbstractItemView* list)
+    : ListRowDelegate(list, Dividers::betweenRows) {}
 
 QRect ChangeRowDelegate::boxRect(const QRect& row) {
     return QRect(row.left() + rowPainting::horizontalPadding - 4,
                  row.top() + (row.height() - leadWidth) / 2 - 4, leadWidth + 8, leadWidth + 8);
 }
 
-QSize ChangeRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    const RowFonts fonts = RowFonts::of(m_list);
+int ChangeRowDelegate::rowHeight(const QModelIndex& index) const {
     const bool notice = index.data(FolderNoticeRole).toBool();
-    return {200, contentHeight(fonts, notice) + 2 * verticalPadding};
+    return contentHeight(RowFonts::of(list()), notice) + 2 * verticalPadding;
 }
 
 ChangeRowDelegate::Layout ChangeRowDelegate::layout(const QRect& row,
                                                     const QModelIndex& index) const {
     using namespace rowPainting;
-    const RowFonts fonts = RowFonts::of(m_list);
+    const RowFonts fonts = RowFonts::of(list());
     const QRect content =
         row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     Layout parts;
@@ -65,14 +63,14 @@ ChangeRowDelegate::Layout ChangeRowDelegate::layout(const QRect& row,
     int right = content.right() + 1;
     const QVariant size = index.data(SizeRole);
     if (size.isValid()) {
-        const int width = digitsWidth(formatByteCount(size.toLongLong(), m_list), fonts.caption);
+        const int width = digitsWidth(formatByteCount(size.toLongLong(), list()), fonts.caption);
         right -= width;
         parts.size = QRect(right, content.top(), width, content.height());
         right -= spacing;
     }
     const QVariant reason = index.data(ReasonRole);
     if (reason.isValid()) {
-        const QString text = environmentText(m_list, reason.toString());
+        const QString text = environmentText(list(), reason.toString());
         const int room = std::max(0, (right - x) / 3);
         const int width = std::min(QFontMetrics(fonts.caption).horizontalAdvance(text), room);
         right -= width;
@@ -92,11 +90,11 @@ ChangeRowDelegate::Layout ChangeRowDelegate::layout(const QRect& row,
     return parts;
 }
 
-void ChangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
+void ChangeRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     using namespace rowPainting;
     const QPalette& palette = option.palette;
-    const RowFonts fonts = RowFonts::of(m_list);
+    const RowFonts fonts = RowFonts::of(list());
     const auto action = ChangeAction(index.data(ActionRole).toInt());
     const Layout parts = layout(option.rect, index);
     const QColor secondary = color(DesignColor::secondaryLabel, palette);
@@ -109,32 +107,31 @@ void ChangeRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         QColor tint = selected ? color(DesignColor::brandBlue, palette) : secondary;
         if (!enabled)
             tint = withOpacity(tint, 0.5);
-        drawSymbol(*painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint,
-                   parts.lead, leadWidth, m_list);
+        drawSymbol(painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint,
+                   parts.lead, leadWidth, list());
     } else {
-        drawSymbol(*painter, Symbol::lockFill, secondary, parts.lead, 14, m_list);
+        drawSymbol(painter, Symbol::lockFill, secondary, parts.lead, 14, list());
     }
-    drawTag(*painter, parts.tag, environmentText(m_list, actionTagKey(action)), fonts.captionBold,
+    drawTag(painter, parts.tag, environmentText(list(), actionTagKey(action)), fonts.captionBold,
             color(actionTagTextColor(action), palette),
             withOpacity(color(actionTagTint(action), palette), 0.11), 8, 4, 5);
     if (!parts.size.isNull())
-        drawDigits(*painter, parts.size, formatByteCount(index.data(SizeRole).toLongLong(), m_list),
+        drawDigits(painter, parts.size, formatByteCount(index.data(SizeRole).toLongLong(), list()),
                    fonts.caption, secondary);
     if (!parts.reason.isNull())
-        drawElided(*painter, parts.reason,
-                   environmentText(m_list, index.data(ReasonRole).toString()), fonts.caption,
+        drawElided(painter, parts.reason,
+                   environmentText(list(), index.data(ReasonRole).toString()), fonts.caption,
                    secondary, Qt::ElideRight);
-    drawElided(*painter, parts.path, index.data(RelativePathRole).toString(), fonts.path,
+    drawElided(painter, parts.path, index.data(RelativePathRole).toString(), fonts.path,
                palette.color(QPalette::Text));
     if (!parts.notice.isNull()) {
         const int side = parts.notice.height();
-        drawSymbol(*painter, Symbol::folderBadgeMinus, secondary,
-                   QRect(parts.notice.left(), parts.notice.top(), side, side), side - 2, m_list);
-        drawElided(*painter, parts.notice.adjusted(side + 4, 0, 0, 0),
-                   environmentText(m_list, Fr::text("Dossier protégé • contenu ignoré")),
+        drawSymbol(painter, Symbol::folderBadgeMinus, secondary,
+                   QRect(parts.notice.left(), parts.notice.top(), side, side), side - 2, list());
+        drawElided(painter, parts.notice.adjusted(side + 4, 0, 0, 0),
+                   environmentText(list(), Fr::text("Dossier protégé • contenu ignoré")),
                    fonts.caption, secondary, Qt::ElideRight);
     }
-    finishRow(*painter, option, index, m_list);
 }
 
 bool ChangeRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
@@ -158,10 +155,10 @@ bool ChangeRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         if (check.isValid()) {
             const QString key = check.toInt() == Qt::Checked ? Fr::text("Désélectionner ce fichier")
                                                              : Fr::text("Sélectionner ce fichier");
-            QToolTip::showText(event->globalPos(), environmentText(m_list, key), view);
+            QToolTip::showText(event->globalPos(), environmentText(list(), key), view);
         } else {
             const auto action = ChangeAction(index.data(ActionRole).toInt());
-            QToolTip::showText(event->globalPos(), environmentText(m_list, actionTagKey(action)),
+            QToolTip::showText(event->globalPos(), environmentText(list(), actionTagKey(action)),
                                view);
         }
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/design/ListRowDelegate.h"
 
 namespace vistrel {
 
@@ -8,14 +8,11 @@ namespace vistrel {
 // leaves alone), the action's tag, the path cut in the middle with the notice of a protected
 // folder below it, the planner's reason and the size the change moves. A click on the box
 // toggles it through the model (Qt::CheckStateRole), where the model accepts it.
-class ChangeRowDelegate final : public QStyledItemDelegate {
+class ChangeRowDelegate final : public ListRowDelegate {
     Q_OBJECT
 public:
-    explicit ChangeRowDelegate(QWidget* list);
+    explicit ChangeRowDelegate(QAbstractItemView* list);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     // The box names what a press on it does; the rest of the row shows the whole path.
@@ -36,8 +33,10 @@ public:
     };
     Layout layout(const QRect& row, const QModelIndex& index) const;
 
-private:
-    QWidget* m_list;
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 } // namespace vistrel

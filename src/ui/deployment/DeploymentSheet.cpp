@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QListView>
 
 namespace vistrel {
 
@@ -37,6 +38,21 @@ bool DeploymentSheet::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest)
         fitHeight();
     return handled;
+}
+
+void setUpSheetList(QListView* list, const QString& objectName, QAbstractItemModel* model,
+                    QAbstractItemDelegate* delegate) {
+    list->setObjectName(objectName);
+    list->setModel(model);
+    list->setItemDelegate(delegate);
+    list->setUniformItemSizes(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
 }
 
 } // namespace vistrel

@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class QListView;
+
 namespace vistrel {
 
 // A sheet of the deployment screen: window-modal over its window, opened with open(), in
@@ -24,5 +28,11 @@ protected:
 private:
     int m_width;
 };
+
+// Makes `list` a list of a sheet's rows, `model`'s painted by `delegate`, on the sheet's
+// ground: no frame, nothing selected or edited, rows of one height under a scroll bar when
+// they need one.
+void setUpSheetList(QListView* list, const QString& objectName, QAbstractItemModel* model,
+                    QAbstractItemDelegate* delegate);
 
 } // namespace vistrel

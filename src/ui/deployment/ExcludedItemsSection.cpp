@@ -26,49 +26,47 @@ constexpr int leadWidth = 16;
 
 } // namespace
 
-ExcludedItemDelegate::ExcludedItemDelegate(QWidget* list)
-    : QStyledItemDelegate(list)
-    , m_list(list) {}
+ExcludedItemDelegate::ExcludedItemDelegate(QAbstractItemView* list)
+    : ListRowDelegate(list, Dividers::betweenRows) {}
 
-QSize ExcludedItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    const RowFonts fonts = RowFonts::of(m_list);
+int ExcludedItemDelegate::rowHeight(const QModelIndex&) const {
+    const RowFonts fonts = RowFonts::of(list());
     const int line = std::max({QFontMetrics(fonts.path).height(), leadWidth,
                                rowPainting::tagHeight(fonts.captionBold, 4)});
-    return {200, line + 2 * verticalPadding};
+    return line + 2 * verticalPadding;
 }
 
-void ExcludedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
+void ExcludedItemDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
     using namespace rowPainting;
     const QPalette& palette = option.palette;
-    const RowFonts fonts = RowFonts::of(m_list);
+    const RowFonts fonts = RowFonts::of(list());
     const QRect row = option.rect;
     const QRect content =
         row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QColor secondary = color(DesignColor::secondaryLabel, palette);
     int x = content.left();
-    drawSymbol(*painter, Symbol::nosign, secondary,
-               QRect(x, content.top(), leadWidth, content.height()), 14, m_list);
+    drawSymbol(painter, Symbol::nosign, secondary,
+               QRect(x, content.top(), leadWidth, content.height()), 14, list());
     x += leadWidth + spacing;
-    drawTag(*painter, QRect(x, content.top(), tagFrameWidth, content.height()),
-            environmentText(m_list, Fr::text("EXCLU")), fonts.captionBold, secondary,
+    drawTag(painter, QRect(x, content.top(), tagFrameWidth, content.height()),
+            environmentText(list(), Fr::text("EXCLU")), fonts.captionBold, secondary,
             withOpacity(secondary, 0.11), 8, 4, 5);
     x += tagFrameWidth + spacing;
 
     int right = content.right() + 1;
     const QString group = index.data(ExclusionGroupRole).toString();
     if (!group.isEmpty()) {
-        const QString text = environmentText(m_list, group);
+        const QString text = environmentText(list(), group);
         const int width = std::min(QFontMetrics(fonts.caption).horizontalAdvance(text),
                                    std::max(0, (right - x) / 2));
         right -= width;
-        drawElided(*painter, QRect(right, content.top(), width, content.height()), text,
+        drawElided(painter, QRect(right, content.top(), width, content.height()), text,
                    fonts.caption, secondary, Qt::ElideRight);
         right -= spacing;
     }
-    drawElided(*painter, QRect(x, content.top(), std::max(right - x, 0), content.height()),
+    drawElided(painter, QRect(x, content.top(), std::max(right - x, 0), content.height()),
                index.data(Qt::DisplayRole).toString(), fonts.path, secondary);
-    finishRow(*painter, option, index, m_list);
 }
 
 ExcludedItemsSection::ExcludedItemsSection(DeploymentPlanViewModel& plan, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/design/ListRowDelegate.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,17 +15,15 @@ class Switch;
 
 // Paints an excluded item: the "nosign" symbol, the "EXCLU" badge, the path (a folder's with
 // a trailing "/") cut in the middle, and the group of the rule that excluded it.
-class ExcludedItemDelegate final : public QStyledItemDelegate {
+class ExcludedItemDelegate final : public ListRowDelegate {
     Q_OBJECT
 public:
-    explicit ExcludedItemDelegate(QWidget* list);
+    explicit ExcludedItemDelegate(QAbstractItemView* list);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    QWidget* m_list;
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 // The items the last analysis left out: their number and a switch that shows them, ten a

@@ -60,17 +60,7 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     column->addWidget(m_title);
     column->addWidget(m_explanation);
 
-    m_list->setObjectName(QStringLiteral("findings"));
-    m_list->setModel(m_findings);
-    m_list->setItemDelegate(new FindingRowDelegate(m_list));
-    m_list->setUniformItemSizes(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setAutoFillBackground(false);
+    setUpSheetList(m_list, QStringLiteral("findings"), m_findings, new FindingRowDelegate(m_list));
     column->addWidget(m_list);
 
     setAppFont(m_note, AppFont::caption());

@@ -56,14 +56,13 @@ private:
 
 } // namespace
 
-ReportRowDelegate::ReportRowDelegate(QWidget* list)
-    : QStyledItemDelegate(list)
-    , m_list(list) {}
+ReportRowDelegate::ReportRowDelegate(QAbstractItemView* list)
+    : ListRowDelegate(list, Dividers::betweenRows) {}
 
 ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
                                                     const QModelIndex& index) const {
     using namespace rowPainting;
-    const RowFonts fonts = RowFonts::of(m_list);
+    const RowFonts fonts = RowFonts::of(list());
     const State state = stateOf(index);
     Layout parts;
     const int left = row.left() + horizontalPadding;
@@ -72,7 +71,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const int x = left + symbolFrame + spacing;
     const int width = std::max(row.right() + 1 - horizontalPadding - x, 40);
 
-    const RowTexts localized(m_list);
+    const RowTexts localized(list());
     const QFont& pathFont = state == State::transferring ? fonts.pathBold : fonts.path;
     const QFontMetrics pathMetrics(pathFont);
     const QString tagText = localized(reportStateTitleKey(state));
@@ -103,7 +102,7 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     const QVariant size = index.data(SizeRole);
     if (size.isValid()) {
         const int sizeWidth =
-            digitsWidth(formatByteCount(size.toLongLong(), m_list), fonts.caption);
+            digitsWidth(formatByteCount(size.toLongLong(), list()), fonts.caption);
         parts.size = QRect(dx, y, sizeWidth, detail);
         dx += sizeWidth + detailGap;
     }
@@ -126,45 +125,42 @@ ReportRowDelegate::Layout ReportRowDelegate::layout(const QRect& row,
     return parts;
 }
 
-QSize ReportRowDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
-    const auto* view = qobject_cast<const QAbstractItemView*>(m_list);
-    int width = view != nullptr ? view->viewport()->width() : option.rect.width();
-    if (width <= 0)
-        width = 400;
-    return {width, layout(QRect(0, 0, width, 0), index).height};
+int ReportRowDelegate::rowHeight(const QModelIndex& index) const {
+    // Before the list has a width, its rows are measured at one a message wraps on.
+    const int width = rowWidth() > 0 ? rowWidth() : 400;
+    return layout(QRect(0, 0, width, 0), index).height;
 }
 
-void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
+void ReportRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     using namespace rowPainting;
     const QPalette& palette = option.palette;
-    const RowFonts fonts = RowFonts::of(m_list);
+    const RowFonts fonts = RowFonts::of(list());
     const State state = stateOf(index);
     const QRect row = option.rect;
     const Layout parts = layout(row, index);
-    const RowTexts localized(m_list);
+    const RowTexts localized(list());
     const QColor secondary = color(DesignColor::secondaryLabel, palette);
 
     if (state == State::transferring)
-        painter->fillRect(row, withOpacity(color(DesignColor::brandBlue, palette), 0.07));
+        painter.fillRect(row, withOpacity(color(DesignColor::brandBlue, palette), 0.07));
     const int symbolSize = std::min(symbolFrame, QFontMetrics(fonts.stateSymbol).ascent());
-    drawSymbol(*painter, reportStateSymbol(state), color(reportStateTint(state), palette),
-               parts.symbol, symbolSize, m_list);
+    drawSymbol(painter, reportStateSymbol(state), color(reportStateTint(state), palette),
+               parts.symbol, symbolSize, list());
 
-    drawElided(*painter, parts.path, index.data(RelativePathRole).toString(),
+    drawElided(painter, parts.path, index.data(RelativePathRole).toString(),
                state == State::transferring ? fonts.pathBold : fonts.path,
                palette.color(QPalette::Text));
-    drawTag(*painter, parts.tag, localized(reportStateTitleKey(state)), fonts.captionSemibold,
+    drawTag(painter, parts.tag, localized(reportStateTitleKey(state)), fonts.captionSemibold,
             color(reportStateTextColor(state), palette),
             withOpacity(color(reportStateTint(state), palette), 0.1), tagHPad, tagVPad,
             tagHeight(fonts.captionSemibold, tagVPad) / 2.0);
 
     const auto action = ChangeAction(index.data(ActionRole).toInt());
-    drawElided(*painter, parts.kind, localized(actionTagKey(action)), fonts.kind, secondary,
+    drawElided(painter, parts.kind, localized(actionTagKey(action)), fonts.kind, secondary,
                Qt::ElideRight);
     if (!parts.size.isNull())
-        drawDigits(*painter, parts.size, formatByteCount(index.data(SizeRole).toLongLong(), m_list),
+        drawDigits(painter, parts.size, formatByteCount(index.data(SizeRole).toLongLong(), list()),
                    fonts.caption, secondary);
     if (!parts.retry.isNull()) {
         const bool selected = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -173,22 +169,21 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         if (!enabled)
             tint = withOpacity(tint, 0.5);
         const int box = parts.retry.height();
-        drawSymbol(*painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint,
-                   QRect(parts.retry.left(), parts.retry.top(), box, box), box - 2, m_list);
-        drawElided(*painter, parts.retry.adjusted(box + retryBoxGap, 0, 0, 0),
+        drawSymbol(painter, selected ? Symbol::checkmarkSquareFill : Symbol::square, tint,
+                   QRect(parts.retry.left(), parts.retry.top(), box, box), box - 2, list());
+        drawElided(painter, parts.retry.adjusted(box + retryBoxGap, 0, 0, 0),
                    localized(Fr::text("Inclure dans la reprise")), fonts.caption, tint,
                    Qt::ElideRight);
     }
     if (!parts.message.isNull()) {
-        painter->save();
-        painter->setFont(fonts.caption);
-        painter->setPen(secondary);
-        painter->setLayoutDirection(Qt::LeftToRight);
-        painter->drawText(parts.message, messageFlags,
-                          visibleText(index.data(MessageRole).toString()));
-        painter->restore();
+        painter.save();
+        painter.setFont(fonts.caption);
+        painter.setPen(secondary);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.drawText(parts.message, messageFlags,
+                         visibleText(index.data(MessageRole).toString()));
+        painter.restore();
     }
-    finishRow(*painter, option, index, m_list);
 }
 
 bool ReportRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
@@ -208,7 +203,7 @@ bool ReportRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         key = Fr::text("Choisir si ce fichier sera repris lors du prochain transfert.");
     if (key.isEmpty())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    QToolTip::showText(event->globalPos(), environmentText(m_list, key), view);
+    QToolTip::showText(event->globalPos(), environmentText(list(), key), view);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/design/ListRowDelegate.h"
 
 namespace vistrel {
 
@@ -10,14 +10,11 @@ namespace vistrel {
 // a failure's message, wrapped over as many lines as it needs. The switch is
 // Qt::CheckStateRole: a click on it, or Space on the current row, toggles it through the
 // model, where the model accepts it.
-class ReportRowDelegate final : public QStyledItemDelegate {
+class ReportRowDelegate final : public ListRowDelegate {
     Q_OBJECT
 public:
-    explicit ReportRowDelegate(QWidget* list);
+    explicit ReportRowDelegate(QAbstractItemView* list);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -36,8 +33,10 @@ public:
     };
     Layout layout(const QRect& row, const QModelIndex& index) const;
 
-private:
-    QWidget* m_list;
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 } // namespace vistrel

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionViewItem>
 #include <QWidget>
 
 #include <cmath>
@@ -129,31 +128,6 @@ void drawDigits(QPainter& painter, const QRect& area, const QString& text, const
     const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
     drawWithMonospacedDigits(painter, QPointF(area.left(), baseline), text);
     painter.restore();
-}
-
-void drawDivider(QPainter& painter, const QRect& row, const QPalette& palette) {
-    // A filled rectangle rather than a stroked line: the raster engine strokes through its
-    // thread pool, which costs more than the line.
-    painter.fillRect(
-        QRect(row.left() + horizontalPadding, row.bottom(), row.width() - horizontalPadding, 1),
-        designColor(DesignColor::quaternaryLabel, palette));
-}
-
-void drawFocus(QPainter& painter, const QRect& row, const QPalette& palette) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(designColor(DesignColor::brandBlue, palette), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(row).adjusted(2, 2, -2, -2), 8, 8);
-    painter.restore();
-}
-
-void finishRow(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-               const QWidget* list) {
-    if (index.row() + 1 < index.model()->rowCount(index.parent()))
-        drawDivider(painter, option.rect, option.palette);
-    if ((option.state & QStyle::State_HasFocus) && list->hasFocus())
-        drawFocus(painter, option.rect, option.palette);
 }
 
 bool toggleOnClick(QEvent* event, QAbstractItemModel* model, const QModelIndex& index,

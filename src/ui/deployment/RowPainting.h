@@ -12,7 +12,6 @@ class QEvent;
 class QModelIndex;
 class QPainter;
 class QPalette;
-class QStyleOptionViewItem;
 class QWidget;
 
 namespace vistrel {
@@ -56,15 +55,6 @@ void drawElided(QPainter& painter, const QRect& area, const QString& text, const
 void drawDigits(QPainter& painter, const QRect& area, const QString& text, const QFont& font,
                 const QColor& color);
 int digitsWidth(const QString& text, const QFont& font);
-// The divider under a row that is not the last of its page.
-void drawDivider(QPainter& painter, const QRect& row, const QPalette& palette);
-// The focus ring of the current row of a focused list.
-void drawFocus(QPainter& painter, const QRect& row, const QPalette& palette);
-// What every row draws last: its divider unless it ends its page, and the focus ring of the
-// current row while `list` has the focus.
-void finishRow(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-               const QWidget* list);
-
 // A press of the left button inside `box` (a row's check box or switch) is the row's: a
 // release there toggles Qt::CheckStateRole through `model` where the row is checkable.
 // Whether the event was taken.

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "model/DisplaySettings.h"
-
-#include <QAbstractSlider>
-#include <QString>
+#include "ui/design/Grip.h"
 
 #include <optional>
 
 namespace vistrel {
 
-// The handle the user drags to give the panes (or the transfer queue) more or less of the
-// screen's height: a capsule 52 × 4 in a hit area 100 × 24 that answers in full, with the
-// up-and-down cursor. It is a slider for the keyboard and screen readers: focusable, its value
-// the whole percentage of the panes' share ("%lld %"), Up and Down and the readers' increase
-// and decrease moving it by 0.05 within 0.25…1. Dragging down gives the panes more height;
-// each drag is measured from the share shown when it began, on the pane space of the
-// screen's height.
-// The capsule (and the focus ring) every grip of the screen draws.
-void paintManualGrip(QWidget& grip);
-
-class ManualGrip final : public QAbstractSlider {
+// The grip that gives the panes (or the transfer queue) more or less of the screen's height:
+// its value is the whole percentage of the panes' share ("%lld %"), a step moves it by 0.05
+// within 0.25…1. Dragging down gives the panes more height; each drag is measured from the
+// share shown when it began, on the pane space of the screen's height.
+class ManualGrip final : public Grip {
     Q_OBJECT
 public:
     // `label`: the key of its tooltip and name.
@@ -30,32 +21,24 @@ public:
     // The height the screen's content has, on which a drag measures its share.
     void setContentHeight(double height) { m_contentHeight = height; }
     // "42 %" in the grip's language.
-    QString valueText() const;
-    // The keyboard's and the readers' step: +1 more height for the panes, −1 less.
-    void step(int direction);
-
-    QSize sizeHint() const override { return QSize(100, 24); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QString valueText() const override;
+    Range range() const override;
+    void step(int direction) override;
+    // A percentage between 25 and 100 is taken.
+    void requestValue(double percent) override;
 
 Q_SIGNALS:
     void fractionChanged(double fraction);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void beginDrag() override { m_dragStart.reset(); }
+    void drag(double translation) override;
+    void endDrag() override { m_dragStart.reset(); }
 
 private:
-    void retranslate();
-
-    QString m_label;
     double m_fraction = 1.0;
     double m_contentHeight = 0;
     std::optional<double> m_dragStart;
-    double m_pressY = 0;
 };
 
 } // namespace vistrel

@@ -14,11 +14,12 @@ public:
 
     explicit ExclusionRowDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
+
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 } // namespace vistrel

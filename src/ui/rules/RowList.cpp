@@ -1,6 +1,5 @@
 #include "ui/rules/RowList.h"
 
-#include "ui/deployment/RowPainting.h"
 #include "ui/design/PlainToolTip.h"
 
 #include <QApplication>
@@ -148,25 +147,9 @@ void RowList::changeEvent(QEvent* event) {
     }
 }
 
-RowDelegate::RowDelegate(QListView* view)
-    : QStyledItemDelegate(view)
+RowDelegate::RowDelegate(QListView* view, Dividers dividers, Selection selection)
+    : ListRowDelegate(view, dividers, selection)
     , m_view(view) {}
-
-int RowDelegate::rowWidth() const {
-    return m_view->viewport()->width();
-}
-
-bool RowDelegate::isEnabled(const QStyleOptionViewItem& option) {
-    return option.state & QStyle::State_Enabled;
-}
-
-void RowDelegate::finish(QPainter& painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index, bool dividers) const {
-    if (dividers && index.row() + 1 < index.model()->rowCount(index.parent()))
-        rowPainting::drawDivider(painter, option.rect, option.palette);
-    if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus())
-        rowPainting::drawFocus(painter, option.rect, option.palette);
-}
 
 bool RowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* list,
                             const QStyleOptionViewItem& option, const QModelIndex& index) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/design/ListRowDelegate.h"
+
 #include <QListView>
-#include <QStyledItemDelegate>
+
+#include <vector>
 
 namespace vistrel {
 
@@ -45,16 +48,16 @@ private:
 
 // Paints one row of a RowList and maps presses to its parts: a release inside a part's
 // rectangle (a switch, a button) asks for that part, and the press there goes no further.
-class RowDelegate : public QStyledItemDelegate {
+class RowDelegate : public ListRowDelegate {
     Q_OBJECT
 public:
     enum class Part { toggle, options, remove, open, rename, exportFile };
+    using Parts = std::vector<std::pair<Part, QRect>>;
 
-    explicit RowDelegate(QListView* view);
+    RowDelegate(QListView* view, Dividers dividers, Selection selection = Selection::unmarked);
 
     // Where each part of the row drawn in `rect` takes presses.
-    virtual std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                                      const QModelIndex& index) const = 0;
+    virtual Parts parts(const QRect& rect, const QModelIndex& index) const = 0;
 
     // The row's tooltip (a pattern, a path, a server's name) is shown as plain text.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -66,14 +69,7 @@ Q_SIGNALS:
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
-    // Rows are as wide as the list's viewport.
-    int rowWidth() const;
     QListView* view() const { return m_view; }
-    // The focus ring of the current row while the list has the focus, and the divider below
-    // every row but the last when `dividers`.
-    void finish(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                bool dividers) const;
-    static bool isEnabled(const QStyleOptionViewItem& option);
 
 private:
     QListView* m_view;

@@ -86,7 +86,7 @@ QStringList scopeLines(const QString& text, const QFont& font, int width) {
 } // namespace
 
 RuleRowDelegate::RuleRowDelegate(QListView* view)
-    : RowDelegate(view) {}
+    : RowDelegate(view, Dividers::betweenRows) {}
 
 QString RuleRowDelegate::shownName(const QModelIndex& index) const {
     const QString name = index.data().toString();
@@ -104,8 +104,7 @@ QString RuleRowDelegate::scopeText(const QModelIndex& index) const {
                                        index.data(ProtectionRulesModel::kindRole).toInt())));
 }
 
-std::vector<std::pair<RowDelegate::Part, QRect>>
-RuleRowDelegate::parts(const QRect& rect, const QModelIndex& index) const {
+RowDelegate::Parts RuleRowDelegate::parts(const QRect& rect, const QModelIndex& index) const {
     if (isBuiltIn(index))
         return {};
     const QSize toggle = switchSize();
@@ -117,7 +116,7 @@ RuleRowDelegate::parts(const QRect& rect, const QModelIndex& index) const {
     return {{Part::toggle, switchArea}, {Part::options, options}};
 }
 
-QSize RuleRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+int RuleRowDelegate::rowHeight(const QModelIndex& index) const {
     const Fonts fonts(view());
     const QFontMetrics name(fonts.name), pattern(fonts.pattern), scope(fonts.scope);
     const int lines =
@@ -126,13 +125,12 @@ QSize RuleRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& 
             : int(scopeLines(scopeText(index), fonts.scope, customTextWidth(rowWidth())).size());
     const int text = name.height() + lineSpacing + pattern.height() + lineSpacing +
                      std::max(1, lines) * scope.height();
-    return {rowWidth(), std::max(text, switchSize().height()) + 2 * verticalPadding + 1};
+    return std::max(text, switchSize().height()) + 2 * verticalPadding + 1;
 }
 
-void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+void RuleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const Fonts fonts(view());
     const QPalette& palette = option.palette;
     const bool builtIn = isBuiltIn(index);
@@ -143,7 +141,7 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     const QRect icon(row.left(), row.top(), iconFrame, row.height());
     rowPainting::drawSymbol(
-        *painter, ruleSymbol(index.data(ProtectionRulesModel::symbolNameRole).toString()),
+        painter, ruleSymbol(index.data(ProtectionRulesModel::symbolNameRole).toString()),
         designColor(builtIn ? DesignColor::brandBlue : DesignColor::systemOrange, palette), icon,
         symbolSide(fonts.icon), view());
 
@@ -158,32 +156,32 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         const QRect badge(right + 1 - width, row.center().y() - height / 2, width, height);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(badge).adjusted(0.25, 0.25, -0.25, -0.25), 6, 6);
-        painter->fillPath(shape, withOpacity(primary, 0.05));
-        painter->setPen(QPen(withOpacity(primary, 0.1), 0.5));
-        painter->drawPath(shape);
-        rowPainting::drawSymbol(*painter, Symbol::lockFill, secondary,
+        painter.fillPath(shape, withOpacity(primary, 0.05));
+        painter.setPen(QPen(withOpacity(primary, 0.1), 0.5));
+        painter.drawPath(shape);
+        rowPainting::drawSymbol(painter, Symbol::lockFill, secondary,
                                 QRect(badge.left() + badgeHPad, badge.top(), lockSide, height),
                                 lockSide, view());
-        painter->setFont(fonts.badge);
-        painter->setPen(secondary);
-        painter->drawText(badge.adjusted(badgeHPad + lockSide + 4, 0, -badgeHPad, 0),
-                          Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter.setFont(fonts.badge);
+        painter.setPen(secondary);
+        painter.drawText(badge.adjusted(badgeHPad + lockSide + 4, 0, -badgeHPad, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
         right = badge.left() - minimumSpacer;
     } else {
         const auto areas = parts(option.rect, index);
         const QRect switchArea = areas[0].second;
         const QRect options = areas[1].second;
-        paintSwitch(*painter, switchArea,
+        paintSwitch(painter, switchArea,
                     index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked,
                     SwitchTint::brandBlue, enabled, palette);
-        painter->save();
+        painter.save();
         if (!enabled)
-            painter->setOpacity(0.5);
-        rowPainting::drawSymbol(*painter, Symbol::ellipsis, primary, options, optionsFrame, view());
-        painter->restore();
+            painter.setOpacity(0.5);
+        rowPainting::drawSymbol(painter, Symbol::ellipsis, primary, options, optionsFrame, view());
+        painter.restore();
         right = options.left() - minimumSpacer;
     }
-    right = paintChangeBadge(*painter, row, right,
+    right = paintChangeBadge(painter, row, right,
                              index.data(ProtectionRulesModel::changeBadgeRole).toString(), view(),
                              palette);
 
@@ -196,31 +194,28 @@ void RuleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int height = nameMetrics.height() + lineSpacing + patternMetrics.height() + lineSpacing +
                        int(scope.size()) * scopeMetrics.height();
     int y = row.top() + (row.height() - height) / 2;
-    rowPainting::drawElided(*painter, QRect(left, y, width, nameMetrics.height()), shownName(index),
+    rowPainting::drawElided(painter, QRect(left, y, width, nameMetrics.height()), shownName(index),
                             fonts.name, primary);
     y += nameMetrics.height() + lineSpacing;
-    rowPainting::drawElided(*painter, QRect(left, y, width, patternMetrics.height()),
+    rowPainting::drawElided(painter, QRect(left, y, width, patternMetrics.height()),
                             index.data(ProtectionRulesModel::patternLineRole).toString(),
                             fonts.pattern, secondary);
     y += patternMetrics.height() + lineSpacing;
     int scopeLeft = left;
     if (builtIn) {
         const int lockSide = scopeMetrics.ascent();
-        rowPainting::drawSymbol(*painter, Symbol::lockFill, secondary,
+        rowPainting::drawSymbol(painter, Symbol::lockFill, secondary,
                                 QRect(left, y, lockSide, scopeMetrics.height()), lockSide, view());
         scopeLeft += lockSide + 4;
     }
-    painter->setFont(fonts.scope);
-    painter->setPen(secondary);
+    painter.setFont(fonts.scope);
+    painter.setPen(secondary);
     for (const QString& line : scope) {
-        painter->drawText(
-            QRect(scopeLeft, y, std::max(0, right - scopeLeft), scopeMetrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            scopeMetrics.elidedText(line, Qt::ElideRight, right - scopeLeft));
+        painter.drawText(QRect(scopeLeft, y, std::max(0, right - scopeLeft), scopeMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         scopeMetrics.elidedText(line, Qt::ElideRight, right - scopeLeft));
         y += scopeMetrics.height();
     }
-    painter->restore();
-    finish(*painter, option, index, true);
 }
 
 } // namespace vistrel

@@ -13,15 +13,16 @@ class RuleRowDelegate final : public RowDelegate {
 public:
     explicit RuleRowDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
 
     // The texts a row shows, worded in the list's language.
     QString shownName(const QModelIndex& index) const;
     QString scopeText(const QModelIndex& index) const;
+
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 } // namespace vistrel

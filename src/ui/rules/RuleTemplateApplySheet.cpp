@@ -41,16 +41,14 @@ constexpr int sectionTop = 4;
 // first line carries the section's title above it.
 class ApplicationLineDelegate final : public RowDelegate {
 public:
-    using RowDelegate::RowDelegate;
+    explicit ApplicationLineDelegate(QListView* view)
+        : RowDelegate(view, Dividers::none) {}
 
     QFont patternFont() const {
-        return AppFont::body().withDesign(FontDesign::monospaced).resolvedFont(textSize());
+        return rowFont(AppFont::body().withDesign(FontDesign::monospaced));
     }
-    QFont statusFont() const { return AppFont::caption().resolvedFont(textSize()); }
-    QFont sectionFont() const {
-        return AppFont::callout().weighted(QFont::DemiBold).resolvedFont(textSize());
-    }
-    AppTextSize textSize() const { return environmentTextSize(view()); }
+    QFont statusFont() const { return rowFont(AppFont::caption()); }
+    QFont sectionFont() const { return rowFont(AppFont::callout().weighted(QFont::DemiBold)); }
 
     int sectionHeight(const QModelIndex& index) const {
         if (index.data(RuleApplicationModel::sectionTitleRole).toString().isEmpty())
@@ -62,8 +60,7 @@ public:
         return rect.adjusted(0, sectionHeight(index), 0, -lineGap);
     }
 
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override {
+    Parts parts(const QRect& rect, const QModelIndex& index) const override {
         if (!(index.flags() & Qt::ItemIsUserCheckable))
             return {};
         const QRect line = lineRect(rect, index);
@@ -71,16 +68,16 @@ public:
                                      boxSide + 8, boxSide + 8)}};
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+protected:
+    int rowHeight(const QModelIndex& index) const override {
         const int text =
             std::max(QFontMetrics(patternFont()).height(), QFontMetrics(statusFont()).height());
-        return {rowWidth(), sectionHeight(index) + std::max(text, kindSide) + 2 * vPad + lineGap};
+        return sectionHeight(index) + std::max(text, kindSide) + 2 * vPad + lineGap;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override {
+        painter.setRenderHint(QPainter::Antialiasing);
         const QPalette& palette = option.palette;
         const auto status = Status(index.data(RuleApplicationModel::statusRole).toInt());
         const bool removed = status == Status::removed;
@@ -93,24 +90,24 @@ public:
         const QString section = index.data(RuleApplicationModel::sectionTitleRole).toString();
         if (!section.isEmpty()) {
             const QFont font = sectionFont();
-            painter->setFont(font);
-            painter->setPen(primary);
-            painter->drawText(QRect(option.rect.left(), option.rect.top() + sectionTop,
-                                    option.rect.width(), QFontMetrics(font).height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, environmentText(view(), section));
+            painter.setFont(font);
+            painter.setPen(primary);
+            painter.drawText(QRect(option.rect.left(), option.rect.top() + sectionTop,
+                                   option.rect.width(), QFontMetrics(font).height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, environmentText(view(), section));
         }
 
         const QRect line = lineRect(option.rect, index);
         if (status == Status::present)
-            painter->setOpacity(0.55);
+            painter.setOpacity(0.55);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(line), 8, 8);
-        painter->fillPath(shape, removed ? withOpacity(red, 0.06) : withOpacity(primary, 0.04));
+        painter.fillPath(shape, removed ? withOpacity(red, 0.06) : withOpacity(primary, 0.04));
 
         int x = line.left() + hPad;
         const int middle = line.center().y();
         if (removed) {
-            rowPainting::drawSymbol(*painter, Symbol::minusCircle, red,
+            rowPainting::drawSymbol(painter, Symbol::minusCircle, red,
                                     QRect(x, line.top(), boxSide, line.height()), boxSide, view());
         } else {
             QStyleOptionButton box;
@@ -122,11 +119,11 @@ public:
             box.state |= index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked
                              ? QStyle::State_On
                              : QStyle::State_Off;
-            view()->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view());
+            view()->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, view());
         }
         x += boxSide + applySheetSpacing;
         rowPainting::drawSymbol(
-            *painter, protection ? Symbol::lockShield : Symbol::nosign, removed ? red : secondary,
+            painter, protection ? Symbol::lockShield : Symbol::nosign, removed ? red : secondary,
             QRect(x, line.top(), kindSide, line.height()), kindSide - 2, view());
         x += kindSide + applySheetSpacing;
 
@@ -139,24 +136,22 @@ public:
         pattern.setStrikeOut(removed);
         const QString shownPattern = index.data(RuleApplicationModel::patternRole).toString();
         const int room = line.right() - hPad - x;
-        painter->setFont(pattern);
-        const int patternNeed = painter->fontMetrics().horizontalAdvance(shownPattern) + 8;
-        painter->setFont(status_);
-        const QFontMetrics statusMetrics = painter->fontMetrics();
+        painter.setFont(pattern);
+        const int patternNeed = painter.fontMetrics().horizontalAdvance(shownPattern) + 8;
+        painter.setFont(status_);
+        const QFontMetrics statusMetrics = painter.fontMetrics();
         const int statusWidth = std::min(statusMetrics.horizontalAdvance(statusText) + 1,
                                          std::max(room / 2, room - patternNeed));
         const QRect statusArea(line.right() + 1 - hPad - statusWidth, line.top(), statusWidth,
                                line.height());
-        painter->setPen(removed ? redText : secondary);
-        painter->drawText(statusArea, Qt::AlignRight | Qt::AlignVCenter,
-                          statusMetrics.elidedText(statusText, Qt::ElideRight, statusWidth));
+        painter.setPen(removed ? redText : secondary);
+        painter.drawText(statusArea, Qt::AlignRight | Qt::AlignVCenter,
+                         statusMetrics.elidedText(statusText, Qt::ElideRight, statusWidth));
 
         const QRect patternArea(x, line.top(), std::max(0, statusArea.left() - 8 - x),
                                 line.height());
-        rowPainting::drawElided(*painter, patternArea, shownPattern, pattern,
+        rowPainting::drawElided(painter, patternArea, shownPattern, pattern,
                                 removed ? redText : primary);
-        painter->restore();
-        finish(*painter, option, index, false);
     }
 };
 

@@ -37,14 +37,6 @@ constexpr int iconButton = 28;
 constexpr int roundButton = 32;
 constexpr int buttonIconSide = 16;
 
-QFont nameFont(const QWidget* list) {
-    return AppFont::body().resolvedFont(environmentTextSize(list));
-}
-
-QFont countsFont(const QWidget* list) {
-    return AppFont::caption().resolvedFont(environmentTextSize(list));
-}
-
 bool editable(const QModelIndex& index) {
     return index.flags() & Qt::ItemIsEditable;
 }
@@ -147,7 +139,7 @@ void RuleTemplateNameEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 RuleTemplateRowDelegate::RuleTemplateRowDelegate(QListView* view)
-    : RowDelegate(view)
+    : RowDelegate(view, Dividers::none)
     , m_viewport(view->viewport()) {
     m_viewport->setMouseTracking(true);
     m_viewport->installEventFilter(this);
@@ -210,7 +202,7 @@ RuleTemplateRowDelegate::geometry(const QRect& rect, const QModelIndex& index) c
     g.rename = centred(inner, g.exportButton.left() - templateRowSpacing - 1,
                        isEditing(index) ? roundButton : iconButton);
     const int countsWidth =
-        QFontMetrics(countsFont(view())).horizontalAdvance(countsOf(view(), index)) + 1;
+        QFontMetrics(rowFont(AppFont::caption())).horizontalAdvance(countsOf(view(), index)) + 1;
     g.counts = QRect(g.rename.left() - templateRowSpacing - countsWidth, inner.top(), countsWidth,
                      inner.height());
     g.icon = QRect(inner.left(), inner.top(), iconSide, inner.height());
@@ -222,12 +214,12 @@ RuleTemplateRowDelegate::geometry(const QRect& rect, const QModelIndex& index) c
     return g;
 }
 
-std::vector<std::pair<RowDelegate::Part, QRect>>
-RuleTemplateRowDelegate::parts(const QRect& rect, const QModelIndex& index) const {
+RowDelegate::Parts RuleTemplateRowDelegate::parts(const QRect& rect,
+                                                  const QModelIndex& index) const {
     if (!editable(index))
         return {};
     const Geometry g = geometry(rect, index);
-    std::vector<std::pair<Part, QRect>> found;
+    Parts found;
     // The row being renamed has the editor's check button in place of the pencil.
     if (!isEditing(index))
         found.emplace_back(Part::rename, g.rename);
@@ -236,21 +228,19 @@ RuleTemplateRowDelegate::parts(const QRect& rect, const QModelIndex& index) cons
     return found;
 }
 
-QSize RuleTemplateRowDelegate::sizeHint(const QStyleOptionViewItem&,
-                                        const QModelIndex& index) const {
-    int content = std::max(roundButton, QFontMetrics(nameFont(view())).height());
+int RuleTemplateRowDelegate::rowHeight(const QModelIndex& index) const {
+    int content = std::max(roundButton, QFontMetrics(rowFont(AppFont::body())).height());
     if (isEditing(index)) {
         const int width = geometry(QRect(0, 0, rowWidth(), 100), index).editor.width();
         const int editor = m_editor->heightForWidth(width);
         content = std::max(content, editor > 0 ? editor : m_editor->sizeHint().height());
     }
-    return {rowWidth(), content + 2 * templateRowVPad + rowGap};
+    return content + 2 * templateRowVPad + rowGap;
 }
 
-void RuleTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+void RuleTemplateRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& palette = option.palette;
     const QColor primary = designColor(DesignColor::primaryLabel, palette);
     const QColor secondary = designColor(DesignColor::secondaryLabel, palette);
@@ -258,21 +248,21 @@ void RuleTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 
     QPainterPath shape;
     shape.addRoundedRect(QRectF(g.frame), 8, 8);
-    painter->fillPath(shape, withOpacity(primary, 0.04));
-    rowPainting::drawSymbol(*painter, Symbol::squareStack3dUp, secondary, g.icon, iconSide, view());
+    painter.fillPath(shape, withOpacity(primary, 0.04));
+    rowPainting::drawSymbol(painter, Symbol::squareStack3dUp, secondary, g.icon, iconSide, view());
     if (!isEditing(index)) {
-        rowPainting::drawElided(*painter, g.text, index.data().toString(), nameFont(view()),
+        rowPainting::drawElided(painter, g.text, index.data().toString(), rowFont(AppFont::body()),
                                 primary);
-        painter->setFont(countsFont(view()));
-        painter->setPen(secondary);
-        painter->drawText(g.counts, int(Qt::AlignLeft) | int(Qt::AlignVCenter),
-                          countsOf(view(), index));
+        painter.setFont(rowFont(AppFont::caption()));
+        painter.setPen(secondary);
+        painter.drawText(g.counts, int(Qt::AlignLeft) | int(Qt::AlignVCenter),
+                         countsOf(view(), index));
     }
     // The buttons fade while the model takes no change, as disabled buttons do; the one under
     // the pointer is tinted while they answer.
     const bool answers = editable(index);
     if (!answers)
-        painter->setOpacity(0.5);
+        painter.setOpacity(0.5);
     const auto hovered = [&](const QRect& button) {
         return answers && m_pointer && button.contains(*m_pointer);
     };
@@ -281,20 +271,17 @@ void RuleTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
             return;
         QPainterPath tint;
         tint.addRoundedRect(QRectF(button), 6, 6);
-        painter->fillPath(tint, withOpacity(primary, 0.08));
+        painter.fillPath(tint, withOpacity(primary, 0.08));
     };
     if (!isEditing(index)) {
         tintUnder(g.rename);
-        rowPainting::drawSymbol(*painter, Symbol::pencil, primary, g.rename, buttonIconSide,
-                                view());
+        rowPainting::drawSymbol(painter, Symbol::pencil, primary, g.rename, buttonIconSide, view());
     }
     tintUnder(g.exportButton);
-    rowPainting::drawSymbol(*painter, Symbol::squareAndArrowUp, primary, g.exportButton,
+    rowPainting::drawSymbol(painter, Symbol::squareAndArrowUp, primary, g.exportButton,
                             buttonIconSide, view());
-    paintRoundGlyph(*painter, QRectF(g.remove), ManualGlyph::trash, DesignColor::systemRed, palette,
+    paintRoundGlyph(painter, QRectF(g.remove), ManualGlyph::trash, DesignColor::systemRed, palette,
                     hovered(g.remove) ? 1.0 : 0.0);
-    painter->restore();
-    finish(*painter, option, index, false);
 }
 
 bool RuleTemplateRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* list,

@@ -66,11 +66,7 @@ class RuleTemplateRowDelegate final : public RowDelegate {
 public:
     explicit RuleTemplateRowDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
@@ -96,6 +92,9 @@ Q_SIGNALS:
     void commitRequested();
 
 protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
     // The editor's keys and focus are its own: nothing commits or closes it behind the sheet.
     // On the list's viewport, follows the pointer for the buttons' hover tint.
     bool eventFilter(QObject* watched, QEvent* event) override;

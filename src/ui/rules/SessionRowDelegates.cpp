@@ -8,7 +8,6 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/ManualIcon.h"
-#include "ui/design/PlainToolTip.h"
 #include "ui/design/Switch.h"
 #include "ui/rules/RulePageParts.h"
 
@@ -17,7 +16,6 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QTextLayout>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +27,6 @@ namespace {
 constexpr int verticalPadding = 6;
 constexpr int sessionRowSpacing = 12;
 constexpr int iconButton = 28;
-
-QFont font(const QWidget* list, const AppFont& appFont) {
-    return appFont.resolvedFont(environmentTextSize(list));
-}
 
 int lineSide(const QFont& font) {
     return int(std::lround(QFontMetricsF(font).height()));
@@ -101,121 +95,103 @@ QRect trailingSwitch(const QRect& rect) {
                  size.width(), size.height());
 }
 
-bool showTip(QHelpEvent* event, QAbstractItemView* view, const QRect& rect, const QString& text) {
-    if (!rect.contains(event->pos()))
-        return false;
-    QToolTip::showText(event->globalPos(), plainToolTip(text), view->viewport(), rect);
-    return true;
-}
-
 } // namespace
 
 SessionLockDelegate::SessionLockDelegate(QListView* view)
-    : RowDelegate(view) {}
+    : RowDelegate(view, Dividers::none) {}
 
-std::vector<std::pair<RowDelegate::Part, QRect>>
-SessionLockDelegate::parts(const QRect& rect, const QModelIndex&) const {
+RowDelegate::Parts SessionLockDelegate::parts(const QRect& rect, const QModelIndex&) const {
     return {{Part::remove, trailingSquare(rect, iconButton)}};
 }
 
-QSize SessionLockDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    const QFont path = font(view(), AppFont::body());
-    const QFont state = font(view(), AppFont::caption());
+int SessionLockDelegate::rowHeight(const QModelIndex& index) const {
+    const QFont path = rowFont(AppFont::body());
+    const QFont state = rowFont(AppFont::caption());
     const int width = rowWidth() - 20 - 2 * sessionRowSpacing - iconButton;
     const int lines = int(wrappedLines(index.data().toString(), path, width, 2).size());
     const int text = lines * QFontMetrics(path).height() + 3 + QFontMetrics(state).height();
-    return {rowWidth(), std::max(text, iconButton) + 2 * verticalPadding};
+    return std::max(text, iconButton) + 2 * verticalPadding;
 }
 
-void SessionLockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
-    painter->save();
+void SessionLockDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
     const QPalette& palette = option.palette;
     const QRect row = option.rect.adjusted(0, verticalPadding, 0, -verticalPadding);
     const bool isProtected = index.data(SessionLocksModel::isProtectedRole).toBool();
-    ManualIcon::paint(*painter, isProtected ? ManualGlyph::lock : ManualGlyph::lockOpen,
+    ManualIcon::paint(painter, isProtected ? ManualGlyph::lock : ManualGlyph::lockOpen,
                       QRectF(row.left(), row.center().y() - 10, 20, 20),
                       designColor(DesignColor::brandAmber, palette));
     const QRect button = parts(option.rect, index).front().second;
-    drawIconButton(*painter, button, Symbol::arrowCounterclockwise, palette, isEnabled(option),
+    drawIconButton(painter, button, Symbol::arrowCounterclockwise, palette, isEnabled(option),
                    view());
-    const QFont path = font(view(), AppFont::body());
-    const QFont stateFont = font(view(), AppFont::caption());
+    const QFont path = rowFont(AppFont::body());
+    const QFont stateFont = rowFont(AppFont::caption());
     const int left = row.left() + 20 + sessionRowSpacing;
     const int width = std::max(0, button.left() - sessionRowSpacing - left);
     const QStringList lines = wrappedLines(index.data().toString(), path, width, 2);
     const int height =
         int(lines.size()) * QFontMetrics(path).height() + 3 + QFontMetrics(stateFont).height();
     const int top = row.top() + (row.height() - height) / 2;
-    drawLines(*painter, left, top, width, lines, path,
+    drawLines(painter, left, top, width, lines, path,
               designColor(DesignColor::primaryLabel, palette));
     drawLines(
-        *painter, left, top + int(lines.size()) * QFontMetrics(path).height() + 3, width,
+        painter, left, top + int(lines.size()) * QFontMetrics(path).height() + 3, width,
         {SessionProtectionsViewModel::lockStateText(isProtected, environmentLanguage(view()))},
         stateFont, designColor(DesignColor::secondaryLabel, palette));
-    painter->restore();
-    finish(*painter, option, index, false);
 }
 
 bool SessionLockDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* list,
                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (showTip(event, list, parts(option.rect, index).front().second,
-                SessionProtectionsViewModel::restoreTitle(environmentLanguage(list))))
+    if (showPartToolTip(event, parts(option.rect, index).front().second,
+                        SessionProtectionsViewModel::restoreTitle(environmentLanguage(list))))
         return true;
     return RowDelegate::helpEvent(event, list, option, index);
 }
 
 SuspendableRuleDelegate::SuspendableRuleDelegate(QListView* view)
-    : RowDelegate(view) {}
+    : RowDelegate(view, Dividers::afterEveryRow) {}
 
-std::vector<std::pair<RowDelegate::Part, QRect>>
-SuspendableRuleDelegate::parts(const QRect& rect, const QModelIndex&) const {
+RowDelegate::Parts SuspendableRuleDelegate::parts(const QRect& rect, const QModelIndex&) const {
     return {{Part::toggle, trailingSwitch(rect)}};
 }
 
-QSize SuspendableRuleDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    const int text = QFontMetrics(font(view(), AppFont::headline())).height() + 2 +
-                     QFontMetrics(font(view(), AppFont::caption())).height();
-    return {rowWidth(), std::max(text, switchSize().height()) + 2 * verticalPadding + 1};
+int SuspendableRuleDelegate::rowHeight(const QModelIndex&) const {
+    const int text = QFontMetrics(rowFont(AppFont::headline())).height() + 2 +
+                     QFontMetrics(rowFont(AppFont::caption())).height();
+    return std::max(text, switchSize().height()) + 2 * verticalPadding + 1;
 }
 
-void SuspendableRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+void SuspendableRuleDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& palette = option.palette;
     const QRect row = option.rect.adjusted(0, verticalPadding, 0, -verticalPadding - 1);
-    const QFont name = font(view(), AppFont::headline());
-    const QFont pattern = font(view(), AppFont::caption());
+    const QFont name = rowFont(AppFont::headline());
+    const QFont pattern = rowFont(AppFont::caption());
     rowPainting::drawSymbol(
-        *painter, ruleSymbol(index.data(SuspendableRulesModel::symbolNameRole).toString()),
+        painter, ruleSymbol(index.data(SuspendableRulesModel::symbolNameRole).toString()),
         designColor(DesignColor::brandBlue, palette),
-        QRect(row.left(), row.top(), 24, row.height()), lineSide(font(view(), AppFont::body())),
-        view());
+        QRect(row.left(), row.top(), 24, row.height()), lineSide(rowFont(AppFont::body())), view());
     const QRect toggle = trailingSwitch(option.rect);
-    paintSwitch(*painter, toggle,
+    paintSwitch(painter, toggle,
                 index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked,
                 SwitchTint::orange, isEnabled(option), palette);
     const int left = row.left() + 24 + sessionRowSpacing;
     const int width = std::max(0, toggle.left() - sessionRowSpacing - left);
     const int height = QFontMetrics(name).height() + 2 + QFontMetrics(pattern).height();
     const int top = row.top() + (row.height() - height) / 2;
-    rowPainting::drawElided(*painter, QRect(left, top, width, QFontMetrics(name).height()),
+    rowPainting::drawElided(painter, QRect(left, top, width, QFontMetrics(name).height()),
                             index.data().toString(), name,
                             designColor(DesignColor::primaryLabel, palette));
     rowPainting::drawElided(
-        *painter,
+        painter,
         QRect(left, top + QFontMetrics(name).height() + 2, width, QFontMetrics(pattern).height()),
         index.data(SuspendableRulesModel::normalizedPatternRole).toString(), pattern,
         designColor(DesignColor::secondaryLabel, palette));
-    painter->restore();
-    // Every row, the last one too, is followed by its divider.
-    rowPainting::drawDivider(*painter, option.rect, palette);
-    finish(*painter, option, index, false);
 }
 
 TemporaryProtectionDelegate::TemporaryProtectionDelegate(QListView* view)
-    : RowDelegate(view) {}
+    : RowDelegate(view, Dividers::none) {}
 
 namespace {
 
@@ -231,27 +207,23 @@ QSize removeButtonSize(const QWidget* list) {
 
 } // namespace
 
-std::vector<std::pair<RowDelegate::Part, QRect>>
-TemporaryProtectionDelegate::parts(const QRect& rect, const QModelIndex&) const {
+RowDelegate::Parts TemporaryProtectionDelegate::parts(const QRect& rect, const QModelIndex&) const {
     const QSize size = removeButtonSize(view());
     return {{Part::remove,
              QRect(rect.right() + 1 - size.width(),
                    rect.top() + (rect.height() - size.height()) / 2, size.width(), size.height())}};
 }
 
-QSize TemporaryProtectionDelegate::sizeHint(const QStyleOptionViewItem&,
-                                            const QModelIndex& index) const {
-    const QFont path = font(view(), AppFont::body());
+int TemporaryProtectionDelegate::rowHeight(const QModelIndex& index) const {
+    const QFont path = rowFont(AppFont::body());
     const int width = rowWidth() - 24 - 2 * sessionRowSpacing - removeButtonSize(view()).width();
     const int lines = int(wrappedLines(index.data().toString(), path, width, 2).size());
-    return {rowWidth(),
-            std::max(lines * QFontMetrics(path).height(), removeButtonSize(view()).height()) +
-                2 * verticalPadding};
+    return std::max(lines * QFontMetrics(path).height(), removeButtonSize(view()).height()) +
+           2 * verticalPadding;
 }
 
-void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const {
-    painter->save();
+void TemporaryProtectionDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
     const QPalette& palette = option.palette;
     const QRect row = option.rect.adjusted(0, verticalPadding, 0, -verticalPadding);
     const auto kind = ProtectionRuleKind(index.data(TemporaryProtectionsModel::kindRole).toInt());
@@ -260,8 +232,8 @@ void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionVie
         : kind == ProtectionRuleKind::directoryPath || kind == ProtectionRuleKind::directoryName
             ? Symbol::folder
             : Symbol::doc;
-    const QFont path = font(view(), AppFont::body());
-    rowPainting::drawSymbol(*painter, symbol, designColor(DesignColor::brandBlue, palette),
+    const QFont path = rowFont(AppFont::body());
+    rowPainting::drawSymbol(painter, symbol, designColor(DesignColor::brandBlue, palette),
                             QRect(row.left(), row.top(), 24, row.height()), lineSide(path), view());
     const QRect button = parts(option.rect, index).front().second;
     QStyleOptionButton push;
@@ -273,72 +245,59 @@ void TemporaryProtectionDelegate::paint(QPainter* painter, const QStyleOptionVie
     push.state =
         (isEnabled(option) ? QStyle::State_Enabled : QStyle::State_None) | QStyle::State_Raised;
     push.palette = palette;
-    view()->style()->drawControl(QStyle::CE_PushButton, &push, painter, view());
+    view()->style()->drawControl(QStyle::CE_PushButton, &push, &painter, view());
     const int left = row.left() + 24 + sessionRowSpacing;
     const int width = std::max(0, button.left() - sessionRowSpacing - left);
     const QStringList lines = wrappedLines(index.data().toString(), path, width, 2);
     const int height = int(lines.size()) * QFontMetrics(path).height();
-    drawLines(*painter, left, row.top() + (row.height() - height) / 2, width, lines, path,
+    drawLines(painter, left, row.top() + (row.height() - height) / 2, width, lines, path,
               designColor(DesignColor::primaryLabel, palette));
-    painter->restore();
-    finish(*painter, option, index, false);
 }
 
 BrowserEntryDelegate::BrowserEntryDelegate(QListView* view)
-    : RowDelegate(view) {}
+    : RowDelegate(view, Dividers::none, Selection::filled) {}
 
-std::vector<std::pair<RowDelegate::Part, QRect>>
-BrowserEntryDelegate::parts(const QRect& rect, const QModelIndex& index) const {
+RowDelegate::Parts BrowserEntryDelegate::parts(const QRect& rect, const QModelIndex& index) const {
     if (!index.data(BrowserEntriesModel::isDirectoryRole).toBool())
         return {};
     return {{Part::open, trailingSquare(rect.adjusted(0, 0, -6, 0), iconButton - 4)}};
 }
 
-QSize BrowserEntryDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return {rowWidth(),
-            std::max(QFontMetrics(font(view(), AppFont::body())).height(), iconButton - 4) + 8};
+int BrowserEntryDelegate::rowHeight(const QModelIndex&) const {
+    return std::max(QFontMetrics(rowFont(AppFont::body())).height(), iconButton - 4) + 8;
 }
 
-void BrowserEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+void BrowserEntryDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& palette = option.palette;
-    const bool selected = option.state & QStyle::State_Selected;
-    if (selected) {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
-        painter->fillPath(shape, designColor(DesignColor::accentFill, palette));
-    }
+    const bool selected = isSelected(option);
     const QColor text =
         selected ? QColor(Qt::white) : designColor(DesignColor::primaryLabel, palette);
     const QRect row = option.rect.adjusted(8, 0, 0, 0);
-    const QFont name = font(view(), AppFont::body());
+    const QFont name = rowFont(AppFont::body());
     const bool folder = index.data(BrowserEntriesModel::isDirectoryRole).toBool();
-    rowPainting::drawSymbol(*painter, folder ? Symbol::folder : Symbol::doc,
+    rowPainting::drawSymbol(painter, folder ? Symbol::folder : Symbol::doc,
                             selected ? text : designColor(DesignColor::brandBlue, palette),
                             QRect(row.left(), row.top(), 22, row.height()), lineSide(name), view());
     int right = row.right() - 6;
     if (folder) {
         const QRect open = parts(option.rect, index).front().second;
-        rowPainting::drawSymbol(*painter, Symbol::chevronRight, text, open, open.height() / 2,
+        rowPainting::drawSymbol(painter, Symbol::chevronRight, text, open, open.height() / 2,
                                 view());
         right = open.left() - 8;
     }
     const int left = row.left() + 22 + 8;
-    rowPainting::drawElided(*painter,
+    rowPainting::drawElided(painter,
                             QRect(left, row.top(), std::max(0, right - left), row.height()),
                             index.data().toString(), name, text);
-    painter->restore();
-    if ((option.state & QStyle::State_HasFocus) && view()->hasFocus() && !selected)
-        rowPainting::drawFocus(*painter, option.rect, palette);
 }
 
 bool BrowserEntryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* list,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
-    const auto areas = parts(option.rect, index);
+    const Parts areas = parts(option.rect, index);
     if (!areas.empty() &&
-        showTip(event, list, areas.front().second, environmentText(list, Fr::text("Ouvrir"))))
+        showPartToolTip(event, areas.front().second, environmentText(list, Fr::text("Ouvrir"))))
         return true;
     return RowDelegate::helpEvent(event, list, option, index);
 }

@@ -13,27 +13,29 @@ class SessionLockDelegate final : public RowDelegate {
 public:
     explicit SessionLockDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 // A profile rule offered for suspension: its icon, name and pattern, and its orange switch,
-// on while it is suspended.
+// on while it is suspended. Every row, the last one too, is followed by its divider.
 class SuspendableRuleDelegate final : public RowDelegate {
     Q_OBJECT
 public:
     explicit SuspendableRuleDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
+
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 // A temporary protection: the file or folder symbol, the path on at most two lines, and
@@ -43,11 +45,12 @@ class TemporaryProtectionDelegate final : public RowDelegate {
 public:
     explicit TemporaryProtectionDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
+
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 // An item of the destination browser: the folder or document symbol, the name as the
@@ -58,13 +61,14 @@ class BrowserEntryDelegate final : public RowDelegate {
 public:
     explicit BrowserEntryDelegate(QListView* view);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    std::vector<std::pair<Part, QRect>> parts(const QRect& rect,
-                                              const QModelIndex& index) const override;
+    Parts parts(const QRect& rect, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+protected:
+    int rowHeight(const QModelIndex& index) const override;
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const override;
 };
 
 } // namespace vistrel

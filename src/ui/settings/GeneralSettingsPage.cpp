@@ -157,33 +157,29 @@ Card* GeneralSettingsPage::makeAppearanceCard() {
 }
 
 Card* GeneralSettingsPage::makeLanguageCard() {
-    QVBoxLayout* column = nullptr;
-    Card* card = settingsCard(QStringLiteral("languageCard"), 14, &column);
-    const SettingsHeading heading = settingsHeading(Symbol::globe, QStringLiteral("languageTitle"));
-    m_languageTitle = heading.text;
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("languagePicker"));
     for (int index = 0; index < int(allAppLanguages.size()); ++index)
         m_language->addItem(QString(), index);
-    column->addLayout(headingRow(heading, pickerFrame(m_language)));
     m_translationNote = settingsNote(QStringLiteral("translationNote"));
-    column->addWidget(m_translationNote);
+    const HeadedCard made =
+        headedCard(QStringLiteral("languageCard"), 14, Symbol::globe,
+                   QStringLiteral("languageTitle"), pickerFrame(m_language), m_translationNote);
+    m_languageTitle = made.title;
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         m_viewModel.chooseLanguage(AppLanguage(m_language->itemData(index).toInt()));
     });
-    return card;
+    return made.card;
 }
 
 Card* GeneralSettingsPage::makeNotificationCard() {
-    QVBoxLayout* column = nullptr;
-    Card* card = settingsCard(QStringLiteral("notificationCard"), 12, &column);
-    const SettingsHeading heading =
-        settingsHeading(Symbol::bellBadge, QStringLiteral("notificationTitle"));
-    m_notificationTitle = heading.text;
     m_notifications = settingsSwitch(QStringLiteral("notificationSwitch"));
-    column->addLayout(headingRow(heading, m_notifications));
     m_notificationNote = settingsNote(QStringLiteral("notificationNote"));
-    column->addWidget(m_notificationNote);
+    const HeadedCard made =
+        headedCard(QStringLiteral("notificationCard"), 12, Symbol::bellBadge,
+                   QStringLiteral("notificationTitle"), m_notifications, m_notificationNote);
+    m_notificationTitle = made.title;
+    QVBoxLayout* column = made.column;
     m_notificationProgress = new BusyIndicator(BusyIndicatorSize::small);
     m_notificationProgress->setObjectName(QStringLiteral("notificationProgress"));
     column->addWidget(m_notificationProgress, 0, Qt::AlignLeft);
@@ -197,19 +193,17 @@ Card* GeneralSettingsPage::makeNotificationCard() {
         m_notifications->setChecked(!on);
         Q_EMIT notificationsFlipped(on);
     });
-    return card;
+    return made.card;
 }
 
 Card* GeneralSettingsPage::makeUpdateCard() {
-    QVBoxLayout* column = nullptr;
-    Card* card = settingsCard(QStringLiteral("updateCard"), 10, &column);
-    const SettingsHeading heading =
-        settingsHeading(Symbol::arrowTriangle2Circlepath, QStringLiteral("updatesTitle"));
-    m_updatesTitle = heading.text;
     m_updates = settingsSwitch(QStringLiteral("updateSwitch"));
-    column->addLayout(headingRow(heading, m_updates));
     m_updatesNote = settingsNote(QStringLiteral("updatesNote"));
-    column->addWidget(m_updatesNote);
+    const HeadedCard made =
+        headedCard(QStringLiteral("updateCard"), 10, Symbol::arrowTriangle2Circlepath,
+                   QStringLiteral("updatesTitle"), m_updates, m_updatesNote);
+    m_updatesTitle = made.title;
+    QVBoxLayout* column = made.column;
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     m_updateStatus = settingsNote(QStringLiteral("updateStatus"));
@@ -226,22 +220,19 @@ Card* GeneralSettingsPage::makeUpdateCard() {
         m_viewModel.checkForUpdatesNow();
         follow();
     });
-    return card;
+    return made.card;
 }
 
 Card* GeneralSettingsPage::makeFeedbackCard() {
-    QVBoxLayout* column = nullptr;
-    Card* card = settingsCard(QStringLiteral("feedbackCard"), 10, &column);
-    const SettingsHeading heading =
-        settingsHeading(Symbol::bubbleLeftAndTextBubbleRight, QStringLiteral("feedbackTitle"));
-    m_feedbackTitle = heading.text;
     m_feedback = new QPushButton;
     m_feedback->setObjectName(QStringLiteral("feedbackButton"));
-    column->addLayout(headingRow(heading, m_feedback));
     m_feedbackNote = settingsNote(QStringLiteral("feedbackNote"));
-    column->addWidget(m_feedbackNote);
+    const HeadedCard made =
+        headedCard(QStringLiteral("feedbackCard"), 10, Symbol::bubbleLeftAndTextBubbleRight,
+                   QStringLiteral("feedbackTitle"), m_feedback, m_feedbackNote);
+    m_feedbackTitle = made.title;
     connect(m_feedback, &QPushButton::clicked, this, [this] { m_viewModel.presentFeedback(); });
-    return card;
+    return made.card;
 }
 
 void GeneralSettingsPage::setUpdatingNotifications(bool updating) {

@@ -18,20 +18,6 @@
 
 namespace vistrel {
 
-namespace {
-
-// The card fills the widget that stands for it in the page.
-QVBoxLayout* fillWithCard(QWidget* host, const QString& cardName) {
-    QVBoxLayout* column = nullptr;
-    Card* card = settingsCard(cardName, 10, &column);
-    auto* outer = new QVBoxLayout(host);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
-    return column;
-}
-
-} // namespace
-
 SettingsErrorBanners::SettingsErrorBanners(SettingsViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_list(new DeploymentErrorList(viewModel.errors())) {
@@ -46,24 +32,49 @@ std::vector<AppErrorBanner*> SettingsErrorBanners::banners() const {
     return m_list->banners();
 }
 
-AutomaticSavingCard::AutomaticSavingCard(SettingsViewModel& viewModel, QWidget* parent)
+SettingsSwitchCard::SettingsSwitchCard(SettingsViewModel& viewModel, const QString& name,
+                                       const QString& switchName, const QString& noteName,
+                                       QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_switch(settingsSwitch(QStringLiteral("automaticSavingSwitch")))
-    , m_note(settingsNote(QStringLiteral("automaticSavingNote"))) {
-    setObjectName(QStringLiteral("automaticSavingCard"));
-    QVBoxLayout* column = fillWithCard(this, QStringLiteral("automaticSavingCardSurface"));
-    const SettingsHeading heading =
-        settingsHeading(Symbol::trayAndArrowDown, QStringLiteral("automaticSavingTitle"));
-    m_title = heading.text;
-    column->addLayout(headingRow(heading, m_switch));
-    column->addWidget(m_note);
-    connect(m_switch, &QAbstractButton::clicked, this, [this](bool on) {
-        m_viewModel.setAutomaticSaving(on);
+    , m_switch(settingsSwitch(switchName))
+    , m_note(settingsNote(noteName)) {
+    setObjectName(name);
+}
+
+QVBoxLayout* SettingsSwitchCard::fill(const QString& surfaceName, Symbol symbol,
+                                      const QString& titleName, QWidget* control) {
+    const HeadedCard made = headedCard(surfaceName, 10, symbol, titleName, control, nullptr);
+    m_title = made.title;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(made.card);
+    return made.column;
+}
+
+void SettingsSwitchCard::bind(std::function<void(bool)> flip) {
+    connect(m_switch, &QAbstractButton::clicked, this, [this, flip = std::move(flip)](bool on) {
+        flip(on);
         follow();
     });
-    connect(&m_viewModel, &ViewModel::changed, this, &AutomaticSavingCard::follow);
+    connect(&m_viewModel, &ViewModel::changed, this, &SettingsSwitchCard::follow);
     follow();
+}
+
+void SettingsSwitchCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        follow();
+    QWidget::changeEvent(event);
+}
+
+AutomaticSavingCard::AutomaticSavingCard(SettingsViewModel& viewModel, QWidget* parent)
+    : SettingsSwitchCard(viewModel, QStringLiteral("automaticSavingCard"),
+                         QStringLiteral("automaticSavingSwitch"),
+                         QStringLiteral("automaticSavingNote"), parent) {
+    fill(QStringLiteral("automaticSavingCardSurface"), Symbol::trayAndArrowDown,
+         QStringLiteral("automaticSavingTitle"), m_switch)
+        ->addWidget(m_note);
+    bind([this](bool on) { m_viewModel.setAutomaticSaving(on); });
 }
 
 void AutomaticSavingCard::follow() {
@@ -81,23 +92,12 @@ void AutomaticSavingCard::follow() {
                              "en haut de la page, pour les conserver au prochain lancement.")));
 }
 
-void AutomaticSavingCard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        follow();
-    QWidget::changeEvent(event);
-}
-
 RemoteEditingSettingsCard::RemoteEditingSettingsCard(SettingsViewModel& viewModel, QWidget* parent)
-    : QWidget(parent)
-    , m_viewModel(viewModel)
-    , m_switch(settingsSwitch(QStringLiteral("automaticUploadSwitch")))
-    , m_note(settingsNote(QStringLiteral("remoteEditingNote"))) {
-    setObjectName(QStringLiteral("remoteEditingSettingsCard"));
-    QVBoxLayout* column = fillWithCard(this, QStringLiteral("remoteEditingCardSurface"));
-    const SettingsHeading heading =
-        settingsHeading(Symbol::squareAndPencil, QStringLiteral("remoteEditingTitle"));
-    m_title = heading.text;
-    column->addWidget(heading.widget);
+    : SettingsSwitchCard(viewModel, QStringLiteral("remoteEditingSettingsCard"),
+                         QStringLiteral("automaticUploadSwitch"),
+                         QStringLiteral("remoteEditingNote"), parent) {
+    QVBoxLayout* column = fill(QStringLiteral("remoteEditingCardSurface"), Symbol::squareAndPencil,
+                               QStringLiteral("remoteEditingTitle"), nullptr);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     m_rowTitle = textLabel(AppFont::subheadline().weighted(QFont::DemiBold), std::nullopt, true);
@@ -106,12 +106,7 @@ RemoteEditingSettingsCard::RemoteEditingSettingsCard(SettingsViewModel& viewMode
     row->addWidget(m_switch, 0, Qt::AlignVCenter);
     column->addLayout(row);
     column->addWidget(m_note);
-    connect(m_switch, &QAbstractButton::clicked, this, [this](bool on) {
-        m_viewModel.setAutomaticUpload(on);
-        follow();
-    });
-    connect(&m_viewModel, &ViewModel::changed, this, &RemoteEditingSettingsCard::follow);
-    follow();
+    bind([this](bool on) { m_viewModel.setAutomaticUpload(on); });
 }
 
 void RemoteEditingSettingsCard::follow() {
@@ -127,12 +122,6 @@ void RemoteEditingSettingsCard::follow() {
         this, Fr::text("Désactivé par défaut : vous confirmez chaque envoi dans Édition distante. "
                        "En cas de conflit ou de perte de connexion, votre copie locale est "
                        "conservée et l’envoi est suspendu.")));
-}
-
-void RemoteEditingSettingsCard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        follow();
-    QWidget::changeEvent(event);
 }
 
 } // namespace vistrel

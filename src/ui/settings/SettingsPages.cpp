@@ -66,25 +66,23 @@ QuickAccessSettingsPage::QuickAccessSettingsPage(SettingsViewModel& viewModel, Q
     QVBoxLayout* page = settingsPageColumn(this);
     page->addWidget(new ProfilePageHeader({everywhere()}));
 
-    QVBoxLayout* column = nullptr;
-    page->addWidget(settingsCard(QStringLiteral("automaticConnectionCard"), 14, &column));
-    const SettingsHeading connection =
-        settingsHeading(Symbol::boltHorizontalCircle, QStringLiteral("automaticConnectionTitle"));
-    m_connectionTitle = connection.text;
-    column->addLayout(headingRow(connection, m_connection));
-    column->addWidget(m_connectionNote);
+    const HeadedCard connection =
+        headedCard(QStringLiteral("automaticConnectionCard"), 14, Symbol::boltHorizontalCircle,
+                   QStringLiteral("automaticConnectionTitle"), m_connection, m_connectionNote);
+    m_connectionTitle = connection.title;
     m_picker->setObjectName(QStringLiteral("defaultProfilePicker"));
     m_picker->setMaximumWidth(DefaultProfilePicker::idealWidth);
-    column->addWidget(m_picker, 0, Qt::AlignHCenter);
+    connection.column->addWidget(m_picker, 0, Qt::AlignHCenter);
+    page->addWidget(connection.card);
 
-    page->addWidget(settingsCard(QStringLiteral("backgroundCard"), 12, &column));
-    const SettingsHeading background =
-        settingsHeading(Symbol::macwindow, QStringLiteral("backgroundTitle"));
-    m_backgroundTitle = background.text;
-    column->addLayout(headingRow(background, m_background));
-    column->addWidget(m_backgroundNote);
-    column->addWidget(m_noTrayNote);
+    const HeadedCard background =
+        headedCard(QStringLiteral("backgroundCard"), 12, Symbol::macwindow,
+                   QStringLiteral("backgroundTitle"), m_background, m_backgroundNote);
+    m_backgroundTitle = background.title;
+    background.column->addWidget(m_noTrayNote);
+    page->addWidget(background.card);
 
+    QVBoxLayout* column = nullptr;
     Card* shortcutCard = settingsCard(QStringLiteral("shortcutCard"), 14, &column);
     column->addWidget(m_shortcut);
     m_shortcutCard = shortcutCard;

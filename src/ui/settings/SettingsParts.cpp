@@ -61,6 +61,21 @@ Card* settingsCard(const QString& objectName, int spacing, QVBoxLayout** column)
     return card;
 }
 
+HeadedCard headedCard(const QString& objectName, int spacing, Symbol symbol,
+                      const QString& titleName, QWidget* control, QLabel* note) {
+    HeadedCard made;
+    made.card = settingsCard(objectName, spacing, &made.column);
+    const SettingsHeading heading = settingsHeading(symbol, titleName);
+    made.title = heading.text;
+    if (control != nullptr)
+        made.column->addLayout(headingRow(heading, control));
+    else
+        made.column->addWidget(heading.widget);
+    if (note != nullptr)
+        made.column->addWidget(note);
+    return made;
+}
+
 QWidget* pickerFrame(QComboBox* picker) {
     auto* frame = new QWidget;
     frame->setObjectName(picker->objectName() + QStringLiteral("Frame"));

@@ -39,6 +39,16 @@ QLabel* settingsNote(const QString& objectName);
 // A card whose content is a column of `spacing`, returned through `column`.
 Card* settingsCard(const QString& objectName, int spacing, QVBoxLayout** column);
 
+// A card that opens with its heading, `control` (if any) at the end of the heading's row, then
+// `note` (if any); what follows goes to `column`.
+struct HeadedCard {
+    Card* card = nullptr;
+    QVBoxLayout* column = nullptr;
+    QLabel* title = nullptr;
+};
+HeadedCard headedCard(const QString& objectName, int spacing, Symbol symbol,
+                      const QString& titleName, QWidget* control, QLabel* note);
+
 // A pop-up in a frame 175 points wide (wider only for a choice that needs it) that keeps it on
 // the trailing edge at its natural width.
 QWidget* pickerFrame(QComboBox* picker);

@@ -256,6 +256,11 @@ TEST_F(ManualDeploymentViewTest, TheTablesFollowTheHeightAndTheGrip) {
     EXPECT_EQ(pane(Side::local)->tableArea()->height(), expected(0.9));
     QTest::keyClick(grip, Qt::Key_Down);
     EXPECT_NEAR(view->paneHeightFraction(), 0.95, 1e-9);
+    // The page keys move the page, not the grip.
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(grip, key);
+        EXPECT_NEAR(view->paneHeightFraction(), 0.95, 1e-9) << key;
+    }
 
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grip);
     ASSERT_TRUE(reader);
