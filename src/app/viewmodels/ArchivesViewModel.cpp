@@ -40,7 +40,7 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
                     &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
-                    &AppModel::rememberPasswordChanged);
+                    &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
     m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
 }
 
