@@ -35,7 +35,8 @@ source=$work/source-$every
 if [[ ! -f "$source.done" ]]; then
     rm -rf "$source" "$work/tree"
     "$build/bench/site_tree_generator" "$work/tree"
-    find "$work/tree" -type f | LC_ALL=C sort | awk -v k="$every" 'NR % k != 1' \
+    # Every K-th file stays: the first, the (K+1)-th, ... (K=1: all of them).
+    find "$work/tree" -type f | LC_ALL=C sort | awk -v k="$every" 'k > 1 && NR % k != 1' \
         | tr '\n' '\0' | xargs -0 -r rm --
     mv "$work/tree" "$source"
     touch "$source.done"

@@ -13,6 +13,12 @@
 # folder into a scratch folder, then `openssl dgst -sha256` over the files, 3 at a time. Our (b)
 # downloads and hashes every file; the peers only compare sizes and dates.
 #
+# The verified floor of (a), per round: lftp's upload of (a) plus the floor of (b) of the same
+# round, that is the same files sent, read back and hashed by lftp and openssl. Over plain FTP
+# (a) is measured against it; over FTPS against lftp's bare upload, where every file is sent
+# and read back over a TLS data connection of its own, so twice lftp's upload is the floor of
+# that work. Each run's line ends with the load average of the minute before it.
+#
 # After each run (untimed) the served folder is compared with the source by content; each
 # tool's differing files and failed transfers are printed, and counted in the summary.
 #
@@ -21,6 +27,8 @@
 # VISTREL_BENCH_ROUNDS: rounds per scenario (3; an odd number).
 # VISTREL_BENCH_EVERY=K: only every K-th file of the tree (all of it by default), for a quick
 # run; the folders stay.
+# VISTREL_BENCH_FIRST_ONLY=1: the first deployments' goals alone, in a third of the time:
+# (a) by deploy_bench and lftp, and the floor of (b) over plain FTP for the verified floor.
 set -euo pipefail
 . "$(dirname "$0")/peers-common.sh"
 work=$(realpath -m -- "${1:-${TMPDIR:-/tmp}/vistrel-compare-ftp-peers}")
@@ -35,6 +43,11 @@ rounds=${VISTREL_BENCH_ROUNDS:-3}
 protocols=(ftp ftps)
 tools=(deploy_bench lftp rclone)
 scenarios=(a b c)
+first_only=${VISTREL_BENCH_FIRST_ONLY:-0}
+if ((first_only)); then
+    tools=(deploy_bench lftp)
+    scenarios=(a)
+fi
 declare -A title=(
     [a]="(a) first deployment"
     [b]="(b) nothing changed"
@@ -104,7 +117,7 @@ rclone_remote() { # protocol
     echo "$remote:"
 }
 
-declare -A seconds peak differing failed
+declare -A seconds peak differing failed load
 run_tool() { # protocol tool scenario
     local protocol=$1 tool=$2 scenario=$3 target=$targets/$1/$2 start end status=0
     local key=$protocol,$tool,$scenario
@@ -135,6 +148,7 @@ run_tool() { # protocol tool scenario
     esac
     end=${EPOCHREALTIME/,/.}
     seconds[$key,$round]=$(echo "$end - $start" | bc)
+    load[$key,$round]=$(cut -d' ' -f1 /proc/loadavg)
     peak[$key,$round]=$(tail -n 1 "$work/peak" | grep -o '^[0-9]*$' || echo 0)
     printf '    %-5s %-12s (%s) %8.3f s' "$protocol" "$tool" "$scenario" "${seconds[$key,$round]}"
     local failures=0
@@ -149,7 +163,7 @@ run_tool() { # protocol tool scenario
         failures=$(grep -o '"failed":[0-9]*' <<<"$json" | cut -d: -f2 || echo 0)
         failures=${failures:-0}
     fi
-    printf '\n'
+    printf '  load %s\n' "${load[$key,$round]}"
     if ((status != 0)); then
         echo "    $tool ($protocol, $scenario) failed with status $status:" >&2
         tail -n 5 "$work/tool.err" >&2 || true
@@ -189,6 +203,10 @@ for ((round = 1; round <= rounds; round++)); do
             run_tool "$protocol" "$tool" a
         done
     done
+    if ((first_only)); then
+        run_tool ftp floor b
+        continue
+    fi
     for protocol in "${protocols[@]}"; do
         for tool in "${order[@]}" floor; do run_tool "$protocol" "$tool" b; done
     done
@@ -199,11 +217,26 @@ for ((round = 1; round <= rounds; round++)); do
     done
 done
 
+# Empty for a measure the run left out.
 middle_of() { # protocol tool scenario
     local values=() r
+    [[ -n ${seconds[$1,$2,$3,1]:-} ]] || return 0
     for ((r = 1; r <= rounds; r++)); do values+=("${seconds[$1,$2,$3,$r]}"); done
     median "${values[@]}"
 }
+# Per round: lftp's upload and the floor of (b), the same files read back and hashed.
+verified_floor_in() { # protocol round
+    [[ -n ${seconds[$1,floor,b,$2]:-} ]] || return 0
+    echo "${seconds[$1,lftp,a,$2]} + ${seconds[$1,floor,b,$2]}" | bc
+}
+verified_floor_of() { # protocol
+    local values=() r
+    [[ -n ${seconds[$1,floor,b,1]:-} ]] || return 0
+    for ((r = 1; r <= rounds; r++)); do values+=("$(verified_floor_in "$1" "$r")"); done
+    median "${values[@]}"
+}
+ratio() { if [[ -n $1 && -n $2 ]]; then printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"; else echo "—"; fi; }
+seconds_text() { if [[ -n $1 ]]; then printf '%.3f s' "$1"; else echo "—"; fi; }
 
 echo
 printf '| %-6s | %-38s | %12s | %10s | %10s | %10s | %s |\n' protocol scenario deploy_bench \
@@ -217,15 +250,22 @@ for protocol in "${protocols[@]}"; do
         rclone_s=$(middle_of "$protocol" rclone "$scenario")
         floor_s="—"
         goal="—"
-        if [[ $scenario == a && $protocol == ftp ]]; then
-            goal=$(printf '≤ 1.2 × lftp: %.2f' "$(echo "scale=4; $ours / $lftp_s" | bc)")
+        if [[ $scenario == a ]]; then
+            verified=$(verified_floor_of "$protocol")
+            floor_s=$(seconds_text "$verified")
+            if [[ $protocol == ftp ]]; then
+                goal="≤ 1.0 × verified floor: $(ratio "$ours" "$verified") ($(ratio "$ours" "$lftp_s") × lftp)"
+            else
+                goal="≤ 2.0 × lftp: $(ratio "$ours" "$lftp_s") ($(ratio "$ours" "$verified") × verified floor)"
+            fi
         elif [[ $scenario == b ]]; then
             floor_s=$(middle_of "$protocol" floor b)
             goal=$(printf '≤ 1.5 × floor: %.2f' "$(echo "scale=4; $ours / $floor_s" | bc)")
             floor_s=$(printf '%.3f s' "$floor_s")
         fi
-        printf '| %-6s | %-38s | %10.3f s | %8.3f s | %8.3f s | %10s | %s |\n' "$protocol" \
-            "${title[$scenario]}" "$ours" "$lftp_s" "$rclone_s" "$floor_s" "$goal"
+        printf '| %-6s | %-38s | %12s | %10s | %10s | %10s | %s |\n' "$protocol" \
+            "${title[$scenario]}" "$(seconds_text "$ours")" "$(seconds_text "$lftp_s")" \
+            "$(seconds_text "$rclone_s")" "$floor_s" "$goal"
     done
 done
 echo
@@ -241,3 +281,14 @@ for protocol in "${protocols[@]}"; do
     done
 done
 echo "goals for deploy_bench: 0 failed transfers, 0 differing files, peak memory < 150 MiB"
+echo "load average over the runs: $(printf '%s\n' "${load[@]}" | sort -g | head -n 1) to $(printf '%s\n' "${load[@]}" | sort -g | tail -n 1)"
+echo "deploy_bench (a) per round:"
+for protocol in "${protocols[@]}"; do
+    for ((r = 1; r <= rounds; r++)); do
+        ours=${seconds[$protocol,deploy_bench,a,$r]}
+        printf '  %-5s round %d: %8.3f s, %s × lftp, %s × verified floor (load %s)\n' "$protocol" "$r" \
+            "$ours" "$(ratio "$ours" "${seconds[$protocol,lftp,a,$r]}")" \
+            "$(ratio "$ours" "$(verified_floor_in "$protocol" "$r")")" \
+            "${load[$protocol,deploy_bench,a,$r]}"
+    done
+done

@@ -1,12 +1,26 @@
+# What the project's own code is held to, in every target of every preset, the build tools
+# included. Qt's strings are never made from a char pointer without saying its encoding
+# (QStringLiteral for a constant, QString::fromUtf8 or QLatin1String for bytes), nor a URL from
+# a string without saying how to read it; no Q_FOREACH; casts are named; a class with virtual
+# functions has a virtual destructor; an overload that hides a base's is said with `using`.
+# Third-party headers come in as system includes, so their own style raises nothing.
+add_library(vistrel_code_rules INTERFACE)
+target_compile_definitions(vistrel_code_rules INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_FOREACH)
+target_compile_options(vistrel_code_rules INTERFACE -Wall -Wextra -Wno-missing-field-initializers
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+
 # Flags shared by every target of the project. Each library and executable links
 # vistrel_options so that a change of policy happens in one place.
 add_library(vistrel_options INTERFACE)
+target_link_libraries(vistrel_options INTERFACE vistrel_code_rules)
 target_compile_definitions(vistrel_options INTERFACE
     QT_NO_KEYWORDS              # GLib (through libsecret) uses "signals" as a name
-    QT_NO_CAST_TO_ASCII
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_USE_QSTRINGBUILDER)
-target_compile_options(vistrel_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 # GLib's flags bring -pthread, and with it the macro _REENTRANT, into the targets that use
 # libsecret or GIO; given to every target, it lets one precompiled header serve them all.
 target_compile_options(vistrel_options INTERFACE -pthread)

@@ -544,7 +544,7 @@ public:
     // The password destination operations send: the typed one, else the profile's keyring
     // item, else the older per-connection item; empty for a local target. Decided by the
     // edited profile at the call, before the first wait, so an operation asks for it before
-    // it awaits anything else. Throws KeychainError, SFTPConnectionError::noPassword when
+    // it awaits anything else. Throws KeychainError, MissingPasswordError when
     // there is none, or CancellationError when the model went away meanwhile.
     QCoro::Task<QString> storedPassword(bool userInitiated);
     // Where a browsing session of `profile` (a copy of the edited profile) gets its password:
@@ -620,12 +620,12 @@ public:
     // Empties the history when `confirmed` and `canClearHistory()`; a failure keeps the list
     // and sets `historyClearError`.
     QCoro::Task<void> clearHistory(bool confirmed);
-    // The decomposed names an analysis may offer to rename, in Finder order.
+    // The decomposed names an analysis may offer to rename, in people's order.
     std::vector<RemoteFinding> renamableNames(const std::vector<RemoteFinding>& decomposed,
                                               const std::vector<SyncChange>& plan,
                                               const std::vector<ExcludedItem>& excluded,
                                               const ProtectionPolicy& policy) const;
-    // The leftover temporary uploads at least an hour old at `now`, in Finder order.
+    // The leftover temporary uploads at least an hour old at `now`, in people's order.
     std::vector<RemoteFinding>
     removableInterruptedUploads(const std::vector<RemoteFinding>& interrupted, Date now,
                                 const ProtectionPolicy& policy) const;

@@ -4,6 +4,8 @@
 #include "app/AppModel.h"
 #include "archives/BackupFolderIcon.h"
 #include "core/LocalizedText.h"
+#include "local/LocalIO.h"
+#include "model/LocalDestinationError.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/AppFolderChecks.h"
 
@@ -27,19 +29,52 @@ bool isLibraryMissing(const std::exception_ptr& error) {
 }
 
 // Whether the folder used before the relocation is worth a later copy of its configurations:
-// another folder than the new one, still reachable as it was bookmarked.
-bool isEarlierFolder(const QByteArray& previousBookmark, const std::optional<QString>& previousPath,
-                     const AuthorizedAppFolders& adopted, const FolderBookmarks& bookmarks,
-                     const VolumeProperties& volumes) {
+// another folder than the new one, still reachable as it was bookmarked. Looked at on the
+// stall-watched runner; a folder that does not answer is not worth it.
+QCoro::Task<bool> isEarlierFolder(std::shared_ptr<LocalIO> io,
+                                  std::shared_ptr<const FolderBookmarks> bookmarks,
+                                  std::shared_ptr<const VolumeProperties> volumes,
+                                  QByteArray previousBookmark, std::optional<QString> previousPath,
+                                  AuthorizedAppFolders adopted) {
     if (previousBookmark == adopted.rootBookmark)
-        return false;
-    if (previousPath && isSameFolder(*previousPath, adopted.root, volumes))
-        return false;
+        co_return false;
+    auto look = [bookmarks = std::move(bookmarks), volumes = std::move(volumes),
+                 previousBookmark = std::move(previousBookmark),
+                 previousPath = std::move(previousPath), root = adopted.root](LocalWork&) {
+        if (previousPath && isSameFolder(*previousPath, root, *volumes))
+            return false;
+        try {
+            return !bookmarks->resolve(previousBookmark).isStale();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    bool earlier = false;
     try {
-        return !bookmarks.resolve(previousBookmark).isStale();
-    } catch (const std::exception&) {
-        return false;
+        earlier = co_await io->run(localStallTimeout, std::move(look));
+    } catch (const LocalDestinationError&) {
+        // The watchdog's verdict: the folder did not answer.
     }
+    co_return earlier;
+}
+
+// Takes off the custom icon earlier versions put on the configuration folder, on the
+// stall-watched runner; the folder checked, or nothing when it cannot be told.
+QCoro::Task<std::optional<QString>>
+removeConfigurationFolderIcon(std::shared_ptr<LocalIO> io,
+                              std::shared_ptr<const FolderBookmarks> bookmarks,
+                              QByteArray rootBookmark, std::optional<QString> undecorated) {
+    auto remove = [bookmarks = std::move(bookmarks), rootBookmark = std::move(rootBookmark),
+                   undecorated = std::move(undecorated)](LocalWork&) {
+        return backupFolderIcon::removeCustomIcon(rootBookmark, undecorated, *bookmarks);
+    };
+    std::optional<QString> checked;
+    try {
+        checked = co_await io->run(localStallTimeout, std::move(remove));
+    } catch (const LocalDestinationError&) {
+        // The watchdog's verdict: the folder did not answer; the next load tries again.
+    }
+    co_return checked;
 }
 
 // Relocates to the folder the user chooses. The answer is dropped when the application folder
@@ -110,11 +145,19 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
 
     if (adopted->rebuilt && isCloudSyncActive()) {
         m_cloudLibraryLost = true;
-        qCInfo(appLog)
-            << "App folder vanished: recreated at the chosen place, rebuilding from iCloud";
+        qCInfo(appLog) << "App folder vanished: recreated at the chosen place, rebuilding from the "
+                          "WebDAV sync";
     }
-    if (previousBookmark && isEarlierFolder(*previousBookmark, previousPath, *adopted,
-                                            *m_services.folderBookmarks, *m_services.volumes)) {
+    bool recordsEarlier = false;
+    if (previousBookmark) {
+        auto checking =
+            isEarlierFolder(m_services.localIO, m_services.folderBookmarks, m_services.volumes,
+                            *previousBookmark, previousPath, *adopted);
+        recordsEarlier = co_await checking;
+        if (!self)
+            co_return;
+    }
+    if (recordsEarlier) {
         QList<QByteArray> earlier =
             storedDataList(preferences, settingsKeys::appFilesPreviousRootBookmarks);
         if (!earlier.contains(*previousBookmark)) {
@@ -267,8 +310,11 @@ QCoro::Task<void> AppModel::migrateEarlierConfigurations() {
 
     const std::optional<QString> undecorated =
         preferences.string(settingsKeys::appFilesUndecoratedConfiguration);
-    const std::optional<QString> checked =
-        backupFolderIcon::removeCustomIcon(*rootBookmark, undecorated, *bookmarks);
+    auto removing =
+        removeConfigurationFolderIcon(m_services.localIO, bookmarks, *rootBookmark, undecorated);
+    const std::optional<QString> checked = co_await removing;
+    if (!self)
+        co_return;
     if (checked && checked != undecorated)
         preferences.setValue(settingsKeys::appFilesUndecoratedConfiguration, *checked);
     setIsPreparingAppFiles(wasPreparing);

@@ -6,6 +6,8 @@
 #include "archives/ConfigurationArchiveError.h"
 #include "core/Error.h"
 #include "core/LocalizedText.h"
+#include "local/LocalIO.h"
+#include "model/LocalDestinationError.h"
 
 #include <QPointer>
 
@@ -26,6 +28,23 @@ QString bookmarkedApplicationFolder(const FolderBookmarks& bookmarks, const QByt
         throw ConfigurationArchiveError(
             ConfigurationArchiveError::Case::backupAuthorizationExpired);
     return resolved.path;
+}
+
+// The same, looked at on the stall-watched runner: a folder on a disk or share that stopped
+// answering fails the version as unavailable once the stall limit has passed.
+QCoro::Task<QString> resolveBackupRoot(std::shared_ptr<LocalIO> io,
+                                       std::shared_ptr<const FolderBookmarks> bookmarks,
+                                       QByteArray bookmark) {
+    auto resolve = [bookmarks = std::move(bookmarks), bookmark = std::move(bookmark)](LocalWork&) {
+        return bookmarkedApplicationFolder(*bookmarks, bookmark);
+    };
+    try {
+        co_return co_await io->run(localStallTimeout, std::move(resolve));
+    } catch (const LocalDestinationError&) {
+        // The body throws no error of this family: this is the watchdog's verdict.
+        throw ConfigurationArchiveError(ConfigurationArchiveError::Case::backupFolderUnavailable,
+                                        std::current_exception());
+    }
 }
 
 } // namespace
@@ -146,6 +165,7 @@ QCoro::Task<void> AppModel::runAutomaticBackup(bool force, ConfigurationArchive 
 
     // From here on the run no longer looks at cancellation: a started write completes.
     const std::shared_ptr<const FolderBookmarks> bookmarks = m_services.folderBookmarks;
+    const std::shared_ptr<LocalIO> io = m_services.localIO;
     const std::shared_ptr<ConfigurationBackupService> service = m_services.backupService;
     std::optional<ConfigurationBackupResult> result;
     std::exception_ptr failure;
@@ -153,7 +173,8 @@ QCoro::Task<void> AppModel::runAutomaticBackup(bool force, ConfigurationArchive 
         // A background run never makes the keyring ask to be unlocked.
         auto asking = archiveEncryptionPassword(false);
         QString password = co_await asking;
-        const QString folder = bookmarkedApplicationFolder(*bookmarks, rootBookmark);
+        auto locating = resolveBackupRoot(io, bookmarks, std::move(rootBookmark));
+        const QString folder = co_await locating;
         auto saving = service->saveVersion(std::move(archive), folder, clock->now(),
                                            std::move(password), configurationBackupFolderName);
         result = co_await saving;

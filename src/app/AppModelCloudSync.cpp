@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/ApplicationFolder.h"
 #include "core/Cancellation.h"
+#include "local/LocalIO.h"
 #include "platform/FolderBookmarks.h"
 #include "rules/RuleTemplate.h"
 
@@ -303,23 +304,32 @@ QCoro::Task<bool> AppModel::backupBeforeCloudChanges() {
     }
     if (!self)
         co_return false;
-    QString folder;
-    const std::optional<QByteArray> bookmark =
+    std::optional<QByteArray> bookmark =
         m_services.preferences->data(settingsKeys::appFilesRootBookmark);
-    if (m_backupEnabled && bookmark) {
-        try {
-            const ResolvedFolderBookmark resolved = m_services.folderBookmarks->resolve(*bookmark);
-            if (!resolved.isStale())
-                folder = resolved.path;
-        } catch (const std::exception&) {
+    if (!m_backupEnabled)
+        bookmark.reset();
+    // The version goes into the application folder the backups use, else into the private
+    // one; both are looked at on the stall-watched runner, and one that does not answer
+    // leaves the changes without a version.
+    auto locate = [bookmarks = m_services.folderBookmarks,
+                   bookmark = std::move(bookmark)](LocalWork&) {
+        if (bookmark) {
+            try {
+                const ResolvedFolderBookmark resolved = bookmarks->resolve(*bookmark);
+                if (!resolved.isStale())
+                    return resolved.path;
+            } catch (const std::exception&) {
+            }
         }
-    }
+        return applicationSupportFolder();
+    };
+    const std::shared_ptr<LocalIO> io = m_services.localIO;
+    const std::shared_ptr<ConfigurationBackupService> service = m_services.backupService;
+    const std::shared_ptr<Clock> clock = m_services.clock;
     try {
-        if (folder.isEmpty())
-            folder = applicationSupportFolder();
-        co_await m_services.backupService->saveVersion(std::move(*archive), folder,
-                                                       m_services.clock->now(), password,
-                                                       configurationBackupFolderName);
+        const QString folder = co_await io->run(localStallTimeout, std::move(locate));
+        co_await service->saveVersion(std::move(*archive), folder, clock->now(), password,
+                                      configurationBackupFolderName);
     } catch (const std::exception&) {
         co_return false;
     }

@@ -6,7 +6,9 @@
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
 #include "core/LocalizedText.h"
+#include "local/LocalIO.h"
 #include "model/ErrorMessages.h"
+#include "model/LocalDestinationError.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/ProfileStorageError.h"
 
@@ -17,7 +19,9 @@ namespace vistrel {
 
 namespace {
 
-enum class AppFolderGrant { noGrant, present, absent, unverifiable };
+// What became of the application folder, as far as a look at it can tell; `unresponsive`: the
+// look did not end within the stall limit, so the folder may well come back.
+enum class AppFolderGrant { noGrant, present, absent, unverifiable, unresponsive };
 
 const char* logWord(AppFolderGrant grant) {
     switch (grant) {
@@ -29,8 +33,51 @@ const char* logWord(AppFolderGrant grant) {
         return "absent";
     case AppFolderGrant::unverifiable:
         return "unverifiable";
+    case AppFolderGrant::unresponsive:
+        return "unresponsive";
     }
     return "noGrant";
+}
+
+struct AppFolderLook {
+    std::optional<QString> located;
+    AppFolderGrant grant = AppFolderGrant::noGrant;
+    bool inTrash = false;
+};
+
+// Where the application folder's bookmark leads and what is there, on the stall-watched runner.
+QCoro::Task<AppFolderLook> lookAtAppFolder(std::shared_ptr<LocalIO> io,
+                                           std::shared_ptr<const FolderBookmarks> bookmarks,
+                                           QByteArray bookmark) {
+    auto look = [bookmarks = std::move(bookmarks), bookmark = std::move(bookmark)](LocalWork&) {
+        AppFolderLook found;
+        try {
+            const auto resolved = bookmarks->resolve(bookmark);
+            if (resolved.state != BookmarkState::missing) {
+                found.located = resolved.path;
+                const QFileInfo folder(resolved.path);
+                if (!folder.isDir())
+                    found.grant = AppFolderGrant::noGrant;
+                else if (folder.isReadable() && folder.isExecutable())
+                    found.grant = libraryFolderHasLibrary(resolved.path) ? AppFolderGrant::present
+                                                                         : AppFolderGrant::absent;
+                else
+                    found.grant = AppFolderGrant::unverifiable;
+            }
+        } catch (const std::exception&) {
+            found.grant = AppFolderGrant::noGrant;
+        }
+        found.inTrash = found.located && isInsideTrash(*found.located);
+        return found;
+    };
+    AppFolderLook found;
+    try {
+        found = co_await io->run(localStallTimeout, std::move(look));
+    } catch (const LocalDestinationError&) {
+        // The body throws no error of this family: this is the watchdog's verdict.
+        found.grant = AppFolderGrant::unresponsive;
+    }
+    co_return found;
 }
 
 template <class E>
@@ -195,35 +242,25 @@ AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
     // Why the application folder cannot be read: written to the log, and decides whether
     // the folder is gone for good.
     const auto bookmark = m_services.preferences->data(settingsKeys::appFilesRootBookmark);
-    std::optional<QString> located;
-    AppFolderGrant grant = AppFolderGrant::noGrant;
+    AppFolderLook found;
     if (bookmark) {
-        try {
-            const auto resolved = m_services.folderBookmarks->resolve(*bookmark);
-            if (resolved.state != BookmarkState::missing) {
-                located = resolved.path;
-                const QFileInfo folder(resolved.path);
-                if (!folder.isDir())
-                    grant = AppFolderGrant::noGrant;
-                else if (folder.isReadable() && folder.isExecutable())
-                    grant = libraryFolderHasLibrary(resolved.path) ? AppFolderGrant::present
-                                                                   : AppFolderGrant::absent;
-                else
-                    grant = AppFolderGrant::unverifiable;
-            }
-        } catch (const std::exception&) {
-            grant = AppFolderGrant::noGrant;
-        }
+        auto looking = lookAtAppFolder(m_services.localIO, m_services.folderBookmarks, *bookmark);
+        found = co_await looking;
+        if (!self)
+            std::rethrow_exception(failure);
     }
-    const bool inTrash = located && isInsideTrash(*located);
+    const std::optional<QString>& located = found.located;
+    const AppFolderGrant grant = found.grant;
+    const bool inTrash = found.inTrash;
     bool gone = false;
     switch (location->errorCase()) {
     case AppFileLocationError::Case::unavailable:
         gone = true;
         break;
     case AppFileLocationError::Case::authorizationRequired:
-        gone = !located || grant == AppFolderGrant::noGrant || inTrash ||
-               grant == AppFolderGrant::absent;
+        gone = grant != AppFolderGrant::unresponsive &&
+               (!located || grant == AppFolderGrant::noGrant || inTrash ||
+                grant == AppFolderGrant::absent);
         break;
     default:
         break;
@@ -231,7 +268,7 @@ AppModel::readProfileConfiguration(bool allowKeychainInteraction) {
     const bool cloud = isCloudSyncActive();
     qCInfo(appLog).noquote() << QStringLiteral(
                                     "App folder unreadable: error=%1 grant=%2 located=%3 trash=%4 "
-                                    "presence=%5 gone=%6 icloud=%7")
+                                    "presence=%5 gone=%6 sync=%7")
                                     .arg(rawValue(location->errorCase()))
                                     .arg(int(bookmark.has_value()))
                                     .arg(int(located.has_value()))
@@ -267,7 +304,7 @@ QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKe
     Q_EMIT fileOpeningPreferencesChanged();
     m_fileOpeningPreferences.notifyChanged();
     m_cloudLibraryLost = true;
-    qCInfo(appLog) << "App folder vanished: rebuilding from iCloud in the private library";
+    qCInfo(appLog) << "App folder vanished: rebuilding from the WebDAV sync in the private library";
     auto load = store->loadConfiguration(allowKeychainInteraction);
     co_return co_await load;
 }

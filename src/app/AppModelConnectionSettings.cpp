@@ -3,7 +3,7 @@
 #include "app/AppModel.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
-#include "transport/common/SFTPConnectionError.h"
+#include "model/MissingPasswordError.h"
 
 #include <QPointer>
 
@@ -69,7 +69,7 @@ QCoro::Task<QString> AppModel::storedPassword(bool userInitiated) {
             co_return *found;
         }
     }
-    throw SFTPConnectionError::noPassword();
+    throw MissingPasswordError();
 }
 
 std::shared_ptr<CredentialSource> AppModel::browsingCredentials(const SyncProfile& profile) {

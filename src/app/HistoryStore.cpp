@@ -430,7 +430,7 @@ QString HistoryStore::folder() const {
     return m_directory.value_or(applicationSupportFolder());
 }
 
-QString HistoryStore::fileURL() const {
+QString HistoryStore::filePath() const {
     const QString path = folder();
     ensurePrivateDirectory(path);
     return path + QStringLiteral("/history.json");
@@ -438,14 +438,14 @@ QString HistoryStore::fileURL() const {
 
 HistoryStore::Reading HistoryStore::read(std::stop_token stop) {
     QMutexLocker locker(&m_lock);
-    const QString path = fileURL();
+    const QString path = filePath();
     const HistoryFileLock fileLock(path);
     return loadLocked(path, stop);
 }
 
 HistoryStore::Reading HistoryStore::append(DeploymentRecord&& record) {
     QMutexLocker locker(&m_lock);
-    const QString path = fileURL();
+    const QString path = filePath();
     const HistoryFileLock fileLock(path);
     Reading reading;
     try {
@@ -470,7 +470,7 @@ HistoryStore::Reading HistoryStore::append(DeploymentRecord&& record) {
 
 void HistoryStore::write(const std::vector<DeploymentRecord>& records) {
     QMutexLocker locker(&m_lock);
-    const QString path = fileURL();
+    const QString path = filePath();
     const HistoryFileLock fileLock(path);
     // The writing moves each record's results out and back, so it works on a copy.
     std::vector<DeploymentRecord> copy = records;

@@ -63,7 +63,7 @@ public:
     // The folder of the history (the default one is made when missing, as for every call).
     QString folder() const;
     // Creates the folder when needed; throws when it cannot be created.
-    QString fileURL() const;
+    QString filePath() const;
     // Newest first (equal dates keep the file's order). A missing file throws SystemError
     // ENOENT; an unreadable one throws its error; a damaged one is moved aside (throwing when
     // it cannot be), and what could be read of it is written as the new history and returned.

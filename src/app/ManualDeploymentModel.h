@@ -395,8 +395,8 @@ private:
     // Transfers.
     QCoro::Task<void> prepareTransfer(QStringList paths, ManualPaneSide from,
                                       std::optional<QString> destinationDirectory);
-    QCoro::Task<void> prepareFinderImport(QList<QUrl> urls, ManualPaneSide side,
-                                          std::optional<QString> destinationDirectory);
+    QCoro::Task<void> prepareFileManagerImport(QList<QUrl> urls, ManualPaneSide side,
+                                               std::optional<QString> destinationDirectory);
     QCoro::Task<void> beginTransfer(ManualTransferRequest request);
     QCoro::Task<void> runTransfer(ManualTransferRequest request, ManualAccess access,
                                   QString prefix, std::stop_token stop);

@@ -134,15 +134,15 @@ void ManualDeploymentModel::importFinderItems(const QList<QUrl>& urls, ManualPan
     auto body = [self, urls, side, destinationDirectory](std::stop_token) -> QCoro::Task<void> {
         if (!self)
             co_return;
-        auto preparing = self->prepareFinderImport(urls, side, destinationDirectory);
+        auto preparing = self->prepareFileManagerImport(urls, side, destinationDirectory);
         co_await preparing;
     };
     TaskHandle::start(std::move(body));
 }
 
 QCoro::Task<void>
-ManualDeploymentModel::prepareFinderImport(QList<QUrl> urls, ManualPaneSide side,
-                                           std::optional<QString> destinationDirectory) {
+ManualDeploymentModel::prepareFileManagerImport(QList<QUrl> urls, ManualPaneSide side,
+                                                std::optional<QString> destinationDirectory) {
     QPointer<ManualDeploymentModel> self(this);
     QPointer<AppModel> app = m_appModel;
     if (side == ManualPaneSide::local) {

@@ -106,7 +106,7 @@ QString ManifestStore::locate(const SyncProfile& profile) const {
     return folder + u'/' + digest + QStringLiteral(".json");
 }
 
-QString ManifestStore::fileURL(const SyncProfile& profile) {
+QString ManifestStore::filePath(const SyncProfile& profile) {
     std::lock_guard lock(m_mutex);
     return locate(profile);
 }

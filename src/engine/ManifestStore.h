@@ -29,7 +29,7 @@ public:
 
     // The profile's manifest file: the lower-case hexadecimal SHA-256 of the UTF-8 manifest
     // key, then ".json". Creates "Manifests" (0700) on the way.
-    QString fileURL(const SyncProfile& profile);
+    QString filePath(const SyncProfile& profile);
 
     // Keyed by the NFC form of each path. Only a missing file is an empty manifest. A file
     // that cannot be read throws ManifestStoreError::unreadable and stays as it is; one that

@@ -271,7 +271,7 @@ QCoro::Task<void> uploadSteps(std::shared_ptr<ManualContext> context, QString lo
     target->sha256 = std::move(sha256);
     target->staging = temporaryUploadName(target->name);
     target->keptVersionsFolder = context->keptVersionsFolder;
-    target->beforeFinalCheck = transport.beforeVerification2;
+    target->beforeFinalCheck = transport.hooks.beforeFinalCheck;
     target->folderFlushes = context->folderFlushes;
     auto begin = [target](LocalWork& work, LocalSession& opened) {
         return beginUpload(work, opened, *target);

@@ -127,7 +127,7 @@ QCoro::Task<FileSnapshot> copyChange(SyncChange change, const LocalRunContext& c
     target->expected = *change.local->sha256;
     target->remote = change.remote;
     target->keptVersionsFolder = context.keptVersionsFolder;
-    target->beforeFinalCheck = context.transport->beforeVerification2;
+    target->beforeFinalCheck = context.transport->hooks.beforeFinalCheck;
     target->folderFlushes = context.folderFlushes;
     target->dataFlushes = context.dataFlushes;
     QStringList components = relativePathComponents(target->destination);

@@ -38,8 +38,14 @@ struct LocalTransport : DestinationTransport {
     double stallTimeout = localStallTimeout;
     // Dates the folder of kept versions and times the pauses between attempts at a copy.
     std::shared_ptr<Clock> clock;
-    // Called with the relative path before a copied file is read again for its final check.
-    std::function<void(const QString&)> beforeVerification2;
+
+    // Seams for tests, run on the copy's thread.
+    struct Hooks {
+        // Called with the relative path before a copied file is read again for its final
+        // check: where tests stop or hold a copy.
+        std::function<void(const QString&)> beforeFinalCheck;
+    };
+    Hooks hooks;
 
     std::shared_ptr<LocalIO> io;
     VolumeUuidReader readVolumeUuid;

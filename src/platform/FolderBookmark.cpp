@@ -1,11 +1,14 @@
 #include "platform/FolderBookmark.h"
 
 #include "core/LocalizedText.h"
+#include "platform/SystemFolderBookmarks.h"
 #include "platform/VolumeInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -159,6 +162,15 @@ ResolvedFolderBookmark resolveFolderBookmark(const QByteArray& bytes,
     if (!sameObject)
         resolved.state = BookmarkState::replaced;
     return resolved;
+}
+
+ResolvedFolderBookmark SystemFolderBookmarks::resolve(const QByteArray& bookmark) const {
+    Q_ASSERT_X(!QCoreApplication::instance() ||
+                   QThread::currentThread() != QCoreApplication::instance()->thread(),
+               "SystemFolderBookmarks::resolve",
+               "a folder bookmark is resolved on the interface thread, which would wait for "
+               "its disk; resolve it on the stall-watched runner");
+    return resolveFolderBookmark(bookmark, m_uuidOf);
 }
 
 } // namespace vistrel

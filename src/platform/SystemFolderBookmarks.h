@@ -15,10 +15,10 @@ public:
     QByteArray make(const QString& path) const override {
         return makeFolderBookmark(path, m_uuidOf);
     }
-    // Throws FolderBookmarkError for bytes that are not a bookmark.
-    ResolvedFolderBookmark resolve(const QByteArray& bookmark) const override {
-        return resolveFolderBookmark(bookmark, m_uuidOf);
-    }
+    // Throws FolderBookmarkError for bytes that are not a bookmark. A look at a folder may
+    // block for as long as its disk or share does not answer, so in Debug builds a call on
+    // the interface thread stops the program: it belongs on the stall-watched runner.
+    ResolvedFolderBookmark resolve(const QByteArray& bookmark) const override;
 
 private:
     const VolumeUuidLookup m_uuidOf;

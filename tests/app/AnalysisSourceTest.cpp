@@ -4,11 +4,11 @@
 #include "app/AppModelFixture.h"
 #include "app/AppTestSupport.h"
 #include "app/CompositionRoot.h"
+#include "app/HeldBookmarks.h"
 #include "app/SourceBookmark.h"
 #include "local/LocalIO.h"
 #include "local/LocalScanner.h"
 #include "support/ManualStallClock.h"
-#include "support/ThreadGate.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -116,59 +116,13 @@ TEST(AnalysisSourceTest, TheScannerReadsTheFolderTheSourceBookmarkNamesNow) {
     }
 }
 
-// Real bookmarks, except that a look at the source's blocks while the test holds it, as one at
-// a share that stopped answering does. A model that looked on the main thread would freeze the
-// test there: the fuse then lets the look through after a while, so the test fails instead.
-class HeldSourceBookmarks final : public FolderBookmarks {
-public:
-    explicit HeldSourceBookmarks(QByteArray sourceBookmark)
-        : m_sourceBookmark(std::move(sourceBookmark)) {}
-
-    QByteArray make(const QString& path) const override { return m_real->make(path); }
-    ResolvedFolderBookmark resolve(const QByteArray& bookmark) const override {
-        if (bookmark == m_sourceBookmark) {
-            std::shared_ptr<testing::ThreadGate> gate;
-            {
-                const std::lock_guard guard(m_mutex);
-                gate = m_gate;
-            }
-            ++m_entered;
-            if (gate)
-                gate->waitAtMost(std::chrono::seconds(10));
-            ++m_left;
-        }
-        return m_real->resolve(bookmark);
-    }
-
-    void hold() {
-        const std::lock_guard guard(m_mutex);
-        m_gate = std::make_shared<testing::ThreadGate>();
-    }
-    void release() {
-        const std::lock_guard guard(m_mutex);
-        if (m_gate)
-            m_gate->open();
-        m_gate.reset();
-    }
-    int entered() const { return m_entered; }
-    bool isHolding() const { return m_entered > m_left; }
-
-private:
-    const QByteArray m_sourceBookmark;
-    const std::shared_ptr<const FolderBookmarks> m_real = systemFolderBookmarks();
-    mutable std::mutex m_mutex;
-    std::shared_ptr<testing::ThreadGate> m_gate;
-    mutable std::atomic<int> m_entered{0};
-    mutable std::atomic<int> m_left{0};
-};
-
 // A model on real folders publishing `source` into a local target, whose source is looked at
 // through held bookmarks.
 struct HeldSource {
     testing::ScopedDataHome dataHome;
     QTemporaryDir folder;
     testing::ModelServices fakes;
-    std::shared_ptr<HeldSourceBookmarks> bookmarks;
+    std::shared_ptr<testing::HeldBookmarks> bookmarks;
     std::unique_ptr<AppModel> model;
 
     explicit HeldSource(std::shared_ptr<LocalIO> io = nullptr) {
@@ -178,7 +132,7 @@ struct HeldSource {
         fakes.settings->setValue(settingsKeys::appFilesRootBookmark,
                                  testing::folderBookmark(at("app")));
         const SyncProfile profile = testing::localTargetProfile(at("source"), at("target"));
-        bookmarks = std::make_shared<HeldSourceBookmarks>(*profile.sourceBookmark);
+        bookmarks = std::make_shared<testing::HeldBookmarks>(*profile.sourceBookmark);
         fakes.services.folderBookmarks = bookmarks;
         if (io)
             fakes.services.localIO = std::move(io);
@@ -199,37 +153,15 @@ TEST(AnalysisSourceTest, TheMainThreadRunsOnWhileTheSourceFolderIsLookedAt) {
     HeldSource held;
     AppModel& model = *held.model;
     std::optional<QCoro::Task<ManualAccess>> access;
-    struct Step {
-        const char* name;
-        std::function<void()> start;
-        std::function<bool()> ended;
-    };
-    const Step steps[] = {
-        {"analysis", [&] { model.startAnalysis(false); }, [&] { return !model.phase().isBusy(); }},
-        {"transfer", [&] { model.startTransfer(); }, [&] { return !model.phase().isBusy(); }},
-        {"manual access", [&] { access.emplace(model.requireManualAccess(false)); },
-         [&] { return access && access->isReady(); }},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        const int before = held.bookmarks->entered();
-        held.bookmarks->hold();
-        step.start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return held.bookmarks->entered() > before; }, 30000));
-        bool handled = false;
-        bool handledWhileHeld = false;
-        QMetaObject::invokeMethod(
-            &model,
-            [&] {
-                handled = true;
-                handledWhileHeld = held.bookmarks->isHolding();
-            },
-            Qt::QueuedConnection);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 30000));
-        EXPECT_TRUE(handledWhileHeld) << "the main thread waited for the look at the folder";
-        held.bookmarks->release();
-        ASSERT_TRUE(QTest::qWaitFor(step.ended, 20000));
-    }
+    testing::expectTheMainThreadRunsOn(
+        *held.bookmarks, model,
+        {
+            {"analysis", [&] { model.startAnalysis(false); },
+             [&] { return !model.phase().isBusy(); }},
+            {"transfer", [&] { model.startTransfer(); }, [&] { return !model.phase().isBusy(); }},
+            {"manual access", [&] { access.emplace(model.requireManualAccess(false)); },
+             [&] { return access && access->isReady(); }},
+        });
     EXPECT_EQ(model.phase(), AppPhase(AppPhase::Kind::completed));
     EXPECT_EQ(testing::waitFor(std::move(*access)).source, held.at("source"));
 }

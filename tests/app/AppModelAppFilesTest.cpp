@@ -4,13 +4,13 @@
 #include "core/Error.h"
 #include "support/WaitFor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <string_view>
 
 namespace vistrel {
 namespace {
@@ -18,15 +18,18 @@ namespace {
 using testing::completeProfile;
 using testing::ModelServices;
 
-// Resolves as the application does on the main thread and fails on the workers, where the
-// copy of earlier configurations runs: every copy throws, while the relocation goes through.
-class MainThreadBookmarks final : public FolderBookmarks {
+// Resolves on the stall-watched runner, where the model looks at its folders, and fails on
+// the workers, where the copy of earlier configurations runs: every copy throws, while the
+// relocation goes through. The runner's threads are told by their name.
+class RunnerOnlyBookmarks final : public FolderBookmarks {
 public:
-    explicit MainThreadBookmarks(std::shared_ptr<const FolderBookmarks> real)
+    explicit RunnerOnlyBookmarks(std::shared_ptr<const FolderBookmarks> real)
         : m_real(std::move(real)) {}
     QByteArray make(const QString& path) const override { return m_real->make(path); }
     ResolvedFolderBookmark resolve(const QByteArray& bookmark) const override {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        char name[16] = {};
+        ::pthread_getname_np(::pthread_self(), name, sizeof name);
+        if (!std::string_view(name).starts_with("vistrel-local"))
             throw SystemError(EACCES);
         return m_real->resolve(bookmark);
     }
@@ -48,8 +51,8 @@ struct FolderModel {
         fakes.services.folderChooser = chooser;
         if (copiesFail)
             fakes.services.folderBookmarks =
-                std::make_shared<MainThreadBookmarks>(fakes.services.folderBookmarks);
-        model = fakes.makeLoadedModel({completeProfile("Site")});
+                std::make_shared<RunnerOnlyBookmarks>(fakes.services.folderBookmarks);
+        model = fakes.makeLoadedModel({completeProfile(QStringLiteral("Site"))});
     }
 
     static QString vistrelIn(const QTemporaryDir& place) {
@@ -188,7 +191,7 @@ TEST(AppFilesChoosingTest, OpensNoDialogWhileTheFolderMayNotMove) {
     ASSERT_TRUE(model.canChangeAppFilesLocation());
 
     ModelServices bare;
-    auto lone = bare.makeLoadedModel({completeProfile("Site")});
+    auto lone = bare.makeLoadedModel({completeProfile(QStringLiteral("Site"))});
     ASSERT_TRUE(lone->canChangeAppFilesLocation());
     EXPECT_EQ(lone->chooseAppFilesFolder(), nullptr) << "no chooser";
 }

@@ -78,7 +78,8 @@ struct ArchiveModel {
     QTemporaryDir place;
     std::unique_ptr<AppModel> model;
 
-    explicit ArchiveModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
+    explicit ArchiveModel(std::vector<SyncProfile> profiles = {
+                              completeProfile(QStringLiteral("Site"))}) {
         fakes.services.keychain = keyring;
         fakes.services.saveFilePicker = picker;
         model = fakes.makeLoadedModel(std::move(profiles));
@@ -201,7 +202,8 @@ TEST(ArchiveReadTest, AnEncryptedArchiveAsksForItsPasswordAndAWrongOneIsShownInT
 TEST(ArchiveExportTest, ExportAndDeleteKeepsAProfileEditedDuringTheWrite) {
     for (const bool editDuringWrite : {false, true}) {
         SCOPED_TRACE(editDuringWrite);
-        ArchiveModel loaded({completeProfile("Gone"), completeProfile("Stays")});
+        ArchiveModel loaded(
+            {completeProfile(QStringLiteral("Gone")), completeProfile(QStringLiteral("Stays"))});
         AppModel& model = *loaded.model;
         loaded.configurePassword();
         const QString target = loaded.place.filePath(QStringLiteral("profile.vistrel"));
@@ -235,9 +237,9 @@ TEST(ArchiveExportTest, ExportAndDeleteKeepsAProfileEditedDuringTheWrite) {
 }
 
 TEST(ArchiveExportTest, ExportThenDeleteAsksWhereAndDeletesOnceWritten) {
-    SyncProfile gone = completeProfile("Gone");
+    SyncProfile gone = completeProfile(QStringLiteral("Gone"));
     gone.remoteRoot = QStringLiteral("/www");
-    ArchiveModel loaded({gone, completeProfile("Stays")});
+    ArchiveModel loaded({gone, completeProfile(QStringLiteral("Stays"))});
     AppModel& model = *loaded.model;
     loaded.configurePassword();
     const QString target = loaded.place.filePath(QStringLiteral("chosen.vistrel"));
@@ -278,7 +280,8 @@ TEST(ArchiveExportTest, ExportThenDeleteKeepsTheProfileWhenNothingIsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ArchiveModel loaded({completeProfile("Gone"), completeProfile("Stays")});
+        ArchiveModel loaded(
+            {completeProfile(QStringLiteral("Gone")), completeProfile(QStringLiteral("Stays"))});
         AppModel& model = *loaded.model;
         if (c.encryption)
             loaded.configurePassword();
@@ -302,8 +305,8 @@ TEST(ArchiveExportTest, ExportThenDeleteKeepsTheProfileWhenNothingIsWritten) {
 }
 
 TEST(ArchiveExportTest, AnAnswerForAProfileNoLongerEditedExportsAndDeletesNothing) {
-    SyncProfile asked = completeProfile("Asked");
-    SyncProfile other = completeProfile("Other");
+    SyncProfile asked = completeProfile(QStringLiteral("Asked"));
+    SyncProfile other = completeProfile(QStringLiteral("Other"));
     ArchiveModel loaded({asked, other});
     AppModel& model = *loaded.model;
     loaded.configurePassword();

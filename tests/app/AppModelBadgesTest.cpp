@@ -157,7 +157,10 @@ TEST(AppModelBadgesTest, UnseenSlugsAreWrittenInStringOrder) {
     model.badges().saveUnseenBadges();
     EXPECT_EQ(fixture.storedUnseen(),
               (QStringList{QStringLiteral("1-mois"), QStringLiteral("10-deploiements")}));
-    EXPECT_EQ(fixture.stored().value(QStringLiteral("badgeUnseen")).toObject().value("type"),
+    EXPECT_EQ(fixture.stored()
+                  .value(QStringLiteral("badgeUnseen"))
+                  .toObject()
+                  .value(QStringLiteral("type")),
               QJsonValue(QStringLiteral("stringArray")));
 }
 
@@ -250,7 +253,9 @@ TEST(AppModelBadgesTest, UnreadableProgressIsKeptAsideBeforeTheRebuild) {
         JsonFileSettingsStore writer(fixture.settingsPath, [] { return Date{}; });
         writer.setValue(settingsKeys::badgeProgress, damaged);
         writer.setValue(settingsKeys::badgeUnseen,
-                        QStringList{"10-deploiements", "ultime", "inconnu", "premier-deploiement"});
+                        QStringList{QStringLiteral("10-deploiements"), QStringLiteral("ultime"),
+                                    QStringLiteral("inconnu"),
+                                    QStringLiteral("premier-deploiement")});
         writer.flush();
     }
     fixture.start();

@@ -22,7 +22,8 @@ TEST(AppModelCloudProfilesTest, AReceivedProfileNeedsWhatThisComputerLacks) {
     auto model = fakes.makeLoadedModel({named("Vitrine")});
 
     SyncProfile network = named("Réseau");
-    SyncProfile local = testing::localTargetProfile(home.applicationFolder(), "/tmp");
+    SyncProfile local =
+        testing::localTargetProfile(home.applicationFolder(), QStringLiteral("/tmp"));
     CloudSyncState state;
     state.profilesToFinish = {network.id, local.id};
     AppModelTestAccess(*model).setCloudSyncState(state);

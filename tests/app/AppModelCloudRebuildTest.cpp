@@ -109,11 +109,11 @@ TEST(AppModelCloudRebuildTest, AVanishedFolderIsRebuiltFromTheCloudOnlyWithSyncO
         EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("App folder unreadable: ")));
         EXPECT_TRUE(log.lines().first().contains(QStringLiteral("grant=1")));
         EXPECT_TRUE(log.lines().first().contains(QStringLiteral("gone=1")));
-        EXPECT_TRUE(log.lines().first().endsWith(syncOn ? QStringLiteral("icloud=1")
-                                                        : QStringLiteral("icloud=0")));
+        EXPECT_TRUE(log.lines().first().endsWith(syncOn ? QStringLiteral("sync=1")
+                                                        : QStringLiteral("sync=0")));
         if (syncOn) {
             EXPECT_TRUE(log.has(QStringLiteral(
-                "App folder vanished: rebuilding from iCloud in the private library")));
+                "App folder vanished: rebuilding from the WebDAV sync in the private library")));
             EXPECT_FALSE(here.model->configurationLoadFailed());
             ASSERT_EQ(here.model->profiles().size(), 1u);
             EXPECT_EQ(here.model->profiles().front().name, QStringLiteral("Du cloud"));
@@ -193,7 +193,7 @@ TEST(AppModelCloudRebuildTest, AnUnreadableLibraryStaysUntouchedUntilTheRetryReb
     EXPECT_FALSE(here.model->errorMessage());
     ASSERT_EQ(here.model->profiles().size(), 1u);
     EXPECT_EQ(here.model->profiles().front().name, QStringLiteral("Du cloud"));
-    EXPECT_TRUE(log.has(QStringLiteral("rebuilding from iCloud")));
+    EXPECT_TRUE(log.has(QStringLiteral("rebuilding from the WebDAV sync")));
     EXPECT_TRUE(QFile::exists(recoveryLibrary(home)));
 
     QFile file(chosen.library());

@@ -7,6 +7,7 @@
 #include "support/Gate.h"
 #include "support/PoolRefusesJobs.h"
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,8 @@ struct LoadedModel {
     std::shared_ptr<ScriptedKeyring> keyring = std::make_shared<ScriptedKeyring>();
     std::unique_ptr<AppModel> model;
 
-    explicit LoadedModel(std::vector<SyncProfile> profiles = {completeProfile("Site")}) {
+    explicit LoadedModel(std::vector<SyncProfile> profiles = {
+                             completeProfile(QStringLiteral("Site"))}) {
         fakes.services.keychain = keyring;
         model = fakes.makeLoadedModel(std::move(profiles));
     }
@@ -134,7 +136,7 @@ TEST(ConfigurationSavingTest, ClosingRightAfterAnEditWaitsForItsSaveThenLeavesNo
     ASSERT_TRUE(save);
 
     QCoro::Task<void> closing = model->finishBeforeExit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->asked > asked; })) << "held at the key";
+    ASSERT_TRUE(testing::waitUntil([&] { return keys->asked > asked; })) << "held at the key";
     QCoreApplication::processEvents();
     EXPECT_FALSE(closing.isReady()) << "the close did not wait for the save";
     EXPECT_TRUE(model->isTerminating());
@@ -285,8 +287,8 @@ TEST(ConfigurationSavingTest, AFailedDeletionStaysPendingAndTheLibraryStaysWritt
 
 TEST(ConfigurationLoadingTest, ADamagedLibraryIsNeverOverwritten) {
     ModelServices fakes;
-    testing::waitFor(fakes.services.configStore->saveConfiguration(
-        ProfileConfiguration::make({completeProfile("Site")}, {}, std::nullopt, false)));
+    testing::waitFor(fakes.services.configStore->saveConfiguration(ProfileConfiguration::make(
+        {completeProfile(QStringLiteral("Site"))}, {}, std::nullopt, false)));
     QByteArray damaged = *testing::fileBytes(libraryPath(fakes));
     damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x5a);
     testing::writeBytes(libraryPath(fakes), damaged);
@@ -364,7 +366,7 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
         const QUuid selected = c.profiles.empty() ? QUuid() : c.profiles.front().id;
         testing::waitFor(fakes.services.configStore->saveConfiguration(
             ProfileConfiguration::make(c.profiles, selected, std::nullopt, false)));
-        testing::writeBytes(fakes.services.historyStore->fileURL(), "[{\"broken\":");
+        testing::writeBytes(fakes.services.historyStore->filePath(), "[{\"broken\":");
         auto model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));
         EXPECT_EQ(model->statusDetail(), c.hint);

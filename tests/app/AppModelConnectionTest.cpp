@@ -1,6 +1,7 @@
 #include "app/ConnectionFixture.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
+#include "model/MissingPasswordError.h"
 #include "platform/KeychainError.h"
 #include "transport/common/SFTPConnectionError.h"
 #include "transport/common/TransportCodes.h"
@@ -310,22 +311,25 @@ TEST(AppModelConnectionTest, StoppedTestEndsCancelled) {
 }
 
 TEST(AppModelConnectionTest, NoPasswordAnywhere) {
-    SyncProfile profile = sftpProfile();
-    profile.connectionProtocol = RemoteProtocol::ftp;
-    Connection connection(profile);
-    try {
-        testing::waitFor(connection.model->storedPassword(true));
-        ADD_FAILURE() << "a password was found";
-    } catch (const SFTPConnectionError& error) {
-        EXPECT_EQ(error.errorCase(), SFTPConnectionError::Case::noPassword);
-    }
-
-    connection.test();
     const QString message =
         QStringLiteral("Aucun mot de passe n’est disponible dans le trousseau du bureau.");
-    EXPECT_EQ(connection.model->connectionState(), ConnectionState::failed(message));
-    EXPECT_EQ(connection.model->statusDetail(), message);
-    EXPECT_TRUE(connection.destination->calls.empty());
+    for (const RemoteProtocol protocol : {RemoteProtocol::sftp, RemoteProtocol::ftp,
+                                          RemoteProtocol::ftpsImplicit, RemoteProtocol::ftpPlain}) {
+        SCOPED_TRACE(rawValue(protocol).toStdString());
+        // An SSH server's key is trusted already, so the password is what the test asks for
+        // first.
+        SyncProfile profile = sftpProfile(QStringLiteral("SHA256:fake-host-key"));
+        profile.connectionProtocol = protocol;
+        Connection connection(profile);
+        // One error of no protocol's, which says the same to every one.
+        EXPECT_THROW(testing::waitFor(connection.model->storedPassword(true)),
+                     MissingPasswordError);
+
+        connection.test();
+        EXPECT_EQ(connection.model->connectionState(), ConnectionState::failed(message));
+        EXPECT_EQ(connection.model->statusDetail(), message);
+        EXPECT_TRUE(connection.destination->calls.empty());
+    }
 }
 
 TEST(AppModelConnectionTest, KeyringFailuresMarkThePasswordInaccessible) {

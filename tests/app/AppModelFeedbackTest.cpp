@@ -287,7 +287,8 @@ TEST_F(AppModelFeedbackSendingTest, AnAcceptedReportEmptiesTheDraftAndRemembersI
     m_model->feedback().presentFeedback();
     editDraft(*m_model, [](FeedbackDraft& d) { d.email = QStringLiteral(" ada@example.org\n"); });
     const QUuid firstDraft = m_model->feedback().feedbackDraft().id;
-    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-7"})"}});
+    m_server.answer({{QStringLiteral("status"), 201},
+                     {QStringLiteral("body"), QStringLiteral(R"({"reference":"R-7"})")}});
     send();
     EXPECT_EQ(m_model->feedback().feedbackResult(),
               FeedbackSendResult::acceptedAs(QStringLiteral("R-7")));
@@ -301,7 +302,8 @@ TEST_F(AppModelFeedbackSendingTest, AnAcceptedReportEmptiesTheDraftAndRemembersI
 
     // An anonymous report forgets the address.
     editDraft(*m_model, [](FeedbackDraft& d) { d.message = QStringLiteral("Encore"); });
-    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-8"})"}});
+    m_server.answer({{QStringLiteral("status"), 201},
+                     {QStringLiteral("body"), QStringLiteral(R"({"reference":"R-8"})")}});
     send();
     EXPECT_EQ(storedEmail(m_fakes), std::nullopt);
 }
@@ -310,7 +312,8 @@ TEST_F(AppModelFeedbackSendingTest, AnAcceptedReportEmptiesTheDraftAndRemembersI
 TEST_F(AppModelFeedbackSendingTest, AnAcceptanceWithoutAReferenceStillEmptiesTheDraft) {
     m_model->feedback().presentFeedback();
     editDraft(*m_model, [](FeedbackDraft& d) { d.email = QStringLiteral("ada@example.org"); });
-    m_server.answer({{"status", 201}, {"body", "<html>Merci</html>"}});
+    m_server.answer({{QStringLiteral("status"), 201},
+                     {QStringLiteral("body"), QStringLiteral("<html>Merci</html>")}});
     send();
     EXPECT_EQ(m_model->feedback().feedbackResult(), FeedbackSendResult::acceptedAs(QString()));
     EXPECT_EQ(m_model->feedback().feedbackDraft().message, QString());
@@ -325,17 +328,19 @@ TEST_F(AppModelFeedbackSendingTest, NothingIsSentWhileAScreenshotIsPreparedAndIm
     testing::waitFor(std::move(adding));
     EXPECT_EQ(m_server.connectionCount(), 0);
 
-    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-3"})"}});
+    m_server.answer({{QStringLiteral("status"), 201},
+                     {QStringLiteral("body"), QStringLiteral(R"({"reference":"R-3"})")}});
     const QByteArray jpeg = m_model->feedback().feedbackDraft().images.at(0).jpeg;
     send();
     const QJsonObject sent = QJsonDocument::fromJson(m_server.requests().at(0).body).object();
-    EXPECT_EQ(sent.value("schema").toInt(), 2);
-    EXPECT_EQ(sent.value("images").toArray(), QJsonArray{QString::fromLatin1(jpeg.toBase64())});
+    EXPECT_EQ(sent.value(QStringLiteral("schema")).toInt(), 2);
+    EXPECT_EQ(sent.value(QStringLiteral("images")).toArray(),
+              QJsonArray{QString::fromLatin1(jpeg.toBase64())});
 }
 
 TEST_F(AppModelFeedbackSendingTest, AFailureKeepsTheDraftAndItsResult) {
     m_model->feedback().presentFeedback();
-    m_server.answer({{"status", 500}});
+    m_server.answer({{QStringLiteral("status"), 500}});
     const FeedbackDraft before = m_model->feedback().feedbackDraft();
     send();
     EXPECT_EQ(m_model->feedback().feedbackResult(), (FeedbackSendResult{Kind::unavailable, {}}));
@@ -347,7 +352,7 @@ TEST_F(AppModelFeedbackSendingTest, AFailureKeepsTheDraftAndItsResult) {
 
 TEST_F(AppModelFeedbackSendingTest, DuringASendingTheSheetStaysAndErrorsWaitForItsEnd) {
     m_model->feedback().presentFeedback();
-    m_server.answer({{"status", 429}, {"delay", 0.3}});
+    m_server.answer({{QStringLiteral("status"), 429}, {QStringLiteral("delay"), 0.3}});
     m_model->feedback().startSendingFeedback();
     ASSERT_TRUE(m_model->feedback().isSendingFeedback()) << "set before the first suspension";
     m_model->feedback().startSendingFeedback(); // turned away
@@ -385,7 +390,8 @@ TEST_F(AppModelFeedbackSendingTest, TheBodyHoldsNothingOfTheProfile) {
     AppModelTestAccess(*m_model).setPasswordInput(QStringLiteral("hunter2-secret-password"));
     testing::waitFor(m_model->feedback().addFeedbackImages({dataSource(Qt::red)}));
     ASSERT_EQ(m_model->feedback().feedbackDraft().images.size(), 1u);
-    m_server.answer({{"status", 201}, {"body", R"({"reference":"R-9"})"}});
+    m_server.answer({{QStringLiteral("status"), 201},
+                     {QStringLiteral("body"), QStringLiteral(R"({"reference":"R-9"})")}});
     send();
     const auto requests = m_server.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -394,8 +400,11 @@ TEST_F(AppModelFeedbackSendingTest, TheBodyHoldsNothingOfTheProfile) {
                                "Site secret", "MARKER-IN-SOURCE", "index.html", "ada\""})
         EXPECT_FALSE(body.contains(secret)) << secret << " in " << body.toStdString();
     const QJsonObject sent = QJsonDocument::fromJson(body).object();
-    EXPECT_EQ(sent.keys(), (QStringList{"app", "email", "images", "lastError", "mac", "message",
-                                        "schema", "sentAt", "type"}));
+    EXPECT_EQ(
+        sent.keys(),
+        (QStringList{QStringLiteral("app"), QStringLiteral("email"), QStringLiteral("images"),
+                     QStringLiteral("lastError"), QStringLiteral("mac"), QStringLiteral("message"),
+                     QStringLiteral("schema"), QStringLiteral("sentAt"), QStringLiteral("type")}));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ struct Recording {
     void record(Outcome outcome, const SyncProfile& profile) {
         testing::waitFor(model->recordDeployment(outcome, profile));
     }
-    QString historyFile() const { return fakes.services.historyStore->fileURL(); }
+    QString historyFile() const { return fakes.services.historyStore->filePath(); }
 };
 
 SyncProfile profileFor(RemoteProtocol protocol) {
@@ -341,7 +341,7 @@ TEST(DeploymentRecordingTest, AHistoryTooLargeToReadWholeIsToldAndItsFirstRecord
     }
     large += "]";
     ASSERT_GT(large.size(), 8192);
-    const QString file = fakes.services.historyStore->fileURL();
+    const QString file = fakes.services.historyStore->filePath();
     testing::writeBytes(file, large);
 
     testing::waitFor(model->loadConfiguration(false));
@@ -373,7 +373,7 @@ TEST(DeploymentRecordingTest, AQuitStopsAHistoryReadHeldAtTheDecoder) {
                                                                      QStringLiteral("/history"));
     fakes.services.historyStore = store;
     auto model = fakes.makeModel();
-    const QString file = store->fileURL();
+    const QString file = store->filePath();
     // Damaged at its end: a read that went on would set it aside.
     const QByteArray damaged =
         "[" + QJsonDocument(storedRecord(QStringLiteral("kept")).toJson()).toJson() + ",{";

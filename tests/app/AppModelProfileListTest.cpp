@@ -44,7 +44,9 @@ TEST(ProfileListTest, ANewProfileIsNamedByTheCountAndEdited) {
     list.model->createProfile();
     EXPECT_EQ(list.model->selectedProfilePage(), ProfilePage::connection);
     // The count, not the first free number.
-    EXPECT_EQ(names(*list.model), (QStringList{"Profil 1", "Profil 3", "Profil 3"}));
+    EXPECT_EQ(names(*list.model),
+              (QStringList{QStringLiteral("Profil 1"), QStringLiteral("Profil 3"),
+                           QStringLiteral("Profil 3")}));
     const SyncProfile& created = list.model->profiles().back();
     EXPECT_EQ(list.model->profile().id, created.id);
     EXPECT_EQ(list.model->selectedProfileID(), created.id);
@@ -100,15 +102,21 @@ TEST(ProfileListTest, UniqueNamesCutTheCopyNumberAndIgnoreCase) {
         QStringList existing;
         QString expected;
     } const cases[] = {
-        {"Site", {"Site"}, "Site (1)"},
-        {"Site (1)", {"Site", "Site (1)"}, "Site (2)"},
-        {"site (1)", {"Site (1)", "site (1)"}, "site (2)"},
-        {"  Site \n", {"  Site \n"}, "Site (1)"},
-        {"Site (2)", {"Site", "Site (2)", " site (1) "}, "Site (3)"},
-        {"", {""}, "Profil (1)"},
-        {"   ", {"   "}, "Profil (1)"},
-        {"(4)", {"(4)"}, "(4) (1)"},
-        {"Site (x)", {"Site (x)"}, "Site (x) (1)"},
+        {QStringLiteral("Site"), {QStringLiteral("Site")}, QStringLiteral("Site (1)")},
+        {QStringLiteral("Site (1)"),
+         {QStringLiteral("Site"), QStringLiteral("Site (1)")},
+         QStringLiteral("Site (2)")},
+        {QStringLiteral("site (1)"),
+         {QStringLiteral("Site (1)"), QStringLiteral("site (1)")},
+         QStringLiteral("site (2)")},
+        {QStringLiteral("  Site \n"), {QStringLiteral("  Site \n")}, QStringLiteral("Site (1)")},
+        {QStringLiteral("Site (2)"),
+         {QStringLiteral("Site"), QStringLiteral("Site (2)"), QStringLiteral(" site (1) ")},
+         QStringLiteral("Site (3)")},
+        {QStringLiteral(""), {QStringLiteral("")}, QStringLiteral("Profil (1)")},
+        {QStringLiteral("   "), {QStringLiteral("   ")}, QStringLiteral("Profil (1)")},
+        {QStringLiteral("(4)"), {QStringLiteral("(4)")}, QStringLiteral("(4) (1)")},
+        {QStringLiteral("Site (x)"), {QStringLiteral("Site (x)")}, QStringLiteral("Site (x) (1)")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AppModel::uniqueProfileName(c.base, c.existing), c.expected)
@@ -122,7 +130,8 @@ TEST(ProfileListTest, ACopyTakesEverythingButItsIdAndNameAndEditsItsOwnPassword)
     ListModel list({site});
     list.storePassword(QStringLiteral("stored"));
     testing::waitFor(list.model->duplicateSelectedProfile());
-    ASSERT_EQ(names(*list.model), (QStringList{"Site", "Site (1)"}));
+    ASSERT_EQ(names(*list.model),
+              (QStringList{QStringLiteral("Site"), QStringLiteral("Site (1)")}));
     const SyncProfile& copy = list.model->profiles().back();
     SyncProfile expected = site;
     expected.id = copy.id;
@@ -215,10 +224,13 @@ TEST(ProfileListTest, ACopyWaitsForTheKeyringAndIsMadeOnlyOfTheProfileStillSelec
         list.keychain->letAllGo();
         testing::waitFor(std::move(duplicating));
         if (switchMeanwhile) {
-            EXPECT_EQ(names(*list.model), (QStringList{"Site", "Blog"}));
+            EXPECT_EQ(names(*list.model),
+                      (QStringList{QStringLiteral("Site"), QStringLiteral("Blog")}));
             EXPECT_EQ(list.model->profile().id, blog.id);
         } else {
-            EXPECT_EQ(names(*list.model), (QStringList{"Site", "Blog", "Site (1)"}));
+            EXPECT_EQ(names(*list.model),
+                      (QStringList{QStringLiteral("Site"), QStringLiteral("Blog"),
+                                   QStringLiteral("Site (1)")}));
             EXPECT_EQ(list.model->passwordInput(), QStringLiteral("stored"));
         }
     }
@@ -230,12 +242,12 @@ TEST(ProfileListTest, RenamingStoresTheTrimmedNameAndSavesAtOnce) {
         bool renames;
         QString stored;
     } const cases[] = {
-        {"", false, "Site"},
-        {"   ", false, "Site"},
-        {"Site", false, "Site"},
-        {" Site \t", false, "Site"},
-        {"  Blog ", true, "Blog"},
-        {"site", true, "site"},
+        {QStringLiteral(""), false, QStringLiteral("Site")},
+        {QStringLiteral("   "), false, QStringLiteral("Site")},
+        {QStringLiteral("Site"), false, QStringLiteral("Site")},
+        {QStringLiteral(" Site \t"), false, QStringLiteral("Site")},
+        {QStringLiteral("  Blog "), true, QStringLiteral("Blog")},
+        {QStringLiteral("site"), true, QStringLiteral("site")},
         {QString(10'000, u'x'), true, QString(10'000, u'x')},
     };
     for (const Case& c : cases) {
@@ -356,7 +368,7 @@ TEST(ProfileListTest, OpeningTheSettingsLandsOnThePageAsked) {
     list.model->openSettings(SettingsPage::data);
     EXPECT_EQ(list.model->selectedSection(), AppSection::settings);
     EXPECT_EQ(list.model->selectedSettingsPage(), SettingsPage::data);
-    EXPECT_EQ(order, (QStringList{"page", "section"}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("page"), QStringLiteral("section")}));
 }
 
 } // namespace

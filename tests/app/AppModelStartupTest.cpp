@@ -1,6 +1,7 @@
 #include "app/AppModelFixture.h"
 #include "app/JsonFileSettingsStore.h"
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -231,7 +232,8 @@ TEST(AppModelStartupTest, AWriteTheSystemRefusesIsShownWithItsFolderAndReason) {
         auto model = fakes.makeModel();
         testing::waitFor(model->startUp());
         c.act(*model, fakes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->errorMessage().has_value(); })) << c.what;
+        ASSERT_TRUE(testing::waitUntil([&] { return model->errorMessage().has_value(); }))
+            << c.what;
         const QString message = *model->errorMessage();
         EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(c.namedFolder)))
             << c.what << ": " << message.toStdString();

@@ -179,7 +179,7 @@ TEST(AppModelStateTest, SettingsAndHistorySetAsideAtOneStartAreBothTold) {
     testing::writeBytes(path, "{");
     fakes.services.preferences = std::make_shared<JsonFileSettingsStore>(
         path, [clock = fakes.clock] { return clock->now(); });
-    testing::writeBytes(fakes.services.historyStore->fileURL(), "[{");
+    testing::writeBytes(fakes.services.historyStore->filePath(), "[{");
     auto model = fakes.makeModel();
     testing::waitFor(model->loadConfiguration(false));
     ASSERT_TRUE(model->errorMessage());

@@ -82,13 +82,14 @@ TEST(StartupSettingsTest, StoredStringsMapToTheirCases) {
         AppAppearance expectedAppearance;
     };
     const std::vector<Case> cases{
-        {"system", "extraLarge", "dark", AppLanguage::french, AppTextSize::large,
-         AppAppearance::dark},
-        {"english", "Large", "light", AppLanguage::english, AppTextSize::standard,
-         AppAppearance::light},
-        {"klingon", "small", "System", AppLanguage::french, AppTextSize::small,
-         AppAppearance::system},
-        {"dutch", "large", "", AppLanguage::dutch, AppTextSize::large, AppAppearance::system},
+        {QStringLiteral("system"), QStringLiteral("extraLarge"), QStringLiteral("dark"),
+         AppLanguage::french, AppTextSize::large, AppAppearance::dark},
+        {QStringLiteral("english"), QStringLiteral("Large"), QStringLiteral("light"),
+         AppLanguage::english, AppTextSize::standard, AppAppearance::light},
+        {QStringLiteral("klingon"), QStringLiteral("small"), QStringLiteral("System"),
+         AppLanguage::french, AppTextSize::small, AppAppearance::system},
+        {QStringLiteral("dutch"), QStringLiteral("large"), QStringLiteral(""), AppLanguage::dutch,
+         AppTextSize::large, AppAppearance::system},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());

@@ -202,18 +202,21 @@ TEST_F(AreaLogLiveTest, NoSecretReachesTheLogWithEveryCategoryOn) {
     const QString sftpAt = QStringLiteral("sftp 127.0.0.1:%1").arg(sshd.port);
     const QString davAt = QStringLiteral("127.0.0.1:%1").arg(address.port());
     const QString expected[] = {
-        QStringLiteral("vistrel.ftp warning: connection test on ") + ftpAt + " failed: ",
+        QStringLiteral("vistrel.ftp warning: connection test on ") + ftpAt +
+            QStringLiteral(" failed: "),
         QStringLiteral("vistrel.ftp debug: connected to ") + ftpAt,
-        QStringLiteral("vistrel.ftp debug: connection to ") + ftpAt + " closed",
+        QStringLiteral("vistrel.ftp debug: connection to ") + ftpAt + QStringLiteral(" closed"),
         QStringLiteral("vistrel.ftp debug: placed page.html"),
         QStringLiteral("vistrel.ftp debug: removed old.txt"),
-        QStringLiteral("vistrel.sftp warning: connection test on ") + sftpAt + " failed: ",
+        QStringLiteral("vistrel.sftp warning: connection test on ") + sftpAt +
+            QStringLiteral(" failed: "),
         QStringLiteral("vistrel.sftp debug: connected to ") + sftpAt,
-        QStringLiteral("vistrel.sftp debug: connection to ") + sftpAt + " closed",
+        QStringLiteral("vistrel.sftp debug: connection to ") + sftpAt + QStringLiteral(" closed"),
         QStringLiteral("vistrel.sync info: sync account set up at ") + davAt,
         QStringLiteral("vistrel.sync warning: setting up the sync account at ") + davAt +
-            " failed: ",
-        QStringLiteral("vistrel.sync debug: PROPFIND ") + address.toString() + " answered 207",
+            QStringLiteral(" failed: "),
+        QStringLiteral("vistrel.sync debug: PROPFIND ") + address.toString() +
+            QStringLiteral(" answered 207"),
     };
     for (const QString& start : expected)
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),

@@ -4,6 +4,7 @@
 #include "app/ProfileLibraryFormat.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/EphemeralProfileStorageKey.h"
+#include "platform/FolderBookmark.h"
 #include "platform/ProfileStorageError.h"
 #include "support/WaitFor.h"
 
@@ -68,9 +69,9 @@ TEST_F(ConfigStoreRelocationTest, TheRootIsTheChosenVistrelFolderOrOneMadeInside
     EXPECT_FALSE(folders.rebuilt);
     for (const char* name : {"Profils", "Configuration", "Espace de travail"})
         EXPECT_EQ(permissions(chosen + u'/' + QString::fromUtf8(name)), 0700u) << name;
-    EXPECT_EQ(systemFolderBookmarks()->resolve(folders.rootBookmark).path, chosen);
-    EXPECT_FALSE(systemFolderBookmarks()->resolve(folders.rootBookmark).isStale());
-    EXPECT_EQ(systemFolderBookmarks()->resolve(folders.workspaceBookmark).path,
+    EXPECT_EQ(resolveFolderBookmark(folders.rootBookmark).path, chosen);
+    EXPECT_FALSE(resolveFolderBookmark(folders.rootBookmark).isStale());
+    EXPECT_EQ(resolveFolderBookmark(folders.workspaceBookmark).path,
               chosen + QStringLiteral("/Espace de travail"));
     EXPECT_EQ(store.storageRootBookmark(), folders.rootBookmark);
     EXPECT_EQ(store.storageRootPath(), chosen);

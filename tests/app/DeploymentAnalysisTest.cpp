@@ -208,7 +208,7 @@ TEST(DeploymentAnalysisTest, AStopDuringTheSourceScanCancelsTheAnalysis) {
     // The destination may have been read ahead; nothing of it was reported (the progress
     // above) and nothing was written.
     EXPECT_TRUE(QDir(analysis.target()).isEmpty());
-    EXPECT_FALSE(QFile::exists(analysis.manifests().fileURL(model.profile())));
+    EXPECT_FALSE(QFile::exists(analysis.manifests().filePath(model.profile())));
 }
 
 TEST(DeploymentAnalysisTest, AManifestThatCannotBeReadFailsTheAnalysisAndIsNotReplaced) {
@@ -218,7 +218,7 @@ TEST(DeploymentAnalysisTest, AManifestThatCannotBeReadFailsTheAnalysisAndIsNotRe
         LocalAnalysis analysis;
         writeAnalysedFile(analysis.source() + QStringLiteral("/index.html"), "same");
         writeAnalysedFile(analysis.target() + QStringLiteral("/index.html"), "same");
-        const QString manifestFile = analysis.manifests().fileURL(analysis.model->profile());
+        const QString manifestFile = analysis.manifests().filePath(analysis.model->profile());
         if (damage == Damage::undecodable)
             writeAnalysedFile(manifestFile, "{ not a manifest");
         else
@@ -291,7 +291,7 @@ TEST(DeploymentAnalysisTest, TheRunKeepsTheProfileItStartedWith) {
     for (const SyncChange& change : model.changes())
         EXPECT_EQ(change.action, ChangeAction::identical) << change.relativePath.toStdString();
     EXPECT_EQ(analysis.manifests().load(started).size(), 50);
-    EXPECT_FALSE(QFile::exists(analysis.manifests().fileURL(edited)));
+    EXPECT_FALSE(QFile::exists(analysis.manifests().filePath(edited)));
     EXPECT_TRUE(QDir(otherTarget).isEmpty());
 }
 

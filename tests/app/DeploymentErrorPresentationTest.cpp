@@ -92,7 +92,9 @@ TEST(DeploymentErrorPresentationTest, OneBannerPerTextInTheOrderTheTextsCame) {
 
 class DeploymentErrorsTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::openTrustedProfile(*model, testing::completeProfile("Site")); }
+    void SetUp() override {
+        testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
+    }
 
     DeploymentErrorsViewModel::State shown() const {
         return DeploymentErrorsViewModel::project(*model, nullptr,

@@ -248,7 +248,7 @@ TEST(DeploymentTransferTest, AStopEmptiesThePlanAndWritesNoManifest) {
     EXPECT_TRUE(model.changes().empty());
     EXPECT_TRUE(model.excludedItems().empty());
     EXPECT_LT(model.progress().completedFiles, 60);
-    EXPECT_FALSE(QFile::exists(deployment.manifests().fileURL(model.profile())));
+    EXPECT_FALSE(QFile::exists(deployment.manifests().filePath(model.profile())));
     ASSERT_EQ(model.history().size(), 1u);
     EXPECT_EQ(model.history().front().status, QStringLiteral("Arrêté"));
     // Rows never heard of again are closed as unconfirmed.
@@ -317,7 +317,7 @@ TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) 
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::completed);
     ASSERT_NE(model.profile().manifestKey(), started.manifestKey());
     EXPECT_EQ(deployment.manifests().load(started).size(), 20);
-    EXPECT_FALSE(QFile::exists(deployment.manifests().fileURL(model.profile())));
+    EXPECT_FALSE(QFile::exists(deployment.manifests().filePath(model.profile())));
     EXPECT_TRUE(QDir(otherTarget).isEmpty());
     ASSERT_EQ(model.history().size(), 1u);
     EXPECT_EQ(model.history().front().targetPath, deployment.target());
@@ -341,7 +341,7 @@ TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
         // A manifest that cannot be read must not be replaced by this run's entries alone.
         {"manifest unreadable",
          [](LocalDeployment& d) {
-             ASSERT_TRUE(QDir().mkpath(d.manifests().fileURL(d.model->profile())));
+             ASSERT_TRUE(QDir().mkpath(d.manifests().filePath(d.model->profile())));
          },
          QString(), true},
     };
@@ -368,7 +368,7 @@ TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
         ASSERT_EQ(model.history().size(), 1u);
         EXPECT_EQ(model.history().front().status, QStringLiteral("Échec"));
         if (c.copied) {
-            EXPECT_TRUE(QFileInfo(deployment.manifests().fileURL(model.profile())).isDir());
+            EXPECT_TRUE(QFileInfo(deployment.manifests().filePath(model.profile())).isDir());
         }
     }
 }

@@ -74,7 +74,8 @@ TEST(HistoryStoreTest, AppendPutsTheNewRecordFirstAndKeepsTheNewestHundred) {
     EXPECT_EQ(loaded.back().profileName, QStringLiteral("0"));
 
     // An older date than any stored one still goes first: append does not sort again.
-    const std::vector<DeploymentRecord> written = folder.store.append(record(1.0e9, "new")).records;
+    const std::vector<DeploymentRecord> written =
+        folder.store.append(record(1.0e9, QStringLiteral("new"))).records;
     ASSERT_EQ(written.size(), 100u);
     EXPECT_EQ(written.front().profileName, QStringLiteral("new"));
     EXPECT_EQ(written[1].profileName, QStringLiteral("149"));
@@ -85,7 +86,7 @@ TEST(HistoryStoreTest, AppendPutsTheNewRecordFirstAndKeepsTheNewestHundred) {
               QStringLiteral("new"));
 
     // At the cap: one more drops exactly the oldest, which is "new" by its date.
-    const auto next = folder.store.append(record(1.9e9, "newer")).records;
+    const auto next = folder.store.append(record(1.9e9, QStringLiteral("newer"))).records;
     ASSERT_EQ(next.size(), 100u);
     EXPECT_EQ(next.front().profileName, QStringLiteral("newer"));
     EXPECT_EQ(next[1].profileName, QStringLiteral("149"));
@@ -94,9 +95,11 @@ TEST(HistoryStoreTest, AppendPutsTheNewRecordFirstAndKeepsTheNewestHundred) {
 
 TEST(HistoryStoreTest, EqualDatesKeepTheirFileOrder) {
     HistoryFolder folder;
-    folder.store.write(
-        {record(1.7e9, "a"), record(1.8e9, "b"), record(1.7e9, "c"), record(1.7e9, "d")});
-    EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"b", "a", "c", "d"}));
+    folder.store.write({record(1.7e9, QStringLiteral("a")), record(1.8e9, QStringLiteral("b")),
+                        record(1.7e9, QStringLiteral("c")), record(1.7e9, QStringLiteral("d"))});
+    EXPECT_EQ(names(folder.store.load()),
+              (std::vector<QString>{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"),
+                                    QStringLiteral("d")}));
 }
 
 TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
@@ -106,9 +109,12 @@ TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
     const QJsonObject object =
         QJsonDocument::fromJson(readAll(folder.file())).array().first().toObject();
     // Absent optionals stay absent: no null, no false, no empty list.
-    EXPECT_EQ(object.keys(),
-              (QStringList{"date", "duration", "failedFiles", "id", "outcome", "status",
-                           "successfulFiles", "totalFiles", "transferredBytes"}));
+    EXPECT_EQ(
+        object.keys(),
+        (QStringList{QStringLiteral("date"), QStringLiteral("duration"),
+                     QStringLiteral("failedFiles"), QStringLiteral("id"), QStringLiteral("outcome"),
+                     QStringLiteral("status"), QStringLiteral("successfulFiles"),
+                     QStringLiteral("totalFiles"), QStringLiteral("transferredBytes")}));
     ASSERT_EQ(folder.store.load(), std::vector<DeploymentRecord>{bare});
 
     // Written record by record, the file keeps the layout of one whole JSON document, and
@@ -149,7 +155,8 @@ TEST(HistoryStoreTest, WritesExactlyTheListGivenPrivatelyAndWithoutLeftovers) {
     EXPECT_EQ(QFileInfo(folder.file()).permissions() & 0x7777,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser);
-    EXPECT_EQ(folderEntries(folder.dir.path()), (QStringList{"history.json", "history.lock"}));
+    EXPECT_EQ(folderEntries(folder.dir.path()),
+              (QStringList{QStringLiteral("history.json"), QStringLiteral("history.lock")}));
 }
 
 TEST(HistoryStoreTest, ReadsEscapedSlashesAndRecordsOfOlderVersions) {
@@ -175,8 +182,8 @@ TEST(HistoryStoreTest, AMissingFileFailsToLoadAndStartsAtTheFirstAppend) {
     } catch (const SystemError& error) {
         EXPECT_EQ(error.errorNumber(), ENOENT);
     }
-    EXPECT_EQ(folder.store.append(record(1.7e9, "first")).records.size(), 1u);
-    EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{"first"}));
+    EXPECT_EQ(folder.store.append(record(1.7e9, QStringLiteral("first"))).records.size(), 1u);
+    EXPECT_EQ(names(folder.store.load()), (std::vector<QString>{QStringLiteral("first")}));
 }
 
 // A damaged history is kept, byte for byte, under a name of its own; the run that found it
@@ -193,20 +200,20 @@ TEST(HistoryStoreTest, ADamagedFileIsMovedAsideWholeAndTheNextRecordStartsAFresh
     } damaged[] = {
         {"truncated",
          QByteArray(validRecord).replace("%1", "successful").prepend('[').chopped(9),
-         {"after"}},
-        {"empty", QByteArray(), {"after"}},
+         {QStringLiteral("after")}},
+        {"empty", QByteArray(), {QStringLiteral("after")}},
         {"unknown outcome",
          QByteArray(validRecord).replace("%1", "postponed").prepend('[') + ']',
-         {"after"}},
-        {"not an array", R"({"records":[]})", {"after"}},
+         {QStringLiteral("after")}},
+        {"not an array", R"({"records":[]})", {QStringLiteral("after")}},
         {"trailing comma",
          QByteArray(validRecord).replace("%1", "successful").prepend('[') + ",]",
-         {"after", "kept"}},
+         {QStringLiteral("after"), QStringLiteral("kept")}},
         {"text after the array",
          QByteArray(validRecord).replace("%1", "successful").prepend('[') + "] []",
-         {"after", "kept"}},
-        {"not an object", "[1]", {"after"}},
-        {"unterminated string", R"([{"id":"]}])", {"after"}},
+         {QStringLiteral("after"), QStringLiteral("kept")}},
+        {"not an object", "[1]", {QStringLiteral("after")}},
+        {"unterminated string", R"([{"id":"]}])", {QStringLiteral("after")}},
     };
     for (const auto& c : damaged) {
         for (const bool loadFirst : {true, false}) {
@@ -219,7 +226,8 @@ TEST(HistoryStoreTest, ADamagedFileIsMovedAsideWholeAndTheNextRecordStartsAFresh
                 EXPECT_EQ(reading.records.size(), c.afterAppend.size() - 1);
                 setAside = reading.damagedFileSetAsideAs;
             }
-            const HistoryStore::Reading appended = folder.store.append(record(1.9e9, "after"));
+            const HistoryStore::Reading appended =
+                folder.store.append(record(1.9e9, QStringLiteral("after")));
             if (!loadFirst)
                 setAside = appended.damagedFileSetAsideAs;
             EXPECT_EQ(setAside, folder.dir.filePath(damagedName));
@@ -237,12 +245,12 @@ TEST(HistoryStoreTest, WhatCouldBeReadOfADamagedFileIsKeptAndWrittenAsTheNewHist
     const auto text = [](const DeploymentRecord& made) {
         return QJsonDocument(made.toJson()).toJson(QJsonDocument::Compact);
     };
-    DeploymentRecord first = record(1.9e9, "first");
+    DeploymentRecord first = record(1.9e9, QStringLiteral("first"));
     first.fileResults = {{QStringLiteral("a.txt"), ChangeAction::add, Status::successful, {}},
                          {QStringLiteral("b/\"}].txt"), ChangeAction::modify, Status::failed,
                           QStringLiteral("refusé")}};
-    const DeploymentRecord second = record(1.8e9, "second");
-    DeploymentRecord third = record(1.7e9, "third");
+    const DeploymentRecord second = record(1.8e9, QStringLiteral("second"));
+    DeploymentRecord third = record(1.7e9, QStringLiteral("third"));
     third.fileResults = std::vector<DeploymentRecord::FileResult>{};
     const QByteArray good = text(second);
 
@@ -252,7 +260,7 @@ TEST(HistoryStoreTest, WhatCouldBeReadOfADamagedFileIsKeptAndWrittenAsTheNewHist
     twice.replace("{\"date\"", "{\"fileResults\":[],\"fileResults\":[],\"date\"");
     const QByteArray longName =
         text(record(1.6e9, QString(HistoryStore::maximumMemberBytes, u'x')));
-    DeploymentRecord longMessage = record(1.6e9, "long message");
+    DeploymentRecord longMessage = record(1.6e9, QStringLiteral("long message"));
     longMessage.fileResults = {{QStringLiteral("a"), ChangeAction::add, Status::failed,
                                 QString(HistoryStore::maximumMemberBytes, u'y')}};
 
@@ -263,18 +271,20 @@ TEST(HistoryStoreTest, WhatCouldBeReadOfADamagedFileIsKeptAndWrittenAsTheNewHist
     } cases[] = {
         {"cut inside the third record",
          "[" + text(first) + "," + good + "," + text(third).chopped(20),
-         {"first", "second"}},
+         {QStringLiteral("first"), QStringLiteral("second")}},
         {"cut inside a file result",
          "[" + good + "," + text(first).first(text(first).indexOf("refus")),
-         {"second"}},
+         {QStringLiteral("second")}},
         {"a record with an unknown action between two good ones",
          "[" + text(third) + "," + unknownAction + "," + good + "]",
-         {"second", "third"}},
-        {"results given twice", "[" + twice + "," + text(third) + "]", {"third"}},
-        {"a member longer than any record holds", "[" + longName + "," + good + "]", {"second"}},
+         {QStringLiteral("second"), QStringLiteral("third")}},
+        {"results given twice", "[" + twice + "," + text(third) + "]", {QStringLiteral("third")}},
+        {"a member longer than any record holds",
+         "[" + longName + "," + good + "]",
+         {QStringLiteral("second")}},
         {"a file result longer than any holds",
          "[" + good + "," + text(longMessage) + "]",
-         {"second"}},
+         {QStringLiteral("second")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,7 +308,7 @@ TEST(HistoryStoreTest, WhatCouldBeReadOfADamagedFileIsKeptAndWrittenAsTheNewHist
 // the name otherwise reads as one whole document, to the same record.
 TEST(HistoryStoreTest, ARecordReadsTheSameWhicheverWayItsResultsAreWritten) {
     using Status = DeploymentRecord::FileResult::Status;
-    DeploymentRecord made = record(1.7e9, "site");
+    DeploymentRecord made = record(1.7e9, QStringLiteral("site"));
     made.fileResults = {{QStringLiteral("é/\\\"x.txt"), ChangeAction::delete_,
                          Status::notTransferred, QStringLiteral("«»")},
                         {QStringLiteral("b"), ChangeAction::add, Status::successful, {}}};

@@ -7,6 +7,7 @@
 #include "support/OddEntriesFolder.h"
 #include "support/UnreadableName.h"
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -578,7 +579,7 @@ TEST_F(ManualDeploymentTest, AFolderConfirmationAnsweredAfterTheProfileChangedIs
         chooser->gate.close();
         auto asking = app->requestLocalWriteAccess();
         // The folder is looked at off the main thread before the chooser opens.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser->requests.size() == 1u; }));
+        ASSERT_TRUE(vistrel::testing::waitUntil([&] { return chooser->requests.size() == 1u; }));
         chooser->gate.open();
         EXPECT_FALSE(testing::waitFor(std::move(asking)));
         EXPECT_FALSE(app->profile().sourceAllowsWriting);

@@ -54,7 +54,7 @@ bool settle(const std::function<bool()>& done) {
     return QTest::qWaitFor([&] { return done(); }, 30000);
 }
 
-TEST(RemoteEditingLiveModel, aServerFileIsEditedSentComparedAndReplaced) {
+TEST(RemoteEditingLiveModel, AServerFileIsEditedSentComparedAndReplaced) {
     std::unique_ptr<testing::ManualAccessDestination> served =
         testing::serverDestinationForThisTest(testing::Server::sftp, QStringLiteral("editing-"));
     if (!served)

@@ -116,7 +116,7 @@ protected:
     std::unique_ptr<AppModel> m_model;
 };
 
-TEST_P(RemoteHousekeepingLiveModel, whatTheProfileProtectsIsFoundButNeitherOfferedNorTouched) {
+TEST_P(RemoteHousekeepingLiveModel, WhatTheProfileProtectsIsFoundButNeitherOfferedNorTouched) {
     ManualAccessDestination& served = *m_destination;
     const QString protectedLeftover = leftoverOf(protectedFolder + QStringLiteral("/menu.html"));
     const QString freeLeftover = leftoverOf(QStringLiteral("page.html"));

@@ -119,11 +119,13 @@ TEST(UpdateCheckTest, AnswersFromElsewhereAreRefusedBeforeTheirBodyIsRead) {
     };
     const std::vector<Case> cases{
         {"the site itself", {endpoint, 200, published}, true},
-        {"another host", {QUrl("https://b.test/version.php"), 200, published}, false},
-        {"a host that only ends like the site's",
-         {QUrl("https://evil-a.test/version.php"), 200, published},
+        {"another host",
+         {QUrl(QStringLiteral("https://b.test/version.php")), 200, published},
          false},
-        {"plain http", {QUrl("http://a.test/version.php"), 200, published}, false},
+        {"a host that only ends like the site's",
+         {QUrl(QStringLiteral("https://evil-a.test/version.php")), 200, published},
+         false},
+        {"plain http", {QUrl(QStringLiteral("http://a.test/version.php")), 200, published}, false},
         {"no address", {QUrl(), 200, published}, false},
         {"not an HTTP response", {endpoint, std::nullopt, published}, false},
     };

@@ -66,7 +66,7 @@ Outcome fetch(const MakerSite& site, UpdateFetchOptions options = testOptions())
 }
 
 QJsonObject answer(int status, const QString& body) {
-    return {{"status", status}, {"body", body}};
+    return {{QStringLiteral("status"), status}, {QStringLiteral("body"), body}};
 }
 
 class UpdateFetchTest : public ::testing::Test {
@@ -84,37 +84,46 @@ TEST_F(UpdateFetchTest, AnswersOfTheSiteGiveTheVersionNothingOrARefusal) {
         Outcome expected;
     };
     const std::vector<Case> cases{
-        {"200 with a version only", answer(200, published), Offered{"1.3.0"}},
+        {"200 with a version only", answer(200, published), Offered{QStringLiteral("1.3.0")}},
         // The minimum is another system's: whatever it states, this one is offered the version.
         {"another system's minimum above this system's version",
-         answer(200, R"({"version":"3.0","minimumMacOS":"13.0"})"), Offered{"3.0"}},
+         answer(200, QStringLiteral(R"({"version":"3.0","minimumMacOS":"13.0"})")),
+         Offered{QStringLiteral("3.0")}},
         {"another system's minimum above any version",
-         answer(200, R"({"version":"1.3.0","minimumMacOS":"99"})"), Offered{"1.3.0"}},
+         answer(200, QStringLiteral(R"({"version":"1.3.0","minimumMacOS":"99"})")),
+         Offered{QStringLiteral("1.3.0")}},
         {"another system's minimum that is no version",
-         answer(200, R"({"version":"1.3.0","minimumMacOS":"Sonoma"})"), Offered{"1.3.0"}},
-        {"other members are ignored", answer(200, R"({"version":"1.3.0","notes":[1,{}]})"),
-         Offered{"1.3.0"}},
-        {"200 {}", answer(200, "{}"), NothingOffered{}},
-        {"200 with a null version", answer(200, R"({"version":null})"), NothingOffered{}},
-        {"404 {}", answer(404, "{}"), NothingOffered{}},
+         answer(200, QStringLiteral(R"({"version":"1.3.0","minimumMacOS":"Sonoma"})")),
+         Offered{QStringLiteral("1.3.0")}},
+        {"other members are ignored",
+         answer(200, QStringLiteral(R"({"version":"1.3.0","notes":[1,{}]})")),
+         Offered{QStringLiteral("1.3.0")}},
+        {"200 {}", answer(200, QStringLiteral("{}")), NothingOffered{}},
+        {"200 with a null version", answer(200, QStringLiteral(R"({"version":null})")),
+         NothingOffered{}},
+        {"404 {}", answer(404, QStringLiteral("{}")), NothingOffered{}},
         {"404 with a version", answer(404, published), Refused{}},
-        {"404 not JSON", answer(404, "<html>Not found</html>"), Refused{}},
+        {"404 not JSON", answer(404, QStringLiteral("<html>Not found</html>")), Refused{}},
         {"500", answer(500, published), Refused{}},
-        {"204 without a body", answer(204, ""), Refused{}},
-        {"200 empty body", answer(200, ""), Refused{}},
-        {"200 an array", answer(200, "[]"), Refused{}},
-        {"a version given as a number", answer(200, R"({"version":1.3})"), Refused{}},
-        {"a minimum given as a number", answer(200, R"({"version":"1.3.0","minimumMacOS":14})"),
+        {"204 without a body", answer(204, QStringLiteral("")), Refused{}},
+        {"200 empty body", answer(200, QStringLiteral("")), Refused{}},
+        {"200 an array", answer(200, QStringLiteral("[]")), Refused{}},
+        {"a version given as a number", answer(200, QStringLiteral(R"({"version":1.3})")),
          Refused{}},
-        {"nested junk", answer(200, R"({"version":{"version":["1.3.0"]}})"), Refused{}},
-        {"an invalid version", answer(200, R"({"version":"1.3-beta"})"), Refused{}},
-        {"a version with a leading space", answer(200, R"({"version":" 1.3"})"), Refused{}},
+        {"a minimum given as a number",
+         answer(200, QStringLiteral(R"({"version":"1.3.0","minimumMacOS":14})")), Refused{}},
+        {"nested junk", answer(200, QStringLiteral(R"({"version":{"version":["1.3.0"]}})")),
+         Refused{}},
+        {"an invalid version", answer(200, QStringLiteral(R"({"version":"1.3-beta"})")), Refused{}},
+        {"a version with a leading space", answer(200, QStringLiteral(R"({"version":" 1.3"})")),
+         Refused{}},
         {"invalid UTF-8",
-         {{"status", 200},
-          {"body_hex", QString::fromLatin1(QByteArray(R"({"version":"1.3.0","x":")").toHex() +
-                                           "c328" + QByteArray(R"("})").toHex())}},
+         {{QStringLiteral("status"), 200},
+          {QStringLiteral("body_hex"),
+           QString::fromLatin1(QByteArray(R"({"version":"1.3.0","x":")").toHex() + "c328" +
+                               QByteArray(R"("})").toHex())}},
          Refused{}},
-        {"truncated JSON", answer(200, R"({"version":"1.3.0")"), Refused{}},
+        {"truncated JSON", answer(200, QStringLiteral(R"({"version":"1.3.0")")), Refused{}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,34 +140,34 @@ TEST_F(UpdateFetchTest, ARedirectionIsRefusedAndNeverFollowed) {
     for (int status : {301, 302, 303, 307, 308}) {
         SCOPED_TRACE(status);
         const std::size_t before = m_server.requests().size();
-        QJsonObject redirect = answer(status, "");
-        redirect.insert("redirect", sameSite);
+        QJsonObject redirect = answer(status, QStringLiteral(""));
+        redirect.insert(QStringLiteral("redirect"), sameSite);
         m_server.answer(redirect);
         // Were it followed, this answer would be taken.
-        m_server.answer(answer(200, R"({"version":"9.9"})"));
+        m_server.answer(answer(200, QStringLiteral(R"({"version":"9.9"})")));
         EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
         EXPECT_EQ(m_server.faults().count(QStringLiteral("redirected")), ++redirections);
         EXPECT_EQ(m_server.requests().size(), before + 1);
         // The queued answer serves the next request instead, so the cases stay in step.
-        EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{"9.9"}));
+        EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{QStringLiteral("9.9")}));
     }
 }
 
 TEST_F(UpdateFetchTest, TheBodyIsBoundedAt65536Bytes) {
     const QByteArray document = R"({"version":"1.3.0"})";
     QJsonObject full = answer(200, QString::fromLatin1(document));
-    full.insert("filler", int(maximumVersionDocumentSize - document.size()));
+    full.insert(QStringLiteral("filler"), int(maximumVersionDocumentSize - document.size()));
     m_server.answer(full);
-    EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{"1.3.0"}));
+    EXPECT_EQ(fetch(m_server.site()), Outcome(Offered{QStringLiteral("1.3.0")}));
 
     QJsonObject over = full;
-    over.insert("filler", int(maximumVersionDocumentSize - document.size() + 1));
+    over.insert(QStringLiteral("filler"), int(maximumVersionDocumentSize - document.size() + 1));
     m_server.answer(over);
     EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
 
     // A body that never ends is cut off at the limit, long before any time-out.
-    QJsonObject endless = answer(200, "");
-    endless.insert("endless", true);
+    QJsonObject endless = answer(200, QStringLiteral(""));
+    endless.insert(QStringLiteral("endless"), true);
     m_server.answer(endless);
     EXPECT_EQ(fetch(m_server.site()), Outcome(Refused{}));
     EXPECT_EQ(m_server.faults(), (QStringList{QStringLiteral("filled"), QStringLiteral("filled"),
@@ -166,23 +175,28 @@ TEST_F(UpdateFetchTest, TheBodyIsBoundedAt65536Bytes) {
 }
 
 TEST_F(UpdateFetchTest, TheRequestCarriesExactlyTheThreeHeadersAndNoCookie) {
-    QJsonObject withCookie = answer(200, "{}");
-    withCookie.insert("headers", QJsonObject{{"Set-Cookie", "session=abc; Secure; Path=/"}});
+    QJsonObject withCookie = answer(200, QStringLiteral("{}"));
+    withCookie.insert(
+        QStringLiteral("headers"),
+        QJsonObject{{QStringLiteral("Set-Cookie"), QStringLiteral("session=abc; Secure; Path=/")}});
     m_server.answer(withCookie);
     EXPECT_EQ(fetch(m_server.site()), Outcome(NothingOffered{}));
-    m_server.answer(answer(200, "{}"));
+    m_server.answer(answer(200, QStringLiteral("{}")));
     EXPECT_EQ(fetch(m_server.site()), Outcome(NothingOffered{}));
 
     const auto requests = m_server.requests();
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& request : requests) {
         EXPECT_EQ(request.requestLine, QStringLiteral("GET /version.php HTTP/1.1"));
-        EXPECT_EQ(request.values("User-Agent"), QStringList{"Vistrel/1.2.0 (87)"});
-        EXPECT_EQ(request.values("Accept"), QStringList{"application/json"});
-        EXPECT_EQ(request.values("Accept-Language"), QStringList{"*"});
-        EXPECT_EQ(request.values("Host"),
+        EXPECT_EQ(request.values(QStringLiteral("User-Agent")),
+                  QStringList{QStringLiteral("Vistrel/1.2.0 (87)")});
+        EXPECT_EQ(request.values(QStringLiteral("Accept")),
+                  QStringList{QStringLiteral("application/json")});
+        EXPECT_EQ(request.values(QStringLiteral("Accept-Language")),
+                  QStringList{QStringLiteral("*")});
+        EXPECT_EQ(request.values(QStringLiteral("Host")),
                   QStringList{QStringLiteral("127.0.0.1:%1").arg(m_server.port())});
-        EXPECT_TRUE(request.values("Cookie").isEmpty());
+        EXPECT_TRUE(request.values(QStringLiteral("Cookie")).isEmpty());
         // Beyond the three, only what HTTP itself needs from the client library.
         for (const auto& [name, value] : request.headers) {
             const QString lower = name.toLower();
@@ -197,13 +211,13 @@ TEST_F(UpdateFetchTest, TheRequestCarriesExactlyTheThreeHeadersAndNoCookie) {
 TEST_F(UpdateFetchTest, ASlowOrSilentServerEndsInATimeOutNotInNoUpdate) {
     UpdateFetchOptions quick = testOptions();
     quick.transferTimeoutMilliseconds = 300;
-    QJsonObject stalled = answer(200, "");
-    stalled.insert("stall", true);
+    QJsonObject stalled = answer(200, QStringLiteral(""));
+    stalled.insert(QStringLiteral("stall"), true);
     m_server.answer(stalled);
     EXPECT_EQ(fetch(m_server.site(), quick), Outcome(UpdateTransportError::Case::timedOut));
 
-    QJsonObject slow = answer(200, R"({"version":"1.3.0"})");
-    slow.insert("delay", 2);
+    QJsonObject slow = answer(200, QStringLiteral(R"({"version":"1.3.0"})"));
+    slow.insert(QStringLiteral("delay"), 2);
     m_server.answer(slow);
     EXPECT_EQ(fetch(m_server.site(), quick), Outcome(UpdateTransportError::Case::timedOut));
     EXPECT_EQ(m_server.faults(),
@@ -218,9 +232,9 @@ TEST_F(UpdateFetchTest, APeerTricklingBytesIsStoppedAtTheDeadline) {
     // The body after the headers, or the whole answer from its status line on.
     for (const char* mode : {"trickle", "trickle_all"}) {
         SCOPED_TRACE(mode);
-        QJsonObject trickle = answer(200, R"({"version":"1.3.0"})");
-        trickle.insert("filler", 20);
-        trickle.insert(mode, 0.4);
+        QJsonObject trickle = answer(200, QStringLiteral(R"({"version":"1.3.0"})"));
+        trickle.insert(QStringLiteral("filler"), 20);
+        trickle.insert(QString::fromLatin1(mode), 0.4);
         m_server.answer(trickle);
         QElapsedTimer clock;
         clock.start();
@@ -244,11 +258,11 @@ TEST_F(UpdateFetchTest, TheUsersCheckDuringAStuckAutomaticOneRunsAfterIt) {
         return fetchPublishedVersion(site, std::move(options));
     };
     const std::unique_ptr<AppModel> model = fakes.makeModel();
-    QJsonObject trickle = answer(200, R"({"version":"1.3.0"})");
-    trickle.insert("filler", 20);
-    trickle.insert("trickle", 0.4);
+    QJsonObject trickle = answer(200, QStringLiteral(R"({"version":"1.3.0"})"));
+    trickle.insert(QStringLiteral("filler"), 20);
+    trickle.insert(QStringLiteral("trickle"), 0.4);
     m_server.answer(trickle);
-    m_server.answer(answer(200, R"({"version":"1.4.0"})"));
+    m_server.answer(answer(200, QStringLiteral(R"({"version":"1.4.0"})")));
 
     model->updates().checkForUpdatesIfDue(fakes.clock->now());
     ASSERT_TRUE(model->updates().isCheckingForUpdates());
@@ -266,13 +280,13 @@ TEST_F(UpdateFetchTest, TheUsersCheckDuringAStuckAutomaticOneRunsAfterIt) {
 TEST(UpdateFetchTransportTest, ACertificateOrAuthorityThatDoesNotFitIsATransportFailure) {
     MakerSiteServer otherName(QStringLiteral("DNS:other.invalid"));
     ASSERT_TRUE(otherName.isRunning());
-    otherName.answer(answer(200, R"({"version":"1.3.0"})"));
+    otherName.answer(answer(200, QStringLiteral(R"({"version":"1.3.0"})")));
     EXPECT_EQ(fetch(otherName.site()), Outcome(UpdateTransportError::Case::secureConnectionFailed));
 
     // The right name, but an authority nobody gave the check.
     MakerSiteServer untrusted;
     ASSERT_TRUE(untrusted.isRunning());
-    untrusted.answer(answer(200, R"({"version":"1.3.0"})"));
+    untrusted.answer(answer(200, QStringLiteral(R"({"version":"1.3.0"})")));
     const MakerSite withoutAuthority =
         MakerSite::make(QStringLiteral("https://127.0.0.1:%1").arg(untrusted.port()));
     EXPECT_EQ(fetch(withoutAuthority), Outcome(UpdateTransportError::Case::secureConnectionFailed));

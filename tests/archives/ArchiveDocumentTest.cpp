@@ -139,7 +139,9 @@ TEST(ArchiveDocumentTest, TheReaderAcceptsAndRefusesAsTheFormatSays) {
     const auto profiles = [&](int count) {
         return doc(withMember(base, QStringLiteral("profiles"), copies(firstProfile(base), count)));
     };
-    const auto invalid = [](const char* name) { return std::optional<QString>(name); };
+    const auto invalid = [](const char* name) {
+        return std::optional<QString>(QString::fromLatin1(name));
+    };
     const QJsonValue undefined(QJsonValue::Undefined);
     QJsonObject withLocal =
         withProfileMember(base, QStringLiteral("connectionProtocol"), QStringLiteral("local"));

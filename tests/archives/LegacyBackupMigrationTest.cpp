@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <future>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,8 +39,20 @@ protected:
         QDir().mkpath(path(relative));
         return m_bookmarks.make(path(relative));
     }
+    // The migration and the icon check look at folders, which the application does on its
+    // workers and never on the interface thread; so do the tests.
+    template <class F>
+    static auto offTheInterfaceThread(F work) {
+        return std::async(std::launch::async, std::move(work)).get();
+    }
     LegacyBackupMigrationResult migrate(const LegacyBackupMigrationInput& input) const {
-        return migrateLegacyBackups(input, m_bookmarks, m_volumes);
+        return offTheInterfaceThread(
+            [&] { return migrateLegacyBackups(input, m_bookmarks, m_volumes); });
+    }
+    std::optional<QString> removeCustomIcon(const QByteArray& root,
+                                            const std::optional<QString>& remembered) const {
+        return offTheInterfaceThread(
+            [&] { return backupFolderIcon::removeCustomIcon(root, remembered, m_bookmarks); });
     }
 
     QTemporaryDir m_top;
@@ -127,14 +140,13 @@ TEST_F(LegacyBackupMigrationTest, TheServiceRunsTheMigrationAndTheIconCheckFollo
     EXPECT_EQ(configuration(), QStringList{QStringLiteral("a.vistrel")});
 
     const QString folder = path(QStringLiteral("Vistrel/Configuration"));
-    EXPECT_EQ(backupFolderIcon::removeCustomIcon(root, std::nullopt, m_bookmarks), folder);
-    EXPECT_EQ(backupFolderIcon::removeCustomIcon(root, folder, m_bookmarks), folder);
+    EXPECT_EQ(removeCustomIcon(root, std::nullopt), folder);
+    EXPECT_EQ(removeCustomIcon(root, folder), folder);
     ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_EQ(::symlink(QFile::encodeName(path(QStringLiteral("Vistrel/Sauvegardes"))).constData(),
                         QFile::encodeName(folder).constData()),
               0);
-    EXPECT_EQ(backupFolderIcon::removeCustomIcon(root, QStringLiteral("/elsewhere"), m_bookmarks),
-              std::nullopt)
+    EXPECT_EQ(removeCustomIcon(root, QStringLiteral("/elsewhere")), std::nullopt)
         << "a link is never taken for the folder";
 }
 

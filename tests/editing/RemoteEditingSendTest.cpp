@@ -36,8 +36,8 @@ class RemoteEditingSendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server.offersUploadValidated = true;
-        server.addFolder("www");
-        server.addFile("www/index.php", "v1");
+        server.addFolder(QStringLiteral("www"));
+        server.addFile(QStringLiteral("www/index.php"), "v1");
         writeFile(copyPath(), "v2");
     }
 
@@ -97,12 +97,14 @@ private:
 TEST_F(RemoteEditingSendTest, SendsTheStagedCopyAndReportsItUnderTheFileName) {
     RemoteEditingService service = serviceOnFake();
     EXPECT_EQ(send(service, session()), Sha256::hex("v2"));
-    EXPECT_EQ(server.fileContent("www/index.php"), "v2");
+    EXPECT_EQ(server.fileContent(QStringLiteral("www/index.php")), "v2");
     EXPECT_EQ(checkpoints, 2);
     ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events.front(), (ManualTransferEvent{ManualTransferEvent::Planned{
-                                  "index.php", "www/index.php", false, 2}}));
-    EXPECT_EQ(events.back(), (ManualTransferEvent{ManualTransferEvent::Succeeded{"index.php"}}));
+    EXPECT_EQ(events.front(),
+              (ManualTransferEvent{ManualTransferEvent::Planned{
+                  QStringLiteral("index.php"), QStringLiteral("www/index.php"), false, 2}}));
+    EXPECT_EQ(events.back(),
+              (ManualTransferEvent{ManualTransferEvent::Succeeded{QStringLiteral("index.php")}}));
     for (std::size_t i = 1; i + 1 < events.size(); ++i) {
         const auto* progress = events[i].as<ManualTransferEvent::Progress>();
         ASSERT_NE(progress, nullptr);
@@ -113,7 +115,7 @@ TEST_F(RemoteEditingSendTest, SendsTheStagedCopyAndReportsItUnderTheFileName) {
 }
 
 TEST_F(RemoteEditingSendTest, AFileAtTheRootIsListedInTheRoot) {
-    server.addFile("index.php", "v1");
+    server.addFile(QStringLiteral("index.php"), "v1");
     QStringList listed;
     server.beforeCall = [&](Operation operation, QString path) -> QCoro::Task<void> {
         if (operation == Operation::list)
@@ -123,7 +125,7 @@ TEST_F(RemoteEditingSendTest, AFileAtTheRootIsListedInTheRoot) {
     RemoteEditingService service = serviceOnFake();
     send(service, session(QStringLiteral("index.php")));
     EXPECT_EQ(listed, QStringList({QString()}));
-    EXPECT_EQ(server.fileContent("index.php"), "v2");
+    EXPECT_EQ(server.fileContent(QStringLiteral("index.php")), "v2");
 }
 
 TEST_F(RemoteEditingSendTest, RefusesWhenTheServerNoLongerHoldsTheBaseline) {
@@ -132,16 +134,17 @@ TEST_F(RemoteEditingSendTest, RefusesWhenTheServerNoLongerHoldsTheBaseline) {
         std::function<void(testing::FakeManualAccess&)> change;
     };
     const std::vector<Case> cases{
-        {"changed", [](auto& fake) { fake.addFile("www/index.php", "v3"); }},
-        {"deleted", [](auto& fake) { fake.tree.erase("www/index.php"); }},
-        {"replaced by a folder", [](auto& fake) { fake.addFolder("www/index.php"); }},
-        {"replaced by a link", [](auto& fake) { fake.addLink("www/index.php"); }},
+        {"changed", [](auto& fake) { fake.addFile(QStringLiteral("www/index.php"), "v3"); }},
+        {"deleted", [](auto& fake) { fake.tree.erase(QStringLiteral("www/index.php")); }},
+        {"replaced by a folder",
+         [](auto& fake) { fake.addFolder(QStringLiteral("www/index.php")); }},
+        {"replaced by a link", [](auto& fake) { fake.addLink(QStringLiteral("www/index.php")); }},
     };
     for (const Case& row : cases) {
         testing::FakeManualAccess fake;
         fake.offersUploadValidated = true;
-        fake.addFolder("www");
-        fake.addFile("www/index.php", "v1");
+        fake.addFolder(QStringLiteral("www"));
+        fake.addFile(QStringLiteral("www/index.php"), "v1");
         row.change(fake);
         const auto before = fake.tree;
         RemoteEditingService service(pool, nullptr, fake.access());
@@ -150,12 +153,13 @@ TEST_F(RemoteEditingSendTest, RefusesWhenTheServerNoLongerHoldsTheBaseline) {
             << row.name;
         EXPECT_EQ(fake.calls(Operation::uploadValidated), 0) << row.name;
         EXPECT_EQ(fake.tree.size(), before.size());
-        EXPECT_EQ(fake.fileContent("www/index.php"),
-                  before.count("www/index.php")
-                      ? (before.at("www/index.php").kind == SnapshotKind::regularFile
-                             ? std::optional(before.at("www/index.php").content)
-                             : std::nullopt)
-                      : std::nullopt)
+        EXPECT_EQ(
+            fake.fileContent(QStringLiteral("www/index.php")),
+            before.count(QStringLiteral("www/index.php"))
+                ? (before.at(QStringLiteral("www/index.php")).kind == SnapshotKind::regularFile
+                       ? std::optional(before.at(QStringLiteral("www/index.php")).content)
+                       : std::nullopt)
+                : std::nullopt)
             << row.name;
         EXPECT_TRUE(events.empty());
     }
@@ -172,7 +176,7 @@ TEST_F(RemoteEditingSendTest, AChangeBetweenTheCheckAndTheUploadIsRefusedByTheDe
     EXPECT_EQ(errorCase<RemoteMutationError>(error),
               RemoteMutationError::Case::changedAfterAnalysis);
     EXPECT_EQ(classifySendFailure(error), SendFailureKind::conflict);
-    EXPECT_EQ(server.fileContent("www/index.php"), "someone else");
+    EXPECT_EQ(server.fileContent(QStringLiteral("www/index.php")), "someone else");
 }
 
 TEST_F(RemoteEditingSendTest, ACopyStillBeingWrittenIsNotSent) {
@@ -194,12 +198,12 @@ TEST_F(RemoteEditingSendTest, ACopyStillBeingWrittenIsNotSent) {
     editor.join();
     EXPECT_EQ(errorCase<RemoteEditingError>(error), RemoteEditingError::Case::changedLocally);
     EXPECT_EQ(accessCalls(), 0) << "the destination is not even opened";
-    EXPECT_EQ(server.fileContent("www/index.php"), "v1");
+    EXPECT_EQ(server.fileContent(QStringLiteral("www/index.php")), "v1");
 }
 
 TEST_F(RemoteEditingSendTest, ProtectedAndInternalPathsAreRefusedBeforeAnythingIsTouched) {
-    server.addFile("www/.htaccess", "v1");
-    server.addFile("www/a.vistrel-temp-1", "v1");
+    server.addFile(QStringLiteral("www/.htaccess"), "v1");
+    server.addFile(QStringLiteral("www/a.vistrel-temp-1"), "v1");
     const ProtectionPolicy builtIn(builtInProtectionRules());
     RemoteEditingService service = serviceOnFake();
     for (const QString& path :
@@ -236,7 +240,7 @@ TEST_F(RemoteEditingSendTest, AStoppedSendEndsAsACancellationWithTheServerUntouc
     });
     EXPECT_EQ(classifySendFailure(error), SendFailureKind::cancelled);
     EXPECT_EQ(server.calls(Operation::uploadValidated), 0);
-    EXPECT_EQ(server.fileContent("www/index.php"), "v1");
+    EXPECT_EQ(server.fileContent(QStringLiteral("www/index.php")), "v1");
 }
 
 TEST_F(RemoteEditingSendTest, WithoutAValidatedUploadNothingIsSentAfterTheCheck) {
@@ -246,10 +250,10 @@ TEST_F(RemoteEditingSendTest, WithoutAValidatedUploadNothingIsSentAfterTheCheck)
     EXPECT_EQ(errorCase<RemoteEditingError>(error), RemoteEditingError::Case::incompleteTransfer);
     EXPECT_EQ(server.calls(Operation::download), 1) << "the conflict check ran first";
     EXPECT_EQ(server.calls(Operation::upload), 0);
-    EXPECT_EQ(server.fileContent("www/index.php"), "v1");
+    EXPECT_EQ(server.fileContent(QStringLiteral("www/index.php")), "v1");
     EXPECT_TRUE(events.empty());
 
-    server.addFile("www/index.php", "v3");
+    server.addFile(QStringLiteral("www/index.php"), "v3");
     EXPECT_EQ(errorCase<RemoteEditingError>(thrownBy([&] { send(service, session()); })),
               RemoteEditingError::Case::conflict);
 }
@@ -281,7 +285,7 @@ TEST_F(RemoteEditingSendTest, ALocalTargetFolderEndsWithAnIncompleteTransfer) {
 }
 
 TEST_F(RemoteEditingSendTest, ReplacingAfterAComparisonExpectsTheComparedVersion) {
-    server.addFile("www/index.php", "v3");
+    server.addFile(QStringLiteral("www/index.php"), "v3");
     RemoteEditingService service = serviceOnFake();
     RemoteEditingSession edited = session();
     const RemoteEditingComparison comparison = testing::waitFor(service.compare(edited, QString()));
@@ -290,13 +294,13 @@ TEST_F(RemoteEditingSendTest, ReplacingAfterAComparisonExpectsTheComparedVersion
     EXPECT_EQ(comparison.remoteDigest, Sha256::hex("v3")) << "whatever the session's baseline";
 
     edited.baselineDigest = comparison.remoteDigest;
-    server.addFile("www/index.php", "v4");
+    server.addFile(QStringLiteral("www/index.php"), "v4");
     EXPECT_EQ(errorCase<RemoteEditingError>(thrownBy([&] { send(service, edited); })),
               RemoteEditingError::Case::conflict)
         << "changed again since the comparison";
-    server.addFile("www/index.php", "v3");
+    server.addFile(QStringLiteral("www/index.php"), "v3");
     EXPECT_EQ(send(service, edited), Sha256::hex("v2"));
-    EXPECT_EQ(server.fileContent("www/index.php"), "v2");
+    EXPECT_EQ(server.fileContent(QStringLiteral("www/index.php")), "v2");
 }
 
 TEST_F(RemoteEditingSendTest, ComparesOnlyTextsUpToOneMebibyte) {
@@ -317,7 +321,7 @@ TEST_F(RemoteEditingSendTest, ComparesOnlyTextsUpToOneMebibyte) {
     };
     for (const Case& row : cases) {
         writeFile(copyPath(), row.local);
-        server.addFile("www/index.php", row.remote);
+        server.addFile(QStringLiteral("www/index.php"), row.remote);
         RemoteEditingService service = serviceOnFake();
         const auto error =
             thrownBy([&] { testing::waitFor(service.compare(session(), QString())); });
@@ -328,7 +332,7 @@ TEST_F(RemoteEditingSendTest, ComparesOnlyTextsUpToOneMebibyte) {
                       RemoteEditingError::Case::comparisonUnavailable)
                 << row.name;
     }
-    server.tree.erase("www/index.php");
+    server.tree.erase(QStringLiteral("www/index.php"));
     RemoteEditingService service = serviceOnFake();
     EXPECT_EQ(errorCase<RemoteEditingError>(
                   thrownBy([&] { testing::waitFor(service.compare(session(), QString())); })),

@@ -72,16 +72,18 @@ private:
 };
 
 TEST_F(RemoteEditingServiceTest, PreparesAFreePlaceWithItsFoldersAndAPrivateProfileFolder) {
-    ASSERT_TRUE(QDir().mkpath(at("Site")));
-    ASSERT_EQ(::chmod(QFile::encodeName(at("Site")).constData(), 0755), 0);
-    const auto prepared = prepare("Site", "www/inc/index.php");
-    EXPECT_EQ(prepared.url, QDir(workspace()).canonicalPath() + "/Site/www/inc/index.php");
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("Site"))));
+    ASSERT_EQ(::chmod(QFile::encodeName(at(QStringLiteral("Site"))).constData(), 0755), 0);
+    const auto prepared = prepare(QStringLiteral("Site"), QStringLiteral("www/inc/index.php"));
+    EXPECT_EQ(prepared.url,
+              QDir(workspace()).canonicalPath() + QStringLiteral("/Site/www/inc/index.php"));
     EXPECT_EQ(prepared.preservedCopy, std::nullopt);
-    EXPECT_EQ(modeOf(at("Site")), 0700u) << "set again on every preparation";
-    EXPECT_EQ(treeOf(workspace()), QStringList({"Site", "Site/www", "Site/www/inc"}));
+    EXPECT_EQ(modeOf(at(QStringLiteral("Site"))), 0700u) << "set again on every preparation";
+    EXPECT_EQ(treeOf(workspace()), QStringList({QStringLiteral("Site"), QStringLiteral("Site/www"),
+                                                QStringLiteral("Site/www/inc")}));
 
-    const auto atTop = prepare("Site", "index.php");
-    EXPECT_EQ(atTop.url, QDir(workspace()).canonicalPath() + "/Site/index.php");
+    const auto atTop = prepare(QStringLiteral("Site"), QStringLiteral("index.php"));
+    EXPECT_EQ(atTop.url, QDir(workspace()).canonicalPath() + QStringLiteral("/Site/index.php"));
 }
 
 TEST_F(RemoteEditingServiceTest, MovesAnOlderCopyAsideUnderADatedName) {
@@ -96,12 +98,16 @@ TEST_F(RemoteEditingServiceTest, MovesAnOlderCopyAsideUnderADatedName) {
         QString preserved;
     };
     const std::vector<Case> cases{
-        {"www/index.php", {}, "www/index (2026-03-04 05-06-07).php"},
-        {"www/index.php",
-         {"www/index (2026-03-04 05-06-07).php"},
-         "www/index (2026-03-04 05-06-07 2).php"},
-        {"Makefile", {}, "Makefile (2026-03-04 05-06-07)"},
-        {"archive.tar.gz", {}, "archive.tar (2026-03-04 05-06-07).gz"},
+        {QStringLiteral("www/index.php"),
+         {},
+         QStringLiteral("www/index (2026-03-04 05-06-07).php")},
+        {QStringLiteral("www/index.php"),
+         {QStringLiteral("www/index (2026-03-04 05-06-07).php")},
+         QStringLiteral("www/index (2026-03-04 05-06-07 2).php")},
+        {QStringLiteral("Makefile"), {}, QStringLiteral("Makefile (2026-03-04 05-06-07)")},
+        {QStringLiteral("archive.tar.gz"),
+         {},
+         QStringLiteral("archive.tar (2026-03-04 05-06-07).gz")},
     };
     for (const Case& row : cases) {
         const QString folder = QStringLiteral("P") + QString::number(&row - cases.data());
@@ -125,11 +131,11 @@ TEST_F(RemoteEditingServiceTest, MovesAnOlderCopyAsideUnderADatedName) {
 }
 
 TEST_F(RemoteEditingServiceTest, RefusesWhatIsNotAFileAtTheCopysPlaceOrOnTheWay) {
-    ASSERT_TRUE(QDir().mkpath(at("Site/www/index.php")));
-    ASSERT_TRUE(QDir().mkpath(at("Site/linked")));
-    ASSERT_TRUE(QFile::link(sentinel(), at("Site/www/link.php")));
-    ASSERT_TRUE(QFile::link(outside(), at("Site/out")));
-    ASSERT_TRUE(QFile::link(outside(), at("Elsewhere")));
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("Site/www/index.php"))));
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("Site/linked"))));
+    ASSERT_TRUE(QFile::link(sentinel(), at(QStringLiteral("Site/www/link.php"))));
+    ASSERT_TRUE(QFile::link(outside(), at(QStringLiteral("Site/out"))));
+    ASSERT_TRUE(QFile::link(outside(), at(QStringLiteral("Elsewhere"))));
     const QStringList before = treeOf(workspace());
 
     struct Case {
@@ -138,17 +144,24 @@ TEST_F(RemoteEditingServiceTest, RefusesWhatIsNotAFileAtTheCopysPlaceOrOnTheWay)
         ManualTransferError::Case expected;
     };
     const std::vector<Case> cases{
-        {"Site", "www/index.php", ManualTransferError::Case::unsupportedEntry},
-        {"Site", "www/link.php", ManualTransferError::Case::unsupportedEntry},
-        {"Site", "out/new/a.txt", ManualTransferError::Case::unsupportedEntry},
-        {"Elsewhere", "a.txt", ManualTransferError::Case::unsupportedEntry},
-        {"Site", "../x.txt", ManualTransferError::Case::invalidPath},
-        {"Site", "/etc/passwd", ManualTransferError::Case::invalidPath},
-        {"Site", "a//b.txt", ManualTransferError::Case::invalidPath},
-        {"..", "a.txt", ManualTransferError::Case::invalidPath},
-        {"../..", "a.txt", ManualTransferError::Case::invalidPath},
-        {"a/b", "a.txt", ManualTransferError::Case::invalidPath},
-        {"", "a.txt", ManualTransferError::Case::invalidPath},
+        {QStringLiteral("Site"), QStringLiteral("www/index.php"),
+         ManualTransferError::Case::unsupportedEntry},
+        {QStringLiteral("Site"), QStringLiteral("www/link.php"),
+         ManualTransferError::Case::unsupportedEntry},
+        {QStringLiteral("Site"), QStringLiteral("out/new/a.txt"),
+         ManualTransferError::Case::unsupportedEntry},
+        {QStringLiteral("Elsewhere"), QStringLiteral("a.txt"),
+         ManualTransferError::Case::unsupportedEntry},
+        {QStringLiteral("Site"), QStringLiteral("../x.txt"),
+         ManualTransferError::Case::invalidPath},
+        {QStringLiteral("Site"), QStringLiteral("/etc/passwd"),
+         ManualTransferError::Case::invalidPath},
+        {QStringLiteral("Site"), QStringLiteral("a//b.txt"),
+         ManualTransferError::Case::invalidPath},
+        {QStringLiteral(".."), QStringLiteral("a.txt"), ManualTransferError::Case::invalidPath},
+        {QStringLiteral("../.."), QStringLiteral("a.txt"), ManualTransferError::Case::invalidPath},
+        {QStringLiteral("a/b"), QStringLiteral("a.txt"), ManualTransferError::Case::invalidPath},
+        {QStringLiteral(""), QStringLiteral("a.txt"), ManualTransferError::Case::invalidPath},
     };
     for (const Case& row : cases) {
         const auto error = thrownBy([&] { prepare(row.folder, row.path); });
@@ -162,7 +175,7 @@ TEST_F(RemoteEditingServiceTest, ProfileNamesBecomeOneSafeFolderOrAClearError) {
     for (const QString& name : {QStringLiteral("../.."), QStringLiteral("...."),
                                 QStringLiteral("a\u0001b\nc"), QStringLiteral("-rf")}) {
         const QString folder = sanitizedFileName(name);
-        const auto prepared = prepare(folder, "a.txt");
+        const auto prepared = prepare(folder, QStringLiteral("a.txt"));
         EXPECT_EQ(QFileInfo(prepared.url).dir().canonicalPath(),
                   QDir(workspace()).canonicalPath() + u'/' + folder)
             << name.toStdString();
@@ -172,16 +185,16 @@ TEST_F(RemoteEditingServiceTest, ProfileNamesBecomeOneSafeFolderOrAClearError) {
     const QStringList before = treeOf(workspace());
     const QString wide = sanitizedFileName(QString(90, u'x').replace(u'x', QStringLiteral("😀")));
     ASSERT_EQ(wide.size(), 160) << "80 graphemes kept";
-    const auto error = thrownBy([&] { prepare(wide, "a.txt"); });
+    const auto error = thrownBy([&] { prepare(wide, QStringLiteral("a.txt")); });
     EXPECT_EQ(errorCase<ManualTransferError>(error), ManualTransferError::Case::invalidPath);
     EXPECT_EQ(treeOf(workspace()), before) << "a name too long for the system creates nothing";
 }
 
 TEST_F(RemoteEditingServiceTest, RemovesACopyAndPrunesEmptyFoldersUpToTheWorkspace) {
-    writeFile(at("Site/a/b/index.php"), "copy");
-    writeFile(at("Site/a/.DS_Store"), "finder");
+    writeFile(at(QStringLiteral("Site/a/b/index.php")), "copy");
+    writeFile(at(QStringLiteral("Site/a/.DS_Store")), "finder");
     const QString digest = Sha256::hex("copy");
-    const QString copy = at("Site/a/b/index.php");
+    const QString copy = at(QStringLiteral("Site/a/b/index.php"));
 
     EXPECT_FALSE(testing::waitFor(service.removeLocalCopy(copy, workspace(), QString(64, u'0'))));
     EXPECT_EQ(readFile(copy), "copy") << "another content is left";
@@ -190,16 +203,17 @@ TEST_F(RemoteEditingServiceTest, RemovesACopyAndPrunesEmptyFoldersUpToTheWorkspa
     EXPECT_EQ(treeOf(workspace()), QStringList()) << "Site/a/b, Site/a and Site pruned";
     EXPECT_TRUE(QFileInfo(workspace()).isDir()) << "never the workspace itself";
 
-    writeFile(at("Site/keep.txt"), "other");
-    writeFile(at("Site/a/index.php"), "modified");
-    EXPECT_TRUE(testing::waitFor(
-        service.removeLocalCopy(at("Site/a/index.php"), workspace(), std::nullopt)));
-    EXPECT_EQ(treeOf(workspace()), QStringList({"Site", "Site/keep.txt"}))
+    writeFile(at(QStringLiteral("Site/keep.txt")), "other");
+    writeFile(at(QStringLiteral("Site/a/index.php")), "modified");
+    EXPECT_TRUE(testing::waitFor(service.removeLocalCopy(at(QStringLiteral("Site/a/index.php")),
+                                                         workspace(), std::nullopt)));
+    EXPECT_EQ(treeOf(workspace()),
+              QStringList({QStringLiteral("Site"), QStringLiteral("Site/keep.txt")}))
         << "a folder holding another file stops the pruning";
 
     EXPECT_NE(thrownBy([&] {
-                  testing::waitFor(
-                      service.removeLocalCopy(at("Site/gone.txt"), workspace(), std::nullopt));
+                  testing::waitFor(service.removeLocalCopy(at(QStringLiteral("Site/gone.txt")),
+                                                           workspace(), std::nullopt));
               }),
               nullptr)
         << "a missing copy is an error";
@@ -211,12 +225,12 @@ TEST_F(RemoteEditingServiceTest, RemovesACopyAndPrunesEmptyFoldersUpToTheWorkspa
 }
 
 TEST_F(RemoteEditingServiceTest, RecoversCopiesOfAnEarlierRunAndLeavesAnythingElseAlone) {
-    writeFile(at("Site/www/unchanged.php"), "baseline");
-    writeFile(at("Site/www/modified.php"), "edited");
-    writeFile(outside() + "/x", "outside");
-    ASSERT_TRUE(QFile::link(outside(), at("Site/out")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(at("Site/fifo")).constData(), 0600), 0);
-    ASSERT_TRUE(QDir().mkpath(at("Site/folder.php")));
+    writeFile(at(QStringLiteral("Site/www/unchanged.php")), "baseline");
+    writeFile(at(QStringLiteral("Site/www/modified.php")), "edited");
+    writeFile(outside() + QStringLiteral("/x"), "outside");
+    ASSERT_TRUE(QFile::link(outside(), at(QStringLiteral("Site/out"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("Site/fifo"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("Site/folder.php"))));
     const QString baseline = Sha256::hex("baseline");
 
     struct Case {
@@ -225,17 +239,17 @@ TEST_F(RemoteEditingServiceTest, RecoversCopiesOfAnEarlierRunAndLeavesAnythingEl
         bool throws;
     };
     const std::vector<Case> cases{
-        {"index.php", std::nullopt, false},
-        {"Site/www/missing.php", std::nullopt, false},
-        {"Missing/www/a.php", std::nullopt, false},
-        {"Site/www/modified.php", true, false},
-        {"Site/fifo", true, false},
-        {"Site/folder.php", true, false},
-        {"../../.bashrc", std::nullopt, true},
-        {"/etc/passwd", std::nullopt, true},
-        {"Site/../../x", std::nullopt, true},
-        {"Site/out/x", std::nullopt, true},
-        {"Site/www/unchanged.php", false, false},
+        {QStringLiteral("index.php"), std::nullopt, false},
+        {QStringLiteral("Site/www/missing.php"), std::nullopt, false},
+        {QStringLiteral("Missing/www/a.php"), std::nullopt, false},
+        {QStringLiteral("Site/www/modified.php"), true, false},
+        {QStringLiteral("Site/fifo"), true, false},
+        {QStringLiteral("Site/folder.php"), true, false},
+        {QStringLiteral("../../.bashrc"), std::nullopt, true},
+        {QStringLiteral("/etc/passwd"), std::nullopt, true},
+        {QStringLiteral("Site/../../x"), std::nullopt, true},
+        {QStringLiteral("Site/out/x"), std::nullopt, true},
+        {QStringLiteral("Site/www/unchanged.php"), false, false},
     };
     for (const Case& row : cases) {
         std::optional<bool> result;
@@ -247,50 +261,54 @@ TEST_F(RemoteEditingServiceTest, RecoversCopiesOfAnEarlierRunAndLeavesAnythingEl
             EXPECT_EQ(result, row.expected) << row.path.toStdString();
         }
     }
-    EXPECT_EQ(readFile(outside() + "/x"), "outside");
-    QFile::remove(outside() + "/x");
-    EXPECT_EQ(treeOf(workspace()), QStringList({"Site", "Site/fifo", "Site/folder.php", "Site/out",
-                                                "Site/www", "Site/www/modified.php"}));
-    EXPECT_EQ(readFile(at("Site/www/modified.php")), "edited");
+    EXPECT_EQ(readFile(outside() + QStringLiteral("/x")), "outside");
+    QFile::remove(outside() + QStringLiteral("/x"));
+    EXPECT_EQ(treeOf(workspace()),
+              QStringList({QStringLiteral("Site"), QStringLiteral("Site/fifo"),
+                           QStringLiteral("Site/folder.php"), QStringLiteral("Site/out"),
+                           QStringLiteral("Site/www"), QStringLiteral("Site/www/modified.php")}));
+    EXPECT_EQ(readFile(at(QStringLiteral("Site/www/modified.php"))), "edited");
 }
 
 TEST_F(RemoteEditingServiceTest, PollingReusesTheDigestWhileSizeAndDateHold) {
-    writeFile(at("Site/a.txt"), "one");
-    const FileSnapshot first = testing::waitFor(service.snapshot(at("Site/a.txt")));
+    writeFile(at(QStringLiteral("Site/a.txt")), "one");
+    const FileSnapshot first = testing::waitFor(service.snapshot(at(QStringLiteral("Site/a.txt"))));
     EXPECT_EQ(first.sha256, Sha256::hex("one"));
     EXPECT_EQ(first.relativePath, QStringLiteral("a.txt"));
 
     // A digest no hashing could give: it comes back only when the file was not read.
     FileSnapshot previous = first;
     previous.sha256 = QString(64, u'f');
-    EXPECT_EQ(testing::waitFor(service.checkLocalCopy(at("Site/a.txt"), previous)), previous);
+    EXPECT_EQ(testing::waitFor(service.checkLocalCopy(at(QStringLiteral("Site/a.txt")), previous)),
+              previous);
 
-    writeFile(at("Site/a.txt"), "longer");
+    writeFile(at(QStringLiteral("Site/a.txt")), "longer");
     const FileSnapshot changed =
-        testing::waitFor(service.checkLocalCopy(at("Site/a.txt"), previous));
+        testing::waitFor(service.checkLocalCopy(at(QStringLiteral("Site/a.txt")), previous));
     EXPECT_EQ(changed.sha256, Sha256::hex("longer"));
     EXPECT_EQ(changed.size, 6);
 
-    ASSERT_EQ(::mkfifo(QFile::encodeName(at("Site/fifo")).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(sentinel(), at("Site/link")));
-    for (const char* name : {"Site/fifo", "Site/link"})
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("Site/fifo"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(sentinel(), at(QStringLiteral("Site/link"))));
+    for (const QString& name : {QStringLiteral("Site/fifo"), QStringLiteral("Site/link")})
         EXPECT_EQ(errorCase<ManualTransferError>(
                       thrownBy([&] { testing::waitFor(service.snapshot(at(name))); })),
                   ManualTransferError::Case::unsupportedEntry)
-            << name;
+            << name.toStdString();
 }
 
 TEST_F(RemoteEditingServiceTest, MakesPrivateTemporaryFoldersWithoutLinksInTheirPath) {
-    const QString linked = temporary.path() + "/via-link";
+    const QString linked = temporary.path() + QStringLiteral("/via-link");
     ASSERT_TRUE(QFile::link(temporary.path(), linked));
     qputenv("TMPDIR", linked.toLocal8Bit());
     const QString folder = testing::waitFor(service.makeEditingDirectory());
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
     EXPECT_EQ(QFileInfo(folder).dir().path(), QDir(temporary.path()).canonicalPath());
-    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("Vistrel-edit-"));
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("Vistrel-edit-")));
     EXPECT_EQ(QFileInfo(folder).fileName().size(), 13 + 36);
     EXPECT_EQ(QFileInfo(folder).fileName(),
-              QFileInfo(folder).fileName().toUpper().replace("VISTREL-EDIT-", "Vistrel-edit-"));
+              QFileInfo(folder).fileName().toUpper().replace(QStringLiteral("VISTREL-EDIT-"),
+                                                             QStringLiteral("Vistrel-edit-")));
     EXPECT_EQ(modeOf(folder), 0700u);
     editing::removeEditingDirectory(folder);
     EXPECT_FALSE(QFileInfo::exists(folder));

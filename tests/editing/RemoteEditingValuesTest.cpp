@@ -92,23 +92,25 @@ TEST(RemoteEditingCopyRecordTest, StoresCompactObjectsWithExactlyTheTwoMembers) 
 
 RemoteEditingSession sessionAt(const QString& localURL, const QString& scopeRoot) {
     const FileSnapshot copy = copyState(1, 1, digestA);
-    return RemoteEditingSession::opened(QUuid::createUuid(), SyncProfile(QUuid::createUuid(), "S"),
-                                        QStringLiteral("www/index.php"), localURL, scopeRoot,
-                                        std::nullopt, copy);
+    return RemoteEditingSession::opened(
+        QUuid::createUuid(), SyncProfile(QUuid::createUuid(), QStringLiteral("S")),
+        QStringLiteral("www/index.php"), localURL, scopeRoot, std::nullopt, copy);
 }
 
 TEST(RemoteEditingCopyRecordTest, RecordsOnlyCopiesStrictlyInsideTheirWorkspace) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir().mkpath(dir.path() + "/real/workspace"));
-    ASSERT_TRUE(QFile::link(dir.path() + "/real/workspace", dir.path() + "/link"));
-    const QString workspace = QDir(dir.path() + "/real/workspace").canonicalPath();
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/real/workspace")));
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/real/workspace"),
+                            dir.path() + QStringLiteral("/link")));
+    const QString workspace = QDir(dir.path() + QStringLiteral("/real/workspace")).canonicalPath();
     const std::vector<RemoteEditingSession> sessions{
-        sessionAt(workspace + "/Site/www/index.php", workspace),
-        sessionAt(workspace + "/Site/www/index.php", dir.path() + "/link"),
-        sessionAt(workspace + "x/Site/a.txt", workspace),
-        sessionAt(dir.path() + "/elsewhere/a.txt", workspace),
+        sessionAt(workspace + QStringLiteral("/Site/www/index.php"), workspace),
+        sessionAt(workspace + QStringLiteral("/Site/www/index.php"),
+                  dir.path() + QStringLiteral("/link")),
+        sessionAt(workspace + QStringLiteral("x/Site/a.txt"), workspace),
+        sessionAt(dir.path() + QStringLiteral("/elsewhere/a.txt"), workspace),
         sessionAt(workspace, workspace),
-        sessionAt(workspace + "/Site/../../escape.txt", workspace),
+        sessionAt(workspace + QStringLiteral("/Site/../../escape.txt"), workspace),
     };
     const std::vector<RemoteEditingCopyRecord> expected{
         {QStringLiteral("Site/www/index.php"), digestA},
@@ -159,19 +161,22 @@ TEST(RemoteEditingErrorTest, SendFailuresAreSortedIntoConflictsCancellationsAndT
     const std::vector<std::pair<std::exception_ptr, SendFailureKind>> cases{
         {std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::conflict)),
          SendFailureKind::conflict},
-        {std::make_exception_ptr(ManualTransferError::changed("a")), SendFailureKind::conflict},
+        {std::make_exception_ptr(ManualTransferError::changed(QStringLiteral("a"))),
+         SendFailureKind::conflict},
+        {std::make_exception_ptr(RemoteMutationError(RemoteMutationError::Case::unresolvedConflict,
+                                                     QStringLiteral("a"))),
+         SendFailureKind::conflict},
+        {wrapped(std::make_exception_ptr(RemoteMutationError(
+             RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("a")))),
+         SendFailureKind::conflict},
         {std::make_exception_ptr(
-             RemoteMutationError(RemoteMutationError::Case::unresolvedConflict, "a")),
-         SendFailureKind::conflict},
-        {wrapped(std::make_exception_ptr(
-             RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, "a"))),
-         SendFailureKind::conflict},
-        {std::make_exception_ptr(RemoteMutationError(RemoteMutationError::Case::cannotVerify, "a")),
+             RemoteMutationError(RemoteMutationError::Case::cannotVerify, QStringLiteral("a"))),
          SendFailureKind::other},
         {std::make_exception_ptr(CancellationError()), SendFailureKind::cancelled},
         {std::make_exception_ptr(RemoteEditingError(RemoteEditingError::Case::changedLocally)),
          SendFailureKind::other},
-        {std::make_exception_ptr(ManualTransferError::protectedPath("a")), SendFailureKind::other},
+        {std::make_exception_ptr(ManualTransferError::protectedPath(QStringLiteral("a"))),
+         SendFailureKind::other},
         {std::make_exception_ptr(std::runtime_error("x")), SendFailureKind::other},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -253,7 +258,8 @@ TEST(RemoteEditingTransitionTest, FollowsTheTable) {
          std::nullopt},
         {"conflict", State::sending, failed(conflictError), State::conflict},
         {"changed", State::sending,
-         failed(std::make_exception_ptr(ManualTransferError::changed("x"))), State::conflict},
+         failed(std::make_exception_ptr(ManualTransferError::changed(QStringLiteral("x")))),
+         State::conflict},
         {"cancelled", State::sending, failed(std::make_exception_ptr(CancellationError())),
          State::paused},
         {"other while sending", State::sending,
@@ -271,7 +277,8 @@ TEST(RemoteEditingTransitionTest, FollowsTheTable) {
          std::nullopt},
     };
     for (const TransitionCase& row : cases) {
-        RemoteEditingSession session = sessionAt("/w/Site/www/index.php", "/w");
+        RemoteEditingSession session =
+            sessionAt(QStringLiteral("/w/Site/www/index.php"), QStringLiteral("/w"));
         session.localSnapshot = changedCopy;
         session.state = row.from;
         session.message = WordedText::verbatim(QStringLiteral("ancien"));
@@ -282,14 +289,16 @@ TEST(RemoteEditingTransitionTest, FollowsTheTable) {
 
 TEST(RemoteEditingTransitionTest, CarriesTheSideEffectsOfEachStep) {
     const Date now = Date::fromSecondsSince1970(5000);
-    RemoteEditingSession session = sessionAt("/w/Site/www/index.php", "/w");
+    RemoteEditingSession session =
+        sessionAt(QStringLiteral("/w/Site/www/index.php"), QStringLiteral("/w"));
     const FileSnapshot touched = copyState(1, 300, digestA);
     auto after = transitioned(session, {RemoteEditingEvent::SaveAccepted{touched, now}});
     EXPECT_EQ(after->localSnapshot, touched);
     EXPECT_EQ(after->lastSavedAt, std::nullopt) << "the content did not change";
 
     session.state = State::conflict;
-    session.comparison = RemoteEditingComparison{"local", "remote", digestC};
+    session.comparison =
+        RemoteEditingComparison{QStringLiteral("local"), QStringLiteral("remote"), digestC};
     session.message = WordedText::verbatim(QStringLiteral("conflit"));
     after = transitioned(session, {RemoteEditingEvent::SendStarted{true}});
     ASSERT_TRUE(after);
@@ -301,7 +310,8 @@ TEST(RemoteEditingTransitionTest, CarriesTheSideEffectsOfEachStep) {
         << "replacing needs a comparison";
 
     // Saved again while sending: the old content went out, so the copy stays modified.
-    RemoteEditingSession sending = sessionAt("/w/Site/www/index.php", "/w");
+    RemoteEditingSession sending =
+        sessionAt(QStringLiteral("/w/Site/www/index.php"), QStringLiteral("/w"));
     sending.state = State::sending;
     sending =
         *transitioned(sending, {RemoteEditingEvent::SaveAccepted{copyState(9, 400, digestC), now}});

@@ -184,13 +184,16 @@ TEST(AutoDeploymentReportTest, ListsRunningThenWaitingThenLatestFinishedFirst) {
     report.apply(T::succeeded(QStringLiteral("A"), 1));
     report.apply(T::failed(QStringLiteral("B"), QStringLiteral("refusé")));
     report.finishUnconfirmed();
-    EXPECT_EQ(displayedPaths(report), QStringList({"C", "D", "B", "A"}));
+    EXPECT_EQ(displayedPaths(report), QStringList({QStringLiteral("C"), QStringLiteral("D"),
+                                                   QStringLiteral("B"), QStringLiteral("A")}));
 
     AutoDeploymentReport running(changes({"w1", "done", "t", "w2", "t2"}));
     running.apply(T::succeeded(QStringLiteral("done"), 1));
     running.apply(T::started(QStringLiteral("t2"), 1));
     running.apply(T::started(QStringLiteral("t"), 2));
-    EXPECT_EQ(displayedPaths(running), QStringList({"t", "t2", "w1", "w2", "done"}));
+    EXPECT_EQ(displayedPaths(running),
+              QStringList({QStringLiteral("t"), QStringLiteral("t2"), QStringLiteral("w1"),
+                           QStringLiteral("w2"), QStringLiteral("done")}));
     // The screen's order is computed; the rows themselves stay in plan order.
     EXPECT_EQ(running.rows[0].change.relativePath, QStringLiteral("w1"));
 }

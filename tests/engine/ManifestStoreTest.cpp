@@ -188,7 +188,7 @@ TEST_F(ManifestStoreTest, FileIsNamedByTheDigestOfTheKeyInAPrivateFolder) {
 
     EXPECT_EQ(store.load(profile), ManifestEntriesByPath{}) << "a missing file is empty";
     EXPECT_EQ(modeOf(manifests()), 0700u) << "loading creates the folder";
-    EXPECT_EQ(store.fileURL(profile), manifests() + u'/' + expected);
+    EXPECT_EQ(store.filePath(profile), manifests() + u'/' + expected);
 
     // A local target's key holds accented paths: their UTF-8 bytes are hashed.
     SyncProfile local = profile;
@@ -196,7 +196,7 @@ TEST_F(ManifestStoreTest, FileIsNamedByTheDigestOfTheKeyInAPrivateFolder) {
     local.targetPath = QStringLiteral("/media/nas/site");
     local.sourcePath = QStringLiteral("/home/me/\u00c9t\u00e9");
     EXPECT_EQ(
-        QFileInfo(store.fileURL(local)).fileName(),
+        QFileInfo(store.filePath(local)).fileName(),
         QStringLiteral("1e421c091d3d14236997c2b40a87127fde1c265923ddec236fea0293c751fc59.json"));
 
     store.save(manifestOf({entry(QStringLiteral("a.txt"))}), profile);
@@ -208,8 +208,8 @@ TEST_F(ManifestStoreTest, ProfilesShareAFileOnlyWhenTheirKeysAgree) {
     upperHost.host = QStringLiteral("EXAMPLE.com");
     SyncProfile upperUser = profile;
     upperUser.username = QStringLiteral("Deploy");
-    EXPECT_EQ(store.fileURL(upperHost), store.fileURL(profile));
-    EXPECT_NE(store.fileURL(upperUser), store.fileURL(profile));
+    EXPECT_EQ(store.filePath(upperHost), store.filePath(profile));
+    EXPECT_NE(store.filePath(upperUser), store.filePath(profile));
 }
 
 TEST_F(ManifestStoreTest, WritesSortedPrettyJsonWithWholeSecondsAndReadsItBack) {
@@ -235,7 +235,7 @@ TEST_F(ManifestStoreTest, WritesSortedPrettyJsonWithWholeSecondsAndReadsItBack) 
     }
 }
 )";
-    EXPECT_EQ(contents(store.fileURL(profile)), expected);
+    EXPECT_EQ(contents(store.filePath(profile)), expected);
 
     ManifestEntry truncated = fractional;
     truncated.remoteModifiedAt = halfPastEight;
@@ -244,7 +244,7 @@ TEST_F(ManifestStoreTest, WritesSortedPrettyJsonWithWholeSecondsAndReadsItBack) 
 }
 
 TEST_F(ManifestStoreTest, LookupsAreByTheNfcFormOfStoredPaths) {
-    write(store.fileURL(profile), R"({"cafe\u0301.txt": {"localSHA256": "x",
+    write(store.filePath(profile), R"({"cafe\u0301.txt": {"localSHA256": "x",
         "relativePath": "cafe\u0301.txt", "remoteSize": 1, "verifiedAt": "2024-05-01T08:30:30Z"}})");
     const ManifestEntriesByPath loaded = store.load(profile);
     ASSERT_TRUE(loaded.contains(QStringLiteral("caf\u00e9.txt")));
@@ -413,14 +413,14 @@ TEST_F(ManifestStoreTest, LargeManifestsAreWrittenInPartsWithTheSameBytes) {
     EXPECT_EQ(joined, whole);
 
     store.save(manifest, profile);
-    EXPECT_EQ(contents(store.fileURL(profile)), whole);
+    EXPECT_EQ(contents(store.filePath(profile)), whole);
 
     const ManifestEntry added = entry(QStringLiteral("zz/added.txt"));
     store.update(profile, [&](ManifestEntriesByPath& stored) {
         stored.insert(unicode::nfc(added.relativePath), added);
     });
     manifest.insert(unicode::nfc(added.relativePath), added);
-    EXPECT_EQ(contents(store.fileURL(profile)), ManifestStore::encode(manifest));
+    EXPECT_EQ(contents(store.filePath(profile)), ManifestStore::encode(manifest));
     EXPECT_EQ(exactly(store.load(profile)), exactly(manifest));
 }
 
@@ -470,13 +470,13 @@ TEST_F(ManifestStoreTest, LargeManifestsAreReadInPartsAsTheWholeTextReads) {
     withLongPath.insert(longPath.relativePath, longPath);
     const QByteArray longText = ManifestStore::encode(withLongPath);
     EXPECT_FALSE(inParts(longText, longText.size()));
-    write(store.fileURL(profile), longText);
+    write(store.filePath(profile), longText);
     EXPECT_EQ(exactly(store.loadKnown(profile).entries), exactly(withLongPath));
     EXPECT_EQ(store.loadKnown(profile).sha256, sha256Hex(longText));
 
     // Cut short past its second mebibyte: refused and moved aside whole, as any damaged file.
     const QByteArray cut = whole.left(2 * 1024 * 1024 + 100);
-    write(store.fileURL(profile), cut);
+    write(store.filePath(profile), cut);
     try {
         store.load(profile);
         ADD_FAILURE() << "the load succeeded";
@@ -495,7 +495,7 @@ TEST_F(ManifestStoreTest, AnUpdateStartsFromTheManifestReadOnlyWhileTheFileIsUnc
     const ManifestEntry other = entry(QStringLiteral("other/process.txt"));
     const ManifestEntry marker = entry(QStringLiteral("only/in/memory.txt"));
     const ManifestEntry added = entry(QStringLiteral("verified/again.txt"));
-    const QString path = store.fileURL(profile);
+    const QString path = store.filePath(profile);
     struct Case {
         const char* name;
         bool fileBefore;
@@ -666,7 +666,7 @@ TEST(ManifestDecodingTest, DamagedManifestsAreDecidedAsQJsonDocumentDecidesThem)
 // The record of managed files must never be replaced by an empty one on a read failure: only
 // a missing file is an empty manifest.
 TEST_F(ManifestStoreTest, DamagedFileIsMovedAsideAndReportedNeverReplaced) {
-    const QString path = store.fileURL(profile);
+    const QString path = store.filePath(profile);
     const std::vector<std::pair<const char*, QByteArray>> damaged{
         {"not JSON", "{\"a.txt\": {\"localSHA"},
         {"empty", ""},
@@ -686,7 +686,7 @@ TEST_F(ManifestStoreTest, DamagedFileIsMovedAsideAndReportedNeverReplaced) {
     for (const auto& [name, data] : damaged) {
         SCOPED_TRACE(name);
         QDir(manifests()).removeRecursively();
-        store.fileURL(profile);
+        store.filePath(profile);
         write(path, data);
         try {
             store.load(profile);
@@ -715,7 +715,7 @@ TEST_F(ManifestStoreTest, DamagedFileIsMovedAsideAndReportedNeverReplaced) {
 }
 
 TEST_F(ManifestStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
-    const QString path = store.fileURL(profile);
+    const QString path = store.filePath(profile);
     for (const QByteArray& data : {QByteArray("first"), QByteArray("second")}) {
         write(path, data);
         EXPECT_EQ(loadFailure(), ManifestStoreError::Case::damaged);
@@ -728,7 +728,7 @@ TEST_F(ManifestStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
 }
 
 TEST_F(ManifestStoreTest, UnreadableFileIsReportedAndLeftInPlace) {
-    const QString path = store.fileURL(profile);
+    const QString path = store.filePath(profile);
     // Something that opens but cannot be read as a file; works for root too.
     ASSERT_TRUE(QDir().mkpath(path));
     EXPECT_EQ(loadFailure(), ManifestStoreError::Case::unreadable);
@@ -745,7 +745,7 @@ TEST_F(ManifestStoreTest, UnreadableFileIsReportedAndLeftInPlace) {
 }
 
 TEST_F(ManifestStoreTest, FilesThePermissionsHideAreReportedAndLeftInPlace) {
-    const QString path = store.fileURL(profile);
+    const QString path = store.filePath(profile);
     store.save(manifestOf({entry(QStringLiteral("a.txt"))}), profile);
     const QByteArray saved = contents(path);
     const bool ran = testing::runHeldByPermissions([&] {
@@ -849,7 +849,7 @@ TEST_F(ManifestStoreTest, TwoProcessesUpdatingAtOnceKeepEveryEntry) {
 }
 
 TEST_F(ManifestStoreTest, AnUpdateOfAManifestThatCannotBeDecodedWritesNothing) {
-    const QString path = store.fileURL(profile);
+    const QString path = store.filePath(profile);
     write(path, "{\"a.txt\": ");
     bool changed = false;
     EXPECT_THROW(store.update(profile, [&](ManifestEntriesByPath&) { changed = true; }),

@@ -54,15 +54,20 @@ TEST(RemoteFindingTest, RechecksFilesBySizeAndDateAndFoldersByKind) {
         std::optional<Date> modifiedAt;
         bool unchanged;
     } cases[] = {
-        {"same file", finding("f", false, 5, date), false, 5, date, true},
-        {"both without a date", finding("f", false, 5), false, 5, std::nullopt, true},
-        {"recorded without a date", finding("f", false, 5), false, 5, date, false},
-        {"now without a date", finding("f", false, 5, date), false, 5, std::nullopt, false},
-        {"other date", finding("f", false, 5, date), false, 5, Date{701}, false},
-        {"other size", finding("f", false, 5, date), false, 6, date, false},
-        {"folders of other sizes and dates", finding("d", true, 64, date), true, 96, Date{1}, true},
-        {"a folder became a file", finding("d", true, 0), false, 0, std::nullopt, false},
-        {"a file became a folder", finding("f", false, 0), true, 0, std::nullopt, false},
+        {"same file", finding(QStringLiteral("f"), false, 5, date), false, 5, date, true},
+        {"both without a date", finding(QStringLiteral("f"), false, 5), false, 5, std::nullopt,
+         true},
+        {"recorded without a date", finding(QStringLiteral("f"), false, 5), false, 5, date, false},
+        {"now without a date", finding(QStringLiteral("f"), false, 5, date), false, 5, std::nullopt,
+         false},
+        {"other date", finding(QStringLiteral("f"), false, 5, date), false, 5, Date{701}, false},
+        {"other size", finding(QStringLiteral("f"), false, 5, date), false, 6, date, false},
+        {"folders of other sizes and dates", finding(QStringLiteral("d"), true, 64, date), true, 96,
+         Date{1}, true},
+        {"a folder became a file", finding(QStringLiteral("d"), true, 0), false, 0, std::nullopt,
+         false},
+        {"a file became a folder", finding(QStringLiteral("f"), false, 0), true, 0, std::nullopt,
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.recorded.isUnchanged(c.isDirectory, c.size, c.modifiedAt), c.unchanged)
@@ -100,15 +105,17 @@ TEST(RemoteFindingTest, DeeperPathsComeFirstThenCodePointOrder) {
     // Code points, not UTF-16 units: U+FF21 comes before U+1F600.
     EXPECT_TRUE(deeperPathFirst(QStringLiteral("\uFF21"), QStringLiteral("\U0001F600")));
 
-    std::vector<RemoteFinding> findings{finding("a/b/c"), finding("a"), finding("a/b"),
-                                        finding("b/c")};
+    std::vector<RemoteFinding> findings{
+        finding(QStringLiteral("a/b/c")), finding(QStringLiteral("a")),
+        finding(QStringLiteral("a/b")), finding(QStringLiteral("b/c"))};
     std::stable_sort(
         findings.begin(), findings.end(),
         [](const RemoteFinding& x, const RemoteFinding& y) { return deeperPathFirst(x, y); });
     QStringList order;
     for (const auto& f : findings)
         order << f.relativePath;
-    EXPECT_EQ(order, QStringList({"a/b/c", "a/b", "b/c", "a"}));
+    EXPECT_EQ(order, QStringList({QStringLiteral("a/b/c"), QStringLiteral("a/b"),
+                                  QStringLiteral("b/c"), QStringLiteral("a")}));
 }
 
 TEST(RemoteFindingsRecorderTest, MapsPrecomposedFolderPathsToTheDestinationsSpelling) {

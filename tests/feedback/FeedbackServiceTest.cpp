@@ -28,7 +28,7 @@ FeedbackReport report() {
 }
 
 QJsonObject answer(int status, const QString& body = {}) {
-    return {{"status", status}, {"body", body}};
+    return {{QStringLiteral("status"), status}, {QStringLiteral("body"), body}};
 }
 
 class FeedbackServiceTest : public ::testing::Test {
@@ -200,8 +200,8 @@ TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {
         QJsonObject answer;
         QString fault;
     };
-    QJsonObject silence{{"silence", true}};
-    QJsonObject cut{{"cut_headers", true}};
+    QJsonObject silence{{QStringLiteral("silence"), true}};
+    QJsonObject cut{{QStringLiteral("cut_headers"), true}};
     // One byte every half second from the status line on keeps the request alive; the
     // whole-sending limit ends it before any status is known.
     QJsonObject trickle = answer(201, QStringLiteral(R"({"reference":"R"})"));
@@ -223,7 +223,7 @@ TEST_F(FeedbackServiceTest, TransportFailuresAreUnavailableAndNeverHang) {
 TEST_F(FeedbackServiceTest, AnAnswerCutOffNeverBringsTheReportAgain) {
     const FeedbackService service(m_server.site());
     for (int answers = 0; answers < 3; ++answers)
-        m_server.answer({{"cut_headers", true}});
+        m_server.answer({{QStringLiteral("cut_headers"), true}});
     EXPECT_EQ(send(service).kind, Kind::unavailable);
     EXPECT_EQ(m_server.faults(), QStringList{QStringLiteral("cut-headers")});
     EXPECT_EQ(m_server.requests().size(), 1u);

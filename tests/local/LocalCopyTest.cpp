@@ -84,7 +84,8 @@ protected:
     FileSnapshot upload(const QString& relative, const QByteArray& bytes,
                         const std::optional<FileSnapshot>& before,
                         std::optional<QString> expected = std::nullopt) {
-        const QString parentPath = relative.contains(u'/') ? relative.section(u'/', 0, -2) : "";
+        const QString parentPath =
+            relative.contains(u'/') ? relative.section(u'/', 0, -2) : QStringLiteral("");
         const QString name = relative.section(u'/', -1);
         auto item =
             resolveItemForMutation(work, *session, parentPath, true, relative, name, before);

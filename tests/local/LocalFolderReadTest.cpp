@@ -159,8 +159,11 @@ TEST_F(LocalFolderReadTest, TheFirstFailureInTheNamesOrderIsTheOneReported) {
         QStringList kept;
     };
     const std::vector<Case> cases = {
-        {"all there", {{fine, fine}, {fine}}, 0, {"a", "b", "c"}},
-        {"one gone", {{fine, gone}, {fine}}, 0, {"a", "c"}},
+        {"all there",
+         {{fine, fine}, {fine}},
+         0,
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {"one gone", {{fine, gone}, {fine}}, 0, {QStringLiteral("a"), QStringLiteral("c")}},
         {"failure in the last share", {{fine, gone}, {Record{{}, EIO}}}, EIO, {}},
         {"failures in both shares", {{fine, Record{{}, ELOOP}}, {Record{{}, EIO}}}, ELOOP, {}},
         {"gone before a failure", {{gone, Record{{}, EACCES}}, {fine}}, EACCES, {}},

@@ -214,7 +214,7 @@ TEST_F(LocalTransferTest, AStopMidCopyLeavesNoTemporaryFileBehind) {
             if (!atTheFinalCheck && event.kind() == TransferEvent::Kind::transferred)
                 stopHere();
         };
-        transport.beforeVerification2 = [&](const QString&) {
+        transport.hooks.beforeFinalCheck = [&](const QString&) {
             if (atTheFinalCheck)
                 stopHere();
         };
@@ -233,7 +233,7 @@ TEST_F(LocalTransferTest, ADiskThatBlocksBeforeTheRenameFailsTheCopyAndLeavesNot
     // never fires into a failure instead of a hang.
     std::promise<void> diskAnswers;
     std::shared_future<void> answered = diskAnswers.get_future().share();
-    transport.beforeVerification2 = [answered](const QString&) {
+    transport.hooks.beforeFinalCheck = [answered](const QString&) {
         answered.wait_for(std::chrono::seconds(30));
     };
     const TransferOutcome outcome = apply({addition(QStringLiteral("site/page.html"), "page")});

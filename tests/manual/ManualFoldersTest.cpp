@@ -65,8 +65,9 @@ TEST_F(ManualFoldersTest, FoldersAreCreatedOnEitherSideAndExistingOnesAccepted) 
         write(root + QStringLiteral("/file"), "f");
         EXPECT_EQ(manualCase(createFolder(side, QStringLiteral("file"))),
                   ManualTransferError::Case::unsupportedEntry);
-        EXPECT_EQ(manualCase(createFolder(side, QStringLiteral("p/q"), protecting("p"))),
-                  ManualTransferError::Case::protectedPath);
+        EXPECT_EQ(
+            manualCase(createFolder(side, QStringLiteral("p/q"), protecting(QStringLiteral("p")))),
+            ManualTransferError::Case::protectedPath);
         EXPECT_EQ(manualCase(createFolder(side, QStringLiteral("x/.vistrel-backups"))),
                   ManualTransferError::Case::protectedPath);
         EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/p")));

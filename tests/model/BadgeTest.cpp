@@ -57,8 +57,10 @@ TEST(BadgeCatalogueTest, DisplayOrderPutsTheUltimateFirstThenTheFamilies) {
 
 TEST(BadgeCatalogueTest, TextsKeepTheirTypography) {
     const QString nbsp(QChar(0x00A0));
-    EXPECT_EQ(title(Badge::deployments1000), QStringLiteral("1") + nbsp + "000\nd\u00e9ploiements");
-    EXPECT_TRUE(hint(Badge::deployments1000).contains(QStringLiteral("1") + nbsp + "000"));
+    EXPECT_EQ(title(Badge::deployments1000),
+              QStringLiteral("1") + nbsp + QStringLiteral("000\nd\u00e9ploiements"));
+    EXPECT_TRUE(
+        hint(Badge::deployments1000).contains(QStringLiteral("1") + nbsp + QStringLiteral("000")));
     EXPECT_TRUE(achievement(Badge::deployments1000).startsWith(QStringLiteral("1 000 ")));
     EXPECT_EQ(title(Badge::multiSites), QStringLiteral("Multi-\nsites"));
     EXPECT_EQ(hint(Badge::firstDeployment),

@@ -34,7 +34,9 @@ TEST(ErrorChainTest, ListsTheErrorThenWhatItWrapsBreadthFirst) {
     const auto c = errorPtr<ForeignError>(QStringLiteral("C"));
     const auto head = withMoreUnderlying(QStringLiteral("head"), a, {b, c});
 
-    EXPECT_EQ(descriptions(errorChain(head)), (QStringList{"head", "A", "B", "C", "D", "E"}));
+    EXPECT_EQ(descriptions(errorChain(head)),
+              (QStringList{QStringLiteral("head"), QStringLiteral("A"), QStringLiteral("B"),
+                           QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")}));
     // The walk from an error at hand gives the same objects.
     const std::exception* object = exceptionObject(head);
     const auto fromReference = errorChain(*object);
@@ -61,7 +63,7 @@ TEST(ErrorChainTest, ListsAnErrorOnceWhereverItAppears) {
     } catch (Error& caught) {
         caught.setMoreUnderlying({looping});
     }
-    EXPECT_EQ(descriptions(errorChain(looping)), QStringList{"loop"});
+    EXPECT_EQ(descriptions(errorChain(looping)), QStringList{QStringLiteral("loop")});
     // The loop keeps the error alive; undo it.
     try {
         std::rethrow_exception(looping);
@@ -76,7 +78,9 @@ TEST(ErrorChainTest, ListsAnErrorOnceWhereverItAppears) {
     const auto second = errorPtr<ForeignError>(QStringLiteral("second"), shared);
     const auto copyOfFirst = errorPtr<ForeignError>(QStringLiteral("first"), shared);
     const auto head = withMoreUnderlying(QStringLiteral("head"), first, {second, copyOfFirst});
-    EXPECT_EQ(descriptions(errorChain(head)), (QStringList{"head", "first", "second", "shared"}));
+    EXPECT_EQ(descriptions(errorChain(head)),
+              (QStringList{QStringLiteral("head"), QStringLiteral("first"),
+                           QStringLiteral("second"), QStringLiteral("shared")}));
 }
 
 TEST(ErrorChainTest, KeepsErrorsThatOnlyLookAlike) {

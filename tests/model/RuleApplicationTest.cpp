@@ -73,44 +73,48 @@ const ExclusionRule* exclusionWithID(const SyncProfile& profile, const QString& 
 }
 
 TEST(RuleApplicationTest, PreviewMatchesByKindAndNormalisedPatternIgnoringCase) {
-    auto profile = profileWith({protectionRule("wp", K::fileName, "wp-config.php"),
-                                protectionRule("ext", K::fileExtension, "php", false),
-                                protectionRule("cafe", K::directoryPath, cafeComposed),
-                                protectionRule("first", K::exactFile, "a.txt", false),
-                                protectionRule("second", K::exactFile, "A.TXT")},
-                               {exclusionRule("custom.build", K::directoryName, "build", false)});
+    auto profile = profileWith(
+        {protectionRule(QStringLiteral("wp"), K::fileName, QStringLiteral("wp-config.php")),
+         protectionRule(QStringLiteral("ext"), K::fileExtension, QStringLiteral("php"), false),
+         protectionRule(QStringLiteral("cafe"), K::directoryPath, cafeComposed),
+         protectionRule(QStringLiteral("first"), K::exactFile, QStringLiteral("a.txt"), false),
+         protectionRule(QStringLiteral("second"), K::exactFile, QStringLiteral("A.TXT"))},
+        {exclusionRule(QStringLiteral("custom.build"), K::directoryName, QStringLiteral("build"),
+                       false)});
     profile.protectionRules[1].isEnabled = false; // a stored built-in copy switched off
-    setEnabled(profile.exclusionRules, "suggested.versionControl..svn", false);
+    setEnabled(profile.exclusionRules, QStringLiteral("suggested.versionControl..svn"), false);
 
-    const auto ruleTemplate =
-        templateWith({protectionRule("t-upper", K::fileName, "WP-CONFIG.PHP "),
-                      protectionRule("t-kind", K::exactFile, "wp-config.php"),
-                      protectionRule("t-dot", K::fileExtension, ".PHP"),
-                      protectionRule("t-htaccess", K::fileName, ".htaccess"),
-                      protectionRule("t-logs", K::fileExtension, "log"),
-                      protectionRule("t-cafe", K::directoryPath, cafeDecomposed),
-                      protectionRule("t-first", K::exactFile, "a.TXT")},
-                     {exclusionRule("e-git", K::directoryName, ".GIT"),
-                      exclusionRule("e-svn", K::directoryName, ".svn"),
-                      exclusionRule("e-build", K::directoryName, " build"),
-                      exclusionRule("e-build-file", K::fileName, "build"),
-                      exclusionRule("e-new", K::directoryName, "node_modules")});
+    const auto ruleTemplate = templateWith(
+        {protectionRule(QStringLiteral("t-upper"), K::fileName, QStringLiteral("WP-CONFIG.PHP ")),
+         protectionRule(QStringLiteral("t-kind"), K::exactFile, QStringLiteral("wp-config.php")),
+         protectionRule(QStringLiteral("t-dot"), K::fileExtension, QStringLiteral(".PHP")),
+         protectionRule(QStringLiteral("t-htaccess"), K::fileName, QStringLiteral(".htaccess")),
+         protectionRule(QStringLiteral("t-logs"), K::fileExtension, QStringLiteral("log")),
+         protectionRule(QStringLiteral("t-cafe"), K::directoryPath, cafeDecomposed),
+         protectionRule(QStringLiteral("t-first"), K::exactFile, QStringLiteral("a.TXT"))},
+        {exclusionRule(QStringLiteral("e-git"), K::directoryName, QStringLiteral(".GIT")),
+         exclusionRule(QStringLiteral("e-svn"), K::directoryName, QStringLiteral(".svn")),
+         exclusionRule(QStringLiteral("e-build"), K::directoryName, QStringLiteral(" build")),
+         exclusionRule(QStringLiteral("e-build-file"), K::fileName, QStringLiteral("build")),
+         exclusionRule(QStringLiteral("e-new"), K::directoryName, QStringLiteral("node_modules"))});
 
     const auto items = applicationItems(ruleTemplate, profile, false);
 
     const std::vector<Line> expected = {
-        {"protection:t-upper", ItemStatus::present},
-        {"protection:t-kind", ItemStatus::new_},
-        {"protection:t-dot", ItemStatus::disabledInProfile},
-        {"protection:t-htaccess", ItemStatus::present},
-        {"protection:t-logs", ItemStatus::present}, // built-ins count as on whatever they say
-        {"protection:t-cafe", ItemStatus::present},
-        {"protection:t-first", ItemStatus::disabledInProfile}, // the first match counts
-        {"exclusion:e-git", ItemStatus::present},
-        {"exclusion:e-svn", ItemStatus::disabledInProfile},
-        {"exclusion:e-build", ItemStatus::disabledInProfile},
-        {"exclusion:e-build-file", ItemStatus::new_},
-        {"exclusion:e-new", ItemStatus::new_},
+        {QStringLiteral("protection:t-upper"), ItemStatus::present},
+        {QStringLiteral("protection:t-kind"), ItemStatus::new_},
+        {QStringLiteral("protection:t-dot"), ItemStatus::disabledInProfile},
+        {QStringLiteral("protection:t-htaccess"), ItemStatus::present},
+        {QStringLiteral("protection:t-logs"),
+         ItemStatus::present}, // built-ins count as on whatever they say
+        {QStringLiteral("protection:t-cafe"), ItemStatus::present},
+        {QStringLiteral("protection:t-first"),
+         ItemStatus::disabledInProfile}, // the first match counts
+        {QStringLiteral("exclusion:e-git"), ItemStatus::present},
+        {QStringLiteral("exclusion:e-svn"), ItemStatus::disabledInProfile},
+        {QStringLiteral("exclusion:e-build"), ItemStatus::disabledInProfile},
+        {QStringLiteral("exclusion:e-build-file"), ItemStatus::new_},
+        {QStringLiteral("exclusion:e-new"), ItemStatus::new_},
     };
     EXPECT_EQ(linesOf(items), expected);
     // Lines carry the template's rules.
@@ -119,25 +123,30 @@ TEST(RuleApplicationTest, PreviewMatchesByKindAndNormalisedPatternIgnoringCase) 
 }
 
 TEST(RuleApplicationTest, ReplaceModeOffersTheCustomRulesTheTemplateLacks) {
-    auto profile = profileWith({protectionRule("keep", K::fileName, "wp-config.php"),
-                                protectionRule("old", K::directoryPath, "old", false),
-                                protectionRule("x", K::exactFile, "x")},
-                               {exclusionRule("custom.keep", K::directoryName, "node_modules"),
-                                exclusionRule("custom.notes", K::fileName, "notes.txt", false)});
-    setEnabled(profile.exclusionRules, "suggested.versionControl..git", false);
-    const auto ruleTemplate = templateWith({protectionRule("t", K::fileName, "WP-CONFIG.PHP")},
-                                           {exclusionRule("e1", K::directoryName, "node_modules"),
-                                            exclusionRule("e2", K::directoryName, "dist")});
+    auto profile = profileWith(
+        {protectionRule(QStringLiteral("keep"), K::fileName, QStringLiteral("wp-config.php")),
+         protectionRule(QStringLiteral("old"), K::directoryPath, QStringLiteral("old"), false),
+         protectionRule(QStringLiteral("x"), K::exactFile, QStringLiteral("x"))},
+        {exclusionRule(QStringLiteral("custom.keep"), K::directoryName,
+                       QStringLiteral("node_modules")),
+         exclusionRule(QStringLiteral("custom.notes"), K::fileName, QStringLiteral("notes.txt"),
+                       false)});
+    setEnabled(profile.exclusionRules, QStringLiteral("suggested.versionControl..git"), false);
+    const auto ruleTemplate = templateWith(
+        {protectionRule(QStringLiteral("t"), K::fileName, QStringLiteral("WP-CONFIG.PHP"))},
+        {exclusionRule(QStringLiteral("e1"), K::directoryName, QStringLiteral("node_modules")),
+         exclusionRule(QStringLiteral("e2"), K::directoryName, QStringLiteral("dist"))});
 
     const auto items = applicationItems(ruleTemplate, profile, true);
 
     const std::vector<Line> expected = {
-        {"protection:t", ItemStatus::present},
-        {"remove-protection:old", ItemStatus::removed}, // disabled custom rules go too
-        {"remove-protection:x", ItemStatus::removed},
-        {"exclusion:e1", ItemStatus::present},
-        {"exclusion:e2", ItemStatus::new_},
-        {"remove-exclusion:custom.notes", ItemStatus::removed},
+        {QStringLiteral("protection:t"), ItemStatus::present},
+        {QStringLiteral("remove-protection:old"),
+         ItemStatus::removed}, // disabled custom rules go too
+        {QStringLiteral("remove-protection:x"), ItemStatus::removed},
+        {QStringLiteral("exclusion:e1"), ItemStatus::present},
+        {QStringLiteral("exclusion:e2"), ItemStatus::new_},
+        {QStringLiteral("remove-exclusion:custom.notes"), ItemStatus::removed},
     };
     EXPECT_EQ(linesOf(items), expected);
     EXPECT_EQ(std::get<ProtectionRule>(items[1].kind), profile.protectionRules[3]);
@@ -151,19 +160,23 @@ TEST(RuleApplicationTest, ReplaceModeOffersTheCustomRulesTheTemplateLacks) {
 }
 
 TEST(RuleApplicationTest, ApplyingThePreviewRemovesAddsAndReenables) {
-    const auto profile =
-        profileWith({protectionRule("keep", K::fileName, "wp-config.php", false),
-                     protectionRule("old", K::directoryPath, "old/", false),
-                     protectionRule("x", K::exactFile, "x")},
-                    {exclusionRule("custom.keep", K::directoryName, "node_modules"),
-                     exclusionRule("custom.notes", K::fileName, "notes.txt", false)});
-    auto dump =
-        protectionRule("t-sql", K::fileExtension, " .SQL", true, ProtectionCategory::archives);
+    const auto profile = profileWith(
+        {protectionRule(QStringLiteral("keep"), K::fileName, QStringLiteral("wp-config.php"),
+                        false),
+         protectionRule(QStringLiteral("old"), K::directoryPath, QStringLiteral("old/"), false),
+         protectionRule(QStringLiteral("x"), K::exactFile, QStringLiteral("x"))},
+        {exclusionRule(QStringLiteral("custom.keep"), K::directoryName,
+                       QStringLiteral("node_modules")),
+         exclusionRule(QStringLiteral("custom.notes"), K::fileName, QStringLiteral("notes.txt"),
+                       false)});
+    auto dump = protectionRule(QStringLiteral("t-sql"), K::fileExtension, QStringLiteral(" .SQL"),
+                               true, ProtectionCategory::archives);
     dump.name = QStringLiteral("  Dumps ");
-    const auto ruleTemplate =
-        templateWith({protectionRule("t-keep", K::fileName, "WP-CONFIG.PHP"), dump},
-                     {exclusionRule("e1", K::directoryName, "node_modules"),
-                      exclusionRule("e2", K::directoryName, "dist")});
+    const auto ruleTemplate = templateWith(
+        {protectionRule(QStringLiteral("t-keep"), K::fileName, QStringLiteral("WP-CONFIG.PHP")),
+         dump},
+        {exclusionRule(QStringLiteral("e1"), K::directoryName, QStringLiteral("node_modules")),
+         exclusionRule(QStringLiteral("e2"), K::directoryName, QStringLiteral("dist"))});
     const auto before = profile;
 
     const auto [changed, report] =
@@ -173,8 +186,9 @@ TEST(RuleApplicationTest, ApplyingThePreviewRemovesAddsAndReenables) {
     EXPECT_EQ(report.templateName, std::nullopt);
     EXPECT_EQ(report.protections, (RuleChangeReport::Counts{1, 1, 2}));
     EXPECT_EQ(report.exclusions, (RuleChangeReport::Counts{1, 0, 1}));
-    EXPECT_EQ(report.removedPatterns, (QStringList{"old/", "x", "notes.txt"}));
-    EXPECT_EQ(report.reenabledIDs, (std::set<QString>{"keep"}));
+    EXPECT_EQ(report.removedPatterns, (QStringList{QStringLiteral("old/"), QStringLiteral("x"),
+                                                   QStringLiteral("notes.txt")}));
+    EXPECT_EQ(report.reenabledIDs, (std::set<QString>{QStringLiteral("keep")}));
     ASSERT_EQ(report.addedIDs.size(), 2u);
 
     // Built-ins first, then the kept rule switched on, then the new one, normalised.
@@ -185,8 +199,9 @@ TEST(RuleApplicationTest, ApplyingThePreviewRemovesAddsAndReenables) {
     const ProtectionRule& added = changed.protectionRules[3];
     EXPECT_TRUE(report.addedIDs.contains(added.id));
     EXPECT_EQ(uuidText(*parseUuid(added.id), UuidCase::upper), added.id); // a bare upper UUID
-    EXPECT_EQ(added, (ProtectionRule{added.id, "Dumps", ProtectionCategory::archives,
-                                     K::fileExtension, "SQL", true, std::nullopt}));
+    EXPECT_EQ(added,
+              (ProtectionRule{added.id, QStringLiteral("Dumps"), ProtectionCategory::archives,
+                              K::fileExtension, QStringLiteral("SQL"), true, std::nullopt}));
 
     ASSERT_EQ(changed.exclusionRules.size(), 32u); // 30 presets, the kept rule, the new one
     EXPECT_EQ(changed.exclusionRules[30].id, QStringLiteral("custom.keep"));
@@ -195,16 +210,20 @@ TEST(RuleApplicationTest, ApplyingThePreviewRemovesAddsAndReenables) {
     static const QRegularExpression customID(
         QStringLiteral("^custom\\.[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
     EXPECT_TRUE(customID.match(addedExclusion.id).hasMatch()) << qPrintable(addedExclusion.id);
-    EXPECT_EQ(addedExclusion, exclusionRule(addedExclusion.id, K::directoryName, "dist"));
+    EXPECT_EQ(addedExclusion,
+              exclusionRule(addedExclusion.id, K::directoryName, QStringLiteral("dist")));
 }
 
 TEST(RuleApplicationTest, ApplyingPresentLinesOnlyNormalisesAndReportsNothing) {
     SyncProfile profile(QUuid::createUuid(), QStringLiteral("Ancien"));
-    profile.protectionRules = {protectionRule("own", K::exactFile, " a.txt ")};
+    profile.protectionRules = {
+        protectionRule(QStringLiteral("own"), K::exactFile, QStringLiteral(" a.txt "))};
     profile.exclusionRules = {};
-    const auto ruleTemplate = templateWith({protectionRule("t", K::exactFile, "A.txt")}, {});
+    const auto ruleTemplate = templateWith(
+        {protectionRule(QStringLiteral("t"), K::exactFile, QStringLiteral("A.txt"))}, {});
     const auto items = applicationItems(ruleTemplate, profile, false);
-    ASSERT_EQ(linesOf(items), (std::vector<Line>{{"protection:t", ItemStatus::present}}));
+    ASSERT_EQ(linesOf(items),
+              (std::vector<Line>{{QStringLiteral("protection:t"), ItemStatus::present}}));
 
     const auto [changed, report] = applyRuleItems(items, profile);
 
@@ -216,12 +235,14 @@ TEST(RuleApplicationTest, ApplyingPresentLinesOnlyNormalisesAndReportsNothing) {
 TEST(RuleApplicationTest, RemovalLinesCountOnceAndNeverTakeBuiltInsOrPresets) {
     const auto profile = profileWith({}, {});
     const std::vector<RuleApplicationItem> items = {
-        {"remove-protection:gone", protectionRule("gone", K::fileName, "Gone.txt"),
+        {QStringLiteral("remove-protection:gone"),
+         protectionRule(QStringLiteral("gone"), K::fileName, QStringLiteral("Gone.txt")),
          ItemStatus::removed},
-        {"remove-protection:builtin.htaccess", builtInProtectionRules().front(),
+        {QStringLiteral("remove-protection:builtin.htaccess"), builtInProtectionRules().front(),
          ItemStatus::removed},
-        {"remove-exclusion:suggested.versionControl..git",
-         exclusionRule("suggested.versionControl..git", K::directoryName, ".git"),
+        {QStringLiteral("remove-exclusion:suggested.versionControl..git"),
+         exclusionRule(QStringLiteral("suggested.versionControl..git"), K::directoryName,
+                       QStringLiteral(".git")),
          ItemStatus::removed},
     };
 
@@ -231,15 +252,18 @@ TEST(RuleApplicationTest, RemovalLinesCountOnceAndNeverTakeBuiltInsOrPresets) {
     EXPECT_EQ(changed.exclusionRules, profile.exclusionRules);
     EXPECT_EQ(report.protections.removed, 2);
     EXPECT_EQ(report.exclusions.removed, 1);
-    EXPECT_EQ(report.removedPatterns, (QStringList{"Gone.txt", ".htaccess", ".git"}));
+    EXPECT_EQ(report.removedPatterns,
+              (QStringList{QStringLiteral("Gone.txt"), QStringLiteral(".htaccess"),
+                           QStringLiteral(".git")}));
 }
 
 TEST(RuleApplicationTest, EachLineIsMatchedAgainstTheProfileAsItStands) {
     // Two identical template rules, both new: the second finds the rule the first added.
-    const auto ruleTemplate = templateWith({protectionRule("p1", K::fileName, "secret.txt"),
-                                            protectionRule("p2", K::fileName, "SECRET.TXT")},
-                                           {exclusionRule("e1", K::directoryName, "dist"),
-                                            exclusionRule("e2", K::directoryName, "dist ")});
+    const auto ruleTemplate = templateWith(
+        {protectionRule(QStringLiteral("p1"), K::fileName, QStringLiteral("secret.txt")),
+         protectionRule(QStringLiteral("p2"), K::fileName, QStringLiteral("SECRET.TXT"))},
+        {exclusionRule(QStringLiteral("e1"), K::directoryName, QStringLiteral("dist")),
+         exclusionRule(QStringLiteral("e2"), K::directoryName, QStringLiteral("dist "))});
     const auto profile = profileWith({}, {});
     const auto items = applicationItems(ruleTemplate, profile, false);
     for (const auto& line : linesOf(items))
@@ -255,14 +279,16 @@ TEST(RuleApplicationTest, EachLineIsMatchedAgainstTheProfileAsItStands) {
 
     // A stale line marked new re-enables the rule that now matches; present lines are skipped
     // even when stale.
-    auto laterProfile =
-        profileWith({protectionRule("mine", K::fileName, "secret.txt", false)},
-                    {exclusionRule("custom.mine", K::directoryName, "dist", false)});
+    auto laterProfile = profileWith(
+        {protectionRule(QStringLiteral("mine"), K::fileName, QStringLiteral("secret.txt"), false)},
+        {exclusionRule(QStringLiteral("custom.mine"), K::directoryName, QStringLiteral("dist"),
+                       false)});
     const auto [later, laterReport] = applyRuleItems(
-        {items[0], {"exclusion:e1", items[2].kind, ItemStatus::present}}, laterProfile);
-    EXPECT_TRUE(protectionWithID(later, "mine")->isEnabled);
-    EXPECT_FALSE(exclusionWithID(later, "custom.mine")->isEnabled);
-    EXPECT_EQ(laterReport.reenabledIDs, (std::set<QString>{"mine"}));
+        {items[0], {QStringLiteral("exclusion:e1"), items[2].kind, ItemStatus::present}},
+        laterProfile);
+    EXPECT_TRUE(protectionWithID(later, QStringLiteral("mine"))->isEnabled);
+    EXPECT_FALSE(exclusionWithID(later, QStringLiteral("custom.mine"))->isEnabled);
+    EXPECT_EQ(laterReport.reenabledIDs, (std::set<QString>{QStringLiteral("mine")}));
     EXPECT_TRUE(laterReport.addedIDs.empty());
 }
 
@@ -272,15 +298,18 @@ TEST(RuleApplicationTest, ApplyingFailsWhenTheListsWouldBreakTheLimits) {
         manyProtections.push_back(protectionRule(QStringLiteral("p%1").arg(i), K::fileName,
                                                  QStringLiteral("f%1").arg(i)));
     const auto crowded = profileWith(manyProtections, {});
-    const auto twoMore = templateWith(
-        {protectionRule("a", K::fileName, "new-a"), protectionRule("b", K::fileName, "new-b")}, {});
+    const auto twoMore =
+        templateWith({protectionRule(QStringLiteral("a"), K::fileName, QStringLiteral("new-a")),
+                      protectionRule(QStringLiteral("b"), K::fileName, QStringLiteral("new-b"))},
+                     {});
     try {
         applyRuleItems(applicationItems(twoMore, crowded, false), crowded);
         ADD_FAILURE() << "501 protection rules were accepted";
     } catch (const ProtectionRuleError& error) {
         EXPECT_EQ(error.errorCase(), ProtectionRuleError::Case::tooManyRules);
     }
-    const auto oneMore = templateWith({protectionRule("a", K::fileName, "new-a")}, {});
+    const auto oneMore = templateWith(
+        {protectionRule(QStringLiteral("a"), K::fileName, QStringLiteral("new-a"))}, {});
     EXPECT_EQ(applyRuleItems(applicationItems(oneMore, crowded, false), crowded)
                   .profile.protectionRules.size(),
               500u);
@@ -290,7 +319,8 @@ TEST(RuleApplicationTest, ApplyingFailsWhenTheListsWouldBreakTheLimits) {
         manyExclusions.push_back(exclusionRule(QStringLiteral("custom.%1").arg(i), K::fileName,
                                                QStringLiteral("f%1").arg(i)));
     const auto full = profileWith({}, manyExclusions);
-    const auto oneExclusion = templateWith({}, {exclusionRule("e", K::fileName, "new")});
+    const auto oneExclusion =
+        templateWith({}, {exclusionRule(QStringLiteral("e"), K::fileName, QStringLiteral("new"))});
     try {
         applyRuleItems(applicationItems(oneExclusion, full, false), full);
         ADD_FAILURE() << "501 exclusion rules were accepted";

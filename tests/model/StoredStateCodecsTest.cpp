@@ -76,7 +76,8 @@ CloudSyncState fullSyncState() {
     state.profilesToReview = {profileB};
     state.restoredAt = Date{787000000};
     state.transportPosition =
-        QJsonObject{{"position", 12}, {"known", QJsonObject{{"settings", 3}}}};
+        QJsonObject{{QStringLiteral("position"), 12},
+                    {QStringLiteral("known"), QJsonObject{{QStringLiteral("settings"), 3}}}};
     return state;
 }
 
@@ -124,8 +125,9 @@ TEST(CloudSyncStateCodecTest, WritesDatesAsReferenceSecondsAndLeavesOutAbsentOpt
     const QJsonObject empty = CloudSyncState{}.toJson();
     const QStringList keys = empty.keys();
     EXPECT_EQ(QSet<QString>(keys.cbegin(), keys.cend()),
-              (QSet<QString>{"isEnabled", "profileBases", "localModifiedAt", "profilesToFinish",
-                             "profilesToReview"}));
+              (QSet<QString>{QStringLiteral("isEnabled"), QStringLiteral("profileBases"),
+                             QStringLiteral("localModifiedAt"), QStringLiteral("profilesToFinish"),
+                             QStringLiteral("profilesToReview")}));
     EXPECT_EQ(empty.value(QStringLiteral("isEnabled")), QJsonValue(false));
 }
 
@@ -200,32 +202,41 @@ TEST(CloudSyncStateCodecTest, RefusesAnyValueOfTheWrongForm) {
         return [key, value](QJsonObject& o) { o.insert(QLatin1String(key), value); };
     };
     const std::vector<std::pair<std::string, QJsonObject>> cases{
-        {"isEnabled as text", {{"isEnabled", "true"}}},
-        {"date as ISO text", {{"lastSuccessAt", "2026-01-01T00:00:00Z"}}},
-        {"restoredAt as Boolean", {{"restoredAt", true}}},
-        {"pending time as text", {{"localModifiedAt", QJsonObject{{"settings", "soon"}}}}},
-        {"pending times as array", {{"localModifiedAt", QJsonArray{}}}},
-        {"set of numbers", {{"profilesToFinish", QJsonArray{1}}}},
+        {"isEnabled as text", {{QStringLiteral("isEnabled"), QStringLiteral("true")}}},
+        {"date as ISO text",
+         {{QStringLiteral("lastSuccessAt"), QStringLiteral("2026-01-01T00:00:00Z")}}},
+        {"restoredAt as Boolean", {{QStringLiteral("restoredAt"), true}}},
+        {"pending time as text",
+         {{QStringLiteral("localModifiedAt"),
+           QJsonObject{{QStringLiteral("settings"), QStringLiteral("soon")}}}}},
+        {"pending times as array", {{QStringLiteral("localModifiedAt"), QJsonArray{}}}},
+        {"set of numbers", {{QStringLiteral("profilesToFinish"), QJsonArray{1}}}},
         {"set with a braced UUID",
-         {{"profilesToReview", QJsonArray{"{6F1C3A52-8B0E-4D7A-9C21-0A4E5B6C7D8E}"}}}},
-        {"bases as array", {{"profileBases", QJsonArray{}}}},
+         {{QStringLiteral("profilesToReview"),
+           QJsonArray{QStringLiteral("{6F1C3A52-8B0E-4D7A-9C21-0A4E5B6C7D8E}")}}}},
+        {"bases as array", {{QStringLiteral("profileBases"), QJsonArray{}}}},
         {"base key not a UUID",
-         {{"profileBases", QJsonObject{{"profile-1", objectOf(profilePayload)}}}}},
+         {{QStringLiteral("profileBases"),
+           QJsonObject{{QStringLiteral("profile-1"), objectOf(profilePayload)}}}}},
         {"base without modifiedAt", withBase(remove("modifiedAt"))},
         {"base without name", withBase(remove("name"))},
-        {"base with unknown protocol", withBase(set("connectionProtocol", "webdav"))},
-        {"base with unknown conflict policy", withBase(set("autoRemoteConflictPolicy", "never"))},
+        {"base with unknown protocol",
+         withBase(set("connectionProtocol", QStringLiteral("webdav")))},
+        {"base with unknown conflict policy",
+         withBase(set("autoRemoteConflictPolicy", QStringLiteral("never")))},
         {"base with fractional port", withBase(set("port", 22.5))},
-        {"base with text flag", withBase(set("confirmAutoTransfer", "yes"))},
+        {"base with text flag", withBase(set("confirmAutoTransfer", QStringLiteral("yes")))},
         {"base with damaged rule", withBase(set("exclusionRules", QJsonArray{QJsonObject{}}))},
-        {"base with ISO date", withBase(set("modifiedAt", "2026-01-01T00:00:00Z"))},
+        {"base with ISO date", withBase(set("modifiedAt", QStringLiteral("2026-01-01T00:00:00Z")))},
         {"settings without modifiedAt", withSettings(remove("modifiedAt"))},
         {"settings without manual settings", withSettings(remove("manualTransferSettings"))},
         {"settings with damaged template",
-         withSettings(set("ruleTemplates", QJsonArray{QJsonObject{{"id", "x"}}}))},
-        {"settings as text", {{"settingsBase", "{}"}}},
-        {"transport position as text", {{"transportPosition", "12"}}},
-        {"transport position as array", {{"transportPosition", QJsonArray{12}}}},
+         withSettings(set("ruleTemplates",
+                          QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("x")}}}))},
+        {"settings as text", {{QStringLiteral("settingsBase"), QStringLiteral("{}")}}},
+        {"transport position as text",
+         {{QStringLiteral("transportPosition"), QStringLiteral("12")}}},
+        {"transport position as array", {{QStringLiteral("transportPosition"), QJsonArray{12}}}},
     };
     for (const auto& [name, json] : cases)
         EXPECT_THROW(CloudSyncState::fromJson(JsonReader(json)), JsonDecodingError) << name;
@@ -270,7 +281,8 @@ TEST(BadgeProgressCodecTest, DecodesAStoredDocumentFieldByField) {
         "localDeployments": 100, "quickLaunches": 9, "hasReviewedPlan": false,
         "hasHandledConflict": true, "hasSafetyNet": true, "someLaterField": 3})");
     EXPECT_EQ(progress.unlocked,
-              (QHash<QString, Date>{{"ultime", Date{790000000.5}}, {"badge-disparu", Date{1}}}));
+              (QHash<QString, Date>{{QStringLiteral("ultime"), Date{790000000.5}},
+                                    {QStringLiteral("badge-disparu"), Date{1}}}));
     EXPECT_EQ(progress.successfulDeployments, 120);
     EXPECT_EQ(progress.consecutiveSuccesses, 0);
     EXPECT_EQ(progress.encryptedDeployments, 51);

@@ -1,6 +1,7 @@
 #include "model/ErrorFixtures.h"
 #include "model/ErrorMessages.h"
 #include "model/MessageFormat.h"
+#include "model/MissingPasswordError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
 
@@ -277,6 +278,32 @@ TEST(TypedErrorMessageTest, IntegrityFailureWordedForTheDestination) {
               std::nullopt);
 }
 
+// Whichever protocol asked for it, a missing password reads the same, in the window and in
+// every context a password is asked for.
+TEST(MissingPasswordErrorTest, OneSentenceForEveryProtocolInEveryLanguage) {
+    const Texts expected{
+        QStringLiteral("Aucun mot de passe n’est disponible dans le trousseau du bureau."),
+        QStringLiteral("No password is available in the desktop keyring."),
+        QStringLiteral(
+            "Não há nenhuma palavra-passe disponível no porta-chaves do ambiente de trabalho."),
+        QStringLiteral(
+            "No hay ninguna contraseña disponible en el depósito de claves del escritorio."),
+        QStringLiteral("Nessuna password disponibile nel portachiavi del desktop."),
+        QStringLiteral("Er is geen wachtwoord beschikbaar in de sleutelbos van het bureaublad.")};
+    EXPECT_EQ(MissingPasswordError().description(), expected.french);
+    const auto missing = std::make_exception_ptr(MissingPasswordError());
+    for (const RemoteProtocol protocol : {RemoteProtocol::sftp, RemoteProtocol::ftp,
+                                          RemoteProtocol::ftpsImplicit, RemoteProtocol::ftpPlain})
+        for (const OperationContext context :
+             {OperationContext::connection, OperationContext::analysis, OperationContext::transfer,
+              OperationContext::fileOperation})
+            expectInEveryLanguage(
+                [&](AppLanguage language) {
+                    return userFacingErrorMessage(missing, protocol, context, language);
+                },
+                expected, qPrintable(rawValue(protocol)));
+}
+
 TEST(LocalDestinationErrorTest, MessagesByCaseAndContext) {
     using Case = LocalDestinationError::Case;
     // The reason is a text of its own, put into each language's sentence.
@@ -416,7 +443,8 @@ TEST(LocalDestinationErrorTest, MessagesByCaseAndContext) {
 }
 
 TEST(MessageFormatTest, FillsEachPlaceholderOnce) {
-    EXPECT_EQ(formatMessage(QStringLiteral("« %@ » puis « %@ »"), {"a%@", "b"}),
+    EXPECT_EQ(formatMessage(QStringLiteral("« %@ » puis « %@ »"),
+                            {QStringLiteral("a%@"), QStringLiteral("b")}),
               QStringLiteral("« a%@ » puis « b »"));
     EXPECT_EQ(formatMessage(QStringLiteral("%@ et %@"), QStringLiteral("seul")),
               QStringLiteral("seul et %@"));

@@ -109,7 +109,8 @@ TEST_F(WorkspaceFileLauncherTest, ListsTheDefaultFirstEachApplicationOnceAndNeve
     for (const auto& application : applications)
         names << application.name;
     ASSERT_EQ(names.size(), 3) << names.join(u',').toStdString();
-    EXPECT_EQ(applications.front().url, desktopFile("be.vistrel-test.Renaming.desktop"));
+    EXPECT_EQ(applications.front().url,
+              desktopFile(QStringLiteral("be.vistrel-test.Renaming.desktop")));
     EXPECT_EQ(names.count(QStringLiteral("Jumeau")), 1) << "the first folder shadows the second";
     EXPECT_FALSE(names.contains(QStringLiteral("Jumeau du système")));
     EXPECT_FALSE(names.contains(QStringLiteral("Vistrel")));
@@ -149,8 +150,8 @@ TEST_F(WorkspaceFileLauncherTest, AnEditorsSaveIsNoticedInTheWorkspaceCopy) {
     };
     const std::vector<Case> cases{
         {"the default editor, saving by renaming", std::nullopt, "saved by renaming\n"},
-        {"a chosen editor, saving in place", desktopFile("be.vistrel-test.Editor.desktop"),
-         "saved in place\n"},
+        {"a chosen editor, saving in place",
+         desktopFile(QStringLiteral("be.vistrel-test.Editor.desktop")), "saved in place\n"},
     };
     RemoteEditingService service(std::make_shared<WorkerPool>(2), nullptr);
     for (const Case& row : cases) {
@@ -178,7 +179,7 @@ TEST_F(WorkspaceFileLauncherTest, AnEditorsSaveIsNoticedInTheWorkspaceCopy) {
 TEST_F(WorkspaceFileLauncherTest, HostileFileNamesReachTheEditorAsOneArgument) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder()));
-    const QString editor = desktopFile("be.vistrel-test.Editor.desktop");
+    const QString editor = desktopFile(QStringLiteral("be.vistrel-test.Editor.desktop"));
     for (const QString& name : {QStringLiteral("a b'$(touch pwned)'.txt"), QStringLiteral("-rf"),
                                 QStringLiteral("two\nlines.txt"), QStringLiteral("%f %u.txt")}) {
         QFile::remove(record());
@@ -332,23 +333,32 @@ TEST(WorkspaceFileLauncherUniqueTest, DropsThisProgramAndRepeatsInTheDesktopsOrd
         std::vector<Descriptor> given;
         std::vector<Descriptor> expected;
     };
-    const Descriptor editor{"/a/editor.desktop", "Editor", QStringLiteral("org.editor.desktop")};
-    const Descriptor editorCopy{"/b/editor.desktop", "Editor",
+    const Descriptor editor{QStringLiteral("/a/editor.desktop"), QStringLiteral("Editor"),
+                            QStringLiteral("org.editor.desktop")};
+    const Descriptor editorCopy{QStringLiteral("/b/editor.desktop"), QStringLiteral("Editor"),
                                 QStringLiteral("org.editor.desktop")};
-    const Descriptor unread{"/b/unread.desktop", "editor.desktop", std::nullopt};
-    const Descriptor unreadAlone{"/b/alone.desktop", "Alone", std::nullopt};
-    const Descriptor ownByPath{"/own/vistrel.desktop", "Vistrel", std::nullopt};
-    const Descriptor ownById{"/elsewhere/vistrel.desktop", "Vistrel", ownId};
-    const Descriptor viewerUnread{"/b/viewer-copy.desktop", "Viewer", std::nullopt};
-    const Descriptor viewer{"/c/viewer.desktop", "Viewer", QStringLiteral("org.viewer.desktop")};
-    const Descriptor viewer2{"/d/viewer2.desktop", "Viewer", QStringLiteral("org.viewer2.desktop")};
+    const Descriptor unread{QStringLiteral("/b/unread.desktop"), QStringLiteral("editor.desktop"),
+                            std::nullopt};
+    const Descriptor unreadAlone{QStringLiteral("/b/alone.desktop"), QStringLiteral("Alone"),
+                                 std::nullopt};
+    const Descriptor ownByPath{QStringLiteral("/own/vistrel.desktop"), QStringLiteral("Vistrel"),
+                               std::nullopt};
+    const Descriptor ownById{QStringLiteral("/elsewhere/vistrel.desktop"),
+                             QStringLiteral("Vistrel"), ownId};
+    const Descriptor viewerUnread{QStringLiteral("/b/viewer-copy.desktop"),
+                                  QStringLiteral("Viewer"), std::nullopt};
+    const Descriptor viewer{QStringLiteral("/c/viewer.desktop"), QStringLiteral("Viewer"),
+                            QStringLiteral("org.viewer.desktop")};
+    const Descriptor viewer2{QStringLiteral("/d/viewer2.desktop"), QStringLiteral("Viewer"),
+                             QStringLiteral("org.viewer2.desktop")};
     const std::vector<Case> cases{
         {"this program by path or by id", {ownByPath, editor, ownById}, {editor}},
         {"two copies of one id: the first", {editor, editorCopy}, {editor}},
         {"the same path twice", {unreadAlone, unreadAlone}, {unreadAlone}},
         {"an unread entry first shares the id's place and gives way",
          {unread, editor},
-         {Descriptor{"/a/editor.desktop", "Editor", QStringLiteral("org.editor.desktop")}}},
+         {Descriptor{QStringLiteral("/a/editor.desktop"), QStringLiteral("Editor"),
+                     QStringLiteral("org.editor.desktop")}}},
         {"an unread entry second stays out", {editor, unread}, {editor}},
         {"one id recorded for the path: shared, the entry with its own id kept first",
          {viewerUnread, viewer},
@@ -359,8 +369,8 @@ TEST(WorkspaceFileLauncherUniqueTest, DropsThisProgramAndRepeatsInTheDesktopsOrd
         {"nothing", {}, {}},
     };
     for (const Case& row : cases)
-        EXPECT_EQ(WorkspaceFileLauncher::uniqueApplications(row.given, "/own/vistrel.desktop",
-                                                            ownId, lookup),
+        EXPECT_EQ(WorkspaceFileLauncher::uniqueApplications(
+                      row.given, QStringLiteral("/own/vistrel.desktop"), ownId, lookup),
                   row.expected)
             << row.name;
 }

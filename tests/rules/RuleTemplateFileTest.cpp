@@ -61,10 +61,12 @@ bool isRefused(const QByteArray& bytes) {
 TEST(RuleTemplateFileTest, ExportWritesTheSortedIndentedEnvelopeWithoutIdOrDate) {
     const QByteArray bytes = RuleTemplateFile::exportTemplate(sampleTemplate());
     const QJsonObject envelope = QJsonDocument::fromJson(bytes).object();
-    EXPECT_EQ(envelope.keys(), (QStringList{"exclusionRules", "format", "name", "protectionRules",
-                                            "schemaVersion"}));
-    EXPECT_EQ(envelope.value("format").toString(), QStringLiteral("Vistrel.rules"));
-    EXPECT_EQ(envelope.value("name").toString(), QStringLiteral("Été / WordPress"));
+    EXPECT_EQ(envelope.keys(),
+              (QStringList{QStringLiteral("exclusionRules"), QStringLiteral("format"),
+                           QStringLiteral("name"), QStringLiteral("protectionRules"),
+                           QStringLiteral("schemaVersion")}));
+    EXPECT_EQ(envelope.value(QStringLiteral("format")).toString(), QStringLiteral("Vistrel.rules"));
+    EXPECT_EQ(envelope.value(QStringLiteral("name")).toString(), QStringLiteral("Été / WordPress"));
     EXPECT_TRUE(bytes.contains("\"schemaVersion\": 1\n")) << bytes.constData();
     // Plain slashes and UTF-8 text, keys in ascending order in the text itself.
     EXPECT_TRUE(bytes.contains("\"wp-content/uploads\""));
@@ -82,10 +84,13 @@ TEST(RuleTemplateFileTest, ExportWritesTheSortedIndentedEnvelopeWithoutIdOrDate)
                                "        },\n"))
         << bytes.constData();
     EXPECT_TRUE(bytes.startsWith("{\n    \""));
-    const QJsonObject rule = envelope.value("protectionRules").toArray().at(1).toObject();
-    EXPECT_EQ(rule.keys(), (QStringList{"category", "id", "isEnabled", "kind", "name", "pattern"}));
-    EXPECT_EQ(rule.value("category").toString(), QStringLiteral("security"));
-    EXPECT_EQ(rule.value("kind").toString(), QStringLiteral("fileName"));
+    const QJsonObject rule =
+        envelope.value(QStringLiteral("protectionRules")).toArray().at(1).toObject();
+    EXPECT_EQ(rule.keys(), (QStringList{QStringLiteral("category"), QStringLiteral("id"),
+                                        QStringLiteral("isEnabled"), QStringLiteral("kind"),
+                                        QStringLiteral("name"), QStringLiteral("pattern")}));
+    EXPECT_EQ(rule.value(QStringLiteral("category")).toString(), QStringLiteral("security"));
+    EXPECT_EQ(rule.value(QStringLiteral("kind")).toString(), QStringLiteral("fileName"));
 }
 
 TEST(RuleTemplateFileTest, ExportRefusesInvalidAndOversizedTemplates) {
@@ -128,11 +133,13 @@ TEST(RuleTemplateFileTest, ImportAfterExportGivesANewTemplateWithTheSameRules) {
 
 TEST(RuleTemplateFileTest, ImportTrimsTheNameAndSwitchesEveryRuleOn) {
     QJsonObject envelope = validEnvelope();
-    envelope.insert("name", QStringLiteral("\n  Mon site \t"));
-    envelope = withFirstRule(envelope, "protectionRules",
-                             [](QJsonObject& rule) { rule.insert("isEnabled", false); });
-    envelope = withFirstRule(envelope, "exclusionRules",
-                             [](QJsonObject& rule) { rule.insert("isEnabled", false); });
+    envelope.insert(QStringLiteral("name"), QStringLiteral("\n  Mon site \t"));
+    envelope = withFirstRule(envelope, QStringLiteral("protectionRules"), [](QJsonObject& rule) {
+        rule.insert(QStringLiteral("isEnabled"), false);
+    });
+    envelope = withFirstRule(envelope, QStringLiteral("exclusionRules"), [](QJsonObject& rule) {
+        rule.insert(QStringLiteral("isEnabled"), false);
+    });
 
     const auto imported = RuleTemplateFile::importTemplate(bytesOf(envelope), importedAt);
 
@@ -142,7 +149,7 @@ TEST(RuleTemplateFileTest, ImportTrimsTheNameAndSwitchesEveryRuleOn) {
     for (const auto& rule : imported.exclusionRules)
         EXPECT_TRUE(rule.isEnabled);
     // A file with exclusions only is a template too.
-    envelope.insert("protectionRules", QJsonArray{});
+    envelope.insert(QStringLiteral("protectionRules"), QJsonArray{});
     EXPECT_FALSE(isRefused(bytesOf(envelope)));
 }
 
@@ -157,10 +164,14 @@ TEST(RuleTemplateFileTest, ImportReadsUpToExactlyOneMebibyte) {
 TEST(RuleTemplateFileTest, ImportRefusesEveryFileThatIsNotExactlyAnExport) {
     using Change = std::function<void(QJsonObject&)>;
     auto inProtection = [](Change change) {
-        return [change](QJsonObject& e) { e = withFirstRule(e, "protectionRules", change); };
+        return [change](QJsonObject& e) {
+            e = withFirstRule(e, QStringLiteral("protectionRules"), change);
+        };
     };
     auto inExclusion = [](Change change) {
-        return [change](QJsonObject& e) { e = withFirstRule(e, "exclusionRules", change); };
+        return [change](QJsonObject& e) {
+            e = withFirstRule(e, QStringLiteral("exclusionRules"), change);
+        };
     };
     struct Example {
         const char* what;
@@ -170,71 +181,104 @@ TEST(RuleTemplateFileTest, ImportRefusesEveryFileThatIsNotExactlyAnExport) {
     const QString heavy = QStringLiteral("a") + QStringLiteral("\u0301").repeated(32);
     const Example examples[] = {
         {"empty object", [](QJsonObject& e) { e = QJsonObject(); }},
-        {"extra top-level key", [](QJsonObject& e) { e.insert("comment", QStringLiteral("x")); }},
-        {"id of the template", [](QJsonObject& e) { e.insert("id", QStringLiteral("x")); }},
-        {"no format", [](QJsonObject& e) { e.remove("format"); }},
-        {"other format", [](QJsonObject& e) { e.insert("format", QStringLiteral("Other.rules")); }},
+        {"extra top-level key",
+         [](QJsonObject& e) { e.insert(QStringLiteral("comment"), QStringLiteral("x")); }},
+        {"id of the template",
+         [](QJsonObject& e) { e.insert(QStringLiteral("id"), QStringLiteral("x")); }},
+        {"no format", [](QJsonObject& e) { e.remove(QStringLiteral("format")); }},
+        {"other format",
+         [](QJsonObject& e) { e.insert(QStringLiteral("format"), QStringLiteral("Other.rules")); }},
         {"format in another case",
-         [](QJsonObject& e) { e.insert("format", QStringLiteral("vistrel.rules")); }},
-        {"format not a string", [](QJsonObject& e) { e.insert("format", 1); }},
-        {"no schema version", [](QJsonObject& e) { e.remove("schemaVersion"); }},
-        {"schema version 2", [](QJsonObject& e) { e.insert("schemaVersion", 2); }},
-        {"schema version 0", [](QJsonObject& e) { e.insert("schemaVersion", 0); }},
-        {"schema version 1.5", [](QJsonObject& e) { e.insert("schemaVersion", 1.5); }},
+         [](QJsonObject& e) {
+             e.insert(QStringLiteral("format"), QStringLiteral("vistrel.rules"));
+         }},
+        {"format not a string", [](QJsonObject& e) { e.insert(QStringLiteral("format"), 1); }},
+        {"no schema version", [](QJsonObject& e) { e.remove(QStringLiteral("schemaVersion")); }},
+        {"schema version 2", [](QJsonObject& e) { e.insert(QStringLiteral("schemaVersion"), 2); }},
+        {"schema version 0", [](QJsonObject& e) { e.insert(QStringLiteral("schemaVersion"), 0); }},
+        {"schema version 1.5",
+         [](QJsonObject& e) { e.insert(QStringLiteral("schemaVersion"), 1.5); }},
         {"schema version as text",
-         [](QJsonObject& e) { e.insert("schemaVersion", QStringLiteral("1")); }},
-        {"schema version true", [](QJsonObject& e) { e.insert("schemaVersion", true); }},
-        {"no name", [](QJsonObject& e) { e.remove("name"); }},
-        {"name not a string", [](QJsonObject& e) { e.insert("name", 3); }},
-        {"name null", [](QJsonObject& e) { e.insert("name", QJsonValue::Null); }},
-        {"name of spaces", [](QJsonObject& e) { e.insert("name", QStringLiteral("   ")); }},
-        {"name of 101 characters", [](QJsonObject& e) { e.insert("name", QString(101, u'n')); }},
-        {"name of a letter under 32 marks", [&](QJsonObject& e) { e.insert("name", heavy); }},
-        {"protection named so", inProtection([&](QJsonObject& r) { r.insert("name", heavy); })},
+         [](QJsonObject& e) { e.insert(QStringLiteral("schemaVersion"), QStringLiteral("1")); }},
+        {"schema version true",
+         [](QJsonObject& e) { e.insert(QStringLiteral("schemaVersion"), true); }},
+        {"no name", [](QJsonObject& e) { e.remove(QStringLiteral("name")); }},
+        {"name not a string", [](QJsonObject& e) { e.insert(QStringLiteral("name"), 3); }},
+        {"name null", [](QJsonObject& e) { e.insert(QStringLiteral("name"), QJsonValue::Null); }},
+        {"name of spaces",
+         [](QJsonObject& e) { e.insert(QStringLiteral("name"), QStringLiteral("   ")); }},
+        {"name of 101 characters",
+         [](QJsonObject& e) { e.insert(QStringLiteral("name"), QString(101, u'n')); }},
+        {"name of a letter under 32 marks",
+         [&](QJsonObject& e) { e.insert(QStringLiteral("name"), heavy); }},
+        {"protection named so",
+         inProtection([&](QJsonObject& r) { r.insert(QStringLiteral("name"), heavy); })},
         {"protection pattern so", inProtection([&](QJsonObject& r) {
-             r.insert("pattern", QString(QStringLiteral("a/") + heavy));
+             r.insert(QStringLiteral("pattern"), QString(QStringLiteral("a/") + heavy));
          })},
-        {"protection id so", inProtection([&](QJsonObject& r) { r.insert("id", heavy); })},
-        {"exclusion pattern so", inExclusion([&](QJsonObject& r) { r.insert("pattern", heavy); })},
-        {"exclusion id so", inExclusion([&](QJsonObject& r) { r.insert("id", heavy); })},
-        {"no protection list", [](QJsonObject& e) { e.remove("protectionRules"); }},
-        {"no exclusion list", [](QJsonObject& e) { e.remove("exclusionRules"); }},
+        {"protection id so",
+         inProtection([&](QJsonObject& r) { r.insert(QStringLiteral("id"), heavy); })},
+        {"exclusion pattern so",
+         inExclusion([&](QJsonObject& r) { r.insert(QStringLiteral("pattern"), heavy); })},
+        {"exclusion id so",
+         inExclusion([&](QJsonObject& r) { r.insert(QStringLiteral("id"), heavy); })},
+        {"no protection list", [](QJsonObject& e) { e.remove(QStringLiteral("protectionRules")); }},
+        {"no exclusion list", [](QJsonObject& e) { e.remove(QStringLiteral("exclusionRules")); }},
         {"protection list not an array",
-         [](QJsonObject& e) { e.insert("protectionRules", QJsonObject()); }},
+         [](QJsonObject& e) { e.insert(QStringLiteral("protectionRules"), QJsonObject()); }},
         {"exclusion element not an object",
          [](QJsonObject& e) {
-             QJsonArray rules = e.value("exclusionRules").toArray();
+             QJsonArray rules = e.value(QStringLiteral("exclusionRules")).toArray();
              rules.append(QStringLiteral("node_modules"));
-             e.insert("exclusionRules", rules);
+             e.insert(QStringLiteral("exclusionRules"), rules);
          }},
         {"both lists empty",
          [](QJsonObject& e) {
-             e.insert("protectionRules", QJsonArray());
-             e.insert("exclusionRules", QJsonArray());
+             e.insert(QStringLiteral("protectionRules"), QJsonArray());
+             e.insert(QStringLiteral("exclusionRules"), QJsonArray());
          }},
-        {"extra key in a protection",
-         inProtection([](QJsonObject& r) { r.insert("legacyArea", "uploads"); })},
-        {"extra key in an exclusion", inExclusion([](QJsonObject& r) { r.insert("name", "x"); })},
-        {"protection without name", inProtection([](QJsonObject& r) { r.remove("name"); })},
-        {"exclusion without isEnabled", inExclusion([](QJsonObject& r) { r.remove("isEnabled"); })},
-        {"isEnabled as text", inExclusion([](QJsonObject& r) { r.insert("isEnabled", "yes"); })},
-        {"unknown kind", inProtection([](QJsonObject& r) { r.insert("kind", "glob"); })},
-        {"unknown category", inProtection([](QJsonObject& r) { r.insert("category", "misc"); })},
-        {"built-in protection",
-         inProtection([](QJsonObject& r) { r.insert("id", "builtin.logs"); })},
-        {"reserved protection id",
-         inProtection([](QJsonObject& r) { r.insert("id", "builtin.mine"); })},
-        {"preset exclusion",
-         inExclusion([](QJsonObject& r) { r.insert("id", "suggested.versionControl..git"); })},
-        {"wildcard pattern", inProtection([](QJsonObject& r) { r.insert("pattern", "*.php"); })},
-        {"absolute exclusion path", inExclusion([](QJsonObject& r) {
-             r.insert("kind", "directoryPath");
-             r.insert("pattern", "/var");
+        {"extra key in a protection", inProtection([](QJsonObject& r) {
+             r.insert(QStringLiteral("legacyArea"), QStringLiteral("uploads"));
          })},
-        {"empty exclusion id", inExclusion([](QJsonObject& r) { r.insert("id", ""); })},
+        {"extra key in an exclusion", inExclusion([](QJsonObject& r) {
+             r.insert(QStringLiteral("name"), QStringLiteral("x"));
+         })},
+        {"protection without name",
+         inProtection([](QJsonObject& r) { r.remove(QStringLiteral("name")); })},
+        {"exclusion without isEnabled",
+         inExclusion([](QJsonObject& r) { r.remove(QStringLiteral("isEnabled")); })},
+        {"isEnabled as text", inExclusion([](QJsonObject& r) {
+             r.insert(QStringLiteral("isEnabled"), QStringLiteral("yes"));
+         })},
+        {"unknown kind", inProtection([](QJsonObject& r) {
+             r.insert(QStringLiteral("kind"), QStringLiteral("glob"));
+         })},
+        {"unknown category", inProtection([](QJsonObject& r) {
+             r.insert(QStringLiteral("category"), QStringLiteral("misc"));
+         })},
+        {"built-in protection", inProtection([](QJsonObject& r) {
+             r.insert(QStringLiteral("id"), QStringLiteral("builtin.logs"));
+         })},
+        {"reserved protection id", inProtection([](QJsonObject& r) {
+             r.insert(QStringLiteral("id"), QStringLiteral("builtin.mine"));
+         })},
+        {"preset exclusion", inExclusion([](QJsonObject& r) {
+             r.insert(QStringLiteral("id"), QStringLiteral("suggested.versionControl..git"));
+         })},
+        {"wildcard pattern", inProtection([](QJsonObject& r) {
+             r.insert(QStringLiteral("pattern"), QStringLiteral("*.php"));
+         })},
+        {"absolute exclusion path", inExclusion([](QJsonObject& r) {
+             r.insert(QStringLiteral("kind"), QStringLiteral("directoryPath"));
+             r.insert(QStringLiteral("pattern"), QStringLiteral("/var"));
+         })},
+        {"empty exclusion id",
+         inExclusion([](QJsonObject& r) { r.insert(QStringLiteral("id"), QStringLiteral("")); })},
         {"two protections with one id",
          [](QJsonObject& e) {
-             e = withFirstRule(e, "protectionRules", [](QJsonObject& r) { r.insert("id", "p2"); });
+             e = withFirstRule(e, QStringLiteral("protectionRules"), [](QJsonObject& r) {
+                 r.insert(QStringLiteral("id"), QStringLiteral("p2"));
+             });
          }},
     };
     ASSERT_FALSE(isRefused(bytesOf(validEnvelope())));

@@ -202,16 +202,25 @@ TEST(RuleTemplateTest, JsonHoldsTheFiveKeysAndTheDateInTheDocumentsForm) {
     ruleTemplate.modifiedAt = Date{757'382'400.0};
 
     const QJsonObject seconds = ruleTemplate.toJson(DateForm::referenceSeconds);
-    EXPECT_EQ(seconds.keys(),
-              (QStringList{"exclusionRules", "id", "modifiedAt", "name", "protectionRules"}));
-    EXPECT_EQ(seconds.value("id").toString(), uuidText(ruleTemplate.id, UuidCase::upper));
-    EXPECT_EQ(seconds.value("modifiedAt").toDouble(), 757'382'400.0);
-    EXPECT_EQ(seconds.value("protectionRules").toArray().at(0).toObject().keys(),
-              (QStringList{"category", "id", "isEnabled", "kind", "name", "pattern"}));
-    EXPECT_EQ(seconds.value("protectionRules").toArray().at(0).toObject().value("category"),
+    EXPECT_EQ(seconds.keys(), (QStringList{QStringLiteral("exclusionRules"), QStringLiteral("id"),
+                                           QStringLiteral("modifiedAt"), QStringLiteral("name"),
+                                           QStringLiteral("protectionRules")}));
+    EXPECT_EQ(seconds.value(QStringLiteral("id")).toString(),
+              uuidText(ruleTemplate.id, UuidCase::upper));
+    EXPECT_EQ(seconds.value(QStringLiteral("modifiedAt")).toDouble(), 757'382'400.0);
+    EXPECT_EQ(
+        seconds.value(QStringLiteral("protectionRules")).toArray().at(0).toObject().keys(),
+        (QStringList{QStringLiteral("category"), QStringLiteral("id"), QStringLiteral("isEnabled"),
+                     QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("pattern")}));
+    EXPECT_EQ(seconds.value(QStringLiteral("protectionRules"))
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value(QStringLiteral("category")),
               QStringLiteral("siteData"));
     const QJsonObject iso = ruleTemplate.toJson(DateForm::iso8601);
-    EXPECT_EQ(iso.value("modifiedAt").toString(), QStringLiteral("2025-01-01T00:00:00Z"));
+    EXPECT_EQ(iso.value(QStringLiteral("modifiedAt")).toString(),
+              QStringLiteral("2025-01-01T00:00:00Z"));
 
     // Stored templates keep the flags they carry.
     EXPECT_EQ(RuleTemplate::fromJson(JsonReader(seconds), DateForm::referenceSeconds),
@@ -219,7 +228,9 @@ TEST(RuleTemplateTest, JsonHoldsTheFiveKeysAndTheDateInTheDocumentsForm) {
     EXPECT_EQ(RuleTemplate::fromJson(JsonReader(iso), DateForm::iso8601), ruleTemplate);
     EXPECT_THROW(RuleTemplate::fromJson(JsonReader(seconds), DateForm::iso8601), JsonDecodingError);
 
-    for (const QString key : {"id", "name", "protectionRules", "exclusionRules", "modifiedAt"}) {
+    for (const QString& key :
+         {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("protectionRules"),
+          QStringLiteral("exclusionRules"), QStringLiteral("modifiedAt")}) {
         QJsonObject missing = seconds;
         missing.remove(key);
         EXPECT_THROW(RuleTemplate::fromJson(JsonReader(missing), DateForm::referenceSeconds),
@@ -227,14 +238,14 @@ TEST(RuleTemplateTest, JsonHoldsTheFiveKeysAndTheDateInTheDocumentsForm) {
             << qPrintable(key);
     }
     QJsonObject badRule = seconds;
-    QJsonObject rule = badRule.value("protectionRules").toArray().at(0).toObject();
-    rule.remove("isEnabled");
-    badRule.insert("protectionRules", QJsonArray{rule});
+    QJsonObject rule = badRule.value(QStringLiteral("protectionRules")).toArray().at(0).toObject();
+    rule.remove(QStringLiteral("isEnabled"));
+    badRule.insert(QStringLiteral("protectionRules"), QJsonArray{rule});
     EXPECT_THROW(RuleTemplate::fromJson(JsonReader(badRule), DateForm::referenceSeconds),
                  JsonDecodingError);
-    rule.insert("isEnabled", true);
-    rule.insert("category", QStringLiteral("secrets"));
-    badRule.insert("protectionRules", QJsonArray{rule});
+    rule.insert(QStringLiteral("isEnabled"), true);
+    rule.insert(QStringLiteral("category"), QStringLiteral("secrets"));
+    badRule.insert(QStringLiteral("protectionRules"), QJsonArray{rule});
     EXPECT_THROW(RuleTemplate::fromJson(JsonReader(badRule), DateForm::referenceSeconds),
                  JsonDecodingError);
 }

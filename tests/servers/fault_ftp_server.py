@@ -44,6 +44,11 @@ Scenarios (any may be combined):
   --drop-all-after-upload N  once the N-th upload has been stored, every connection is dropped
                              without a reply and no new connection is accepted
   --flip-byte-on-stor        every stored file gets its middle byte XORed with 0x01
+  --flip-byte-on-stor-of NAME  the same for a stored file whose last path component begins
+                             with NAME, byte for byte; other files are stored as sent
+  --data-cert PEM --data-key PEM   data connections present this certificate and key instead of
+                             the control connection's (a session the client offers from the
+                             control connection is unknown there)
   --refuse-rnfr NAME         RNFR of an item whose last path component is NAME, byte for byte
                              (no Unicode normalisation), gets "550 Not allowed."; other
                              renames go through
@@ -71,7 +76,8 @@ line "fault NAME DETAIL" on standard output (served paths as the client names th
   connection-refused                  --max-connections
   data-refused STOR PATH              --refuse-data-on-stor
   dropped-all after upload N          --drop-all-after-upload
-  flipped STOR PATH                   --flip-byte-on-stor
+  flipped STOR PATH                   --flip-byte-on-stor, --flip-byte-on-stor-of
+  data-certificate                    --data-cert, as a data connection's handshake starts
   rnfr-refused PATH                   --refuse-rnfr
 
 An exception the server did not mean to raise (pyftpdlib logs it and closes the connection)
@@ -87,6 +93,7 @@ import sys
 import traceback
 from dataclasses import dataclass, field
 
+from OpenSSL import SSL
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.log import config_logging
@@ -114,6 +121,7 @@ class Faults:
     refuse_data_on_stor: int = 0
     drop_all_after_upload: int = 0
     flip_byte_on_stor: bool = False
+    flip_byte_on_stor_of: str = None
     refuse_rnfr: str = None
 
 
@@ -280,6 +288,15 @@ TRICKLE_INTERVAL = 1.0
 
 
 class FaultDTPHandler(TLS_DTPHandler):
+    # The context of --data-cert, when given.
+    data_context = None
+
+    def secure_connection(self, ssl_context):
+        if self.data_context is not None:
+            fault("data-certificate")
+            ssl_context = self.data_context
+        super().secure_connection(ssl_context)
+
     def enable_receiving(self, type, cmd):
         self.cmd_channel.transfer_started(cmd)
         super().enable_receiving(type, cmd)
@@ -418,7 +435,10 @@ class FaultHandler(TLS_FTPHandler):
         return "/" + os.path.relpath(os.path.realpath(path), self.served_root)
 
     def on_file_received(self, file):
-        if self.faults.flip_byte_on_stor and os.path.getsize(file):
+        flips = self.faults.flip_byte_on_stor or (
+            self.faults.flip_byte_on_stor_of is not None and
+            os.path.basename(file).startswith(self.faults.flip_byte_on_stor_of))
+        if flips and os.path.getsize(file):
             fault("flipped", f"STOR {self.served_path(file)}")
             flip_middle_byte(file)
         FaultHandler.uploads_stored += 1
@@ -557,6 +577,9 @@ def parse_arguments(argv):
     parser.add_argument("--refuse-data-on-stor", type=int, default=0, metavar="N")
     parser.add_argument("--drop-all-after-upload", type=int, default=0, metavar="N")
     parser.add_argument("--flip-byte-on-stor", action="store_true")
+    parser.add_argument("--flip-byte-on-stor-of", metavar="NAME")
+    parser.add_argument("--data-cert", metavar="PEM")
+    parser.add_argument("--data-key", metavar="PEM")
     parser.add_argument("--refuse-rnfr", metavar="NAME")
     arguments = parser.parse_args(argv)
     if arguments.listing_bytes is not None:
@@ -590,6 +613,7 @@ def main(argv):
         refuse_data_on_stor=arguments.refuse_data_on_stor,
         drop_all_after_upload=arguments.drop_all_after_upload,
         flip_byte_on_stor=arguments.flip_byte_on_stor,
+        flip_byte_on_stor_of=arguments.flip_byte_on_stor_of,
         refuse_rnfr=arguments.refuse_rnfr)
     FaultHandler.served_root = os.path.realpath(arguments.root)
     FaultHandler.command_log = CommandLog(arguments.log)
@@ -597,6 +621,11 @@ def main(argv):
     FaultHandler.certfile = arguments.cert
     FaultHandler.keyfile = arguments.key
     FaultHandler.get_ssl_context()  # a bad certificate or key fails here, not at the first AUTH
+    if arguments.data_cert:
+        context = SSL.Context(FaultHandler.ssl_protocol)
+        context.use_certificate_chain_file(arguments.data_cert)
+        context.use_privatekey_file(arguments.data_key or arguments.data_cert)
+        FaultDTPHandler.data_context = context
     authorizer = DummyAuthorizer()
     authorizer.add_user(arguments.user, arguments.password, arguments.root, perm="elradfmwMT")
     FaultHandler.authorizer = authorizer

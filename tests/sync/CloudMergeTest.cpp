@@ -18,9 +18,11 @@ SyncedProfile payload(double date, const std::function<void(SyncedProfile&)>& ed
     profile.username = QStringLiteral("deploy");
     profile.remoteRoot = QStringLiteral("/var/www");
     SyncedProfile result(profile, Date{date});
-    result.protectionRules = {{"custom.a", "Config", ProtectionCategory::security,
-                               ProtectionRuleKind::fileName, "config.php", true}};
-    result.exclusionRules = {{"x1", ProtectionRuleKind::directoryName, "node_modules", true}};
+    result.protectionRules = {{QStringLiteral("custom.a"), QStringLiteral("Config"),
+                               ProtectionCategory::security, ProtectionRuleKind::fileName,
+                               QStringLiteral("config.php"), true}};
+    result.exclusionRules = {{QStringLiteral("x1"), ProtectionRuleKind::directoryName,
+                              QStringLiteral("node_modules"), true}};
     if (edit)
         edit(result);
     return result;
@@ -89,13 +91,16 @@ TEST(CloudMergeTest, ANameChangedOnBothSidesFollowsTheLaterDateAndLocalOnATie) {
     const auto named = [](double date, const char* name) {
         return payload(date, [name](SyncedProfile& p) { p.name = QString::fromUtf8(name); });
     };
-    EXPECT_EQ(SyncedProfile::merged(base, named(10, "Ici"), named(20, "Là-bas")).name, "Là-bas");
-    EXPECT_EQ(SyncedProfile::merged(base, named(30, "Ici"), named(20, "Là-bas")).name, "Ici");
-    EXPECT_EQ(SyncedProfile::merged(base, named(20, "Ici"), named(20, "Là-bas")).name, "Ici");
+    EXPECT_EQ(SyncedProfile::merged(base, named(10, "Ici"), named(20, "Là-bas")).name,
+              QStringLiteral("Là-bas"));
+    EXPECT_EQ(SyncedProfile::merged(base, named(30, "Ici"), named(20, "Là-bas")).name,
+              QStringLiteral("Ici"));
+    EXPECT_EQ(SyncedProfile::merged(base, named(20, "Ici"), named(20, "Là-bas")).name,
+              QStringLiteral("Ici"));
     // Composed and decomposed accents are the same name: nothing changed on that side.
     const SyncedProfile composedBase = named(5, "Caf\u00e9");
     EXPECT_EQ(SyncedProfile::merged(composedBase, named(30, "Cafe\u0301"), named(20, "Autre")).name,
-              "Autre");
+              QStringLiteral("Autre"));
 }
 
 TEST(CloudMergeTest, WithoutABaseTheNewerSideWinsButConfirmationsAndHidingAreKept) {
@@ -111,8 +116,9 @@ TEST(CloudMergeTest, WithoutABaseTheNewerSideWinsButConfirmationsAndHidingAreKep
         p.confirmManualDownload = true;
         p.confirmAutoTransfer = false;
         p.showsRemoteExcludedItems.reset();
-        p.protectionRules.push_back({"custom.b", "Clés", ProtectionCategory::security,
-                                     ProtectionRuleKind::fileExtension, "pem", true});
+        p.protectionRules.push_back(
+            {QStringLiteral("custom.b"), QStringLiteral("Clés"), ProtectionCategory::security,
+             ProtectionRuleKind::fileExtension, QStringLiteral("pem"), true});
     });
     SyncedProfile merged = SyncedProfile::merged(std::nullopt, local, remote);
     EXPECT_EQ(merged.name, QStringLiteral("Ici"));
@@ -183,13 +189,19 @@ TEST(CloudMergeTest, AbsentOptionalChoicesCountAsTheBaseValue) {
 
 TEST(CloudMergeTest, RuleListsMergeRuleByRule) {
     using Rule = ExclusionRule;
-    const Rule a{"a", ProtectionRuleKind::directoryName, "build", true};
-    const Rule aEditedHere{"a", ProtectionRuleKind::directoryName, "build-here", false};
-    const Rule aEditedThere{"a", ProtectionRuleKind::directoryName, "build-there", false};
-    const Rule aOff{"a", ProtectionRuleKind::directoryName, "build", false};
-    const Rule b{"b", ProtectionRuleKind::fileName, ".env", true};
-    const Rule bThere{"b", ProtectionRuleKind::fileName, ".env.local", false};
-    const Rule c{"c", ProtectionRuleKind::fileExtension, "log", true};
+    const Rule a{QStringLiteral("a"), ProtectionRuleKind::directoryName, QStringLiteral("build"),
+                 true};
+    const Rule aEditedHere{QStringLiteral("a"), ProtectionRuleKind::directoryName,
+                           QStringLiteral("build-here"), false};
+    const Rule aEditedThere{QStringLiteral("a"), ProtectionRuleKind::directoryName,
+                            QStringLiteral("build-there"), false};
+    const Rule aOff{QStringLiteral("a"), ProtectionRuleKind::directoryName, QStringLiteral("build"),
+                    false};
+    const Rule b{QStringLiteral("b"), ProtectionRuleKind::fileName, QStringLiteral(".env"), true};
+    const Rule bThere{QStringLiteral("b"), ProtectionRuleKind::fileName,
+                      QStringLiteral(".env.local"), false};
+    const Rule c{QStringLiteral("c"), ProtectionRuleKind::fileExtension, QStringLiteral("log"),
+                 true};
     struct Case {
         std::string name;
         std::optional<std::vector<Rule>> base;
@@ -200,7 +212,8 @@ TEST(CloudMergeTest, RuleListsMergeRuleByRule) {
          std::vector<Rule>{a},
          {aEditedHere},
          {aEditedThere},
-         {{"a", ProtectionRuleKind::directoryName, "build-there", false}}},
+         {{QStringLiteral("a"), ProtectionRuleKind::directoryName, QStringLiteral("build-there"),
+           false}}},
         {"each side's edit of a rule the other left alone",
          std::vector<Rule>{a, b},
          {a, bThere},
@@ -222,7 +235,7 @@ TEST(CloudMergeTest, RuleListsMergeRuleByRule) {
          std::vector<Rule>{},
          {b},
          {bThere},
-         {{"b", ProtectionRuleKind::fileName, ".env.local", true}}},
+         {{QStringLiteral("b"), ProtectionRuleKind::fileName, QStringLiteral(".env.local"), true}}},
         {"no base: union, local order first", std::nullopt, {c, a}, {b, a}, {c, a, b}},
     };
     for (const Case& test : cases)
@@ -263,8 +276,9 @@ TEST(CloudMergeTest, SettingsMergeValueByValueWithTemplatesAsOneList) {
 
 TEST(CloudMergeTest, AChangeReportsMovedDestinationsAndWeakenedProtections) {
     const SyncedProfile before = payload(1, [](SyncedProfile& p) {
-        p.protectionRules.push_back({"custom.off", "Déjà éteinte", ProtectionCategory::security,
-                                     ProtectionRuleKind::fileName, "old", false});
+        p.protectionRules.push_back({QStringLiteral("custom.off"), QStringLiteral("Déjà éteinte"),
+                                     ProtectionCategory::security, ProtectionRuleKind::fileName,
+                                     QStringLiteral("old"), false});
         p.confirmManualUpload = true;
         p.confirmManualDownload = true;
         p.showsRemoteExcludedItems.reset();
@@ -299,9 +313,10 @@ TEST(CloudMergeTest, AChangeReportsMovedDestinationsAndWeakenedProtections) {
              p.showsRemoteExcludedItems = true;
          },
          change(true, false, true,
-                {"Dossier local source → Dossier local cible",
-                 "Dossier local cible → Dossier local source",
-                 "Interdire la modification des éléments exclus du dossier local cible"})},
+                {QStringLiteral("Dossier local source → Dossier local cible"),
+                 QStringLiteral("Dossier local cible → Dossier local source"),
+                 QStringLiteral(
+                     "Interdire la modification des éléments exclus du dossier local cible")})},
         {"rules disabled or removed, in order",
          [](SyncedProfile& p) {
              p.protectionRules.front().isEnabled = false;
@@ -310,7 +325,8 @@ TEST(CloudMergeTest, AChangeReportsMovedDestinationsAndWeakenedProtections) {
              p.showsRemoteExcludedItems = false; // absent to false is no weakening
          },
          change(false, false, false,
-                {"Config", "node_modules", "Dossier local → Dossier distant"})},
+                {QStringLiteral("Config"), QStringLiteral("node_modules"),
+                 QStringLiteral("Dossier local → Dossier distant")})},
         {"a kept rule edited, or others added, is no weakening",
          [](SyncedProfile& p) {
              p.protectionRules.front().pattern = QStringLiteral("settings.php");

@@ -1,6 +1,7 @@
 #include "transport/common/ParallelTransferRun.h"
 
 #include "core/BoundedParallel.h"
+#include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "model/ErrorChain.h"
@@ -32,6 +33,7 @@ struct Phase {
     TransferChangeWork work;
     std::size_t firstNotStarted = 0;
     const QLoggingCategory* log = nullptr;
+    std::shared_ptr<TransferPlaces> places;
 };
 
 void logResult(const QLoggingCategory& log, const QString& path, ChangeAction action,
@@ -54,21 +56,53 @@ QCoro::Task<void> runPhase(std::shared_ptr<Phase> phase, std::size_t concurrency
     // are taken in order and a failure is never cleared, so the items skipped form the tail.
     std::function<QCoro::Task<void>(std::size_t, std::stop_token)> job =
         [phase](std::size_t index, std::stop_token token) -> QCoro::Task<void> {
+        // Places are given in the order the lanes took their indices, so the changes that
+        // never start still form the tail.
+        TransferPlaces* places = phase->places.get();
+        if (places) {
+            auto taking = places->take();
+            co_await taking;
+            // Stopped while it waited: the phase ends stopped, as a change started now would.
+            if (token.stop_requested()) {
+                places->release();
+                throw CancellationError();
+            }
+        }
         if (phase->run->connectionFailure) {
             phase->firstNotStarted = std::min(phase->firstNotStarted, index);
+            if (places)
+                places->release();
             co_return;
         }
         TransferWorkItem item = phase->take(index);
+        const qint64 planIndex = item.index;
+        if (places)
+            places->hold(planIndex);
         const QString path = item.change.relativePath;
         const ChangeAction action = item.change.action;
-        auto running = phase->work(std::move(item), std::move(token));
-        const ParallelTransferRun::Result result = co_await running;
-        if (phase->log)
-            logResult(*phase->log, path, action, result);
-        phase->run->record(result);
+        std::exception_ptr failure;
+        std::optional<ParallelTransferRun::Result> result;
+        try {
+            auto running = phase->work(std::move(item), std::move(token));
+            result.emplace(co_await running);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Folded in before the place passes on: the change that takes it must see a connection
+        // failure of this one.
+        if (result) {
+            if (phase->log)
+                logResult(*phase->log, path, action, *result);
+            phase->run->record(*result);
+        }
+        if (places)
+            places->handBack(planIndex);
+        if (failure)
+            std::rethrow_exception(failure);
     };
-    auto lanes = forEachBounded(concurrency, phase->count, std::move(job), std::move(stop));
-    co_await lanes;
+    const std::size_t lanes = phase->places ? phase->places->lanes() : concurrency;
+    auto running = forEachBounded(lanes, phase->count, std::move(job), std::move(stop));
+    co_await running;
 
     for (std::size_t i = phase->firstNotStarted; i < phase->count; ++i)
         phase->run->notStarted.push_back(phase->leave(i));
@@ -111,7 +145,7 @@ TransferOutcome ParallelTransferRun::outcome() const {
 
 QCoro::Task<void> runTransferPhase(ParallelTransferRun& run, std::vector<TransferWorkItem> items,
                                    std::size_t concurrency, TransferChangeWork work,
-                                   std::stop_token stop) {
+                                   std::stop_token stop, std::shared_ptr<TransferPlaces> places) {
     auto held = std::make_shared<std::vector<TransferWorkItem>>(std::move(items));
     auto phase = std::make_shared<Phase>();
     phase->run = &run;
@@ -119,6 +153,7 @@ QCoro::Task<void> runTransferPhase(ParallelTransferRun& run, std::vector<Transfe
     phase->take = [held](std::size_t i) { return std::move((*held)[i]); };
     phase->leave = [held](std::size_t i) { return std::move((*held)[i].change); };
     phase->work = std::move(work);
+    phase->places = std::move(places);
     auto running = runPhase(std::move(phase), concurrency, std::move(stop));
     co_await running;
 }
@@ -171,6 +206,7 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
         phase->leave = [changes, first](std::size_t i) { return (*changes)[first + i]; };
         phase->work = work;
         phase->log = settings.log;
+        phase->places = settings.places;
         return phase;
     };
 

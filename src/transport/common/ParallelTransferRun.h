@@ -8,12 +8,17 @@
 #include "model/TransferOutcome.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
+#include <coroutine>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <variant>
@@ -77,6 +82,69 @@ struct ParallelTransferRun {
     TransferOutcome outcome() const;
 };
 
+// The places of the changes under way in one phase, for a transport whose changes end with a
+// step that waits without the destination's connections (a rename several uploads share): a
+// change takes a place before it starts and may hand it back before it ends
+// (`handBack`), so the next change starts meanwhile; up to `waiting` changes beyond the places
+// may then be under way. Used on the run's thread only.
+class TransferPlaces {
+public:
+    TransferPlaces(std::size_t places, std::size_t waiting)
+        : m_free(std::max<std::size_t>(places, 1))
+        , m_lanes(m_free + waiting) {}
+    TransferPlaces(const TransferPlaces&) = delete;
+    TransferPlaces& operator=(const TransferPlaces&) = delete;
+
+    // Changes under way at most, places and waiting ones together.
+    std::size_t lanes() const { return m_lanes; }
+
+    // Gives the change numbered `planIndex` its place back early; once only, and nothing for a
+    // change that holds none. The next change waiting for a place starts before this returns.
+    void handBack(qint64 planIndex) {
+        if (m_held.remove(planIndex))
+            release();
+    }
+
+    class Take {
+    public:
+        bool await_ready() noexcept {
+            if (m_places.m_free == 0)
+                return false;
+            --m_places.m_free;
+            return true;
+        }
+        // The place is passed on by `release`, which does not give it back to the free ones.
+        void await_suspend(std::coroutine_handle<> waiter) { m_places.m_waiting.push_back(waiter); }
+        void await_resume() noexcept {}
+
+    private:
+        friend class TransferPlaces;
+        explicit Take(TransferPlaces& places)
+            : m_places(places) {}
+        TransferPlaces& m_places;
+    };
+
+    // Name the awaiter before awaiting it (GCC 12).
+    Take take() { return Take(*this); }
+    // The change that took the last place is `planIndex`.
+    void hold(qint64 planIndex) { m_held.insert(planIndex); }
+    void release() {
+        if (m_waiting.empty()) {
+            ++m_free;
+            return;
+        }
+        const std::coroutine_handle<> next = m_waiting.front();
+        m_waiting.pop_front();
+        next.resume();
+    }
+
+private:
+    std::size_t m_free;
+    std::size_t m_lanes;
+    QSet<qint64> m_held;
+    std::deque<std::coroutine_handle<>> m_waiting;
+};
+
 // Carries out one change and answers with its result; throws only the cancellation error.
 using TransferChangeWork =
     std::function<QCoro::Task<ParallelTransferRun::Result>(TransferWorkItem, std::stop_token)>;
@@ -87,7 +155,8 @@ using TransferChangeWork =
 // the running changes have ended. `run` must outlive the returned task.
 QCoro::Task<void> runTransferPhase(ParallelTransferRun& run, std::vector<TransferWorkItem> items,
                                    std::size_t concurrency, TransferChangeWork work,
-                                   std::stop_token stop);
+                                   std::stop_token stop,
+                                   std::shared_ptr<TransferPlaces> places = nullptr);
 
 // The end of a run. Without a connection failure: `outcome()`. With one, whether or not the
 // classification recognises it: its user-facing message (transfer context) becomes the
@@ -108,6 +177,9 @@ struct ParallelTransferSettings {
     // The destination's log category, which takes each change's end: placed, removed, skipped
     // or never started at debug level, failed as a warning with its error chain. None: no line.
     const QLoggingCategory* log = nullptr;
+    // With places, `concurrency` changes at most hold one and up to `places->lanes()` are under
+    // way; the work hands a change's place back early. None: `concurrency` under way.
+    std::shared_ptr<TransferPlaces> places;
 };
 
 // The shape every transport shares, for changes `validateTransferRequest` accepted: the changes

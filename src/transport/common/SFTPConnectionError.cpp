@@ -17,8 +17,6 @@ QString SFTPConnectionError::debugDescription() const {
         return QStringLiteral("SFTPConnectionError.hostKeyChanged(%1, %2)").arg(m_first, m_second);
     case Case::invalidRemoteEntry:
         return QStringLiteral("SFTPConnectionError.invalidRemoteEntry(%1)").arg(m_first);
-    case Case::noPassword:
-        return QStringLiteral("SFTPConnectionError.noPassword");
     case Case::invalidAddress:
         return QStringLiteral("SFTPConnectionError.invalidAddress(%1)")
             .arg(shownEntryName(m_first));
@@ -35,8 +33,6 @@ std::optional<QString> SFTPConnectionError::userMessage(bool, AppLanguage langua
         return SFTPConnectionErrorTexts::hostKeyChanged(m_first, m_second, language, tables);
     case Case::invalidRemoteEntry:
         return SFTPConnectionErrorTexts::invalidRemoteEntry(m_first, language, tables);
-    case Case::noPassword:
-        return SFTPConnectionErrorTexts::noPassword(language, tables);
     case Case::invalidAddress:
         return connectionFieldProblemText(m_address, language, tables);
     }

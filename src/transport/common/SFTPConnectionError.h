@@ -8,8 +8,8 @@
 namespace vistrel {
 
 // A failure of an SSH connection that the user must act on: a server key to confirm or that
-// changed, a listing the program cannot use, no password to log in with, or a server address
-// that must not reach the resolver. The connection
+// changed, a listing the program cannot use, or a server address that must not reach the
+// resolver. The connection
 // test reads the host-key cases to offer the key for approval or to refuse the server.
 class SFTPConnectionError final : public Error {
 public:
@@ -17,7 +17,6 @@ public:
         hostKeyApprovalRequired,
         hostKeyChanged,
         invalidRemoteEntry,
-        noPassword,
         invalidAddress,
     };
 
@@ -30,10 +29,6 @@ public:
     }
     static SFTPConnectionError invalidRemoteEntry(QString detail) {
         return SFTPConnectionError(Case::invalidRemoteEntry, std::move(detail), {});
-    }
-    // No password was typed or found in the keyring, whatever the protocol.
-    static SFTPConnectionError noPassword() {
-        return SFTPConnectionError(Case::noPassword, {}, {});
     }
     // The host or the port, as `serverAddressProblem` judges them, before anything is resolved.
     static SFTPConnectionError invalidAddress(ConnectionFieldProblem problem) {

@@ -26,12 +26,6 @@ QString invalidRemoteEntry(const QString& detail, AppLanguage language,
     return formatMessage(localizedText(format, language, tables), detail);
 }
 
-QString noPassword(AppLanguage language, const TranslationTables& tables) {
-    return localizedText(
-        Fr::text("Aucun mot de passe n’est disponible dans le trousseau du bureau."), language,
-        tables);
-}
-
 QString sessionClosedBeforeRootOpened(AppLanguage language, const TranslationTables& tables) {
     return localizedText(
         Fr::text("Le serveur a interrompu la session SFTP avant l’ouverture du dossier "

@@ -17,9 +17,6 @@ QString hostKeyChanged(const QString& expected, const QString& received, AppLang
                        const TranslationTables& tables = TranslationTables::bundled());
 QString invalidRemoteEntry(const QString& detail, AppLanguage language,
                            const TranslationTables& tables = TranslationTables::bundled());
-// No saved password in the desktop keyring (the Secret Service).
-QString noPassword(AppLanguage language,
-                   const TranslationTables& tables = TranslationTables::bundled());
 // The server answered the opening of the remote root with an end-of-file status: it ended the
 // SFTP session, as hosts do whose SSH server is not the one of their FTP host name.
 QString

@@ -144,8 +144,13 @@ QCoro::Task<bool> createDirectories(FTPConnection& connection, QString remoteFol
 
 void verifyRemoteItem(FTPJob& job, const QString& remotePath,
                       const std::optional<FileSnapshot>& expected, const QString& relativePath) {
+    verifyListedItem(job, listEntries(job, remoteParent(remotePath)), remotePath, expected,
+                     relativePath);
+}
+
+void verifyListedItem(FTPJob& job, const std::vector<FTPEntry>& entries, const QString& remotePath,
+                      const std::optional<FileSnapshot>& expected, const QString& relativePath) {
     const QString name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1);
-    const std::vector<FTPEntry> entries = listEntries(job, remoteParent(remotePath));
     const FTPEntry* entry = findEntry(entries, name);
     if (entry && entry->name != name)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, relativePath);
@@ -257,37 +262,73 @@ QCoro::Task<void> renameItem(FTPConnection& connection, QString from, QString to
     co_await running;
 }
 
-void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
-                                 const QString& remotePath, const QString& relativePath,
-                                 const QString& sha256, const std::optional<FileSnapshot>& expected,
-                                 const std::stop_token& cleanupStop,
-                                 const std::function<void(const QString&)>& stored) {
-    refuseControlCharacters(temporary);
-    std::exception_ptr failure;
-    try {
-        const qint64 sent = job.upload(localFile, temporary, true);
-        if (stored)
-            stored(temporary);
-        // More bytes than were sent is a copy that does not match, found without reading on.
-        const TransferIntegrityError mismatch(TransferIntegrityError::Case::hashMismatch,
-                                              relativePath);
-        if (job.hash(temporary, false, FTPReadLimit{sent, std::make_exception_ptr(mismatch)}) !=
-            sha256)
-            throw mismatch;
-        verifyRemoteItem(job, remotePath, expected, relativePath);
-        job.throwIfStopped();
-        renameItem(job, temporary, remotePath);
-        return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+void removeTemporaryFile(FTPJob& job, const QString& temporary,
+                         const std::stop_token& cleanupStop) {
     try {
         job.useStop(cleanupStop, temporaryCleanupDeadline);
         deleteFile(job, temporary);
     } catch (...) {
         // The failed step is what the caller must hear about; the next analysis finds a leftover.
     }
+}
+
+namespace {
+
+void uploadAndReadBack(FTPJob& job, const QString& localFile, const QString& temporary,
+                       const QString& relativePath, const QString& sha256,
+                       const std::function<void(const QString&)>& stored) {
+    const qint64 sent = job.upload(localFile, temporary, true);
+    if (stored)
+        stored(temporary);
+    // More bytes than were sent is a copy that does not match, found without reading on.
+    const TransferIntegrityError mismatch(TransferIntegrityError::Case::hashMismatch, relativePath);
+    if (job.hash(temporary, false, FTPReadLimit{sent, std::make_exception_ptr(mismatch)}) != sha256)
+        throw mismatch;
+}
+
+} // namespace
+
+namespace {
+
+// Runs `steps`, which create `temporary` on the server; when they fail, the temporary file
+// goes before their failure is thrown.
+void removingTemporaryOnFailure(FTPJob& job, const QString& temporary,
+                                const std::stop_token& cleanupStop,
+                                const std::function<void()>& steps) {
+    refuseControlCharacters(temporary);
+    std::exception_ptr failure;
+    try {
+        steps();
+        return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    removeTemporaryFile(job, temporary, cleanupStop);
     std::rethrow_exception(failure);
+}
+
+} // namespace
+
+void storeUnderTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
+                             const QString& relativePath, const QString& sha256,
+                             const std::stop_token& cleanupStop,
+                             const std::function<void(const QString&)>& stored) {
+    removingTemporaryOnFailure(job, temporary, cleanupStop, [&] {
+        uploadAndReadBack(job, localFile, temporary, relativePath, sha256, stored);
+    });
+}
+
+void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
+                                 const QString& remotePath, const QString& relativePath,
+                                 const QString& sha256, const std::optional<FileSnapshot>& expected,
+                                 const std::stop_token& cleanupStop,
+                                 const std::function<void(const QString&)>& stored) {
+    removingTemporaryOnFailure(job, temporary, cleanupStop, [&] {
+        uploadAndReadBack(job, localFile, temporary, relativePath, sha256, stored);
+        verifyRemoteItem(job, remotePath, expected, relativePath);
+        job.throwIfStopped();
+        renameItem(job, temporary, remotePath);
+    });
 }
 
 QCoro::Task<void> replaceThroughTemporaryName(FTPConnection& connection, QString localFile,

@@ -29,6 +29,10 @@ std::vector<FTPEntry> listEntries(FTPJob& job, const QString& remoteFolder,
                                   const std::optional<QString>& label = std::nullopt);
 void verifyRemoteItem(FTPJob& job, const QString& remotePath,
                       const std::optional<FileSnapshot>& expected, const QString& relativePath);
+// `verifyRemoteItem` against a listing of the item's folder the caller has read: it stands
+// for the item's current state only if it was started after whatever the caller checks for.
+void verifyListedItem(FTPJob& job, const std::vector<FTPEntry>& entries, const QString& remotePath,
+                      const std::optional<FileSnapshot>& expected, const QString& relativePath);
 void verifyRemoteItemByName(FTPJob& job, const QString& remotePath,
                             const std::optional<FileSnapshot>& expected,
                             const QString& relativePath);
@@ -44,6 +48,18 @@ void replaceThroughTemporaryName(FTPJob& job, const QString& localFile, const QS
                                  const QString& sha256, const std::optional<FileSnapshot>& expected,
                                  const std::stop_token& cleanupStop,
                                  const std::function<void(const QString&)>& stored = {});
+
+// The first half of `replaceThroughTemporaryName`: the upload to `temporary` and its
+// read-back, the temporary file deleted when either fails. The caller renames it into place
+// after its own check of the destination, or deletes it with `removeTemporaryFile`.
+void storeUnderTemporaryName(FTPJob& job, const QString& localFile, const QString& temporary,
+                             const QString& relativePath, const QString& sha256,
+                             const std::stop_token& cleanupStop,
+                             const std::function<void(const QString&)>& stored = {});
+// Deletes an upload's temporary file under `cleanupStop`, for at most
+// `temporaryCleanupDeadline`; a failure is left to the housekeeping. The job's later requests
+// stop on `cleanupStop` too, until it is given another stop.
+void removeTemporaryFile(FTPJob& job, const QString& temporary, const std::stop_token& cleanupStop);
 
 // How long the removal of a failed or stopped upload's temporary file may take: it runs after
 // a stop too, which waits for it.

@@ -24,6 +24,30 @@ namespace {
 
 // At most this many changes at once, each on its own connection: what servers allow a client.
 constexpr int transferConnections = 3;
+// Uploads read back and waiting for their folder's listing and their rename, beyond the
+// changes on the connections: they hold no connection meanwhile.
+constexpr std::size_t renamesWaiting = 6;
+
+// An upload stored under its temporary name and read back, waiting for a listing of its folder
+// started after that, and then its rename. Written by whichever upload renames the folder's
+// waiting files, read by its own once that one has passed on the folder's turn.
+struct FTPWaitingRename {
+    SyncChange change;
+    QString remotePath;
+    QString temporary;
+    bool settled = false;
+    std::exception_ptr failure;
+};
+
+// The renames of one folder: one listing, started once every read-back it serves has ended,
+// checks all the files waiting then, each renamed right after. The uploads that end meanwhile
+// wait for the next turn.
+struct FTPFolderRenames {
+    std::vector<std::shared_ptr<FTPWaitingRename>> waiting;
+    OperationQueue turns;
+    // Uploads into the folder between their start and the end of their read-back.
+    int uploading = 0;
+};
 
 // What every change of one run shares; used on the run's thread only.
 struct FTPRunContext {
@@ -46,6 +70,30 @@ struct FTPRunContext {
     // The folders whose listing a check before an upload has read and trusted in this run, and
     // those the run made.
     QSet<QString> listedFolders;
+    QHash<QString, std::shared_ptr<FTPFolderRenames>> renames;
+    std::shared_ptr<TransferPlaces> places;
+
+    FTPFolderRenames& renamesIn(const QString& folder) {
+        std::shared_ptr<FTPFolderRenames>& found = renames[folder];
+        if (!found)
+            found = std::make_shared<FTPFolderRenames>();
+        return *found;
+    }
+};
+
+// Counts an upload into its folder from its start to the end of its read-back.
+class FTPUploadInFolder {
+public:
+    explicit FTPUploadInFolder(FTPFolderRenames& renames)
+        : m_renames(renames) {
+        ++m_renames.uploading;
+    }
+    ~FTPUploadInFolder() { --m_renames.uploading; }
+    FTPUploadInFolder(const FTPUploadInFolder&) = delete;
+    FTPUploadInFolder& operator=(const FTPUploadInFolder&) = delete;
+
+private:
+    FTPFolderRenames& m_renames;
 };
 
 QCoro::Task<void> emit(const FTPRunContext& context, TransferEvent event) {
@@ -143,8 +191,14 @@ QString temporarySibling(const QString& remotePath) {
 // it over the destination, which must still be what the analysis saw, before and after. The
 // temporary file goes whenever a step after its creation fails. The check and the replacement
 // are one job of the connection's thread, so no step waits for this thread in between.
-QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connection,
-                                   SyncChange change, QString remotePath, std::stop_token stop) {
+//
+// While other uploads into the same folder are under way, the upload ends with its read-back
+// instead and is returned to be renamed with them (`renameInTurn`): their listing before the
+// rename is then one for several files, and the connection goes on with the next upload.
+QCoro::Task<std::shared_ptr<FTPWaitingRename>> uploadAttempt(FTPRunContext& context,
+                                                             FTPConnection& connection,
+                                                             SyncChange change, QString remotePath,
+                                                             std::stop_token stop) {
     const QString& path = change.relativePath;
     if (!change.local->sha256)
         throw RemoteMutationError(RemoteMutationError::Case::cannotVerify, path);
@@ -164,6 +218,11 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
     const bool folderListed = context.listedFolders.contains(folder);
     const QString localFile = context.sourceFolder + u'/' + path;
     const QString temporary = temporarySibling(remotePath);
+    const FTPFolderRenames& renames = context.renamesIn(folder);
+    // An upload that replaces an item of the other kind stays whole, as do those alone in
+    // their folder: no other would share their listing.
+    const bool renamedLater =
+        !context.replacements.contains(path) && (renames.uploading > 1 || !renames.waiting.empty());
     bool listedNow = false;
     std::exception_ptr failure;
     try {
@@ -171,9 +230,13 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
             [&](FTPJob& job) {
                 listedNow = verifyUploadTarget(job, change, remotePath, folderListed);
                 // The temporary file goes after a stop too: a stopped run leaves none of its own.
-                ftpCommands::replaceThroughTemporaryName(job, localFile, temporary, remotePath,
-                                                         path, expected, change.remote, {},
-                                                         context.uploadStored);
+                if (renamedLater)
+                    ftpCommands::storeUnderTemporaryName(job, localFile, temporary, path, expected,
+                                                         {}, context.uploadStored);
+                else
+                    ftpCommands::replaceThroughTemporaryName(job, localFile, temporary, remotePath,
+                                                             path, expected, change.remote, {},
+                                                             context.uploadStored);
             },
             stop);
         co_await running;
@@ -184,8 +247,101 @@ QCoro::Task<QString> uploadAttempt(FTPRunContext& context, FTPConnection& connec
         context.listedFolders.insert(folder);
     if (failure)
         std::rethrow_exception(failure);
-    // The digest read back is the analysed one.
-    co_return expected;
+    if (!renamedLater)
+        co_return std::shared_ptr<FTPWaitingRename>();
+    co_return std::make_shared<FTPWaitingRename>(
+        FTPWaitingRename{std::move(change), std::move(remotePath), temporary, false, nullptr});
+}
+
+// On the connection's thread: one listing of the folder, started after every read-back of
+// `waiting` ended, stands for each file's check before its rename (`verifyListedItem`), and
+// each file is renamed right after its check. What a rename puts in the folder is added to the
+// listing for the files after it. A file that fails has its temporary file deleted; after a
+// stop, every file left is deleted so.
+void renameListedFiles(FTPJob& job, const QString& folder,
+                       const std::vector<std::shared_ptr<FTPWaitingRename>>& waiting,
+                       const std::stop_token& stop) {
+    job.useStop(stop);
+    std::vector<FTPEntry> entries;
+    std::exception_ptr listingFailure;
+    try {
+        entries = ftpCommands::listEntries(job, folder);
+    } catch (...) {
+        listingFailure = std::current_exception();
+    }
+    for (const std::shared_ptr<FTPWaitingRename>& file : waiting) {
+        const SyncChange& change = file->change;
+        try {
+            if (listingFailure)
+                std::rethrow_exception(listingFailure);
+            ftpCommands::verifyListedItem(job, entries, file->remotePath, change.remote,
+                                          change.relativePath);
+            job.throwIfStopped();
+            ftpCommands::renameItem(job, file->temporary, file->remotePath);
+            const QString name = file->remotePath.mid(file->remotePath.lastIndexOf(u'/') + 1);
+            std::erase_if(entries, [&](const FTPEntry& entry) { return entry.name == name; });
+            entries.push_back(FTPEntry{name, FTPEntryKind::file, change.local->size, {}});
+        } catch (...) {
+            file->failure = std::current_exception();
+            ftpCommands::removeTemporaryFile(job, file->temporary, {});
+            job.useStop(stop);
+        }
+    }
+}
+
+// Renames the files waiting in the folder on one connection, the turn holder's own among them.
+// The connection is taken without the run's stop, so that a stop still deletes their temporary
+// files; the run closes its pool only once every change has ended.
+QCoro::Task<void> renameWaitingFiles(FTPRunContext& context, const QString& folder,
+                                     std::stop_token stop) {
+    FTPFolderRenames& renames = context.renamesIn(folder);
+    FTPConnectionPool::Connection connection;
+    std::exception_ptr failure;
+    try {
+        auto checking = context.pool->checkOut({});
+        connection = co_await checking;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Every file whose read-back ended before the listing starts.
+    std::vector<std::shared_ptr<FTPWaitingRename>> waiting;
+    waiting.swap(renames.waiting);
+    if (connection) {
+        try {
+            auto running = connection->run(
+                [&](FTPJob& job) { renameListedFiles(job, folder, waiting, stop); }, {});
+            co_await running;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        context.pool->checkIn(connection);
+    }
+    for (const std::shared_ptr<FTPWaitingRename>& file : waiting) {
+        if (!file->failure)
+            file->failure = failure;
+        file->settled = true;
+    }
+}
+
+// Waits for the folder's turn without a connection or a place of the run, so the next change
+// starts meanwhile, and renames the files waiting then unless an earlier turn did. Throws
+// what failed this file's check or rename.
+QCoro::Task<void> renameInTurn(FTPRunContext& context, const QString& folder,
+                               std::shared_ptr<FTPWaitingRename> file, qint64 planIndex,
+                               std::stop_token stop) {
+    FTPFolderRenames& renames = context.renamesIn(folder);
+    renames.waiting.push_back(file);
+    context.places->handBack(planIndex);
+    {
+        auto waiting = renames.turns.turn();
+        const OperationQueue::Turn turn = co_await waiting;
+        if (!file->settled) {
+            auto renaming = renameWaitingFiles(context, folder, stop);
+            co_await renaming;
+        }
+    }
+    if (file->failure)
+        std::rethrow_exception(file->failure);
 }
 
 QCoro::Task<ParallelTransferRun::Result>
@@ -248,16 +404,28 @@ uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
                                             RemoteMutationError::Case::cannotVerify, path)));
     throwIfStopRequested(stop);
     co_await emit(*context, TransferEvent::started(path, 1));
+    const QString folder = ftpCommands::remoteParent(remotePath);
     std::exception_ptr error;
     for (int attempt = 1;; ++attempt) {
         error = nullptr;
         try {
-            std::function<QCoro::Task<QString>(FTPConnection&)> upload =
+            std::function<QCoro::Task<std::shared_ptr<FTPWaitingRename>>(FTPConnection&)> upload =
                 [context, change, remotePath, stop](FTPConnection& connection) {
                     return uploadAttempt(*context, connection, change, remotePath, stop);
                 };
-            auto uploading = withPooledConnection(*context->pool, stop, std::move(upload));
-            const QString digest = co_await uploading;
+            std::shared_ptr<FTPWaitingRename> waiting;
+            {
+                const FTPUploadInFolder counted(context->renamesIn(folder));
+                auto uploading = withPooledConnection(*context->pool, stop, std::move(upload));
+                waiting = co_await uploading;
+            }
+            if (waiting) {
+                auto renaming =
+                    renameInTurn(*context, folder, std::move(waiting), item.index, stop);
+                co_await renaming;
+            }
+            // The digest read back is the analysed one.
+            const QString digest = *change.local->sha256;
             // The digest read back is the analysed one, so the analysed size is what went.
             co_await emit(*context, TransferEvent::transferred(path, change.local->size));
             co_await emit(*context, TransferEvent::succeeded(path, change.local->size));
@@ -333,6 +501,7 @@ QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
     context->clock = m_configuration.clock;
     context->uploadStored = m_configuration.uploadStored;
     context->replacements = kindReplacements(pending);
+    context->places = std::make_shared<TransferPlaces>(transferConnections, renamesWaiting);
 
     ParallelTransferSettings settings{.concurrency = transferConnections,
                                       .protocol = profile.connectionProtocol,
@@ -340,7 +509,8 @@ QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
                                       .skippedDeletionMessage =
                                           skippedServerDeletionMessage(language),
                                       .report = report,
-                                      .log = &ftpLog()};
+                                      .log = &ftpLog(),
+                                      .places = context->places};
     TransferChangeWork work = [context](TransferWorkItem item, std::stop_token jobStop) {
         return transferChange(std::move(item), context, jobStop);
     };

@@ -21,7 +21,7 @@ DigitCells measuredDigits(const QFont& font) {
     const QFontMetricsF metrics(font);
     DigitCells cells;
     const qreal zero = metrics.horizontalAdvance(QChar(u'0'));
-    for (char digit = '0'; digit <= '9'; ++digit) {
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
         const qreal advance = metrics.horizontalAdvance(QChar(digit));
         cells.equalWidths = cells.equalWidths && advance == zero;
         cells.widest = std::max(cells.widest, advance);

@@ -31,8 +31,8 @@ namespace vistrel {
 namespace welcomeTour {
 
 const std::array<FeatureCard, 10>& featureCards() {
-    // Where the product speaks of "the Mac" it means the computer the application runs on,
-    // and its iCloud sync is the WebDAV sync here.
+    // The cards speak of the computer the application runs on and of its WebDAV sync
+    // (docs/linux-texts.md).
     static const std::array<FeatureCard, 10> cards{{
         {ManualGlyph::folderSync, DesignColor::brandBlue, Fr::text("Auto-déploiement"),
          Fr::text("Analysez les différences, vérifiez les changements puis envoyez vos "

@@ -83,7 +83,7 @@ TEST(ArchivesViewModelTest, EachControlFollowsTheModelsFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::ModelServices fakes;
-        auto model = fakes.makeLoadedModel({testing::completeProfile("Site")});
+        auto model = fakes.makeLoadedModel({testing::completeProfile(QStringLiteral("Site"))});
         AppModelTestAccess access(*model);
         access.setArchiveEncryptionEnabled(true);
         access.setBackupEnabledState(true);
@@ -98,8 +98,8 @@ TEST(ArchivesViewModelTest, EachControlFollowsTheModelsFlags) {
 
 TEST(ArchivesViewModelTest, TheResetNeedsAnIdleModelAndCountsWhatGoes) {
     testing::ModelServices fakes;
-    auto model =
-        fakes.makeLoadedModel({testing::completeProfile("Un"), testing::completeProfile("Deux")});
+    auto model = fakes.makeLoadedModel({testing::completeProfile(QStringLiteral("Un")),
+                                        testing::completeProfile(QStringLiteral("Deux"))});
     ArchivesViewModel::State state = ArchivesViewModel::project(*model);
     EXPECT_TRUE(state.canResetConfiguration);
     EXPECT_EQ(state.profileCount, 2);

@@ -158,16 +158,34 @@ TEST_F(ManualFileTableModelTest, TheComparatorPutsFoldersFirstAndBreaksTiesByNam
         QStringList names;
     } cases[] = {
         // By type: the labels' order in French (Fichier, Image, Page web), names inside.
-        {"type", true, {"Alpha", "zeta", "c", "b.png", "file2.html", "File10.html"}},
+        {"type",
+         true,
+         {QStringLiteral("Alpha"), QStringLiteral("zeta"), QStringLiteral("c"),
+          QStringLiteral("b.png"), QStringLiteral("file2.html"), QStringLiteral("File10.html")}},
         // Names in people's order: 2 before 10, case ignored.
-        {"name", true, {"Alpha", "zeta", "b.png", "c", "file2.html", "File10.html"}},
+        {"name",
+         true,
+         {QStringLiteral("Alpha"), QStringLiteral("zeta"), QStringLiteral("b.png"),
+          QStringLiteral("c"), QStringLiteral("file2.html"), QStringLiteral("File10.html")}},
         // Descending keeps folders first and turns the names' order too.
-        {"name", false, {"zeta", "Alpha", "File10.html", "file2.html", "c", "b.png"}},
-        {"size", false, {"zeta", "Alpha", "b.png", "File10.html", "file2.html", "c"}},
+        {"name",
+         false,
+         {QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("File10.html"),
+          QStringLiteral("file2.html"), QStringLiteral("c"), QStringLiteral("b.png")}},
+        {"size",
+         false,
+         {QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("b.png"),
+          QStringLiteral("File10.html"), QStringLiteral("file2.html"), QStringLiteral("c")}},
         // No date counts as the most distant past.
-        {"modified", true, {"Alpha", "zeta", "b.png", "file2.html", "c", "File10.html"}},
+        {"modified",
+         true,
+         {QStringLiteral("Alpha"), QStringLiteral("zeta"), QStringLiteral("b.png"),
+          QStringLiteral("file2.html"), QStringLiteral("c"), QStringLiteral("File10.html")}},
         // A key that names no column sorts by type.
-        {"protection", true, {"Alpha", "zeta", "c", "b.png", "file2.html", "File10.html"}},
+        {"protection",
+         true,
+         {QStringLiteral("Alpha"), QStringLiteral("zeta"), QStringLiteral("c"),
+          QStringLiteral("b.png"), QStringLiteral("file2.html"), QStringLiteral("File10.html")}},
     };
     for (const auto& c : cases) {
         model->setSort({QString::fromLatin1(c.key), c.ascending});
@@ -220,7 +238,8 @@ TEST_F(ManualFileTableModelTest, ASortMovesRowsInALayoutChangeTheSelectionFollow
     model->sort(model->sectionOf(Column::size), Qt::AscendingOrder);
     EXPECT_EQ(model->sort().key, QStringLiteral("size"));
     landed();
-    EXPECT_EQ(shownNames(), (QStringList{"b", "c", "a"}));
+    EXPECT_EQ(shownNames(),
+              (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
     EXPECT_EQ(layouts.count(), 1);
     EXPECT_EQ(resets.count(), 0);
     ASSERT_EQ(selection.selectedRows().size(), 1);
@@ -245,12 +264,12 @@ TEST_F(ManualFileTableModelTest, RowsOvertakenByANewerListingOrSortNeverLand) {
          [&](Model&, ManualDeploymentModel& pane) {
              pane.setRemoteEntries({sized("b", 1), sized("c", 2)});
          },
-         {"b", "c"}},
+         {QStringLiteral("b"), QStringLiteral("c")}},
         {"a newer sort",
          [](Model& rows, ManualDeploymentModel&) {
              rows.setSort({QStringLiteral("size"), true});
          },
-         {"m", "z", "held"}},
+         {QStringLiteral("m"), QStringLiteral("z"), QStringLiteral("held")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,7 +310,9 @@ TEST_F(ManualFileTableModelTest, RowsOvertakenByANewerListingOrSortNeverLand) {
 TEST_F(ManualFileTableModelTest, AReloadRemovesChangesAndInsertsByRowRanges) {
     list(QStringLiteral("www"),
          {entry("www/a"), entry("www/b"), entry("www/c"), entry("www/d"), entry("www/f")});
-    ASSERT_EQ(shownNames(), (QStringList{"a", "b", "c", "d", "f"}));
+    ASSERT_EQ(shownNames(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d"), QStringLiteral("f")}));
     const QPersistentModelIndex a = model->index(1, 0);
     const QPersistentModelIndex f = model->index(5, 0);
     QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
@@ -303,7 +324,9 @@ TEST_F(ManualFileTableModelTest, AReloadRemovesChangesAndInsertsByRowRanges) {
     manual->setRemoteEntries(
         {entry("www/e"), entry("www/a"), grown, entry("www/g"), entry("www/h")});
     landed();
-    EXPECT_EQ(shownNames(), (QStringList{"a", "e", "f", "g", "h"}));
+    EXPECT_EQ(shownNames(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("f"),
+                           QStringLiteral("g"), QStringLiteral("h")}));
     // b, c and d go as one range; e and then g, h come in as two; f changes in its row.
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 2);
@@ -332,7 +355,7 @@ TEST_F(ManualFileTableModelTest, AnotherFolderRemovesEveryRowAndInsertsItsOwn) {
     manual->setRemoteEntries({});
     manual->setRemoteEntries({entry("www/b/x"), entry("www/b/a")});
     landed();
-    EXPECT_EQ(shownNames(), (QStringList{"a", "x"}));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("a"), QStringLiteral("x")}));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 1);
     EXPECT_EQ(removed[0][2].toInt(), 2);

@@ -55,7 +55,8 @@ TEST(RemoteConflictsModelTest, ChoicesTakeTheirRowsOutAndTheRestMovesUp) {
     RemoteConflictsModel conflicts(*model);
     QAbstractItemModelTester tester(&conflicts,
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    ASSERT_EQ(rows(conflicts), (QStringList{"a.html", "old.html", "c.html", "d.html"}));
+    ASSERT_EQ(rows(conflicts), (QStringList{QStringLiteral("a.html"), QStringLiteral("old.html"),
+                                            QStringLiteral("c.html"), QStringLiteral("d.html")}));
     EXPECT_EQ(conflicts.index(1).data(ActionRole).toInt(), int(A::delete_));
     QSignalSpy removed(&conflicts, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&conflicts, &QAbstractItemModel::rowsInserted);
@@ -67,21 +68,23 @@ TEST(RemoteConflictsModelTest, ChoicesTakeTheirRowsOutAndTheRestMovesUp) {
     EXPECT_TRUE(removed.isEmpty() && inserted.isEmpty() && changed.isEmpty());
 
     model->setChangeSelected(QStringLiteral("old.html"), true);
-    EXPECT_EQ(ranges(removed), QStringList{"1-1"});
-    EXPECT_EQ(rows(conflicts), (QStringList{"a.html", "c.html", "d.html"}));
+    EXPECT_EQ(ranges(removed), QStringList{QStringLiteral("1-1")});
+    EXPECT_EQ(rows(conflicts), (QStringList{QStringLiteral("a.html"), QStringLiteral("c.html"),
+                                            QStringLiteral("d.html")}));
 
     // A conflict that comes to a row in place joins the list at its place in plan order.
     AppModelTestAccess(*model).editChange(3, [](SyncChange& change) {
         change.remoteConflict = RemoteConflict::deletedSinceLastTransfer;
         change.isSelected = false;
     });
-    EXPECT_EQ(ranges(inserted), QStringList{"1-1"});
-    EXPECT_EQ(rows(conflicts), (QStringList{"a.html", "b.html", "c.html", "d.html"}));
+    EXPECT_EQ(ranges(inserted), QStringList{QStringLiteral("1-1")});
+    EXPECT_EQ(rows(conflicts), (QStringList{QStringLiteral("a.html"), QStringLiteral("b.html"),
+                                            QStringLiteral("c.html"), QStringLiteral("d.html")}));
 
     // Every conflict at once: one removal of the whole list.
     removed.clear();
     model->setAllChangesSelected(false);
-    EXPECT_EQ(ranges(removed), QStringList{"0-3"});
+    EXPECT_EQ(ranges(removed), QStringList{QStringLiteral("0-3")});
     EXPECT_EQ(conflicts.rowCount(), 0);
     EXPECT_TRUE(changed.isEmpty());
 
@@ -90,8 +93,8 @@ TEST(RemoteConflictsModelTest, ChoicesTakeTheirRowsOutAndTheRestMovesUp) {
     AppModelTestAccess(*model).setChanges({planned("e.html", A::modify, true),
                                            planned("f.html", A::add, false),
                                            planned("g.html", A::modify, true)});
-    EXPECT_EQ(ranges(inserted), QStringList{"0-1"});
-    EXPECT_EQ(rows(conflicts), (QStringList{"e.html", "g.html"}));
+    EXPECT_EQ(ranges(inserted), QStringList{QStringLiteral("0-1")});
+    EXPECT_EQ(rows(conflicts), (QStringList{QStringLiteral("e.html"), QStringLiteral("g.html")}));
     EXPECT_TRUE(reset.isEmpty());
 }
 

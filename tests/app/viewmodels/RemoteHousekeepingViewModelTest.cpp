@@ -86,7 +86,7 @@ TEST(RemoteHousekeepingTextsTest, TitlesTakeTheSingularForExactlyOne) {
 class RemoteFindingsModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::openTrustedProfile(*model, testing::completeProfile("Site"));
+        testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
         propose({housekeepingFinding(QStringLiteral("a")), housekeepingFinding(QStringLiteral("b")),
                  housekeepingFinding(QStringLiteral("c"))},
                 {housekeepingFinding(QStringLiteral("x.vistrel-temp-1"))});

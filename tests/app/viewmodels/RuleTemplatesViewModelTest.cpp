@@ -253,9 +253,11 @@ RuleTemplate savedTemplate(int number, const QString& name) {
 TEST(RuleTemplateListModelTest, FollowsTheSavedTemplatesByRowsAndRenamesOnlyWhatTheModelTakes) {
     RulesModel r;
     AppModelTestAccess access(*r.model);
-    const RuleTemplate a = savedTemplate(1, QStringLiteral("A")), b = savedTemplate(2, "B"),
-                       c = savedTemplate(3, "C"), d = savedTemplate(4, "D"),
-                       e = savedTemplate(5, "E");
+    const RuleTemplate a = savedTemplate(1, QStringLiteral("A")),
+                       b = savedTemplate(2, QStringLiteral("B")),
+                       c = savedTemplate(3, QStringLiteral("C")),
+                       d = savedTemplate(4, QStringLiteral("D")),
+                       e = savedTemplate(5, QStringLiteral("E"));
     RuleTemplate renamed = c;
     renamed.name = QStringLiteral("C renommé");
     access.setRuleTemplates({a, b});

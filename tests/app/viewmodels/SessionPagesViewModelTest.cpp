@@ -12,6 +12,7 @@
 #include "model/ErrorMessages.h"
 #include "platform/KeychainError.h"
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 #include "transport/common/SFTPConnectionError.h"
 
 #include <QAbstractItemModelTester>
@@ -205,7 +206,7 @@ struct SessionBrowsingModel : RulesModel {
 
     // Turns the event loop until the destination has been asked `count` listings.
     void awaitCalls(std::size_t count) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return served->calls.size() >= count; }))
+        ASSERT_TRUE(testing::waitUntil([&] { return served->calls.size() >= count; }))
             << served->calls.size() << " listings asked";
     }
     static void awaitEnd(const Browser& browser) { testing::waitFor(browser.listing()->wait()); }

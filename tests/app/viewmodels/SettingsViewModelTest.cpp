@@ -159,24 +159,30 @@ TEST_F(SettingsViewModelTest, TogglesChangeTheirBitAndCapsReadInTheCapsOrder) {
          Shortcuts::shift,
          true,
          Shortcuts::command | Shortcuts::control | Shortcuts::shift,
-         {"Ctrl", "Maj", "Super", "U"}},
+         {QStringLiteral("Ctrl"), QStringLiteral("Maj"), QStringLiteral("Super"),
+          QStringLiteral("U")}},
         {Shortcuts::command | Shortcuts::control,
          Shortcuts::command,
          false,
          Shortcuts::control,
-         {"Ctrl", "U"}},
+         {QStringLiteral("Ctrl"), QStringLiteral("U")}},
         // Turning off what is absent leaves the rest.
         {Shortcuts::control | Shortcuts::option,
          Shortcuts::shift,
          false,
          Shortcuts::control | Shortcuts::option,
-         {"Ctrl", "Alt", "U"}},
-        {0, Shortcuts::option, true, Shortcuts::option, {"Alt", "U"}},
+         {QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("U")}},
+        {0,
+         Shortcuts::option,
+         true,
+         Shortcuts::option,
+         {QStringLiteral("Alt"), QStringLiteral("U")}},
         {Shortcuts::command | Shortcuts::option | Shortcuts::control | Shortcuts::shift,
          Shortcuts::option,
          true,
          15,
-         {"Ctrl", "Alt", "Maj", "Super", "U"}},
+         {QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Maj"),
+          QStringLiteral("Super"), QStringLiteral("U")}},
     };
     for (const auto& c : cases) {
         Shortcuts before;
@@ -229,7 +235,7 @@ TEST_F(SettingsViewModelTest, TheNotificationSwitchIsDrawnOffWhileTheDesktopHasN
 }
 
 TEST_F(SettingsViewModelTest, PagesDisableWhatAnOperationOrAQuitWouldDisturb) {
-    const SyncProfile site = testing::completeProfile("Site");
+    const SyncProfile site = testing::completeProfile(QStringLiteral("Site"));
     const struct {
         const char* name;
         bool profiles;

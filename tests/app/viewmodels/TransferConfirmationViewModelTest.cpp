@@ -38,7 +38,7 @@ ProtectionRule rule(const char* id, const char* name, bool enabled) {
 TEST(TransferConfirmationViewModelTest, TheFiguresCountOnlySelectedPendingChanges) {
     testing::ModelServices fakes;
     auto model = fakes.makeModel();
-    SyncProfile profile = testing::completeProfile("Site");
+    SyncProfile profile = testing::completeProfile(QStringLiteral("Site"));
     testing::openTrustedProfile(*model, profile);
     using A = ChangeAction;
     AppModelTestAccess(*model).setChanges({
@@ -68,7 +68,7 @@ TEST(TransferConfirmationViewModelTest, TheFiguresCountOnlySelectedPendingChange
 TEST(TransferConfirmationViewModelTest, TheFiguresFollowThePlanByRows) {
     testing::ModelServices fakes;
     auto model = fakes.makeModel();
-    testing::openTrustedProfile(*model, testing::completeProfile("Site"));
+    testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
     using A = ChangeAction;
     SyncChange conflicting = confirmedChange("edited.html", A::modify, false, 700);
     conflicting.remoteConflict = RemoteConflict::modifiedSinceLastTransfer;

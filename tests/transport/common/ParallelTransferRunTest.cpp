@@ -198,6 +198,75 @@ TEST(ParallelTransferRunTest, KeepsTheBoundAndRestoresPlanOrder) {
     EXPECT_TRUE(run.notStarted.empty());
 }
 
+// Scripted changes that hand their place back after `handBackAfter` steps of the clock, when
+// given, and end after `steps`, counting the places held too.
+struct PlacedChanges : ScriptedChanges {
+    std::shared_ptr<TransferPlaces> places;
+    std::map<QString, int> handBackAfter;
+    int holding = 0;
+    int mostHolding = 0;
+
+    TransferChangeWork work() {
+        return [this](TransferWorkItem item, std::stop_token) -> QCoro::Task<Result> {
+            const QString path = item.change.relativePath;
+            started.append(path);
+            mostHolding = std::max(mostHolding, ++holding);
+            mostInFlight = std::max(mostInFlight, ++inFlight);
+            int elapsed = 0;
+            if (const auto handBack = handBackAfter.find(path); handBack != handBackAfter.end()) {
+                auto holdingOn = clock.sleep(handBack->second, {});
+                co_await std::move(holdingOn);
+                elapsed = handBack->second;
+                --holding;
+                places->handBack(item.index);
+            }
+            auto running = clock.sleep(std::max(steps[path] - elapsed, 0), {});
+            co_await std::move(running);
+            if (!handBackAfter.contains(path))
+                --holding;
+            --inFlight;
+            if (const auto result = results.find(path); result != results.end())
+                co_return result->second;
+            co_return Succeeded{item.index, path, std::nullopt};
+        };
+    }
+};
+
+// A change that hands its place back lets the next one start while it goes on, within the
+// places and the waiting lanes; the plan order is kept.
+TEST(ParallelTransferRunTest, HandedBackPlacesLetTheNextChangesStartWithinTheLanes) {
+    ParallelTransferRun run;
+    PlacedChanges script;
+    script.places = std::make_shared<TransferPlaces>(2, 2);
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths.append(QStringLiteral("p%1").arg(i));
+        script.handBackAfter[paths.back()] = 1;
+        script.steps[paths.back()] = 20;
+    }
+    script.drive(runTransferPhase(run, numbered(paths), 2, script.work(), {}, script.places));
+    EXPECT_EQ(script.mostHolding, 2);
+    EXPECT_EQ(script.mostInFlight, 4);
+    EXPECT_EQ(run.outcome().transferredPaths, paths);
+    EXPECT_TRUE(run.notStarted.empty());
+}
+
+// A change that fails on the connection is folded in before its place passes on: the change
+// waiting for that place never starts.
+TEST(ParallelTransferRunTest, APlacePassesOnOnlyOnceItsChangesFailureIsFoldedIn) {
+    ParallelTransferRun run;
+    PlacedChanges script;
+    script.places = std::make_shared<TransferPlaces>(1, 3);
+    const QStringList paths{QStringLiteral("p0"), QStringLiteral("p1"), QStringLiteral("p2")};
+    script.steps = {
+        {QStringLiteral("p0"), 5}, {QStringLiteral("p1"), 1}, {QStringLiteral("p2"), 1}};
+    script.results.emplace(QStringLiteral("p0"), failure(QStringLiteral("p0"), connectionReset()));
+    script.drive(runTransferPhase(run, numbered(paths), 1, script.work(), {}, script.places));
+    EXPECT_EQ(script.started, QStringList{QStringLiteral("p0")});
+    EXPECT_EQ(pathsOf(run.notStarted), paths.mid(1));
+    EXPECT_TRUE(run.connectionFailure);
+}
+
 TEST(ParallelTransferRunTest, AConnectionFailureStopsNewStartsButLetsRunningChangesFinish) {
     ParallelTransferRun run;
     ScriptedChanges script;

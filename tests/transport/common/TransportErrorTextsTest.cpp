@@ -150,21 +150,6 @@ TEST(TransportErrorTextsTest, SftpTexts) {
             QStringLiteral("De identiteit van de server moet worden bevestigd voordat verbinding "
                            "wordt gemaakt.")},
         "approval");
-    expectInEveryLanguage(
-        [](AppLanguage language) {
-            return SFTPConnectionErrorTexts::noPassword(language, TranslationTables::bundled());
-        },
-        Texts{
-            QStringLiteral("Aucun mot de passe n’est disponible dans le trousseau du bureau."),
-            QStringLiteral("No password is available in the desktop keyring."),
-            QStringLiteral(
-                "Não há nenhuma palavra-passe disponível no porta-chaves do ambiente de trabalho."),
-            QStringLiteral(
-                "No hay ninguna contraseña disponible en el depósito de claves del escritorio."),
-            QStringLiteral("Nessuna password disponibile nel portachiavi del desktop."),
-            QStringLiteral(
-                "Er is geen wachtwoord beschikbaar in de sleutelbos van het bureaublad.")},
-        "no password");
     // A value is put in once and never read as a format itself.
     EXPECT_EQ(SFTPConnectionErrorTexts::hostKeyChanged(QStringLiteral("%@"), QStringLiteral("%d"),
                                                        AppLanguage::french,

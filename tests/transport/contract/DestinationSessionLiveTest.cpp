@@ -115,7 +115,7 @@ enum class SessionServer { sftp, ftps };
 class BrowsingLoginsTest : public DestinationSessionLiveTest,
                            public ::testing::WithParamInterface<SessionServer> {};
 
-TEST_P(BrowsingLoginsTest, twentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
+TEST_P(BrowsingLoginsTest, TwentyFoldersTakeOneLoginAndAMinuteUnusedASecond) {
     const bool sftp = GetParam() == SessionServer::sftp;
     if (sftp ? !hasSSHD() : !hasProFTPD())
         GTEST_SKIP() << "needs scripts/with-sshd and scripts/with-ftp-servers";
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, BrowsingLoginsTest,
                                                                                   : "ftps");
                          });
 
-TEST_F(DestinationSessionLiveTest, aConnectionDroppedBetweenTwoClicksIsLoggedInAgainOnce) {
+TEST_F(DestinationSessionLiveTest, AConnectionDroppedBetweenTwoClicksIsLoggedInAgainOnce) {
     {
         testing::FaultServer server(QStringList{});
         const auto factory = makeFactory();
@@ -208,7 +208,7 @@ TEST_F(DestinationSessionLiveTest, aConnectionDroppedBetweenTwoClicksIsLoggedInA
     testing::waitFor(factory->sessions().closeAll());
 }
 
-TEST_F(DestinationSessionLiveTest, aHostKeyChangedBetweenTwoClicksFailsBeforeAnyPassword) {
+TEST_F(DestinationSessionLiveTest, AHostKeyChangedBetweenTwoClicksFailsBeforeAnyPassword) {
     testing::FaultServer server({QStringLiteral("--key-swap")});
     const auto factory = makeFactory();
     const SyncProfile profile = server.profile(true);
@@ -230,7 +230,7 @@ TEST_F(DestinationSessionLiveTest, aHostKeyChangedBetweenTwoClicksFailsBeforeAny
     EXPECT_EQ(server.events(QStringLiteral("password ")).size(), 1);
 }
 
-TEST_F(DestinationSessionLiveTest, anEditedHostClosesTheSessionAndTheOldServerHearsNoMore) {
+TEST_F(DestinationSessionLiveTest, AnEditedHostClosesTheSessionAndTheOldServerHearsNoMore) {
     if (!hasSSHD())
         GTEST_SKIP() << "needs scripts/with-sshd";
     const testing::LiveServer sshd = testing::LiveServer::fromEnvironment();
@@ -254,7 +254,7 @@ TEST_F(DestinationSessionLiveTest, anEditedHostClosesTheSessionAndTheOldServerHe
     testing::waitFor(factory->sessions().closeAll());
 }
 
-TEST_F(DestinationSessionLiveTest, quittingEndsAListingUnderWayBeforeItReturns) {
+TEST_F(DestinationSessionLiveTest, QuittingEndsAListingUnderWayBeforeItReturns) {
     testing::FaultServer server(QStringList{});
     const SyncProfile profile = server.profile(true);
     const auto factory = makeFactory();

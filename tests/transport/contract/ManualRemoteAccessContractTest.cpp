@@ -134,13 +134,14 @@ std::vector<Row> rows() {
                              EXPECT_FALSE(snapshot.sha256);
                      },
                      all(ok()), [](const Scene&) {}});
-    table.push_back(
-        {"createDirectory of a new folder", [](const Scene&) {},
-         [](ManualRemoteAccess& access, const Scene&) {
-             return access.createDirectory(QStringLiteral("new"));
-         },
-         all(ok()),
-         [](const Scene& s) { EXPECT_TRUE(QFileInfo(s.destination.at("new")).isDir()); }});
+    table.push_back({"createDirectory of a new folder", [](const Scene&) {},
+                     [](ManualRemoteAccess& access, const Scene&) {
+                         return access.createDirectory(QStringLiteral("new"));
+                     },
+                     all(ok()),
+                     [](const Scene& s) {
+                         EXPECT_TRUE(QFileInfo(s.destination.at(QStringLiteral("new"))).isDir());
+                     }});
     table.push_back({"createDirectory of an existing folder",
                      [](const Scene& s) { s.destination.makeFolder(QStringLiteral("docs")); },
                      [](ManualRemoteAccess& access, const Scene&) {
@@ -153,15 +154,17 @@ std::vector<Row> rows() {
                      },
                      all(fails()),
                      [](const Scene& s) { EXPECT_TRUE(s.destination.tree().isEmpty()); }});
-    table.push_back(
-        {"upload of a new file",
-         [](const Scene& s) { s.writeLocal(QStringLiteral("up"), newContent); },
-         [](ManualRemoteAccess& access, const Scene& s) {
-             return access.upload(s.localFile(QStringLiteral("up")), QStringLiteral("page.html"),
-                                  sha256Of(newContent), {});
-         },
-         all(ok()),
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), newContent); }});
+    table.push_back({"upload of a new file",
+                     [](const Scene& s) { s.writeLocal(QStringLiteral("up"), newContent); },
+                     [](ManualRemoteAccess& access, const Scene& s) {
+                         return access.upload(s.localFile(QStringLiteral("up")),
+                                              QStringLiteral("page.html"), sha256Of(newContent),
+                                              {});
+                     },
+                     all(ok()),
+                     [](const Scene& s) {
+                         EXPECT_EQ(s.destination.content(QStringLiteral("page.html")), newContent);
+                     }});
     table.push_back(
         {"upload over a file",
          [](const Scene& s) {
@@ -173,7 +176,9 @@ std::vector<Row> rows() {
                                   QStringLiteral("docs/page.html"), sha256Of(newContent), {});
          },
          all(ok()),
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("docs/page.html"), newContent); }});
+         [](const Scene& s) {
+             EXPECT_EQ(s.destination.content(QStringLiteral("docs/page.html")), newContent);
+         }});
     table.push_back(
         {"upload over a folder",
          [](const Scene& s) {
@@ -185,7 +190,9 @@ std::vector<Row> rows() {
                                   sha256Of(newContent), {});
          },
          all(manual(MC::unsupportedEntry)),
-         [](const Scene& s) { EXPECT_TRUE(QFileInfo(s.destination.at("page.html")).isDir()); }});
+         [](const Scene& s) {
+             EXPECT_TRUE(QFileInfo(s.destination.at(QStringLiteral("page.html"))).isDir());
+         }});
     table.push_back(
         {"upload under a missing parent",
          [](const Scene& s) { s.writeLocal(QStringLiteral("up"), newContent); },
@@ -194,49 +201,54 @@ std::vector<Row> rows() {
                                   QStringLiteral("missing/page.html"), sha256Of(newContent), {});
          },
          all(fails()), [](const Scene& s) { EXPECT_TRUE(s.destination.tree().isEmpty()); }});
-    table.push_back(
-        {"upload of a local file changed after its digest",
-         [](const Scene& s) {
-             s.destination.write(QStringLiteral("page.html"), oldContent);
-             s.writeLocal(QStringLiteral("up"), newContent + "!");
-         },
-         [](ManualRemoteAccess& access, const Scene& s) {
-             return access.upload(s.localFile(QStringLiteral("up")), QStringLiteral("page.html"),
-                                  sha256Of(newContent), {});
-         },
-         {fails(), manual(MC::changed), mismatch()},
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), oldContent); }});
+    table.push_back({"upload of a local file changed after its digest",
+                     [](const Scene& s) {
+                         s.destination.write(QStringLiteral("page.html"), oldContent);
+                         s.writeLocal(QStringLiteral("up"), newContent + "!");
+                     },
+                     [](ManualRemoteAccess& access, const Scene& s) {
+                         return access.upload(s.localFile(QStringLiteral("up")),
+                                              QStringLiteral("page.html"), sha256Of(newContent),
+                                              {});
+                     },
+                     {fails(), manual(MC::changed), mismatch()},
+                     [](const Scene& s) {
+                         EXPECT_EQ(s.destination.content(QStringLiteral("page.html")), oldContent);
+                     }});
     // What a manual transfer does once a sibling file failed: its next report refuses.
-    table.push_back(
-        {"upload whose progress handler refuses to go on",
-         [](const Scene& s) {
-             s.destination.write(QStringLiteral("page.html"), oldContent);
-             s.writeLocal(QStringLiteral("up"), QByteArray(3 * 1024 * 1024, 'n'));
-         },
-         [](ManualRemoteAccess& access, const Scene& s) {
-             ByteProgressHandler refuse = [](qint64) -> QCoro::Task<void> {
-                 throw CancellationError();
-                 co_return;
-             };
-             return access.upload(s.localFile(QStringLiteral("up")), QStringLiteral("page.html"),
-                                  sha256Of(QByteArray(3 * 1024 * 1024, 'n')), std::move(refuse));
-         },
-         all(fails()),
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), oldContent); }});
-    table.push_back(
-        {"uploadValidated without a digest",
-         [](const Scene& s) {
-             s.destination.write(QStringLiteral("page.html"), oldContent);
-             s.writeLocal(QStringLiteral("up"), newContent);
-         },
-         [](ManualRemoteAccess& access, const Scene& s) -> QCoro::Task<void> {
-             FileSnapshot expected = co_await seen(access, QStringLiteral("page.html"));
-             co_await access.uploadValidated(s.localFile(QStringLiteral("up")),
-                                             QStringLiteral("page.html"), sha256Of(newContent),
-                                             expected, {});
-         },
-         {absent(), mutation(RC::cannotVerify), mutation(RC::cannotVerify)},
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), oldContent); }});
+    table.push_back({"upload whose progress handler refuses to go on",
+                     [](const Scene& s) {
+                         s.destination.write(QStringLiteral("page.html"), oldContent);
+                         s.writeLocal(QStringLiteral("up"), QByteArray(3 * 1024 * 1024, 'n'));
+                     },
+                     [](ManualRemoteAccess& access, const Scene& s) {
+                         ByteProgressHandler refuse = [](qint64) -> QCoro::Task<void> {
+                             throw CancellationError();
+                             co_return;
+                         };
+                         return access.upload(
+                             s.localFile(QStringLiteral("up")), QStringLiteral("page.html"),
+                             sha256Of(QByteArray(3 * 1024 * 1024, 'n')), std::move(refuse));
+                     },
+                     all(fails()),
+                     [](const Scene& s) {
+                         EXPECT_EQ(s.destination.content(QStringLiteral("page.html")), oldContent);
+                     }});
+    table.push_back({"uploadValidated without a digest",
+                     [](const Scene& s) {
+                         s.destination.write(QStringLiteral("page.html"), oldContent);
+                         s.writeLocal(QStringLiteral("up"), newContent);
+                     },
+                     [](ManualRemoteAccess& access, const Scene& s) -> QCoro::Task<void> {
+                         FileSnapshot expected = co_await seen(access, QStringLiteral("page.html"));
+                         co_await access.uploadValidated(s.localFile(QStringLiteral("up")),
+                                                         QStringLiteral("page.html"),
+                                                         sha256Of(newContent), expected, {});
+                     },
+                     {absent(), mutation(RC::cannotVerify), mutation(RC::cannotVerify)},
+                     [](const Scene& s) {
+                         EXPECT_EQ(s.destination.content(QStringLiteral("page.html")), oldContent);
+                     }});
     table.push_back(
         {"uploadValidated with a stale expectation",
          [](const Scene& s) {
@@ -251,7 +263,9 @@ std::vector<Row> rows() {
                                              expected, {});
          },
          {absent(), mutation(RC::changedAfterAnalysis), mutation(RC::changedAfterAnalysis)},
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("page.html"), oldContent); }});
+         [](const Scene& s) {
+             EXPECT_EQ(s.destination.content(QStringLiteral("page.html")), oldContent);
+         }});
     table.push_back(
         {"uploadValidated while someone changes the target",
          [](const Scene& s) {
@@ -273,7 +287,7 @@ std::vector<Row> rows() {
          },
          {absent(), mutation(RC::changedAfterAnalysis), mutation(RC::changedAfterAnalysis)},
          [](const Scene& s) {
-             EXPECT_EQ(s.destination.content("page.html"), "someone else's edit");
+             EXPECT_EQ(s.destination.content(QStringLiteral("page.html")), "someone else's edit");
          }});
     table.push_back({"download with a digest in the expectation",
                      [](const Scene& s) {
@@ -329,20 +343,20 @@ std::vector<Row> rows() {
          },
          all(fails()),
          [](const Scene& s) { EXPECT_EQ(s.localContent(QStringLiteral("victim")), "keep me"); }});
-    table.push_back({"remove of a link",
-                     [](const Scene& s) {
-                         s.destination.write(QStringLiteral("real.txt"), oldContent);
-                         QFile::link(QStringLiteral("real.txt"),
-                                     s.destination.at(QStringLiteral("link.txt")));
-                     },
-                     [](ManualRemoteAccess& access, const Scene&) {
-                         return access.remove(QStringLiteral("link.txt"), false);
-                     },
-                     all(manual(MC::changed)),
-                     [](const Scene& s) {
-                         EXPECT_TRUE(QFileInfo(s.destination.at("link.txt")).isSymLink());
-                         EXPECT_EQ(s.destination.content("real.txt"), oldContent);
-                     }});
+    table.push_back(
+        {"remove of a link",
+         [](const Scene& s) {
+             s.destination.write(QStringLiteral("real.txt"), oldContent);
+             QFile::link(QStringLiteral("real.txt"), s.destination.at(QStringLiteral("link.txt")));
+         },
+         [](ManualRemoteAccess& access, const Scene&) {
+             return access.remove(QStringLiteral("link.txt"), false);
+         },
+         all(manual(MC::changed)),
+         [](const Scene& s) {
+             EXPECT_TRUE(QFileInfo(s.destination.at(QStringLiteral("link.txt"))).isSymLink());
+             EXPECT_EQ(s.destination.content(QStringLiteral("real.txt")), oldContent);
+         }});
     table.push_back(
         {"remove of a folder that is not empty",
          [](const Scene& s) { s.destination.write(QStringLiteral("docs/a.txt"), oldContent); },
@@ -350,7 +364,9 @@ std::vector<Row> rows() {
              return access.remove(QStringLiteral("docs"), true);
          },
          all(fails()),
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("docs/a.txt"), oldContent); }});
+         [](const Scene& s) {
+             EXPECT_EQ(s.destination.content(QStringLiteral("docs/a.txt")), oldContent);
+         }});
     table.push_back(
         {"removeValidated of a file changed since it was seen",
          [](const Scene& s) { s.destination.write(QStringLiteral("a.txt"), oldContent); },
@@ -360,7 +376,9 @@ std::vector<Row> rows() {
              co_await access.removeValidated(expected);
          },
          all(manual(MC::changed)),
-         [](const Scene& s) { EXPECT_EQ(s.destination.content("a.txt"), oldContent + "+"); }});
+         [](const Scene& s) {
+             EXPECT_EQ(s.destination.content(QStringLiteral("a.txt")), oldContent + "+");
+         }});
     table.push_back({"rename onto an existing name",
                      [](const Scene& s) {
                          s.destination.write(QStringLiteral("a.txt"), "first");
@@ -371,8 +389,8 @@ std::vector<Row> rows() {
                      },
                      all(manual(MC::alreadyExists)),
                      [](const Scene& s) {
-                         EXPECT_EQ(s.destination.content("a.txt"), "first");
-                         EXPECT_EQ(s.destination.content("b.txt"), "second");
+                         EXPECT_EQ(s.destination.content(QStringLiteral("a.txt")), "first");
+                         EXPECT_EQ(s.destination.content(QStringLiteral("b.txt")), "second");
                      }});
     table.push_back({"rename from a missing source", [](const Scene&) {},
                      [](ManualRemoteAccess& access, const Scene&) {
@@ -472,7 +490,8 @@ std::vector<Row> throughLinkRows() {
                              secret.open(QIODevice::WriteOnly);
                              secret.write(oldContent);
                              secret.close();
-                             QFile::link(s.destination.outside(), s.destination.at("link"));
+                             QFile::link(s.destination.outside(),
+                                         s.destination.at(QStringLiteral("link")));
                              s.writeLocal(QStringLiteral("up"), newContent);
                              s.writeLocal(QStringLiteral("down"), QByteArray());
                          },
@@ -654,12 +673,12 @@ std::string variantName(const ::testing::TestParamInfo<Variant>& info) {
     return name + (info.param.throughSession ? "Session" : "");
 }
 
-TEST_P(ManualRemoteAccessContract, eachOperationLeavesWhatItsRowSays) {
+TEST_P(ManualRemoteAccessContract, EachOperationLeavesWhatItsRowSays) {
     for (const Row& row : rows())
         run(row);
 }
 
-TEST_P(ManualRemoteAccessContract, nothingReachesThroughALinkedFolder) {
+TEST_P(ManualRemoteAccessContract, NothingReachesThroughALinkedFolder) {
     for (const Row& row : throughLinkRows())
         run(row);
 }

@@ -86,7 +86,7 @@ protected:
     std::unique_ptr<ManualAccessDestination> m_destination;
 };
 
-TEST_P(RemoteHousekeepingLive, aFolderAndTheFileInItAreRenamedContentFirst) {
+TEST_P(RemoteHousekeepingLive, AFolderAndTheFileInItAreRenamedContentFirst) {
     m_destination->write(cafe + u'/' + resume, "cv");
     const std::vector<RemoteFinding> findings = {findingOf(*m_destination, cafe),
                                                  findingOf(*m_destination, cafe + u'/' + resume)};
@@ -97,7 +97,7 @@ TEST_P(RemoteHousekeepingLive, aFolderAndTheFileInItAreRenamedContentFirst) {
               (QStringList{unicode::nfc(cafe), unicode::nfc(cafe) + u'/' + unicode::nfc(resume)}));
 }
 
-TEST_P(RemoteHousekeepingLive, aFindingThatChangedIsReportedAndLeftAlone) {
+TEST_P(RemoteHousekeepingLive, AFindingThatChangedIsReportedAndLeftAlone) {
     const QString grown = QStringLiteral("e\u0301te\u0301.txt");
     // In a folder of its own: both spellings side by side make the folder's listing fail.
     const QString twin = QStringLiteral("other/no\u0308el.txt");
@@ -118,7 +118,7 @@ TEST_P(RemoteHousekeepingLive, aFindingThatChangedIsReportedAndLeftAlone) {
     EXPECT_EQ(m_destination->content(unicode::nfc(twin)), "precomposed");
 }
 
-TEST_P(RemoteHousekeepingLive, onlyLeftoverUploadsAreDeleted) {
+TEST_P(RemoteHousekeepingLive, OnlyLeftoverUploadsAreDeleted) {
     const QString leftover =
         QStringLiteral("docs/page.html.vistrel-temp-0f8fad5b-d9cb-469f-a165-70867728950e");
     const QString folderLikeOne =
@@ -136,7 +136,7 @@ TEST_P(RemoteHousekeepingLive, onlyLeftoverUploadsAreDeleted) {
         (QStringList{QStringLiteral("docs"), QStringLiteral("docs/page.html"), folderLikeOne}));
 }
 
-TEST_P(RemoteHousekeepingLive, anEmptyListStillLogsIn) {
+TEST_P(RemoteHousekeepingLive, AnEmptyListStillLogsIn) {
     EXPECT_EQ(removeLeftovers({}), HousekeepingOutcome{});
     EXPECT_ANY_THROW(removeLeftovers({}, QStringLiteral("wrong password")));
 }
@@ -183,7 +183,7 @@ protected:
     testing::FTPServers m_servers;
 };
 
-TEST_F(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
+TEST_F(FTPHousekeepingFaults, ARefusedRNFRFailsThatFindingOnly) {
     // In rename order: the refused one comes first, so the other shows the run going on.
     const QString refused = QStringLiteral("a\u0301.txt");
     const QString renamed = QStringLiteral("e\u0301.txt");
@@ -204,7 +204,7 @@ TEST_F(FTPHousekeepingFaults, aRefusedRNFRFailsThatFindingOnly) {
     EXPECT_EQ(server.count(QStringLiteral("RNTO")), 1);
 }
 
-TEST_F(FTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
+TEST_F(FTPHousekeepingFaults, AConnectionLostAtTheThirdFindingEndsTheRun) {
     // Each finding is checked against a fresh listing: the third listing cuts the connection,
     // and so does every later one, should the client try again.
     testing::FaultFTPServer server(
@@ -249,7 +249,7 @@ protected:
     std::shared_ptr<WorkerPool> m_workers = std::make_shared<WorkerPool>();
 };
 
-TEST_F(SFTPHousekeepingFaults, aRefusedPlainRenameIsDoneThroughTheExtension) {
+TEST_F(SFTPHousekeepingFaults, ARefusedPlainRenameIsDoneThroughTheExtension) {
     testing::FaultServer server({QStringLiteral("--refuse-plain-rename")});
     const QString name = QStringLiteral("re\u0301sume\u0301.txt");
     server.write(name, "cv");
@@ -260,7 +260,7 @@ TEST_F(SFTPHousekeepingFaults, aRefusedPlainRenameIsDoneThroughTheExtension) {
     EXPECT_FALSE(QFile::exists(server.root() + u'/' + name));
 }
 
-TEST_F(SFTPHousekeepingFaults, aConnectionLostAtTheThirdFindingEndsTheRun) {
+TEST_F(SFTPHousekeepingFaults, AConnectionLostAtTheThirdFindingEndsTheRun) {
     testing::FaultServer server({QStringLiteral("--cut-after-renames"), QStringLiteral("2")});
     std::vector<RemoteFinding> findings;
     for (const QString& name : {QStringLiteral("a\u0301.txt"), QStringLiteral("e\u0301.txt"),

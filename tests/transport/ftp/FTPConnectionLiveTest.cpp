@@ -232,6 +232,58 @@ TEST_F(FTPTrustLiveTest, EachRefusedCertificateIsToldByWhatRefusedIt) {
     }
 }
 
+// A data connection resumes the control connection's TLS session when the server offers it,
+// which spares its handshake but not its checks: behind a control connection this computer
+// trusts, a data connection that shows a certificate it does not trust is refused, for a
+// listing and an upload alike, and nothing is stored; one whose other certificate it trusts
+// is taken. libcurl 7.88 then tries PASV after the refused EPSV connection and ends with code
+// 13 (a passive reply it cannot read), not with its certificate code.
+TEST_F(FTPTrustLiveTest, ADataConnectionShowingAnUntrustedCertificateIsRefused) {
+    testing::TestCertificates certificates(m_servers.scratch + QStringLiteral("/certificates-") +
+                                           QUuid::createUuid().toString(QUuid::Id128));
+    // The control connection's authority and the one of the valid data certificate.
+    const QString bundle = certificates.authority() + QStringLiteral(".bundle");
+    writeFile(bundle, readFile(m_servers.caFile) + readFile(certificates.authority()));
+    const struct {
+        const char* label;
+        testing::TestCertificates::Pair pair;
+        bool refused;
+    } cases[] = {
+        {"another authority", certificates.signedByAnotherAuthority(QStringLiteral("data")), true},
+        {"self-signed", certificates.selfSigned(QStringLiteral("data-self")), true},
+        {"trusted",
+         certificates.signedByTheAuthority(QStringLiteral("data-valid"),
+                                           QStringLiteral("IP:127.0.0.1")),
+         false},
+    };
+    QTemporaryDir local;
+    const QString page = local.filePath(QStringLiteral("page.html"));
+    writeFile(page, "the page");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FaultFTPServer server(m_servers, {QStringLiteral("--data-cert"), c.pair.certificate,
+                                          QStringLiteral("--data-key"), c.pair.key});
+        FTPConnection ftp(server.profile(), m_servers.password, {bundle});
+        testing::waitFor(ftp.connect());
+        const QString stored = server.root() + QStringLiteral("/page.html");
+        if (!c.refused) {
+            testing::waitFor(ftp.list(QStringLiteral("/")));
+            testing::waitFor(
+                ftp.upload(page, FaultFTPServer::remotePath(QStringLiteral("page.html"))));
+            EXPECT_EQ(readFile(stored), "the page");
+            EXPECT_EQ(server.waitForFault(QStringLiteral("data-certificate")).size(), 2);
+            continue;
+        }
+        const auto listing = failureOf<FTPConnectionError>(ftp.list(QStringLiteral("/")));
+        EXPECT_EQ(listing.code(), 13) << listing.debugDescription().toStdString();
+        EXPECT_FALSE(server.waitForFault(QStringLiteral("data-certificate")).isEmpty());
+        const auto upload = failureOf<FTPConnectionError>(
+            ftp.upload(page, FaultFTPServer::remotePath(QStringLiteral("page.html"))));
+        EXPECT_EQ(upload.code(), 13) << upload.debugDescription().toStdString();
+        EXPECT_NE(readFile(stored), "the page");
+    }
+}
+
 TEST_F(FTPTrustLiveTest, AWrongPasswordIsARefusedLogin) {
     FTPConnection ftp(m_servers.profile(RemoteProtocol::ftp), QStringLiteral("not the password"),
                       m_servers.trustingTheTestCA());

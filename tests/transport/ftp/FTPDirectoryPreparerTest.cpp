@@ -129,12 +129,16 @@ TEST(FTPDirectoryPreparerTest, AFolderIsMadeFromBelowTheDeepestAncestorMadeBefor
     ensure("/site/css/a.css");
     preparer.forgetDirectories(QStringLiteral("/site/img/thumbs/small/tiny/b.png"));
     ensure("/site/img/thumbs/small/tiny/other/a.png");
-    EXPECT_EQ(creations.folders,
-              (QStringList{"/site/failed", "/site/failed/deeper", "/site/img",
-                           "/site/img/thumbs/small", "/site/img/thumbs/small/tiny", "/site/css",
-                           "/site/img/thumbs/small/tiny/other"}));
+    EXPECT_EQ(
+        creations.folders,
+        (QStringList{QStringLiteral("/site/failed"), QStringLiteral("/site/failed/deeper"),
+                     QStringLiteral("/site/img"), QStringLiteral("/site/img/thumbs/small"),
+                     QStringLiteral("/site/img/thumbs/small/tiny"), QStringLiteral("/site/css"),
+                     QStringLiteral("/site/img/thumbs/small/tiny/other")}));
     EXPECT_EQ(creations.ancestors,
-              (QStringList{"", "", "", "/site/img", "/site/img/thumbs/small", "", ""}));
+              (QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                           QStringLiteral("/site/img"), QStringLiteral("/site/img/thumbs/small"),
+                           QStringLiteral(""), QStringLiteral("")}));
 }
 
 } // namespace

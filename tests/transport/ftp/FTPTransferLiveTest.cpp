@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -61,6 +62,26 @@ protected:
                 found.push_back(line.section(u' ', 1));
         return found;
     }
+    // The check before each rename in `folder` reads a listing asked for after that file's
+    // read-back: in the server's log (one loop serves every connection, so it is in the order
+    // commands came), the last MLSD of the folder before each RNFR comes after the RETR of the
+    // same temporary name. Returns how many renames there were.
+    static int expectEachRenameListedAfterItsReadBack(const FaultFTPServer& server,
+                                                      const QString& folder) {
+        const QStringList log = server.log();
+        int renames = 0;
+        for (qsizetype rename = 0; rename < log.size(); ++rename) {
+            if (log[rename].section(u' ', 0, 0) != u"RNFR")
+                continue;
+            ++renames;
+            const QString temporary = log[rename].section(u' ', 1);
+            const qsizetype readBack = log.lastIndexOf(QStringLiteral("RETR ") + temporary, rename);
+            const qsizetype listing = log.lastIndexOf(QStringLiteral("MLSD ") + folder, rename);
+            EXPECT_GE(readBack, 0) << temporary.toStdString();
+            EXPECT_GT(listing, readBack) << temporary.toStdString();
+        }
+        return renames;
+    }
 
     FTPServers m_servers = FTPServers::fromEnvironment();
 };
@@ -88,8 +109,8 @@ TEST_F(FTPTransferFaultTest, RefusedPlansAndChangesWithoutASourceSayWhyAndReachN
     SyncChange sourceless{QStringLiteral("b.txt"), ChangeAction::add};
     sourceless.isSelected = true;
     const TransferOutcome outcome = testing::waitFor(deployment->apply({sourceless}));
-    const QString cannotVerify =
-        message(RemoteMutationError(RemoteMutationError::Case::cannotVerify, "b.txt"));
+    const QString cannotVerify = message(
+        RemoteMutationError(RemoteMutationError::Case::cannotVerify, QStringLiteral("b.txt")));
     EXPECT_EQ(cannotVerify, QStringLiteral("L’état de « b.txt » ne peut pas être vérifié de façon "
                                            "fiable. L’opération a été bloquée. Relancez "
                                            "l’analyse."));
@@ -251,8 +272,8 @@ TEST_F(FTPTransferFaultTest, LaterChecksInAListedFolderAskForTheOneName) {
     writeFile(deployment->destination(QStringLiteral("d.txt")), "placed since the analysis");
     const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
 
-    const QString changed =
-        message(RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, "d.txt"));
+    const QString changed = message(RemoteMutationError(
+        RemoteMutationError::Case::changedAfterAnalysis, QStringLiteral("d.txt")));
     EXPECT_EQ(outcome.transferredPaths,
               (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                            QStringLiteral("c.txt"), QStringLiteral("e.txt")}));
@@ -267,9 +288,86 @@ TEST_F(FTPTransferFaultTest, LaterChecksInAListedFolderAskForTheOneName) {
         << asked.join(u' ').toStdString();
     EXPECT_TRUE(
         commands(server, QStringLiteral("STOR")).filter(QStringLiteral("/d.txt")).isEmpty());
-    // A listing for each check that did not ask for the name, one before each of 4 renames, and
-    // d.txt's, which looks for a folder of empty folders in the way before it gives up.
-    EXPECT_EQ(commands(server, QStringLiteral("MLSD")).size(), 5 - asked.size() + 4 + 1);
+    // A listing for each check that did not ask for the name, d.txt's, which looks for a folder
+    // of empty folders in the way before it gives up, and one to four before the 4 renames: the
+    // uploads that end while others are under way share one.
+    const qsizetype beforeRenames =
+        commands(server, QStringLiteral("MLSD")).size() - (5 - asked.size()) - 1;
+    EXPECT_GE(beforeRenames, 1);
+    EXPECT_LE(beforeRenames, 4);
+    EXPECT_EQ(expectEachRenameListedAfterItsReadBack(server, QStringLiteral("/")), 4);
+}
+
+// Uploads into one folder that end while others are under way wait for one listing of the
+// folder, asked for once all their read-backs have ended, and are renamed after it: each
+// upload still has its own check against the analysis there (a name placed since in another
+// Unicode form is refused, nothing replaced, its temporary file deleted), a copy that fails its
+// read-back fails alone, and the deletions wait.
+TEST_F(FTPTransferFaultTest, UploadsIntoOneFolderShareTheListingBeforeTheirRenames) {
+    // One connection at once: each upload waits for its rename while the next one has the
+    // connection, so the listings are shared whatever the timing.
+    FaultFTPServer server(m_servers,
+                          {QStringLiteral("--max-connections"), QStringLiteral("1"),
+                           QStringLiteral("--flip-byte-on-stor-of"), QStringLiteral("c.txt")});
+    auto deployment = deploymentTo(server);
+    const QString composed = QStringLiteral("d/a\u00e9.txt");
+    const QString twin = QStringLiteral("d/ae\u0301.txt");
+    std::vector<SyncChange> plan{deployment->addition(composed, "a")};
+    QStringList placed;
+    for (const char* name : {"b", "c", "e", "f", "g", "h"}) {
+        const QString path = QStringLiteral("d/%1.txt").arg(QString::fromUtf8(name));
+        plan.push_back(deployment->addition(path, path.toUtf8()));
+        if (path != u"d/c.txt")
+            placed.push_back(path);
+    }
+    plan.push_back(deployment->deletion(QStringLiteral("gone.txt"), "gone"));
+    // Another program stores the twin once the upload it would stand beside is stored.
+    deployment->onStored = [&](const QString& temporary) {
+        if (temporary.startsWith(FaultFTPServer::remotePath(composed)))
+            writeFile(deployment->destination(twin), "placed on the server");
+    };
+    const TransferOutcome outcome = testing::waitFor(deployment->apply(plan));
+
+    EXPECT_EQ(outcome.transferredPaths, placed);
+    for (const QString& path : placed)
+        EXPECT_EQ(readFile(deployment->destination(path)), path.toUtf8()) << path.toStdString();
+    const QString changed =
+        message(RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, composed));
+    EXPECT_EQ(deployment->eventsOf(composed),
+              (QStringList{QStringLiteral("started %1 1").arg(composed),
+                           QStringLiteral("failed %1: %2").arg(composed, changed)}));
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("d/c.txt")),
+              message(TransferIntegrityError(TransferIntegrityError::Case::hashMismatch,
+                                             QStringLiteral("d/c.txt"))));
+    const QStringList flipped = server.waitForFault(QStringLiteral("flipped"));
+    EXPECT_EQ(flipped.size(), 3) << flipped.join(u", ").toStdString();
+    for (const QString& fault : flipped)
+        EXPECT_TRUE(fault.startsWith(QStringLiteral("STOR /d/c.txt.vistrel-temp-")))
+            << fault.toStdString();
+    EXPECT_EQ(outcome.failures.value(QStringLiteral("gone.txt")),
+              QStringLiteral("Suppression ignorée car un envoi précédent a échoué."));
+    EXPECT_TRUE(QFile::exists(deployment->destination(QStringLiteral("gone.txt"))));
+    QStringList expectedNames;
+    for (const QString& path : placed + QStringList{twin})
+        expectedNames.push_back(path.mid(2));
+    expectedNames.sort();
+    QStringList names = QDir(server.root() + QStringLiteral("/d"))
+                            .entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    names.sort();
+    EXPECT_EQ(names, expectedNames) << "no second spelling, no temporary file";
+
+    // The twin's upload was read back and refused at the check before its rename.
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    const QStringList twinStored =
+        stored.filter(FaultFTPServer::remotePath(composed) + QStringLiteral(".vistrel-temp-"));
+    ASSERT_EQ(twinStored.size(), 1);
+    EXPECT_TRUE(commands(server, QStringLiteral("RETR")).contains(twinStored.front()));
+    EXPECT_TRUE(commands(server, QStringLiteral("DELE")).contains(twinStored.front()));
+    EXPECT_FALSE(commands(server, QStringLiteral("RNFR")).contains(twinStored.front()));
+    // The run made the folder, so every listing of it is one before renames, and fewer than the
+    // six files that reached their rename's check.
+    EXPECT_EQ(expectEachRenameListedAfterItsReadBack(server, QStringLiteral("/d")), 5);
+    EXPECT_LT(commands(server, QStringLiteral("MLSD")).count(QStringLiteral("/d")), 6);
 }
 
 // Files selected one by one are one upload each. The run lists their folder once; each upload
@@ -374,6 +472,36 @@ TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {
     EXPECT_FALSE(deployment->eventsOf(QStringLiteral("old.txt"))
                      .value(0)
                      .startsWith(QStringLiteral("started")));
+}
+
+// A stop while an upload waits for its folder's listing still deletes its temporary file: the
+// rename's turn takes its connection without the run's stop, and refuses the rename.
+TEST_F(FTPTransferFaultTest, AStopWhileAnUploadWaitsForItsRenameDeletesItsTemporaryFile) {
+    // One connection: the first upload, read back, waits for its rename and hands its place to
+    // the fourth change, whose start stops the run before the wait has a connection.
+    FaultFTPServer server(m_servers, {QStringLiteral("--max-connections"), QStringLiteral("1")});
+    auto deployment = deploymentTo(server);
+    std::vector<SyncChange> plan;
+    for (int index = 0; index < 6; ++index)
+        plan.push_back(deployment->addition(QStringLiteral("d/f%1.txt").arg(index), "x"));
+    std::stop_source stop;
+    deployment->onEvent = [&stop, &deployment](const TransferEvent&) {
+        if (deployment->events.last() == u"started d/f3.txt 1")
+            stop.request_stop();
+    };
+    EXPECT_THROW(testing::waitFor(deployment->apply(plan, noProtection, stop.get_token())),
+                 CancellationError);
+
+    EXPECT_TRUE(deployment->events.contains(QStringLiteral("started d/f3.txt 1")));
+    const QStringList stored = commands(server, QStringLiteral("STOR"));
+    ASSERT_EQ(stored.size(), 1) << stored.join(u' ').toStdString();
+    EXPECT_EQ(commands(server, QStringLiteral("RETR")), stored);
+    EXPECT_EQ(commands(server, QStringLiteral("DELE")), stored);
+    EXPECT_TRUE(commands(server, QStringLiteral("RNFR")).isEmpty());
+    EXPECT_TRUE(testing::temporaryUploadsBelow(server.root()).isEmpty())
+        << testing::temporaryUploadsBelow(server.root()).join(u' ').toStdString();
+    EXPECT_TRUE(
+        QDir(server.root() + QStringLiteral("/d")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(FTPTransferFaultTest, AStopEndsTheRunAfterTheRunningChanges) {
@@ -542,6 +670,42 @@ TEST(FTPTwinLiveTest, ANameStoredInAnotherFormSinceTheAnalysisStopsTheUploadBefo
     EXPECT_EQ(names, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                                   QStringLiteral("c.txt"), twin.mid(2)}))
         << "no second spelling, no temporary file";
+}
+
+// ProFTPD takes a data connection only when it resumes its control connection's TLS session
+// (its default, as on many hosting servers), and tells each one in its TLS log: every data
+// connection of a deployment over FTPS resumes so, none makes a handshake of its own.
+TEST(FTPTLSSessionLiveTest, EveryDataConnectionOfADeploymentResumesItsControlConnectionsSession) {
+    const FTPServers servers = FTPServers::fromEnvironment();
+    const QString tlsLog = QFileInfo(qEnvironmentVariable("VISTREL_FTP_LOG"))
+                               .dir()
+                               .filePath(QStringLiteral("tls.log"));
+    // The server makes its TLS log at its first TLS session.
+    const auto linesWith = [&tlsLog](const char* text) { return readFile(tlsLog).count(text); };
+    for (const RemoteProtocol protocol : {RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit}) {
+        SCOPED_TRACE(int(protocol));
+        const QString folder =
+            servers.root + QStringLiteral("/tls-") + QUuid::createUuid().toString(QUuid::Id128);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        SyncProfile profile = servers.profile(protocol);
+        profile.remoteRoot = folder;
+        Deployment deployment(folder, profile, servers);
+        std::vector<SyncChange> plan;
+        constexpr int files = 12;
+        for (int index = 0; index < files; ++index)
+            plan.push_back(deployment.addition(QStringLiteral("s/f%1.txt").arg(index),
+                                               contentOf(QString::number(index), 1000 + index)));
+        const qsizetype resumedBefore = linesWith("client reused TLS session for data connection");
+        const qsizetype refusedBefore = linesWith("did not reuse");
+
+        const TransferOutcome outcome = testing::waitFor(deployment.apply(plan));
+        EXPECT_TRUE(outcome.failures.isEmpty());
+        EXPECT_EQ(outcome.transferredPaths.size(), files);
+        // An upload and its read-back each, and the listings before the renames.
+        EXPECT_GT(linesWith("client reused TLS session for data connection") - resumedBefore,
+                  2 * files);
+        EXPECT_EQ(linesWith("did not reuse"), refusedBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FTPDeploymentLiveTest,

@@ -16,8 +16,8 @@ QString text(std::u16string_view units) {
     return QStringView(units).toString();
 }
 
-SyncProfile ftpProfile(RemoteProtocol protocol = RemoteProtocol::ftp, QString host = "H",
-                       qint64 port = 21) {
+SyncProfile ftpProfile(RemoteProtocol protocol = RemoteProtocol::ftp,
+                       QString host = QStringLiteral("H"), qint64 port = 21) {
     SyncProfile profile(QUuid(), QStringLiteral("site"));
     profile.connectionProtocol = protocol;
     profile.host = std::move(host);

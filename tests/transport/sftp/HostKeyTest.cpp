@@ -21,7 +21,7 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST(HostKeyFingerprintTest, equalsSshKeygenForEveryKeyTypeWhateverTheComment) {
+TEST(HostKeyFingerprintTest, EqualsSshKeygenForEveryKeyTypeWhateverTheComment) {
     const QTemporaryDir folder;
     for (const char* type : {"ed25519", "ecdsa", "rsa"}) {
         SCOPED_TRACE(type);
@@ -48,7 +48,7 @@ QString fingerprintOfBytes(const QByteArray& bytes) {
     return QStringLiteral("SHA256:") + QString::fromLatin1(encoded.replace("=", ""));
 }
 
-TEST(HostKeyFingerprintTest, aTextWithoutABase64BlobHashesItsUtf8Bytes) {
+TEST(HostKeyFingerprintTest, ATextWithoutABase64BlobHashesItsUtf8Bytes) {
     for (const QString& text : {QStringLiteral("clé"), QStringLiteral("ssh-ed25519 AAA*"),
                                 QStringLiteral("ssh-ed25519 QUJD\nRA==")}) {
         SCOPED_TRACE(text.toStdString());
@@ -58,7 +58,7 @@ TEST(HostKeyFingerprintTest, aTextWithoutABase64BlobHashesItsUtf8Bytes) {
     EXPECT_EQ(hostKeyFingerprint(QStringLiteral("x QUJD")).size(), 50);
 }
 
-TEST(HostKeyFingerprintTest, theBase64DecoderTakesOnlyStrictText) {
+TEST(HostKeyFingerprintTest, TheBase64DecoderTakesOnlyStrictText) {
     const std::pair<const char*, std::optional<QByteArray>> cases[] = {
         {"QUJD", QByteArray("ABC")}, {"QUI=", QByteArray("AB")}, {"QQ==", QByteArray("A")},
         {"", QByteArray()},          {"QUJ", std::nullopt}, // no padding
@@ -95,7 +95,7 @@ private:
     bool& m_loggedIn;
 };
 
-TEST(PinnedChannelTest, logsInOnlyWhenTheKeyHasThePinnedFingerprint) {
+TEST(PinnedChannelTest, LogsInOnlyWhenTheKeyHasThePinnedFingerprint) {
     const QString key = QStringLiteral("ssh-ed25519 QUJD");
     const QString pin = hostKeyFingerprint(key);
     struct Case {

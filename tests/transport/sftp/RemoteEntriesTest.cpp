@@ -19,7 +19,7 @@ Attributes withPermissions(std::optional<std::uint32_t> permissions) {
     return attributes;
 }
 
-TEST(RemoteEntryKindTest, theLenientAndTheStrictRuleReadTypeBitsThenTheLongName) {
+TEST(RemoteEntryKindTest, TheLenientAndTheStrictRuleReadTypeBitsThenTheLongName) {
     struct Case {
         std::optional<std::uint32_t> permissions;
         std::optional<QString> longName;
@@ -52,7 +52,7 @@ TEST(RemoteEntryKindTest, theLenientAndTheStrictRuleReadTypeBitsThenTheLongName)
     }
 }
 
-TEST(RemoteEntrySnapshotTest, takesTheSizeAndTheTimeOnlyWhenSent) {
+TEST(RemoteEntrySnapshotTest, TakesTheSizeAndTheTimeOnlyWhenSent) {
     RemoteEntry entry{QStringLiteral("a.txt"), {}, {}};
     FileSnapshot bare = remoteEntrySnapshot(QString(), entry, SnapshotKind::regularFile);
     EXPECT_EQ(bare.relativePath, QStringLiteral("a.txt"));
@@ -114,7 +114,7 @@ std::exception_ptr listingFailure(const std::vector<QByteArray>& names,
     return nullptr;
 }
 
-TEST(ListRemoteEntriesTest, joinsTheBatchesInOrderWithoutTheDots) {
+TEST(ListRemoteEntriesTest, JoinsTheBatchesInOrderWithoutTheDots) {
     std::vector<RemoteEntry> entries;
     ASSERT_EQ(listingFailure({".", "b", "..", "a", "c"}, &entries), nullptr);
     ASSERT_EQ(entries.size(), 3u);
@@ -128,7 +128,7 @@ TEST(ListRemoteEntriesTest, joinsTheBatchesInOrderWithoutTheDots) {
     EXPECT_EQ(listingFailure({"same", "same"}, &entries), nullptr) << "identical bytes";
 }
 
-TEST(ListRemoteEntriesTest, refusesNamesThatCannotBeTrusted) {
+TEST(ListRemoteEntriesTest, RefusesNamesThatCannotBeTrusted) {
     const struct {
         const char* name;
         std::vector<QByteArray> names;

@@ -42,7 +42,7 @@ QByteArray attrsReply(std::uint32_t id, std::uint64_t size) {
     return PacketWriter(type::attrs).u32(id).u32(attrFlag::size).u64(size).finish();
 }
 
-TEST(SFTPClientTest, repliesCompleteTheirRequestsByIdInWhateverOrderTheyCome) {
+TEST(SFTPClientTest, RepliesCompleteTheirRequestsByIdInWhateverOrderTheyCome) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     EXPECT_TRUE(client->hasExtension("posix-rename@openssh.com", "1"));
@@ -63,7 +63,7 @@ TEST(SFTPClientTest, repliesCompleteTheirRequestsByIdInWhateverOrderTheyCome) {
     EXPECT_EQ(third.wait().size, 3);
 }
 
-TEST(SFTPClientTest, openAndMakeDirectorySendAnEmptyAttributeSet) {
+TEST(SFTPClientTest, OpenAndMakeDirectorySendAnEmptyAttributeSet) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
 
@@ -92,7 +92,7 @@ TEST(SFTPClientTest, openAndMakeDirectorySendAnEmptyAttributeSet) {
     EXPECT_NO_THROW(made.wait());
 }
 
-TEST(SFTPClientTest, aRefusalKeepsItsStatusMessageRequestAndPathAndAnswersByItsCode) {
+TEST(SFTPClientTest, ARefusalKeepsItsStatusMessageRequestAndPathAndAnswersByItsCode) {
     struct Case {
         std::uint32_t status;
         std::optional<FileSystemFailure> failure;
@@ -112,16 +112,16 @@ TEST(SFTPClientTest, aRefusalKeepsItsStatusMessageRequestAndPathAndAnswersByItsC
         const SFTPError error = sftpFailureOf(removed);
         EXPECT_EQ(error.errorCase(), SFTPError::Case::status);
         EXPECT_EQ(error.code(), int(c.status));
-        EXPECT_EQ(error.message(), "words");
+        EXPECT_EQ(error.message(), QStringLiteral("words"));
         EXPECT_EQ(error.request(), type::remove);
-        EXPECT_EQ(error.path(), "/x/y");
+        EXPECT_EQ(error.path(), QStringLiteral("/x/y"));
         EXPECT_EQ(error.fileSystemFailure(), c.failure);
         EXPECT_EQ(error.transportFailureKind(), c.network);
         EXPECT_EQ(error.credentialEvidence(true), CredentialEvidence::notRefused);
     }
 }
 
-TEST(SFTPClientTest, endOfFileEndsReadsAndListings) {
+TEST(SFTPClientTest, EndOfFileEndsReadsAndListings) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     auto read = client->read("h", 0, 10);
@@ -145,7 +145,7 @@ TEST(SFTPClientTest, endOfFileEndsReadsAndListings) {
 
 // Each reply breaks the protocol; the session ends as malformed for the waiting request and
 // for every later one.
-TEST(SFTPClientTest, aPacketThatBreaksTheProtocolEndsTheSession) {
+TEST(SFTPClientTest, APacketThatBreaksTheProtocolEndsTheSession) {
     using Reply = std::function<QByteArray(std::uint32_t id)>;
     const std::pair<const char*, Reply> cases[] = {
         {"unknown id", [](std::uint32_t id) { return attrsReply(id + 1000, 1); }},
@@ -176,7 +176,7 @@ TEST(SFTPClientTest, aPacketThatBreaksTheProtocolEndsTheSession) {
     }
 }
 
-TEST(SFTPClientTest, aVersionOtherThanThreeFailsTheHandshake) {
+TEST(SFTPClientTest, AVersionOtherThanThreeFailsTheHandshake) {
     ScriptedSFTPServer server;
     SFTPClient client(server.connect(), {});
     server.readPacket();
@@ -184,7 +184,7 @@ TEST(SFTPClientTest, aVersionOtherThanThreeFailsTheHandshake) {
     EXPECT_EQ(sftpFailureOf(client.ready()).errorCase(), SFTPError::Case::malformedPacket);
 }
 
-TEST(SFTPClientTest, aDroppedConnectionFailsEveryOutstandingRequestAtOnce) {
+TEST(SFTPClientTest, ADroppedConnectionFailsEveryOutstandingRequestAtOnce) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     auto first = client->stat(QStringLiteral("/a"));
@@ -199,7 +199,7 @@ TEST(SFTPClientTest, aDroppedConnectionFailsEveryOutstandingRequestAtOnce) {
     EXPECT_EQ(sftpFailureOf(first).transportFailureKind(), TransportFailureKind::connectionLost);
 }
 
-TEST(SFTPClientTest, aSilentServerFailsEveryOutstandingRequestAsTimedOut) {
+TEST(SFTPClientTest, ASilentServerFailsEveryOutstandingRequestAsTimedOut) {
     ScriptedSFTPServer server;
     auto client = server.startClient({std::chrono::seconds(5), std::chrono::milliseconds(100)});
     auto answered = client->stat(QStringLiteral("/a"));
@@ -224,7 +224,7 @@ std::unique_ptr<SFTPClient> startOnClock(ScriptedSFTPServer& server,
 
 // The limit counts only while a request waits for its answer: a quiet spell without requests,
 // however long, leaves the next request the whole limit.
-TEST(SFTPClientTest, theIdleLimitStartsAgainWhenARequestFollowsAQuietSpell) {
+TEST(SFTPClientTest, TheIdleLimitStartsAgainWhenARequestFollowsAQuietSpell) {
     struct Case {
         const char* name;
         // Between the answer to one request and the next request.
@@ -265,7 +265,7 @@ TEST(SFTPClientTest, theIdleLimitStartsAgainWhenARequestFollowsAQuietSpell) {
     }
 }
 
-TEST(SFTPClientTest, anAnswerStartsTheIdleLimitAgainForTheRequestsStillWaiting) {
+TEST(SFTPClientTest, AnAnswerStartsTheIdleLimitAgainForTheRequestsStillWaiting) {
     ManualStallClock clock;
     ScriptedSFTPServer server;
     auto client = startOnClock(server, clock);
@@ -283,7 +283,7 @@ TEST(SFTPClientTest, anAnswerStartsTheIdleLimitAgainForTheRequestsStillWaiting) 
     EXPECT_EQ(second.wait().size, 2);
 }
 
-TEST(SFTPClientTest, closingFailsWhatIsOutstandingAsCancelled) {
+TEST(SFTPClientTest, ClosingFailsWhatIsOutstandingAsCancelled) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     auto pending = client->stat(QStringLiteral("/a"));

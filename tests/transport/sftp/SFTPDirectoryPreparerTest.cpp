@@ -57,7 +57,7 @@ void postCallers(Executor& callers, SFTPDirectoryPreparer& preparer, const QStri
     }
 }
 
-TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
+TEST(SFTPDirectoryPreparerTest, ConcurrentCallersShareOneCheckPerFolder) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     SFTPDirectoryPreparer preparer(*client);
@@ -66,8 +66,9 @@ TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
     EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/a/b/c")));
     postCallers(callers, preparer, QStringLiteral("/t/a/b/c"), failures);
     EXPECT_EQ(answer(server, 6, 0, &preparer, 1),
-              (QStringList{"stat /t", "mkdir /t", "stat /t/a", "mkdir /t/a", "stat /t/a/b",
-                           "mkdir /t/a/b"}));
+              (QStringList{QStringLiteral("stat /t"), QStringLiteral("mkdir /t"),
+                           QStringLiteral("stat /t/a"), QStringLiteral("mkdir /t/a"),
+                           QStringLiteral("stat /t/a/b"), QStringLiteral("mkdir /t/a/b")}));
     callers.waitForDone();
     EXPECT_FALSE(failures[0]);
     EXPECT_FALSE(failures[1]);
@@ -84,20 +85,23 @@ TEST(SFTPDirectoryPreparerTest, concurrentCallersShareOneCheckPerFolder) {
     preparer.forgetDirectories(QStringLiteral("/t/a/f"));
     EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/a/b/f")));
     callers.post([&preparer] { preparer.ensurePath(QStringLiteral("/t//a/b/f")); });
-    EXPECT_EQ(answer(server, 4), (QStringList{"stat /t", "mkdir /t", "stat /t/a", "mkdir /t/a"}));
+    EXPECT_EQ(answer(server, 4),
+              (QStringList{QStringLiteral("stat /t"), QStringLiteral("mkdir /t"),
+                           QStringLiteral("stat /t/a"), QStringLiteral("mkdir /t/a")}));
     callers.waitForDone();
     client->close();
     EXPECT_TRUE(server.readPacket().isEmpty());
 }
 
-TEST(SFTPDirectoryPreparerTest, aRefusedCreationFailsEveryWaiterAndIsTriedAgainLater) {
+TEST(SFTPDirectoryPreparerTest, ARefusedCreationFailsEveryWaiterAndIsTriedAgainLater) {
     ScriptedSFTPServer server;
     auto client = server.startClient();
     SFTPDirectoryPreparer preparer(*client);
     Executor callers({.maxThreads = 2});
     std::exception_ptr failures[2];
     postCallers(callers, preparer, QStringLiteral("/t/f"), failures);
-    EXPECT_EQ(answer(server, 2, 3, &preparer, 1), (QStringList{"stat /t", "mkdir /t"}));
+    EXPECT_EQ(answer(server, 2, 3, &preparer, 1),
+              (QStringList{QStringLiteral("stat /t"), QStringLiteral("mkdir /t")}));
     callers.waitForDone();
     for (const auto& failure : failures) {
         const auto* error = findInChain<SFTPError>(failure);
@@ -106,7 +110,8 @@ TEST(SFTPDirectoryPreparerTest, aRefusedCreationFailsEveryWaiterAndIsTriedAgainL
     }
     EXPECT_FALSE(preparer.isPathPrepared(QStringLiteral("/t/f")));
     callers.post([&preparer] { preparer.ensurePath(QStringLiteral("/t/f")); });
-    EXPECT_EQ(answer(server, 2), (QStringList{"stat /t", "mkdir /t"}));
+    EXPECT_EQ(answer(server, 2),
+              (QStringList{QStringLiteral("stat /t"), QStringLiteral("mkdir /t")}));
     callers.waitForDone();
 }
 

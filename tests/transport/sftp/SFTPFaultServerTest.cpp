@@ -52,7 +52,7 @@ std::exception_ptr failureOf(F run) {
     return nullptr;
 }
 
-TEST(SFTPFaultServerTest, aFirstContactHandedAPasswordNeverSendsIt) {
+TEST(SFTPFaultServerTest, AFirstContactHandedAPasswordNeverSendsIt) {
     FaultServer server({});
     auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
     const std::exception_ptr failure = failureOf([&] {
@@ -70,7 +70,7 @@ TEST(SFTPFaultServerTest, aFirstContactHandedAPasswordNeverSendsIt) {
 
 // A pin left empty (an edited settings file) is no pin: the key is offered for approval, the
 // password kept back, instead of a changed key "expected" as nothing.
-TEST(SFTPFaultServerTest, anEmptyPinIsOfferedForApprovalLikeNoPin) {
+TEST(SFTPFaultServerTest, AnEmptyPinIsOfferedForApprovalLikeNoPin) {
     FaultServer server({});
     for (const QString& pin : {QString(), QStringLiteral(" ")}) {
         SyncProfile profile = server.profile(false);
@@ -90,7 +90,7 @@ TEST(SFTPFaultServerTest, anEmptyPinIsOfferedForApprovalLikeNoPin) {
 
 // The host check FTP makes, before anything is resolved: an address that holds a user, a
 // scheme or a space names the field and its characters, and no connection is opened.
-TEST(SFTPFaultServerTest, anAddressFTPWouldRefuseReachesNoResolverAndNoServer) {
+TEST(SFTPFaultServerTest, AnAddressFTPWouldRefuseReachesNoResolverAndNoServer) {
     FaultServer server({});
     const struct {
         const char* host;
@@ -136,7 +136,7 @@ TEST(SFTPFaultServerTest, anAddressFTPWouldRefuseReachesNoResolverAndNoServer) {
     EXPECT_EQ(server.events(QStringLiteral("password ")), QStringList{QStringLiteral("tester")});
 }
 
-TEST(SFTPFaultServerTest, aKeyThatChangedAfterItsApprovalIsRefusedBeforeTheLogin) {
+TEST(SFTPFaultServerTest, AKeyThatChangedAfterItsApprovalIsRefusedBeforeTheLogin) {
     FaultServer server({QStringLiteral("--key-swap")});
     const QString approved = vistrel::testing::waitFor(probeHostKey(server.profile(false)));
     EXPECT_EQ(approved, server.profile(true).pinnedHostKeyFingerprint);
@@ -157,7 +157,7 @@ TEST(SFTPFaultServerTest, aKeyThatChangedAfterItsApprovalIsRefusedBeforeTheLogin
     EXPECT_TRUE(server.events(QStringLiteral("password ")).isEmpty());
 }
 
-TEST(SFTPFaultServerTest, aServerSilentAfterTheThirdReadTimesOut) {
+TEST(SFTPFaultServerTest, AServerSilentAfterTheThirdReadTimesOut) {
     FaultServer server({QStringLiteral("--stall")});
     server.write(QStringLiteral("data"), QByteArray(300000, 'a'));
     WorkerPool workers(2);
@@ -170,7 +170,7 @@ TEST(SFTPFaultServerTest, aServerSilentAfterTheThirdReadTimesOut) {
     EXPECT_EQ(error->errorCase(), SFTPError::Case::timedOut);
 }
 
-TEST(SFTPFaultServerTest, anEndlessFileListedAtTenBytesFailsWithinOneWindow) {
+TEST(SFTPFaultServerTest, AnEndlessFileListedAtTenBytesFailsWithinOneWindow) {
     FaultServer server({QStringLiteral("--endless-file")});
     WorkerPool workers(2);
     auto body = [&workers](SFTPClient& sftp, QString) -> QCoro::Task<QString> {
@@ -193,7 +193,7 @@ TEST(SFTPFaultServerTest, anEndlessFileListedAtTenBytesFailsWithinOneWindow) {
     EXPECT_LE(asked.last().toLongLong(), 10 + 524288);
 }
 
-TEST(SFTPFaultServerTest, shortReadsAreCompletedInFileOrder) {
+TEST(SFTPFaultServerTest, ShortReadsAreCompletedInFileOrder) {
     FaultServer server({QStringLiteral("--short-reads")});
     QByteArray content(100000, Qt::Uninitialized);
     for (qsizetype i = 0; i < content.size(); ++i)
@@ -206,7 +206,7 @@ TEST(SFTPFaultServerTest, shortReadsAreCompletedInFileOrder) {
               QStringList{QStringLiteral("data")});
 }
 
-TEST(SFTPFaultServerTest, hostileNamesFailTheListing) {
+TEST(SFTPFaultServerTest, HostileNamesFailTheListing) {
     FaultServer server({QStringLiteral("--hostile-names")});
     struct Case {
         QString folder;
@@ -236,7 +236,7 @@ TEST(SFTPFaultServerTest, hostileNamesFailTheListing) {
     }
 }
 
-TEST(SFTPFaultServerTest, anOversizedPacketEndsTheSessionAsMalformed) {
+TEST(SFTPFaultServerTest, AnOversizedPacketEndsTheSessionAsMalformed) {
     FaultServer server({QStringLiteral("--oversized-packet")});
     auto body = [](SFTPClient& sftp, QString) -> QCoro::Task<void> {
         co_await listRemoteEntries(sftp, QStringLiteral("/oversized"));
@@ -249,7 +249,7 @@ TEST(SFTPFaultServerTest, anOversizedPacketEndsTheSessionAsMalformed) {
     EXPECT_EQ(error->errorCase(), SFTPError::Case::malformedPacket);
 }
 
-TEST(SFTPFaultServerTest, whatTheServerLeavesOutReadsAsAbsent) {
+TEST(SFTPFaultServerTest, WhatTheServerLeavesOutReadsAsAbsent) {
     FaultServer server({QStringLiteral("--no-posix-rename"), QStringLiteral("--refuse-root"),
                         QStringLiteral("--no-sizes")});
     QFile file(server.root() + QStringLiteral("/sub/data"));
@@ -323,7 +323,7 @@ int openDescriptors() {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
-TEST(SFTPHandshakeTest, aSilentServerMeetsTheHandshakeLimitOrTheStop) {
+TEST(SFTPHandshakeTest, ASilentServerMeetsTheHandshakeLimitOrTheStop) {
     const SilentListener server;
     const int descriptorsBefore = openDescriptors();
     SFTPSessionLimits limits;

@@ -106,7 +106,7 @@ protected:
     RecordedEvents m_events;
 };
 
-TEST_F(SFTPServiceFaultTest, withoutPosixRenameAModifyIsRefusedBeforeAnyOpenAndAnAddStillLands) {
+TEST_F(SFTPServiceFaultTest, WithoutPosixRenameAModifyIsRefusedBeforeAnyOpenAndAnAddStillLands) {
     FaultServer server({QStringLiteral("--no-posix-rename")});
     server.write(QStringLiteral("old.txt"), "before");
     SFTPService sftp = service();
@@ -130,7 +130,7 @@ TEST_F(SFTPServiceFaultTest, withoutPosixRenameAModifyIsRefusedBeforeAnyOpenAndA
         EXPECT_FALSE(opened.startsWith(QStringLiteral("/old.txt"))) << opened.toStdString();
 }
 
-TEST_F(SFTPServiceFaultTest, theRefusalOfAReplacementNamesTheMissingExtension) {
+TEST_F(SFTPServiceFaultTest, TheRefusalOfAReplacementNamesTheMissingExtension) {
     FaultServer server({QStringLiteral("--no-posix-rename")});
     server.write(QStringLiteral("old.txt"), "before");
     SFTPService sftp = service();
@@ -143,7 +143,7 @@ TEST_F(SFTPServiceFaultTest, theRefusalOfAReplacementNamesTheMissingExtension) {
     EXPECT_EQ(readFile(server.root() + QStringLiteral("/old.txt")), "before");
 }
 
-TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDeletion) {
+TEST_F(SFTPServiceFaultTest, ACorruptedWriteIsTriedThreeTimesAndWithholdsEveryDeletion) {
     const QString page = QStringLiteral("page.html");
     FaultServer server({QStringLiteral("--flip-byte"), page});
     server.write(page, "old page");
@@ -206,7 +206,7 @@ TEST_F(SFTPServiceFaultTest, aCorruptedWriteIsTriedThreeTimesAndWithholdsEveryDe
 
 // The read-back's open goes out with the close of the written file: a close that fails must
 // still fail the attempt, and the file opened for reading must be closed again.
-TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeavesNothingOpen) {
+TEST_F(SFTPServiceFaultTest, AFailedCloseOfTheWrittenFileFailsTheAttemptAndLeavesNothingOpen) {
     FaultServer server({QStringLiteral("--fail-close"), QStringLiteral("page.html")});
     SFTPService sftp = service();
     const TransferOutcome outcome = testing::waitFor(
@@ -241,7 +241,7 @@ TEST_F(SFTPServiceFaultTest, aFailedCloseOfTheWrittenFileFailsTheAttemptAndLeave
     EXPECT_EQ(filesBelow(server.root()), QStringList{QStringLiteral("other.html")});
 }
 
-TEST_F(SFTPServiceFaultTest, aConnectionCutAfterTwoUploadsStartsNothingMore) {
+TEST_F(SFTPServiceFaultTest, AConnectionCutAfterTwoUploadsStartsNothingMore) {
     FaultServer server({QStringLiteral("--cut-after-renames"), QStringLiteral("2")});
     server.write(QStringLiteral("old.txt"), "old");
     std::vector<SyncChange> plan;
@@ -277,7 +277,7 @@ TEST_F(SFTPServiceFaultTest, aConnectionCutAfterTwoUploadsStartsNothingMore) {
     EXPECT_LE(server.events(QStringLiteral("rename ")).size(), 3);
 }
 
-TEST_F(SFTPServiceFaultTest, aRefusedPlanThrowsBeforeAnyConnection) {
+TEST_F(SFTPServiceFaultTest, ARefusedPlanThrowsBeforeAnyConnection) {
     FaultServer server({});
     SyncChange empty = upload(m_source.path(), QStringLiteral("a.txt"), "a");
     empty.relativePath.clear();
@@ -308,7 +308,7 @@ TEST_F(SFTPServiceFaultTest, aRefusedPlanThrowsBeforeAnyConnection) {
     EXPECT_TRUE(server.events(QStringLiteral("connection")).isEmpty());
 }
 
-TEST_F(SFTPServiceFaultTest, aServerThatRefusesTheRootIsServedInTheLoginFolder) {
+TEST_F(SFTPServiceFaultTest, AServerThatRefusesTheRootIsServedInTheLoginFolder) {
     FaultServer server(
         {QStringLiteral("--refuse-root"), QStringLiteral("--home"), QStringLiteral("home")});
     QDir(server.root()).mkpath(QStringLiteral("home/site"));
@@ -353,7 +353,7 @@ TEST_F(SFTPServiceFaultTest, aServerThatRefusesTheRootIsServedInTheLoginFolder) 
                                                       QStringLiteral("home/site/new.html")}));
 }
 
-TEST_F(SFTPServiceFaultTest, withoutRealPathsARefusedRootFailsTheTestAndTheScan) {
+TEST_F(SFTPServiceFaultTest, WithoutRealPathsARefusedRootFailsTheTestAndTheScan) {
     FaultServer server({QStringLiteral("--refuse-root"), QStringLiteral("--refuse-realpath"),
                         QStringLiteral("--home"), QStringLiteral("home")});
     QDir(server.root()).mkpath(QStringLiteral("home"));
@@ -386,7 +386,7 @@ TEST_F(SFTPServiceFaultTest, withoutRealPathsARefusedRootFailsTheTestAndTheScan)
     EXPECT_TRUE(server.events(QStringLiteral("open ")).isEmpty());
 }
 
-TEST_F(SFTPServiceFaultTest, shortReadsAndMissingSizesStillGiveTheFilesDigests) {
+TEST_F(SFTPServiceFaultTest, ShortReadsAndMissingSizesStillGiveTheFilesDigests) {
     for (const QString& flag : {QStringLiteral("--short-reads"), QStringLiteral("--no-sizes")}) {
         SCOPED_TRACE(flag.toStdString());
         FaultServer server({flag});
@@ -513,7 +513,7 @@ TEST_F(SFTPServiceFaultTest,
 }
 
 // A deployment's scan stops at every such entry, the backslash included, naming it.
-TEST_F(SFTPServiceFaultTest, theScanStopsAtAnUnusableEntryNamingIt) {
+TEST_F(SFTPServiceFaultTest, TheScanStopsAtAnUnusableEntryNamingIt) {
     FaultServer server({QStringLiteral("--hostile-names")});
     SFTPService sftp = service();
     for (const HostileFolder& hostile : hostileFolders) {
@@ -543,7 +543,7 @@ TEST_F(SFTPServiceFaultTest, theScanStopsAtAnUnusableEntryNamingIt) {
 
 // A folder whose READDIR never ends (100 new names each time) is read up to the listing's
 // limit, as an FTP listing is, and the scan ends naming it.
-TEST_F(SFTPServiceFaultTest, aListingThatNeverEndsStopsAtTheLimitNamingTheFolder) {
+TEST_F(SFTPServiceFaultTest, AListingThatNeverEndsStopsAtTheLimitNamingTheFolder) {
     FaultServer server({QStringLiteral("--endless-folder"), QStringLiteral("endless")});
     ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("endless")));
     server.write(QStringLiteral("index.html"), "home");
@@ -575,7 +575,7 @@ TEST_F(SFTPServiceFaultTest, aListingThatNeverEndsStopsAtTheLimitNamingTheFolder
 
 // A server holds names no local folder can: downloading one fails its row with that reason,
 // before anything is read on the server or written here.
-TEST_F(SFTPServiceFaultTest, downloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
+TEST_F(SFTPServiceFaultTest, DownloadingANameTooLongForALocalFolderFailsItsRowSayingSo) {
     FaultServer server({QStringLiteral("--hostile-names")});
     ASSERT_TRUE(QDir(server.root()).mkdir(QStringLiteral("long")));
     SFTPService sftp = service();

@@ -132,7 +132,7 @@ protected:
     RecordedEvents m_events;
 };
 
-TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoot) {
+TEST_F(SFTPServiceLiveTest, TheConnectionTestAsksForApprovalFirstThenOpensTheRoot) {
     SyncProfile firstContact = profile();
     firstContact.pinnedHostKeyFingerprint.reset();
     const std::exception_ptr approval = failureOf(m_service.testConnection({firstContact, {}, {}}));
@@ -156,7 +156,7 @@ TEST_F(SFTPServiceLiveTest, theConnectionTestAsksForApprovalFirstThenOpensTheRoo
     EXPECT_EQ(status->fileSystemFailure(), FileSystemFailure::notFound);
 }
 
-TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALink) {
+TEST_F(SFTPServiceLiveTest, AFolderIsListedInFileManagerOrderAndNeverThroughALink) {
     for (const QString& name :
          {QStringLiteral("File10"), QStringLiteral("file2"), QStringLiteral("File1"),
           QStringLiteral(".DS_Store"),
@@ -186,14 +186,14 @@ TEST_F(SFTPServiceLiveTest, aFolderIsListedInFileManagerOrderAndNeverThroughALin
     EXPECT_EQ(refused->errorCase(), RemoteMutationError::Case::cannotVerify);
 }
 
-TEST_F(SFTPServiceLiveTest, anEmptyRootGivesOnlyTheEventsAroundTheWalk) {
+TEST_F(SFTPServiceLiveTest, AnEmptyRootGivesOnlyTheEventsAroundTheWalk) {
     EXPECT_TRUE(testing::waitFor(scan({})).isEmpty());
     EXPECT_EQ(m_analysis, (std::vector{AnalysisEvent::remoteInventory(0, QString()),
                                        AnalysisEvent::remoteInventory(0, QString()),
                                        AnalysisEvent::verification(0, 0, QString())}));
 }
 
-TEST_F(SFTPServiceLiveTest, theWalkReportsEveryThirtySecondSnapshot) {
+TEST_F(SFTPServiceLiveTest, TheWalkReportsEveryThirtySecondSnapshot) {
     for (int count : {31, 32}) {
         SCOPED_TRACE(count);
         QDir(m_served).removeRecursively();
@@ -214,7 +214,7 @@ TEST_F(SFTPServiceLiveTest, theWalkReportsEveryThirtySecondSnapshot) {
     }
 }
 
-TEST_F(SFTPServiceLiveTest, theScanHashesExactlyThePathsToVerifyAndKeepsLeftoversAsFindings) {
+TEST_F(SFTPServiceLiveTest, TheScanHashesExactlyThePathsToVerifyAndKeepsLeftoversAsFindings) {
     testing::writeFile(m_served, QStringLiteral("same.txt"), "same");
     testing::writeFile(m_served, QStringLiteral("remote-only.txt"), "remote only");
     testing::writeFile(m_served, QStringLiteral("private/secret.txt"), "secret");
@@ -243,7 +243,7 @@ TEST_F(SFTPServiceLiveTest, theScanHashesExactlyThePathsToVerifyAndKeepsLeftover
 }
 
 // A plan of adds, modifications and deletions of every size class, deployed in one run.
-TEST_F(SFTPServiceLiveTest, aTwoHundredChangePlanLeavesTheServedFolderEqualToTheSource) {
+TEST_F(SFTPServiceLiveTest, ATwoHundredChangePlanLeavesTheServedFolderEqualToTheSource) {
     const QByteArray sizes[] = {QByteArray(), QByteArray(32000, 'a'), QByteArray(65536, 'b'),
                                 QByteArray(5 * 1024 * 1024, 'c')};
     std::vector<SyncChange> plan;
@@ -300,7 +300,7 @@ TEST_F(SFTPServiceLiveTest, aTwoHundredChangePlanLeavesTheServedFolderEqualToThe
         EXPECT_FALSE(it.next().contains(u".vistrel-temp-"));
 }
 
-TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndClosesTheSession) {
+TEST_F(SFTPServiceLiveTest, AStopDuringATransferEndsWithTheCancellationAndClosesTheSession) {
     std::vector<SyncChange> plan;
     for (int i = 0; i < 6; ++i)
         plan.push_back(upload(m_source.path(), QStringLiteral("big%1.bin").arg(i),
@@ -339,7 +339,7 @@ TEST_F(SFTPServiceLiveTest, aStopDuringATransferEndsWithTheCancellationAndCloses
 
 // A page that became a folder, a folder that became a file: each upload removes the old item of
 // the other kind the plan deletes, the deletion's own turn then has nothing left to do.
-TEST_F(SFTPServiceLiveTest, anUploadReplacesTheItemOfTheOtherKindOnItsPath) {
+TEST_F(SFTPServiceLiveTest, AnUploadReplacesTheItemOfTheOtherKindOnItsPath) {
     testing::writeFile(m_served, QStringLiteral("page"), "old page");
     testing::writeFile(m_served, QStringLiteral("dir/a.html"), "a");
     testing::writeFile(m_served, QStringLiteral("dir/sub/b.html"), "b");
@@ -365,7 +365,7 @@ TEST_F(SFTPServiceLiveTest, anUploadReplacesTheItemOfTheOtherKindOnItsPath) {
     EXPECT_TRUE(testing::temporaryUploadsBelow(m_served).isEmpty());
 }
 
-TEST_F(SFTPServiceLiveTest, anOldItemChangedSinceTheAnalysisIsNeitherReplacedNorRemoved) {
+TEST_F(SFTPServiceLiveTest, AnOldItemChangedSinceTheAnalysisIsNeitherReplacedNorRemoved) {
     testing::writeFile(m_served, QStringLiteral("page"), "edited since");
     // The same size: only the content tells it from what the analysis saw.
     testing::writeFile(m_served, QStringLiteral("dir/a.html"), "A");
@@ -399,7 +399,7 @@ TEST_F(SFTPServiceLiveTest, anOldItemChangedSinceTheAnalysisIsNeitherReplacedNor
 // The check before the write reads only the upload's own name; the one before the rename lists
 // the folder, so a twin in the other Unicode spelling, which only a listing shows, still stops
 // the upload before anything takes its place.
-TEST_F(SFTPServiceLiveTest, aTwinInAnotherUnicodeSpellingStopsTheUploadBeforeItIsPlaced) {
+TEST_F(SFTPServiceLiveTest, ATwinInAnotherUnicodeSpellingStopsTheUploadBeforeItIsPlaced) {
     const QString composed = QStringLiteral("caf\u00e9.html");
     const QString decomposed = QStringLiteral("cafe\u0301.html");
     const QString tea = QStringLiteral("th\u00e9.html");
@@ -441,7 +441,7 @@ TEST_F(SFTPServiceLiveTest, aTwinInAnotherUnicodeSpellingStopsTheUploadBeforeItI
 }
 
 // Their temporary names are shortened to fit the server's 255 bytes.
-TEST_F(SFTPServiceLiveTest, namesUpToTheServersLimitAreAddedAndReplaced) {
+TEST_F(SFTPServiceLiveTest, NamesUpToTheServersLimitAreAddedAndReplaced) {
     const QString names[] = {
         testing::nameOfBytes(200, QStringLiteral("a")),
         testing::nameOfBytes(206, QStringLiteral("b")),
@@ -488,7 +488,7 @@ struct ScanEvents {
 // Forty files; the source folder holds the first thirty. The scan's local snapshots name
 // f00 to f28 (f29 is hashed ahead for nothing) and, in the first round, f35 as well (left out
 // by the reading, verified by the scan over a session of its own).
-TEST_F(SFTPServiceLiveTest, aScanTakesUpWhatWasReadAheadAsIfItHadReadItItself) {
+TEST_F(SFTPServiceLiveTest, AScanTakesUpWhatWasReadAheadAsIfItHadReadItItself) {
     for (int i = 0; i < 40; ++i) {
         const QString name = QStringLiteral("f%1").arg(i, 2, 10, QChar(u'0'));
         const QByteArray content = "content " + QByteArray::number(i % 10);
@@ -531,7 +531,7 @@ TEST_F(SFTPServiceLiveTest, aScanTakesUpWhatWasReadAheadAsIfItHadReadItItself) {
 }
 
 // The same events, then the same error, as when the scan itself meets the failure.
-TEST_F(SFTPServiceLiveTest, aFailedReadingIsReportedByTheScanAfterTheSameEvents) {
+TEST_F(SFTPServiceLiveTest, AFailedReadingIsReportedByTheScanAfterTheSameEvents) {
     testing::writeFile(m_served, QStringLiteral("open/a.html"), "a");
     QDir().mkpath(m_served + QStringLiteral("/open/locked"));
     handOver();

@@ -41,7 +41,7 @@ protected:
     const LiveServer m_server = LiveServer::fromEnvironment();
 };
 
-TEST_F(SFTPSessionLiveTest, aFirstContactLearnsTheKeyAndNeverLogsIn) {
+TEST_F(SFTPSessionLiveTest, AFirstContactLearnsTheKeyAndNeverLogsIn) {
     bool bodyRan = false;
     auto body = [&bodyRan](SFTPClient&, QString) -> QCoro::Task<void> {
         bodyRan = true;
@@ -65,7 +65,7 @@ TEST_F(SFTPSessionLiveTest, aFirstContactLearnsTheKeyAndNeverLogsIn) {
     EXPECT_EQ(m_server.logLinesContainingOnceThere(QStringLiteral("userauth-request"), 1), 1);
 }
 
-TEST_F(SFTPSessionLiveTest, aWrongPinIsRefusedBeforeTheBody) {
+TEST_F(SFTPSessionLiveTest, AWrongPinIsRefusedBeforeTheBody) {
     bool bodyRan = false;
     auto body = [&bodyRan](SFTPClient&, QString) -> QCoro::Task<void> {
         bodyRan = true;
@@ -82,7 +82,7 @@ TEST_F(SFTPSessionLiveTest, aWrongPinIsRefusedBeforeTheBody) {
     EXPECT_FALSE(bodyRan);
 }
 
-TEST_F(SFTPSessionLiveTest, aRefusedPasswordSaysTheCredentialsWereRefused) {
+TEST_F(SFTPSessionLiveTest, ARefusedPasswordSaysTheCredentialsWereRefused) {
     auto body = [](SFTPClient&, QString) -> QCoro::Task<void> { co_return; };
     const std::exception_ptr failure = failureOf(withSFTPSession(
         m_server.profile(m_server.fingerprintEd25519), QStringLiteral("not-the-password"), body));
@@ -92,7 +92,7 @@ TEST_F(SFTPSessionLiveTest, aRefusedPasswordSaysTheCredentialsWereRefused) {
     EXPECT_EQ(refused->credentialEvidence(true), CredentialEvidence::refused);
 }
 
-TEST_F(SFTPSessionLiveTest, aClosedPortKeepsItsCode) {
+TEST_F(SFTPSessionLiveTest, AClosedPortKeepsItsCode) {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -110,7 +110,7 @@ TEST_F(SFTPSessionLiveTest, aClosedPortKeepsItsCode) {
     EXPECT_EQ(refused->transportFailureKind(), TransportFailureKind::connectionRefused);
 }
 
-TEST_F(SFTPSessionLiveTest, theSessionServesEveryRequestOfTheClient) {
+TEST_F(SFTPSessionLiveTest, TheSessionServesEveryRequestOfTheClient) {
     const QString folder = m_server.root + QStringLiteral("/work");
     auto body = [&folder](SFTPClient& sftp, QString) -> QCoro::Task<QStringList> {
         QStringList seen;
@@ -187,7 +187,7 @@ public:
         : std::runtime_error("body") {}
 };
 
-TEST_F(SFTPSessionLiveTest, aStopDuringTheBodyEndsTheCallAsCancelledAtOnce) {
+TEST_F(SFTPSessionLiveTest, AStopDuringTheBodyEndsTheCallAsCancelledAtOnce) {
     std::stop_source stop;
     QElapsedTimer sinceStop;
     auto body = [&stop, &sinceStop](SFTPClient& sftp, QString) -> QCoro::Task<void> {
@@ -222,7 +222,7 @@ namespace {
 
 // Under tests/transport/sftp/with-foreign-ssh-home: the user's own SSH files must change
 // nothing.
-TEST_F(SFTPSessionLiveTest, theUsersSshFilesChangeNothing) {
+TEST_F(SFTPSessionLiveTest, TheUsersSshFilesChangeNothing) {
     const QString marker = qEnvironmentVariable("VISTREL_FOREIGN_MARKER");
     if (marker.isEmpty())
         GTEST_SKIP() << "needs with-foreign-ssh-home";
@@ -251,7 +251,7 @@ QString sha256sum(const QString& path) {
 }
 
 // Streams with 16 requests in flight, on worker threads, through the real server.
-TEST_F(SFTPSessionLiveTest, sixtyFourMebibytesUploadedHashBackToTheirDigest) {
+TEST_F(SFTPSessionLiveTest, SixtyFourMebibytesUploadedHashBackToTheirDigest) {
     QTemporaryFile local;
     ASSERT_TRUE(local.open());
     QByteArray block(1 << 20, Qt::Uninitialized);

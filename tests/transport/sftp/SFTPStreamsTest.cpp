@@ -118,7 +118,7 @@ QByteArray pattern(qsizetype size) {
 
 using Requests = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
 
-TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder) {
+TEST(StreamDownloadTest, StartsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder) {
     struct Case {
         const char* name;
         qsizetype size;
@@ -140,7 +140,8 @@ TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder
             received += bytes;
             ++calls;
         };
-        EXPECT_EQ(streamDownload(file, c.expected, 16, downloadBlock, consume, "f"), c.size);
+        EXPECT_EQ(streamDownload(file, c.expected, 16, downloadBlock, consume, QStringLiteral("f")),
+                  c.size);
         EXPECT_EQ(received, pattern(c.size));
         EXPECT_EQ(file.requests(), c.requests);
         if (c.size == 0) {
@@ -149,7 +150,7 @@ TEST(StreamDownloadTest, startsTheReadsTheLaunchRuleAllowsAndDeliversInFileOrder
     }
 }
 
-TEST(StreamDownloadTest, readsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
+TEST(StreamDownloadTest, ReadsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
     const std::pair<qsizetype, std::optional<std::int64_t>> cases[] = {
         {100000, 40000}, {100000, 0}, {3000000, std::nullopt}};
     for (const auto& [size, expected] : cases) {
@@ -157,12 +158,13 @@ TEST(StreamDownloadTest, readsAGrownFileToItsEndAndAnUnknownSizeToTheEnd) {
         ScriptedRemoteFile file(pattern(size));
         QByteArray received;
         auto consume = [&](const QByteArray& bytes) { received += bytes; };
-        EXPECT_EQ(streamDownload(file, expected, 16, downloadBlock, consume, "f"), size);
+        EXPECT_EQ(streamDownload(file, expected, 16, downloadBlock, consume, QStringLiteral("f")),
+                  size);
         EXPECT_EQ(received, pattern(size));
     }
 }
 
-TEST(StreamDownloadTest, anEndlessFileFailsOneWindowPastItsListedSize) {
+TEST(StreamDownloadTest, AnEndlessFileFailsOneWindowPastItsListedSize) {
     ScriptedRemoteFile file;
     file.endless = true;
     auto ignore = [](const QByteArray&) {};
@@ -175,13 +177,15 @@ TEST(StreamDownloadTest, anEndlessFileFailsOneWindowPastItsListedSize) {
     EXPECT_LE(file.asked(), 10u + 16u * 32768u);
 }
 
-TEST(StreamDownloadTest, blocksArrivingOutOfOrderReachTheConsumerInOrder) {
+TEST(StreamDownloadTest, BlocksArrivingOutOfOrderReachTheConsumerInOrder) {
     ScriptedRemoteFile file(pattern(65536), false);
     std::vector<QByteArray> blocks;
     auto consume = [&](const QByteArray& bytes) { blocks.push_back(bytes); };
     Executor worker({});
     std::int64_t total = -1;
-    worker.post([&] { total = streamDownload(file, 65536, 2, downloadBlock, consume, "f"); });
+    worker.post([&] {
+        total = streamDownload(file, 65536, 2, downloadBlock, consume, QStringLiteral("f"));
+    });
     file.waitOutstanding(2);
     EXPECT_EQ(file.requests(), (Requests{{0, 32768}, {32768, 32768}})) << "window of 2";
     file.release(32768);
@@ -196,14 +200,16 @@ TEST(StreamDownloadTest, blocksArrivingOutOfOrderReachTheConsumerInOrder) {
 
 // The read that proves the end goes out with the last block, not after its answer, when the
 // window has room for both.
-TEST(StreamDownloadTest, theEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
+TEST(StreamDownloadTest, TheEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
     for (const int window : {16, 1}) {
         SCOPED_TRACE(window);
         ScriptedRemoteFile file(pattern(10), false);
         auto ignore = [](const QByteArray&) {};
         Executor worker({});
         std::int64_t total = -1;
-        worker.post([&] { total = streamDownload(file, 10, window, downloadBlock, ignore, "f"); });
+        worker.post([&] {
+            total = streamDownload(file, 10, window, downloadBlock, ignore, QStringLiteral("f"));
+        });
         if (window == 16) {
             file.waitOutstanding(2);
             EXPECT_EQ(file.requests(), (Requests{{0, 10}, {10, 32758}}));
@@ -222,11 +228,12 @@ TEST(StreamDownloadTest, theEndIsAskedForWithTheLastBlockWhenTheWindowHasRoom) {
     }
 }
 
-TEST(StreamDownloadTest, aWindowBelowOneActsAsOne) {
+TEST(StreamDownloadTest, AWindowBelowOneActsAsOne) {
     ScriptedRemoteFile file(pattern(70000), false);
     auto ignore = [](const QByteArray&) {};
     Executor worker({});
-    worker.post([&] { streamDownload(file, std::nullopt, 0, downloadBlock, ignore, "f"); });
+    worker.post(
+        [&] { streamDownload(file, std::nullopt, 0, downloadBlock, ignore, QStringLiteral("f")); });
     for (const std::uint64_t offset : {0, 32768, 65536, 70000}) {
         file.waitOutstanding(1);
         EXPECT_EQ(file.requests().back().first, offset);
@@ -237,20 +244,22 @@ TEST(StreamDownloadTest, aWindowBelowOneActsAsOne) {
     worker.waitForDone();
 }
 
-TEST(StreamDownloadTest, aThrowingConsumerEndsTheReadWithItsError) {
+TEST(StreamDownloadTest, AThrowingConsumerEndsTheReadWithItsError) {
     ScriptedRemoteFile file(pattern(200000));
     int calls = 0;
     auto consume = [&calls](const QByteArray&) {
         if (++calls == 2)
             throw SystemError(ENOSPC);
     };
-    EXPECT_THROW(streamDownload(file, 200000, 16, downloadBlock, consume, "f"), SystemError);
+    EXPECT_THROW(streamDownload(file, 200000, 16, downloadBlock, consume, QStringLiteral("f")),
+                 SystemError);
     EXPECT_EQ(calls, 2);
 }
 
-TEST(RemoteFileDigestTest, hashesTheBytesInFileOrder) {
+TEST(RemoteFileDigestTest, HashesTheBytesInFileOrder) {
     ScriptedRemoteFile file(pattern(100001));
-    EXPECT_EQ(remoteFileSHA256Hex(file, 100001, 16, "f"), Sha256::hex(pattern(100001)));
+    EXPECT_EQ(remoteFileSHA256Hex(file, 100001, 16, QStringLiteral("f")),
+              Sha256::hex(pattern(100001)));
 }
 
 struct UploadCase {
@@ -258,7 +267,7 @@ struct UploadCase {
     Requests writes;
 };
 
-TEST(StreamUploadTest, writesBlocksOf32000BytesAndReportsFinishedBytes) {
+TEST(StreamUploadTest, WritesBlocksOf32000BytesAndReportsFinishedBytes) {
     const UploadCase cases[] = {
         {0, {}},
         {32000, {{0, 32000}}},
@@ -288,7 +297,7 @@ TEST(StreamUploadTest, writesBlocksOf32000BytesAndReportsFinishedBytes) {
     }
 }
 
-TEST(StreamUploadTest, aFailingWriteFailsTheUploadAfterTheOthersEnded) {
+TEST(StreamUploadTest, AFailingWriteFailsTheUploadAfterTheOthersEnded) {
     QTemporaryFile local;
     ASSERT_TRUE(local.open());
     local.write(pattern(200000));

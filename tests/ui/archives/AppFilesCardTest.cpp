@@ -53,7 +53,7 @@ TEST(AppFilesCardTest, EachStateSaysWhatToDoAndStartsTheDialogWhereItShould) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ArchiveScreen screen({testing::completeProfile("Site")}, c.authorized);
+        ArchiveScreen screen({testing::completeProfile(QStringLiteral("Site"))}, c.authorized);
         AppModelTestAccess(*screen.model).setAppFilesNeedAuthorization(c.needsAuthorization);
         screen.settle();
         AppFilesCard* card = screen.page->appFilesCard();
@@ -78,7 +78,7 @@ TEST(AppFilesCardTest, EachStateSaysWhatToDoAndStartsTheDialogWhereItShould) {
 }
 
 TEST(AppFilesCardTest, AChoiceMovesTheFolderAndTheCardFollowsIt) {
-    ArchiveScreen screen({testing::completeProfile("Site")}, false);
+    ArchiveScreen screen({testing::completeProfile(QStringLiteral("Site"))}, false);
     AppFilesCard* card = screen.page->appFilesCard();
     EXPECT_EQ(card->contentsNote()->text(),
               QStringLiteral("Les configurations, les profils et l’espace de travail sont réunis "

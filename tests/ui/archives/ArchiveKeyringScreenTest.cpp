@@ -63,7 +63,8 @@ TEST(ArchiveKeyringScreenTest, APasswordChosenInTheSheetIsKeptThereAndOpensTheEx
     if (qgetenv("VISTREL_TEST_KEYRING_LOCKED") == "1")
         GTEST_SKIP() << "needs an unlocked keyring";
     testing::deleteSecretItems(service(), account);
-    ArchiveScreen screen({testing::completeProfile("Site")}, true, desktopKeyring());
+    ArchiveScreen screen({testing::completeProfile(QStringLiteral("Site"))}, true,
+                         desktopKeyring());
     confirmPassword(screen, archivePassword);
     EXPECT_EQ(screen.sheet(), nullptr);
     EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
@@ -85,7 +86,8 @@ TEST(ArchiveLockedKeyringScreenTest, ALockedKeyringSaysTheKeyIsUnavailableAndNoV
     REQUIRE_TEST_KEYRING();
     if (qgetenv("VISTREL_TEST_KEYRING_LOCKED") != "1")
         GTEST_SKIP() << "run through scripts/with-secret-service --locked";
-    ArchiveScreen screen({testing::completeProfile("Site")}, true, desktopKeyring());
+    ArchiveScreen screen({testing::completeProfile(QStringLiteral("Site"))}, true,
+                         desktopKeyring());
 
     // Storing would need the keyring unlocked, and no prompt can open: the sheet stays with
     // the reason, and encryption stays off.

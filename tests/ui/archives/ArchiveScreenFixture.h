@@ -67,9 +67,9 @@ private:
 // page in a window as the settings will place it, and the fakes it asks through.
 struct ArchiveScreen {
     // `keychain`: the store of the passwords in place of the gated one (the desktop's keyring).
-    explicit ArchiveScreen(std::vector<SyncProfile> profiles = {completeProfile("Site")},
-                           bool authorized = true,
-                           std::shared_ptr<CredentialStore> keychain = nullptr);
+    explicit ArchiveScreen(
+        std::vector<SyncProfile> profiles = {completeProfile(QStringLiteral("Site"))},
+        bool authorized = true, std::shared_ptr<CredentialStore> keychain = nullptr);
     ~ArchiveScreen();
 
     // Lets the view models project and the sheets open.

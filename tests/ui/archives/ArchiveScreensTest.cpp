@@ -173,7 +173,7 @@ TEST_F(ArchiveScreensTest, ThePage) {
 
 TEST_F(ArchiveScreensTest, TheFolderCardsThreeStates) {
     screen.reset();
-    ArchiveScreen never({testing::completeProfile("Site")}, false);
+    ArchiveScreen never({testing::completeProfile(QStringLiteral("Site"))}, false);
     testing::pictureStandardVariants(never.window, QStringLiteral("folder-never-authorized"));
     ArchiveScreen authorized;
     testing::pictureStandardVariants(authorized.window, QStringLiteral("folder-authorized"));
@@ -277,8 +277,9 @@ TEST_F(ArchiveScreensTest, TheResetSheet) {
     bare->done(QDialog::Rejected);
 
     AppModelTestAccess(*screen->model)
-        .setProfiles({testing::completeProfile("Un"), testing::completeProfile("Deux"),
-                      testing::completeProfile("Trois")});
+        .setProfiles({testing::completeProfile(QStringLiteral("Un")),
+                      testing::completeProfile(QStringLiteral("Deux")),
+                      testing::completeProfile(QStringLiteral("Trois"))});
     DeploymentRecord record;
     record.id = QUuid::createUuid();
     AppModelTestAccess(*screen->model).setHistory({record, record});

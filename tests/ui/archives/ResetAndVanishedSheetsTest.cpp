@@ -72,8 +72,9 @@ DeploymentRecord record() {
 }
 
 TEST(ConfigurationResetSheetTest, TheListsCountWhatGoesAndFollowTheModel) {
-    ArchiveScreen screen({testing::completeProfile("Un"), testing::completeProfile("Deux"),
-                          testing::completeProfile("Trois")});
+    ArchiveScreen screen({testing::completeProfile(QStringLiteral("Un")),
+                          testing::completeProfile(QStringLiteral("Deux")),
+                          testing::completeProfile(QStringLiteral("Trois"))});
     AppModelTestAccess(*screen.model).setHistory({record(), record()});
     AppModelTestAccess(*screen.model)
         .setRuleTemplates({RuleTemplate::make(QUuid::createUuid(), QStringLiteral("Modèle"), {}, {},
@@ -106,7 +107,8 @@ TEST(ConfigurationResetSheetTest, TheListsCountWhatGoesAndFollowTheModel) {
 // check fails a row its height does not hold.
 TEST(ConfigurationResetSheetTest, ItsHeightHoldsEveryRowInEachLanguage) {
     testing::preparePictures();
-    ArchiveScreen screen({testing::completeProfile("Un"), testing::completeProfile("Deux")});
+    ArchiveScreen screen({testing::completeProfile(QStringLiteral("Un")),
+                          testing::completeProfile(QStringLiteral("Deux"))});
     AppModelTestAccess(*screen.model).setHistory({record(), record()});
     ResetSheet reset(screen);
     typeInto(reset.sheet->wordField(), QStringLiteral("EFFACER"));

@@ -70,7 +70,7 @@ protected:
 TEST_F(DeploymentErrorListTest, ClosingABannerClearsItsSourcesAndTheRemedyWaitsWhileBusy) {
     testing::ModelServices fakes;
     auto model = fakes.makeModel();
-    testing::openTrustedProfile(*model, testing::completeProfile("Site"));
+    testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
     // The same words from two places, one of them decomposed: one banner.
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Le dossier « E\u0301te\u0301 » "
                                                               "est introuvable."));
@@ -138,7 +138,7 @@ TEST_F(DeploymentErrorListTest, TheFolderRemedyAsksWhereTheFolderIsAndMovesThere
     fakes.services.folderChooser = chooser;
     QTemporaryDir place;
     chooser->answer = place.path();
-    auto model = fakes.makeLoadedModel({testing::completeProfile("Site")});
+    auto model = fakes.makeLoadedModel({testing::completeProfile(QStringLiteral("Site"))});
     AppModelTestAccess(*model).setAppFilesError(
         WordedText::of([](AppLanguage language, const TranslationTables& tables) {
             return AppFileLocationError(AppFileLocationError::Case::vanished)

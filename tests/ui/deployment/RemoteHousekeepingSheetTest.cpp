@@ -67,7 +67,7 @@ class RemoteHousekeepingSheetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::preparePictures(); }
     void SetUp() override {
-        testing::openTrustedProfile(*model, testing::completeProfile("Site"));
+        testing::openTrustedProfile(*model, testing::completeProfile(QStringLiteral("Site")));
         AppModelTestAccess(*model).setRemoteFindings(RemoteFindingsProposal{
             {finding(QStringLiteral("Images/été")), finding(QStringLiteral("Médias"), true),
              finding(QStringLiteral("café.html"))},

@@ -108,7 +108,7 @@ TEST_F(StartFilesLive, AQuitEndsWhileTheHistoryIsStillBeingRead) {
     kept.date = Date::fromSecondsSince1970(1.7e9);
     kept.status = QStringLiteral("Réussi");
     const QByteArray history = "[" + QJsonDocument(kept.toJson()).toJson() + "]";
-    testing::writeBytes(store->fileURL(), history);
+    testing::writeBytes(store->filePath(), history);
     start();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -125,7 +125,7 @@ TEST_F(StartFilesLive, AQuitEndsWhileTheHistoryIsStillBeingRead) {
     ASSERT_TRUE(quittedWhileHeld);
     EXPECT_TRUE(store->stopEndedTheWait);
     EXPECT_TRUE(model->history().empty());
-    EXPECT_EQ(testing::fileBytes(store->fileURL()), history);
+    EXPECT_EQ(testing::fileBytes(store->filePath()), history);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 #include "ui/dialogs/DesktopFolderChooser.h"
 #include "ui/dialogs/DesktopOpenFilePicker.h"
 #include "ui/dialogs/DesktopSaveFilePicker.h"
@@ -105,7 +106,7 @@ QFileDialog* checkOpened(const LoopWatch& watch, int turnsBefore, const QWidget*
     EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         << "Qt's own dialog, since the offscreen platform has no native one";
     const int level = QThread::currentThread()->loopLevel();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.turns >= turnsBefore + 3; }));
+    EXPECT_TRUE(testing::waitUntil([&] { return watch.turns >= turnsBefore + 3; }));
     EXPECT_EQ(watch.deepest, level);
     EXPECT_TRUE(dialog->isVisible());
     return dialog;

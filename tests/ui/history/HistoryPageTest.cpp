@@ -62,7 +62,7 @@ protected:
             model->recordDeployment(Outcome::successful, testing::completeProfile(profile)));
         settle();
     }
-    QString historyFile() const { return services.services.historyStore->fileURL(); }
+    QString historyFile() const { return services.services.historyStore->filePath(); }
 };
 
 TEST_F(HistoryPageTest, AnEmptyHistoryShowsItsCardAndNothingToClearOrPage) {

@@ -441,8 +441,13 @@ TEST_F(ManualFileTableTest, APayloadThatCannotBeTakenWholeIsRefusedWhole) {
     }
     // Items of one side joined, without duplicates, in code-point order.
     EXPECT_EQ(manualDrag::readPayload(
-                  "[" + manualDrag::encodePayload(Side::local, {"b", "a"}, context) + "," +
-                      manualDrag::encodePayload(Side::local, {"a", "C"}, context) + "]",
+                  "[" +
+                      manualDrag::encodePayload(
+                          Side::local, {QStringLiteral("b"), QStringLiteral("a")}, context) +
+                      "," +
+                      manualDrag::encodePayload(
+                          Side::local, {QStringLiteral("a"), QStringLiteral("C")}, context) +
+                      "]",
                   context),
               (manualDrag::Payload{
                   Side::local, {QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("b")}}));

@@ -103,14 +103,17 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy tally(&model, &ManualQueueModel::tallyChanged);
 
-    manual->setRows({queued("a"), queued("b"), queued("c")});
-    EXPECT_EQ(shownIDs(model), (QStringList{"a", "b", "c"}));
+    manual->setRows(
+        {queued(QStringLiteral("a")), queued(QStringLiteral("b")), queued(QStringLiteral("c"))});
+    EXPECT_EQ(shownIDs(model),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(inserts.count(), 1);
     EXPECT_EQ(model.tally().toTransfer, 3);
 
     // "b" starts: it moves to the top, one move and one change.
     changeRow(1, [](ManualTransferRow& row) { row.state = RowState::transferring; });
-    EXPECT_EQ(shownIDs(model), (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(shownIDs(model),
+              (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
     EXPECT_EQ(moves.count(), 1);
     // A byte count only: no move, the counters unchanged.
     const int tallies = int(tally.count());
@@ -127,7 +130,8 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
         row.finishedAt = 20.0;
         row.message = QStringLiteral("Refusé\npar le serveur");
     });
-    EXPECT_EQ(shownIDs(model), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(shownIDs(model),
+              (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(model.tally().sent, 1);
     EXPECT_EQ(model.tally().failed, 1);
     EXPECT_EQ(model.tally().toTransfer, 1);
@@ -136,10 +140,11 @@ TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     // A new list: rows gone, rows added, the rest moved; never a reset.
     std::vector<ManualTransferRow> next = manual->rows();
     next.erase(next.begin() + 1);
-    next.push_back(queued("d"));
-    next.push_back(queued("e"));
+    next.push_back(queued(QStringLiteral("d")));
+    next.push_back(queued(QStringLiteral("e")));
     manual->setRows(next);
-    EXPECT_EQ(shownIDs(model), (QStringList{"c", "d", "e", "a"}));
+    EXPECT_EQ(shownIDs(model), (QStringList{QStringLiteral("c"), QStringLiteral("d"),
+                                            QStringLiteral("e"), QStringLiteral("a")}));
     EXPECT_EQ(model.tally(), manualQueue::Tally::of(manual->rows()));
     manual->setRows({});
     EXPECT_EQ(model.rowCount(), 0);

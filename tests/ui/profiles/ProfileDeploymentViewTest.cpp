@@ -139,31 +139,40 @@ TEST(ProfileDeploymentViewTest, EveryTextNamesTheKindOfDestination) {
             download;
     };
     const Words server{
-        "Fichier modifié sur le serveur depuis le dernier envoi",
-        "Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par "
-        "quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées.",
-        "Conserver la version locale",
-        "Conserver la version distante",
-        "La version locale fait référence en cas de conflit, y compris si le fichier a été "
-        "supprimé localement. Les protections restent appliquées.",
-        "Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer "
-        "le déploiement ». Relisez le plan avant : les suppressions sont définitives.",
-        "Dossier local → Dossier distant",
-        "Dossier distant → Dossier local"};
+        QStringLiteral("Fichier modifié sur le serveur depuis le dernier envoi"),
+        QStringLiteral(
+            "Quand un fichier déjà publié par Vistrel a été changé ou supprimé sur le serveur par "
+            "quelqu’un d’autre, l’analyse applique ce choix. Les protections restent appliquées."),
+        QStringLiteral("Conserver la version locale"),
+        QStringLiteral("Conserver la version distante"),
+        QStringLiteral(
+            "La version locale fait référence en cas de conflit, y compris si le fichier a été "
+            "supprimé localement. Les protections restent appliquées."),
+        QStringLiteral(
+            "Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « "
+            "Confirmer "
+            "le déploiement ». Relisez le plan avant : les suppressions sont définitives."),
+        QStringLiteral("Dossier local → Dossier distant"),
+        QStringLiteral("Dossier distant → Dossier local")};
     const Words local{
-        "Fichier modifié dans le dossier local cible depuis la dernière copie",
-        "Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier local "
-        "cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent "
-        "appliquées.",
-        "Conserver la version de la source",
-        "Conserver la version de la cible",
-        "La version du dossier local source fait référence en cas de conflit, y compris si le "
-        "fichier y a été supprimé. Les protections restent appliquées.",
-        "Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre « Confirmer "
-        "le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans la Corbeille "
-        "ou dans « Versions remplacées », jamais effacés.",
-        "Dossier local source → Dossier local cible",
-        "Dossier local cible → Dossier local source"};
+        QStringLiteral("Fichier modifié dans le dossier local cible depuis la dernière copie"),
+        QStringLiteral(
+            "Quand un fichier déjà copié par Vistrel a été changé ou supprimé dans le dossier "
+            "local "
+            "cible par quelqu’un d’autre, l’analyse applique ce choix. Les protections restent "
+            "appliquées."),
+        QStringLiteral("Conserver la version de la source"),
+        QStringLiteral("Conserver la version de la cible"),
+        QStringLiteral(
+            "La version du dossier local source fait référence en cas de conflit, y compris si le "
+            "fichier y a été supprimé. Les protections restent appliquées."),
+        QStringLiteral("Après l’analyse, « Lancer le transfert » démarre aussitôt, sans la fenêtre "
+                       "« Confirmer "
+                       "le déploiement ». Relisez le plan avant : les fichiers supprimés vont dans "
+                       "la Corbeille "
+                       "ou dans « Versions remplacées », jamais effacés."),
+        QStringLiteral("Dossier local source → Dossier local cible"),
+        QStringLiteral("Dossier local cible → Dossier local source")};
     SyncProfile profile = sftpProfile();
     profile.combinedTransferEnabled = false;
     DeploymentPage f(profile);

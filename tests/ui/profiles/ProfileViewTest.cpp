@@ -83,8 +83,9 @@ TEST(ProfileViewTest, TheFirstProfileComesFromTheNoProfileCard) {
         EXPECT_TRUE(tabs->tab(index)->isVisible());
         titles << tabs->tab(index)->title();
     }
-    EXPECT_EQ(titles, (QStringList{"Connexion", "Dossiers", "Déploiement", "Protections",
-                                   "Exclusions", "Cette session"}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Connexion"), QStringLiteral("Dossiers"),
+                                   QStringLiteral("Déploiement"), QStringLiteral("Protections"),
+                                   QStringLiteral("Exclusions"), QStringLiteral("Cette session")}));
     EXPECT_TRUE(tabs->tab(0)->isSelected());
     EXPECT_NE(qobject_cast<ConnectionView*>(f.view->pages()->currentWidget()), nullptr);
     EXPECT_EQ(f.view->profileCard()->nameField()->text(), QStringLiteral("Profil 1"));
@@ -189,7 +190,8 @@ TEST(ProfileViewTest, DuplicatesAreNumberedAndCarryTheStoredPasswordToTheirOwnAc
     f.settleSaves();
     click(action(f, Action::duplicate));
     f.settleSaves();
-    EXPECT_EQ(f.names(), (QStringList{"Site", "Site (1)", "Site (2)"}));
+    EXPECT_EQ(f.names(), (QStringList{QStringLiteral("Site"), QStringLiteral("Site (1)"),
+                                      QStringLiteral("Site (2)")}));
     QStringList inPicker;
     DefaultProfilePicker* picker = f.view->profileCard()->picker();
     for (int index = 0; index < picker->count(); ++index)
@@ -385,14 +387,17 @@ TEST(ProfileViewTest, TheSubtitleFollowsTheKindOfDestination) {
                 shown << label->text();
         return shown;
     };
-    EXPECT_EQ(lines(), (QStringList{"Chaque profil possède sa connexion,",
-                                    "son dossier local, son dossier distant et ses protections."}));
+    EXPECT_EQ(lines(),
+              (QStringList{
+                  QStringLiteral("Chaque profil possède sa connexion,"),
+                  QStringLiteral("son dossier local, son dossier distant et ses protections.")}));
     f.model->changeProtocol(RemoteProtocol::local);
     f.settle();
-    EXPECT_EQ(
-        lines(),
-        (QStringList{"Chaque profil possède sa destination,",
-                     "son dossier local source, son dossier local cible et ses protections."}));
+    EXPECT_EQ(lines(),
+              (QStringList{
+                  QStringLiteral("Chaque profil possède sa destination,"),
+                  QStringLiteral(
+                      "son dossier local source, son dossier local cible et ses protections.")}));
     f.model->changeProtocol(RemoteProtocol::sftp);
     f.settle();
     EXPECT_EQ(lines().first(), QStringLiteral("Chaque profil possède sa connexion,"));

@@ -230,9 +230,9 @@ TEST_F(RuleTemplatesViewTest, ApplyingAddsTheTickedLinesAndReplacingAsksFirst) {
     click(sheet->confirmButton());
     click(sheet->replacementAlert()->confirmButton());
     EXPECT_EQ(menu->sheet(), nullptr);
-    EXPECT_FALSE(std::any_of(model->profile().protectionRules.begin(),
-                             model->profile().protectionRules.end(),
-                             [](const ProtectionRule& r) { return r.id == "custom.b"; }));
+    EXPECT_FALSE(std::any_of(
+        model->profile().protectionRules.begin(), model->profile().protectionRules.end(),
+        [](const ProtectionRule& r) { return r.id == QStringLiteral("custom.b"); }));
     ASSERT_TRUE(model->ruleChange());
     EXPECT_EQ(model->ruleChange()->templateName, applied.name);
 }
@@ -334,7 +334,8 @@ TEST_F(RuleTemplatesViewTest, AProfileChangedWhileTheSaveDialogIsOpenLosesNoRule
         SCOPED_TRACE(c.what);
         access().setProfile(exported);
         settle();
-        const QString target = folder.filePath(QStringLiteral("%1.vistrelrules").arg(c.what));
+        const QString target =
+            folder.filePath(QStringLiteral("%1.vistrelrules").arg(QString::fromUtf8(c.what)));
         savePicker->answer = target;
         savePicker->requests.clear();
         savePicker->gate.close();

@@ -4,6 +4,7 @@
 // the browser's folders, keys, refusals and failures.
 #include "app/viewmodels/SessionBrowserViewModel.h"
 #include "core/Error.h"
+#include "support/WaitUntil.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
 #include "ui/design/Switch.h"
@@ -223,7 +224,7 @@ TEST_F(SessionProtectionsViewTest, ClosingTheSheetStopsItsListing) {
     SessionProtectionsView* page = openSession();
     SessionRemoteBrowser* browser = openBrowser(page);
     ASSERT_TRUE(browser);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !served->calls.empty(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return !served->calls.empty(); }));
     EXPECT_TRUE(browser->loading()->isVisible());
     EXPECT_FALSE(browser->refreshButton()->isEnabled());
     const std::shared_ptr<TaskHandle> listing = browser->browser().listing();

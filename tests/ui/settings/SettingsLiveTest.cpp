@@ -20,17 +20,19 @@ namespace {
 TEST(SettingsLiveTest, CheckNowAsksTheMakersSiteAndSaysWhatItOffers) {
     testing::MakerSiteServer server;
     ASSERT_TRUE(server.isRunning());
-    server.answer({{"status", 200}, {"body", R"({"version":"1.3.0"})"}});
-    testing::SettingsScreen screen(
-        {testing::completeProfile("Site")}, QSize(1000, 1500), [&](testing::ModelServices& fakes) {
-            fakes.services.runningVersion = QStringLiteral("1.2.0");
-            fakes.services.fetchPublishedVersion = [site = server.site()] {
-                UpdateFetchOptions options;
-                options.version = QStringLiteral("1.2.0");
-                options.build = QStringLiteral("87");
-                return fetchPublishedVersion(site, std::move(options));
-            };
-        });
+    server.answer({{QStringLiteral("status"), 200},
+                   {QStringLiteral("body"), QStringLiteral(R"({"version":"1.3.0"})")}});
+    testing::SettingsScreen screen({testing::completeProfile(QStringLiteral("Site"))},
+                                   QSize(1000, 1500), [&](testing::ModelServices& fakes) {
+                                       fakes.services.runningVersion = QStringLiteral("1.2.0");
+                                       fakes.services.fetchPublishedVersion = [site =
+                                                                                   server.site()] {
+                                           UpdateFetchOptions options;
+                                           options.version = QStringLiteral("1.2.0");
+                                           options.build = QStringLiteral("87");
+                                           return fetchPublishedVersion(site, std::move(options));
+                                       };
+                                   });
     GeneralSettingsPage* page = screen.view->generalPage();
     EXPECT_EQ(page->updateStatus()->text(), QStringLiteral("Jamais vérifié"));
     testing::SettingsScreen::click(page->checkNowButton());

@@ -38,8 +38,8 @@ void turnOn(testing::SettingsScreen& screen) {
 TEST(SettingsNotificationsTest, WithANotificationServerTheSwitchTurnsOn) {
     testing::NotificationServer server;
     ASSERT_TRUE(server.registered());
-    testing::SettingsScreen screen({testing::completeProfile("Site")}, QSize(1000, 820),
-                                   useTheDesktop);
+    testing::SettingsScreen screen({testing::completeProfile(QStringLiteral("Site"))},
+                                   QSize(1000, 820), useTheDesktop);
     turnOn(screen);
     GeneralSettingsPage* page = screen.view->generalPage();
     EXPECT_TRUE(screen.model->transferNotificationsEnabled());
@@ -50,8 +50,8 @@ TEST(SettingsNotificationsTest, WithANotificationServerTheSwitchTurnsOn) {
 }
 
 TEST(SettingsNotificationsTest, WithoutOneTheSwitchStaysOffAndSaysNotificationsAreUnavailable) {
-    testing::SettingsScreen screen({testing::completeProfile("Site")}, QSize(1000, 820),
-                                   useTheDesktop);
+    testing::SettingsScreen screen({testing::completeProfile(QStringLiteral("Site"))},
+                                   QSize(1000, 820), useTheDesktop);
     turnOn(screen);
     GeneralSettingsPage* page = screen.view->generalPage();
     EXPECT_FALSE(screen.model->transferNotificationsEnabled());

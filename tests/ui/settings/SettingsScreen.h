@@ -26,9 +26,9 @@ namespace testing {
 struct SettingsScreen {
     // `prepare` changes the services before the model is built (a real fetch, a real
     // notification client).
-    explicit SettingsScreen(std::vector<SyncProfile> profiles = {completeProfile("Site")},
-                            QSize size = QSize(1000, 820),
-                            const std::function<void(ModelServices&)>& prepare = {});
+    explicit SettingsScreen(
+        std::vector<SyncProfile> profiles = {completeProfile(QStringLiteral("Site"))},
+        QSize size = QSize(1000, 820), const std::function<void(ModelServices&)>& prepare = {});
     ~SettingsScreen();
 
     // Builds the section anew, as a visit to it does.

@@ -37,7 +37,8 @@ void scrollTo(SettingsScreen& screen, QWidget* part) {
 }
 
 TEST(SettingsScreensTest, EachPage) {
-    SettingsScreen screen({testing::completeProfile("Site"), testing::completeProfile("Blog")},
+    SettingsScreen screen({testing::completeProfile(QStringLiteral("Site")),
+                           testing::completeProfile(QStringLiteral("Blog"))},
                           QSize(1000, 1500));
     picture(screen, QStringLiteral("general"));
     for (const auto& [page, name] : {std::pair{SettingsPage::deployment, "deployment"},
@@ -51,7 +52,8 @@ TEST(SettingsScreensTest, EachPage) {
 }
 
 TEST(SettingsScreensTest, TabFittings) {
-    SettingsScreen screen(std::vector{testing::completeProfile("Site")}, QSize(1000, 200));
+    SettingsScreen screen(std::vector{testing::completeProfile(QStringLiteral("Site"))},
+                          QSize(1000, 200));
     screen.window->setMinimumWidth(0);
     // The header and the tab bar alone: the root view never gives a section less than 560
     // points, the tab bar fits itself to whatever it is given.
@@ -135,7 +137,8 @@ TEST(SettingsScreensTest, QuickAccessWithoutProfilesOrTray) {
 }
 
 TEST(SettingsScreensTest, ShortcutStates) {
-    SettingsScreen screen(std::vector{testing::completeProfile("Site")}, QSize(1000, 1100));
+    SettingsScreen screen(std::vector{testing::completeProfile(QStringLiteral("Site"))},
+                          QSize(1000, 1100));
     AppModelTestAccess access(*screen.model);
     screen.model->selectSettingsPage(SettingsPage::quickAccess);
     screen.view->setDesktop({true, true});

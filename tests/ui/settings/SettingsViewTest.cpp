@@ -189,7 +189,7 @@ TEST(SettingsViewTest, TheManualTransferSectionStoresEachChoiceOrMarksItUnsaved)
 TEST(SettingsViewTest, NothingRespondsWhileTheConfigurationIsReset) {
     auto keyring = std::make_shared<HeldKeyring>();
     SettingsScreen screen(
-        {testing::completeProfile("Site")}, QSize(1000, 820),
+        {testing::completeProfile(QStringLiteral("Site"))}, QSize(1000, 820),
         [&](testing::ModelServices& fakes) { fakes.services.keychain = keyring; });
     AppModelTestAccess(*screen.model).setAutomaticSavingEnabled(false);
     screen.model->selectSettingsPage(SettingsPage::data);
@@ -335,8 +335,9 @@ TEST(SettingsViewTest, QuickAccessFollowsProfilesOperationsTheQuitAndTheTray) {
         {"no tray", true, AppPhase::Kind::ready, false, false, true, false, true},
     };
     for (const auto& c : cases) {
-        SettingsScreen screen(c.profiles ? std::vector{testing::completeProfile("Site")}
-                                         : std::vector<SyncProfile>{});
+        SettingsScreen screen(c.profiles
+                                  ? std::vector{testing::completeProfile(QStringLiteral("Site"))}
+                                  : std::vector<SyncProfile>{});
         screen.view->setDesktop({c.tray, true});
         AppModelTestAccess access(*screen.model);
         access.setPhase(c.phase);
@@ -354,7 +355,8 @@ TEST(SettingsViewTest, QuickAccessFollowsProfilesOperationsTheQuitAndTheTray) {
 }
 
 TEST(SettingsViewTest, TheAutomaticConnectionMakesTheEditedProfileTheDefault) {
-    SettingsScreen screen({testing::completeProfile("Site"), testing::completeProfile("Blog")});
+    SettingsScreen screen({testing::completeProfile(QStringLiteral("Site")),
+                           testing::completeProfile(QStringLiteral("Blog"))});
     screen.model->selectSettingsPage(SettingsPage::quickAccess);
     SettingsScreen::settle();
     QuickAccessSettingsPage* page = screen.view->quickAccessPage();
@@ -494,11 +496,12 @@ TEST(SettingsViewTest, TheShortcutEditorEditsTheModelAndMovesThePreviewWhenNarro
             texts << cap->text();
         return texts;
     };
-    EXPECT_EQ(caps(), (QStringList{"Ctrl", "Super", "U"}));
+    EXPECT_EQ(caps(),
+              (QStringList{QStringLiteral("Ctrl"), QStringLiteral("Super"), QStringLiteral("U")}));
     EXPECT_TRUE(editor->warning()->isHidden());
     SettingsScreen::click(editor->modifierToggles()[2]); // Ctrl off
     EXPECT_EQ(screen.model->shortcutConfiguration().modifiers, ShortcutConfiguration::command);
-    EXPECT_EQ(caps(), (QStringList{"Super", "U"}));
+    EXPECT_EQ(caps(), (QStringList{QStringLiteral("Super"), QStringLiteral("U")}));
     EXPECT_TRUE(editor->warning()->isVisible());
     EXPECT_EQ(editor->warning()->text(),
               QStringLiteral("Choisissez au moins deux modificateurs, dont Super ou Ctrl."));
@@ -508,7 +511,8 @@ TEST(SettingsViewTest, TheShortcutEditorEditsTheModelAndMovesThePreviewWhenNarro
     Q_EMIT editor->letterMenu()->activated(10);
     SettingsScreen::settle();
     EXPECT_EQ(screen.model->shortcutConfiguration().key, QChar(u'K'));
-    EXPECT_EQ(caps(), (QStringList{"Alt", "Super", "K"}));
+    EXPECT_EQ(caps(),
+              (QStringList{QStringLiteral("Alt"), QStringLiteral("Super"), QStringLiteral("K")}));
 
     // Off: the editor waits, the switch does not; a registration failure still shows.
     SettingsScreen::click(editor->enabledSwitch());
@@ -603,8 +607,8 @@ TEST(SettingsViewTest, EveryControlHasANameAndTheKeysReachThemInReadingOrder) {
 TEST(SettingsViewTest, OutsideTextsStayPlainWholeAndTheWindowOnScreen) {
     const QString markup = QStringLiteral("<b>Échec</b> <a href=\"x\">ici</a> & <i>là</i>");
     const QString longName = QString(300, u'n');
-    SettingsScreen screen(
-        {testing::completeProfile("<b>Site</b>"), testing::completeProfile(longName)});
+    SettingsScreen screen({testing::completeProfile(QStringLiteral("<b>Site</b>")),
+                           testing::completeProfile(longName)});
     AppModelTestAccess access(*screen.model);
     access.setErrorMessage(markup);
     access.setBackupError(QString(10'000, u'x').replace(5000, 1, QStringLiteral(" ")));

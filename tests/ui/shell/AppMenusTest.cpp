@@ -3,6 +3,7 @@
 #include "app/AppModelFixture.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "model/ShortcutConfiguration.h"
+#include "support/WaitUntil.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/QuitFlow.h"
 #include "ui/shell/QuitPrompts.h"
@@ -79,7 +80,7 @@ TEST(AppMenusTest, FollowTheModelInOneRefreshAndQuitThroughTheQuitFlow) {
     QAction* quitItem = top[0]->menu()->actions().last();
     EXPECT_EQ(quitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quitItem->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 1; }));
+    EXPECT_TRUE(testing::waitUntil([&] { return quits == 1; }));
 }
 
 } // namespace

@@ -73,7 +73,7 @@ protected:
     }
 
     bool settled() {
-        return QTest::qWaitFor([&] {
+        return testing::waitUntil([&] {
             return flow.state() == QuitFlow::State::running ||
                    flow.state() == QuitFlow::State::quitting;
         });
@@ -129,7 +129,7 @@ TEST_F(QuitFlowTest, AsksOnlyWhatIsAtStakeAndQuitsOnlyWhenNothingIsLost) {
         }
 
         caseFlow.requestQuit();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(testing::waitUntil([&] {
             return caseFlow.state() == QuitFlow::State::running ||
                    caseFlow.state() == QuitFlow::State::quitting;
         }));
@@ -166,11 +166,11 @@ TEST_F(QuitFlowTest, TurnsAwayRequestsWhileAskingAndWhileWaiting) {
     bool handled = false;
     QMetaObject::invokeMethod(
         model.get(), [&] { handled = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return handled; }));
     EXPECT_EQ(flow.state(), QuitFlow::State::confirming) << "the alert is still open";
     flow.requestQuit();
     prompts.open.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return ends == 1; }));
     flow.requestQuit();
     Q_EMIT gate.opened();
     ASSERT_TRUE(settled());
@@ -187,7 +187,7 @@ TEST(QuitPromptsTest, AnAlertIsOpenedOverItsWindowAndAwaited) {
     MessageBoxQuitPrompts prompts([&] { return &window; });
     const auto openAlert = [&] {
         QMessageBox* alert = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(testing::waitUntil([&] {
             alert = window.findChild<QMessageBox*>(QStringLiteral("quitPrompt"));
             return alert && alert->isVisible();
         }));
@@ -214,7 +214,7 @@ TEST(QuitPromptsTest, AnAlertIsOpenedOverItsWindowAndAwaited) {
     ASSERT_NE(alert, nullptr);
     press(alert, "Quitter sans enregistrer");
     EXPECT_EQ(testing::waitFor(std::move(saving)), QuitPrompts::SaveAnswer::discard);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QMessageBox*>(); }))
+    EXPECT_TRUE(testing::waitUntil([&] { return !window.findChild<QMessageBox*>(); }))
         << "an answered alert is deleted";
 
     QCoro::Task<bool> discarding = prompts.confirmDiscardUnsent(2, AppLanguage::french);
@@ -237,7 +237,7 @@ TEST_F(QuitFlowTest, NothingStartsWhileTheEditingCopiesEnd) {
         co_await qCoro(&gate, &Gate::opened);
     });
     flow.requestQuit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ending; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return ending; }));
     // The global shortcut and the menu item both come down to this call.
     model->analyzeOrTransfer();
     model->startAnalysis(true);
@@ -280,8 +280,8 @@ protected:
     void startHeldTransfer() {
         gates->transfer.close();
         model.startAnalysis(true);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return model.phase().kind() == AppPhase::Kind::transferring; }));
+        ASSERT_TRUE(testing::waitUntil(
+            [&] { return model.phase().kind() == AppPhase::Kind::transferring; }));
     }
     void closeMainWindow() {
         controller.showMainWindow();
@@ -292,7 +292,7 @@ protected:
         bool turned = false;
         QMetaObject::invokeMethod(
             &controller, [&] { turned = true; }, Qt::QueuedConnection);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }));
+        ASSERT_TRUE(testing::waitUntil([&] { return turned; }));
     }
 };
 
@@ -305,7 +305,7 @@ TEST_F(CloseWhenIdleTest, TheApplicationQuitsOnceTheTransferHasEnded) {
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::transferring);
 
     gates->transfer.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return quits == 1; }));
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::completed);
     EXPECT_EQ(prompts.asked, 0) << "the transfer had ended: no stop to confirm";
     EXPECT_TRUE(QFile::exists(analysis.target() + QStringLiteral("/index.html")));
@@ -321,7 +321,7 @@ TEST_F(CloseWhenIdleTest, OpeningTheWindowAgainCallsTheQuitOff) {
     bool turned = false;
     QMetaObject::invokeMethod(
         &controller, [&] { turned = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return turned; }));
     EXPECT_EQ(model.phase().kind(), AppPhase::Kind::completed);
     EXPECT_EQ(quits, 0);
     EXPECT_EQ(flow.state(), QuitFlow::State::running);
@@ -329,7 +329,7 @@ TEST_F(CloseWhenIdleTest, OpeningTheWindowAgainCallsTheQuitOff) {
 
     // Closed again with nothing running, it quits with no wait for work.
     closeMainWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 1; }));
+    EXPECT_TRUE(testing::waitUntil([&] { return quits == 1; }));
     EXPECT_EQ(prompts.asked, 0);
 }
 
@@ -337,3 +337,4 @@ TEST_F(CloseWhenIdleTest, OpeningTheWindowAgainCallsTheQuitOff) {
 } // namespace vistrel
 
 #include "QuitFlowTest.moc"
+#include "support/WaitUntil.h"

@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "support/WaitUntil.h"
 #include "ui/shell/ReopenChannel.h"
 #include "ui/shell/SingleInstanceLock.h"
 
@@ -134,7 +135,7 @@ protected:
 
     // Turns the event loop until the channel is done with `count` connections in all.
     bool finish(int count) {
-        return QTest::qWaitFor([&] { return connections.finished >= count; });
+        return testing::waitUntil([&] { return connections.finished >= count; });
     }
 
     void write(const QByteArray& bytes) {
@@ -157,7 +158,7 @@ TEST_F(ReopenChannelTest, RequestsBeforeTheHandlerFoldIntoOneCall) {
     channel.setReopenHandler([this] { ++calls; });
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(ReopenChannel::sendReopen(path));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 2; }));
+    EXPECT_TRUE(testing::waitUntil([&] { return calls == 2; }));
 }
 
 TEST_F(ReopenChannelTest, HearsOnlyTheWord) {

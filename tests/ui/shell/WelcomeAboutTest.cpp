@@ -2,6 +2,7 @@
 #include "app/viewmodels/ShellViewModel.h"
 #include "model/MakerSite.h"
 #include "support/EventLoopTurn.h"
+#include "support/WaitUntil.h"
 #include "sync/MemoryCloudTransport.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/BrandLinkButtonStyle.h"
@@ -144,7 +145,7 @@ TEST_F(ShellWindowsTest, TheMainWindowOffersTheTourUntilItHasBeenShown) {
     build();
     controller->showMainWindow();
     QWidget* welcome = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(testing::waitUntil(
         [&] { return (welcome = windows.window(QStringLiteral("welcome"))) != nullptr; }));
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());
@@ -155,7 +156,7 @@ TEST_F(ShellWindowsTest, TheMainWindowOffersTheTourUntilItHasBeenShown) {
     // Closed with its close button: still seen, so the next appearance offers nothing.
     welcome->close();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
+        testing::waitUntil([&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
     windows.window(QStringLiteral("main"))->hide();
     controller->showMainWindow();
     ASSERT_TRUE(windows.window(QStringLiteral("main"))->isVisible());
@@ -176,8 +177,8 @@ TEST_F(ShellWindowsTest, ReturnPressesCommencerWhichBringsTheOneMainWindowAndClo
         // From anywhere in the window, not only with the button focused.
         QTest::keyClick(welcome->findChild<QWidget*>(QStringLiteral("welcomeScroll")),
                         round == 0 ? Qt::Key_Return : Qt::Key_Enter);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
+        EXPECT_TRUE(testing::waitUntil(
+            [&] { return windows.window(QStringLiteral("welcome")) == nullptr; }));
         EXPECT_EQ(mainWindowsBuilt, 1) << "no second main window";
         EXPECT_TRUE(windows.window(QStringLiteral("main"))->isVisible());
     }
@@ -218,7 +219,7 @@ TEST_F(ShellWindowsTest, EscapeAndCtrlWCloseEverySecondaryWindow) {
             // Wherever the focus is in the window.
             QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window;
             QTest::keySequence(focused, key);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return windows.window(identifier) == nullptr; }))
+            EXPECT_TRUE(testing::waitUntil([&] { return windows.window(identifier) == nullptr; }))
                 << name << " stays open after " << key.toString().toStdString();
         }
     }

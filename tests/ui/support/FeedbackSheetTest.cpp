@@ -159,7 +159,8 @@ TEST_F(FeedbackSheetTest, TheSendButtonNeedsAValidDraftAndNothingUnderWay) {
 }
 
 TEST_F(FeedbackSheetTest, AnAcceptedReportEndsInTheThankYouWithItsReference) {
-    site.answer({{"status", 201}, {"body", R"({"reference":"VST-<b>42</b>"})"}});
+    site.answer({{QStringLiteral("status"), 201},
+                 {QStringLiteral("body"), QStringLiteral(R"({"reference":"VST-<b>42</b>"})")}});
     open();
     paste(QStringLiteral("Un avis."));
     sendAndWait();
@@ -169,7 +170,10 @@ TEST_F(FeedbackSheetTest, AnAcceptedReportEndsInTheThankYouWithItsReference) {
     EXPECT_TRUE(sheet->reference()->textInteractionFlags() & Qt::TextSelectableByMouse);
     const auto requests = site.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(QJsonDocument::fromJson(requests[0].body).object().value("message").toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(requests[0].body)
+                  .object()
+                  .value(QStringLiteral("message"))
+                  .toString(),
               QStringLiteral("Un avis."));
     // Return is the thank-you's "Fermer".
     QTest::keyClick(sheet, Qt::Key_Return);
@@ -180,7 +184,9 @@ TEST_F(FeedbackSheetTest, AnAcceptedReportEndsInTheThankYouWithItsReference) {
 
 TEST_F(FeedbackSheetTest, WhileTheSiteHoldsItsAnswerTheSheetCannotBeClosed) {
     // The headers of an acceptance, then nothing until the sending gives up on the rest.
-    site.answer({{"status", 201}, {"body", R"({"reference":"VST-9"})"}, {"stall", true}});
+    site.answer({{QStringLiteral("status"), 201},
+                 {QStringLiteral("body"), QStringLiteral(R"({"reference":"VST-9"})")},
+                 {QStringLiteral("stall"), true}});
     open();
     paste(QStringLiteral("Un avis."));
     sheet->sendButton()->click();
@@ -221,18 +227,19 @@ TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
         QStringList faults;
     };
     const Case cases[] = {
-        {"a server error", {{"status", 500}}, unavailable},
-        {"silence", {{"silence", true}}, unavailable, {QStringLiteral("silent")}},
+        {"a server error", {{QStringLiteral("status"), 500}}, unavailable},
+        {"silence", {{QStringLiteral("silence"), true}}, unavailable, {QStringLiteral("silent")}},
         {"a redirection",
-         {{"status", 307},
-          {"redirect", QJsonValue(site.site().origin().toString() + QStringLiteral("/x"))}},
+         {{QStringLiteral("status"), 307},
+          {QStringLiteral("redirect"),
+           QJsonValue(site.site().origin().toString() + QStringLiteral("/x"))}},
          unavailable,
          {QStringLiteral("redirected")}},
         {"too many",
-         {{"status", 429}},
+         {{QStringLiteral("status"), 429}},
          QStringLiteral("Trop d’avis envoyés récemment. Réessayez plus tard.")},
         {"captures refused",
-         {{"status", 422}},
+         {{QStringLiteral("status"), 422}},
          QStringLiteral("Les captures ne sont pas acceptées pour le moment. Retirez-les pour "
                         "envoyer l’avis.")},
     };
@@ -242,7 +249,7 @@ TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
     // the network's own retry (Qt's HTTP/1.1 channel tries a request twice more after such a
     // cut). Answers queued for a second and third try would be taken by them.
     for (int answers = 0; answers < 3; ++answers)
-        site.answer({{"cut_headers", true}});
+        site.answer({{QStringLiteral("cut_headers"), true}});
     sendAndWait();
     EXPECT_EQ(resultText(), unavailable);
     EXPECT_EQ(site.faults(), QStringList{QStringLiteral("cut-headers")});

@@ -22,8 +22,8 @@ inline const CloudSyncAccount sampleAccount{QUrl(QStringLiteral("https://dav.exa
 // A loaded model syncing through a memory cloud, with or without a stored account, and the
 // sync page in a window as the settings will place it.
 struct SyncScreen {
-    explicit SyncScreen(bool withAccount = true,
-                        std::vector<SyncProfile> profiles = {completeProfile("Vitrine")});
+    explicit SyncScreen(bool withAccount = true, std::vector<SyncProfile> profiles = {
+                                                     completeProfile(QStringLiteral("Vitrine"))});
     ~SyncScreen();
 
     void settle();

@@ -79,7 +79,8 @@ TEST(SyncSheetTest, TheOtherChoiceIsSentAndEscapeSendsNone) {
     EXPECT_EQ(sheet->choice(), CloudSyncFirstChoice::combine);
     MemoryCloudTransport other(screen.cloud);
     testing::waitFor(other.pushChanges(
-        {CloudRecord(SyncedProfile(testing::completeProfile("Serveur"), Date{10}))}, {}));
+        {CloudRecord(SyncedProfile(testing::completeProfile(QStringLiteral("Serveur")), Date{10}))},
+        {}));
     sheet->option(CloudSyncFirstChoice::useCloud)->click();
     sheet->option(CloudSyncFirstChoice::combine)->click();
     sheet->option(CloudSyncFirstChoice::useCloud)->click();
