@@ -14,6 +14,7 @@
 #include "ScreenBench.h"
 #include "app/AppModel.h"
 #include "app/CompositionRoot.h"
+#include "app/FeedbackModel.h"
 #include "app/viewmodels/FeedbackViewModel.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
@@ -141,8 +142,8 @@ int main(int argc, char** argv) {
     setEnvironmentLanguage(&host, AppLanguage::french);
     host.resize(900, 760);
     host.show();
-    model.presentFeedback();
-    auto* viewModel = new FeedbackViewModel(model);
+    model.feedback().presentFeedback();
+    auto* viewModel = new FeedbackViewModel(model.feedback());
     auto* sheet = new FeedbackSheet(*viewModel, &host);
     viewModel->setParent(sheet);
     sheet->open();
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
     double pasteCallMs = 0;
     const bench::StallRun pasting = bench::measureStall(
         [&] {
-            return model.feedbackDraft().message.size() == text.size() &&
+            return model.feedback().feedbackDraft().message.size() == text.size() &&
                    sheet->counter()->text() != counterBefore && !sheet->sendButton()->isEnabled();
         },
         [&] {

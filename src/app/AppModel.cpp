@@ -1,10 +1,15 @@
 #include "app/AppModel.h"
 
+#include "app/BadgesModel.h"
+#include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
 #include "platform/TestHost.h"
+#include "rules/ProtectionRule.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace vistrel {
@@ -18,9 +23,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
 
     const StartupSettings settings =
         readStartupSettings(*m_services.preferences, m_services.defaultAppFilesRootPath);
-    m_automaticUpdateCheck = settings.automaticUpdateCheck;
-    m_lastUpdateCheck = settings.lastUpdateCheck;
-    m_availableUpdate = settings.availableUpdate;
+    m_updates = std::make_unique<UpdatesModel>(m_services, settings);
 
     const EditableSettings& editable = settings.editable;
     m_keepRunningWhenWindowClosed = editable.keepRunningWhenWindowClosed;
@@ -32,6 +35,8 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_manualTransferSettings = editable.manualTransferSettings;
     m_combinedTransferEnabled = editable.combinedTransferEnabled;
     m_appLanguage = editable.appLanguage;
+    m_feedback = std::make_unique<FeedbackModel>(m_services, m_appLanguage);
+    m_badges = std::make_unique<BadgesModel>(m_services, m_appLanguage);
     // In the language read, and again at each change of it.
     m_messageWords.statusDetail =
         WordedText::key(Fr::text("Configurez la connexion, puis lancez une analyse."));
@@ -64,8 +69,6 @@ AppModel::AppModel(AppServices services, QObject* parent)
     // An edited host or pinned key, or another profile, closes the session browsed before at
     // once: nothing more reaches the server it was open on.
     connect(this, &AppModel::profileChanged, this, &AppModel::closeStaleBrowsingSessions);
-    if (auto stored = storedBadgeProgress(*m_services.preferences).progress)
-        m_badgeProgress = std::move(*stored);
 
     m_backupEnabled = settings.backupEnabled;
     m_backupFolderName = vistrel::configurationBackupFolderName;
@@ -113,7 +116,7 @@ RulesFeatureModel::Context AppModel::rulesContext() {
     context.reloadLocalPane = [this] {
         manualDeployment().reloadPane(ManualDeploymentModel::PaneSide::local, true);
     };
-    context.recordAppliedRules = [this] { recordAppliedRules(); };
+    context.recordAppliedRules = [this] { m_badges->recordAppliedRules(); };
     context.recordCustomProtection = [this] { recordCustomProtection(); };
     context.clock = m_services.clock;
     context.workers = m_services.workers;
@@ -132,6 +135,30 @@ AppModel::~AppModel() {
         if (task)
             task->cancel();
     }
+}
+
+// What the badges weigh that lives in the other features.
+
+void AppModel::loadBadges() {
+    m_badges->loadBadges(m_history, m_profiles, hasCustomProtectionRule());
+}
+
+bool AppModel::hasCustomProtectionRule() const {
+    const auto holdsOne = [](const SyncProfile& profile) {
+        return std::any_of(
+            profile.protectionRules.begin(), profile.protectionRules.end(),
+            [](const ProtectionRule& rule) { return !isBuiltInProtectionRuleID(rule.id); });
+    };
+    return holdsOne(m_profile) || std::any_of(m_profiles.begin(), m_profiles.end(), holdsOne);
+}
+
+void AppModel::recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
+                                       std::optional<SyncProfile> profile) {
+    m_badges->recordDeploymentOutcome(outcome, profile ? *profile : m_profile, m_profiles);
+}
+
+void AppModel::recordCustomProtection() {
+    m_badges->recordCustomProtection(hasCustomProtectionRule());
 }
 
 } // namespace vistrel

@@ -18,12 +18,10 @@
 #include "model/AnalysisProgress.h"
 #include "model/AppPhase.h"
 #include "model/AutoDeploymentReport.h"
-#include "model/BadgeProgress.h"
 #include "model/ChangeSelection.h"
 #include "model/ConnectionState.h"
 #include "model/CredentialSource.h"
 #include "model/DeploymentRecord.h"
-#include "model/Feedback.h"
 #include "model/FolderListing.h"
 #include "model/IndexedPlan.h"
 #include "model/ManualTransferRecords.h"
@@ -34,14 +32,10 @@
 #include "model/SyncChange.h"
 #include "model/SyncProfile.h"
 #include "model/TransferProgress.h"
-#include "model/UpdateNotice.h"
 #include "model/WordedText.h"
-#include "platform/BadgeUnlockSound.h"
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
-#include "support/feedback/FeedbackImagePreparation.h"
-#include "support/feedback/FeedbackService.h"
 #include "sync/CloudReconciliation.h"
 #include "sync/CloudSync.h"
 #include "sync/CloudSyncAccount.h"
@@ -61,8 +55,14 @@
 
 namespace vistrel {
 
+class BadgesModel;
+class FeedbackModel;
+class UpdatesModel;
+
 // The hub every screen's view model observes and every operation runs through. One per
-// process, made by the composition root, living on the main thread.
+// process, made by the composition root, living on the main thread. It owns the models of the
+// features that live apart (feedback, the update check, the badges), hands each out and wires
+// what they need of the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
@@ -86,10 +86,6 @@ public:
     ~AppModel() override;
 
     // Published properties.
-    bool automaticUpdateCheck() const { return m_automaticUpdateCheck; }
-    const std::optional<Date>& lastUpdateCheck() const { return m_lastUpdateCheck; }
-    const std::optional<QString>& availableUpdate() const { return m_availableUpdate; }
-    bool isCheckingForUpdates() const { return m_isCheckingForUpdates; }
     Section selectedSection() const { return m_selectedSection; }
     SettingsPage selectedSettingsPage() const { return m_selectedSettingsPage; }
     ProfilePage selectedProfilePage() const { return m_selectedProfilePage; }
@@ -160,12 +156,6 @@ public:
         return m_pendingHostKeyFingerprint;
     }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    const std::optional<QString>& lastShownErrorMessage() const { return m_lastShownErrorMessage; }
-    bool showsFeedback() const { return m_showsFeedback; }
-    bool isSendingFeedback() const { return m_isSendingFeedback; }
-    int feedbackImagesInPreparation() const { return m_feedbackImagesInPreparation; }
-    const std::optional<QString>& feedbackImageMessage() const { return m_feedbackImageMessage; }
-    bool showsBadges() const { return m_showsBadges; }
     const std::optional<QString>& connectionErrorMessage() const {
         return m_connectionErrorMessage;
     }
@@ -183,7 +173,6 @@ public:
     }
     const std::optional<QUuid>& archiveImportRequest() const { return m_archiveImportRequest; }
 
-    const std::optional<UpdateNotice>& updateNotice() const { return m_updateNotice; }
     const RemoteFindingsProposal& remoteFindings() const { return m_remoteFindings; }
     const std::optional<RemoteHousekeepingKind>& remoteHousekeepingRequest() const {
         return m_remoteHousekeepingRequest;
@@ -195,12 +184,6 @@ public:
         return m_autoDeploymentReport;
     }
     const AnalysisProgress& analysisProgress() const { return m_analysisProgress; }
-    const FeedbackDraft& feedbackDraft() const { return m_feedbackDraft; }
-    const std::optional<FeedbackSendResult>& feedbackResult() const { return m_feedbackResult; }
-    const BadgeProgress& badgeProgress() const { return m_badgeProgress; }
-    const std::optional<Badge>& badgeAnnouncement() const { return m_badgeAnnouncement; }
-    const std::optional<Badge>& selectedBadge() const { return m_selectedBadge; }
-    const QSet<Badge>& unseenBadges() const { return m_unseenBadges; }
     const CloudSyncState& cloudSyncState() const { return m_cloudSyncState; }
     const CloudSyncActivity& cloudSyncActivity() const { return m_cloudSyncActivity; }
     const std::optional<CloudSyncActivationRequest>& cloudSyncActivation() const {
@@ -214,10 +197,6 @@ public:
     const std::optional<ProfileHighlight>& profileHighlight() const { return m_profileHighlight; }
 
     // Plain properties.
-    const std::optional<Date>& lastUpdateAttempt() const { return m_lastUpdateAttempt; }
-    const std::optional<QString>& errorShownWhileSending() const {
-        return m_errorShownWhileSending;
-    }
     const std::optional<Date>& transferStartedAt() const { return m_transferStartedAt; }
     const std::vector<DeploymentRecord::FileResult>& transferFileResults() const {
         return m_transferFileResults;
@@ -256,10 +235,6 @@ public:
     const std::optional<QString>& recoveryLibraryDirectory() const {
         return m_recoveryLibraryDirectory;
     }
-    bool badgesLoaded() const { return m_badgesLoaded; }
-    const QSet<Badge>& badgesShownInSheet() const { return m_badgesShownInSheet; }
-    const std::optional<Date>& lastBadgeSoundAt() const { return m_lastBadgeSoundAt; }
-    const std::function<void()>& playBadgeSound() const { return m_playBadgeSound; }
 
     bool hasPeriodicCheckTask() const { return m_periodicCheckTask != nullptr; }
 
@@ -274,14 +249,6 @@ public:
     void selectSettingsPage(SettingsPage page);
     // "Ouvrir les réglages": the settings section on `page`.
     void openSettings(SettingsPage page);
-    // Opening the badges is `openBadge`; this moves between them inside the sheet.
-    void selectBadge(std::optional<Badge> badge);
-    void closeBadges();
-    // The banner's close: the announced badge stays unseen until the sheet shows it.
-    void dismissBadgeAnnouncement();
-    // The open sheet showed `badge` (its cell came into view, or its card): a new badge loses
-    // its mark once the sheet closes. Badges that are not new are left alone.
-    void noteBadgeShownInSheet(Badge badge);
     void dismissVanishedLibraryPrompt();
     void closeTransferConfirmation();
     // The quit flow's confirmed quit: new work is refused from here on.
@@ -297,9 +264,6 @@ public:
     // Clears each of `sources` that still holds `text` (the same message once trimmed), and
     // the status line when it repeats it; a source whose text changed meanwhile keeps it.
     void dismissError(const QString& text, ErrorSources sources);
-    // Shows the notice of the newer version the last check found, if there is one.
-    void announceAvailableUpdate();
-    void dismissUpdateNotice();
     // `failure`: the French text of why the global shortcut could not be registered, or
     // nothing once it is.
     void reportShortcutFailure(const std::optional<QString>& failure);
@@ -365,7 +329,6 @@ public:
     bool transfersWithoutConfirmation() const;
     AutoRemoteConflictPolicy autoRemoteConflictPolicy() const;
     ProtectionPolicy protectionPolicy() const;
-    std::optional<QString> newerAvailableUpdate() const;
     void setCombinedTransfer(bool enabled);
     void setTransfersWithoutConfirmation(bool value);
     void setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy);
@@ -401,58 +364,16 @@ public:
     QCoro::Task<void> startUp();
     void runPeriodicChecks();
 
-    // Update checks (AppModelUpdates.cpp).
-    // Checks when automatic checks are on and a check is due at `now`.
-    void checkForUpdatesIfDue(Date now);
-    // Starts one check unless one runs; the user's request during an automatic check runs
-    // after it. Only a check the user asked for sets the notice.
-    void checkForUpdates(bool userInitiated);
-    // Clears the notice, then hands the download page to the desktop's browser.
-    void openDownloadPage();
-    // The maker's site, which the about window links to.
-    const MakerSite& makerSite() const { return m_services.makerSite; }
-    // Hands a page of the maker's site to the desktop's browser; any other address is refused.
-    void openMakerPage(const QUrl& page) const;
-    // A link of the manual that leaves it: handed to the desktop's browser only when it is
-    // https with a host and no user name or password; anything else opens nothing.
-    void openHelpLink(const QUrl& link) const;
+    // Update checks and the maker's pages (UpdatesModel.h): the start-up and the periodic task
+    // ask it to check when a check is due.
+    UpdatesModel& updates() const { return *m_updates; }
 
-    // Feedback (AppModelFeedback.cpp).
-    // Every error-text property passes its new text here; the feedback form offers to
-    // attach the last one. A new text unticks the draft's attachment of it.
+    // Feedback (FeedbackModel.h): the model feeds it every error text it shows and the
+    // interface language, and the quit waits for its sending.
+    FeedbackModel& feedback() const { return *m_feedback; }
+    // Every error-text property passes its new text here, for the feedback form to offer the
+    // last one; a text worded again in another language is the same error and is not.
     void rememberShownError(const std::optional<QString>& text);
-    // Opens the sheet, offering the remembered reply address once per draft.
-    void presentFeedback();
-    // Closes the sheet, except during a sending; an accepted result is cleared.
-    void dismissFeedback();
-    // Forgets the draft and the feedback state (the configuration reset).
-    void resetFeedbackDraft();
-    // The report of the current draft sent at `sentAt`; nothing when the draft breaks its
-    // message or address rule.
-    std::optional<FeedbackReport> makeFeedbackReport(const QDateTime& sentAt) const;
-    // Sends the draft once, unless a sending runs or screenshots are being prepared; an
-    // accepted report empties the draft and remembers its reply address.
-    QCoro::Task<void> sendFeedback();
-    // Starts `sendFeedback` in the task the quit waits for, unless one runs.
-    void startSendingFeedback();
-    // Prepares the sources one at a time on the workers and adds them to the draft, three
-    // images at most; an image prepared for a draft that has gone or filled meanwhile is
-    // dropped with the sources after it.
-    QCoro::Task<void> addFeedbackImages(std::vector<FeedbackImageSource> sources);
-    // Shows the open panel and adds the chosen files in its order; cancelling adds nothing, and
-    // so does an answer given after the draft was replaced. Returns the task that waits for the
-    // panel and adds them; none without a panel.
-    std::shared_ptr<TaskHandle> chooseFeedbackImages();
-    // Adds what the clipboard holds (its files, else its PNG or TIFF data); says so when it
-    // holds no image. Returns the task adding them, none when nothing was taken.
-    std::shared_ptr<TaskHandle> pasteFeedbackImage();
-    void removeFeedbackImage(const QUuid& id);
-    // The form's fields, each leaving the rest of the draft as it is; refused while the draft
-    // is being sent, as the form's fields are.
-    void setFeedbackKind(FeedbackKind kind);
-    void setFeedbackMessage(const QString& message);
-    void setFeedbackEmail(const QString& email);
-    void setFeedbackIncludesLastError(bool includes);
 
     // Configuration change tracking, saving, loading and reset (AppModelConfiguration*.cpp).
     // The configuration the library is to hold, built from the model.
@@ -751,12 +672,10 @@ public:
     RulesFeatureModel& rules() { return *m_rules; }
     const RulesFeatureModel& rules() const { return *m_rules; }
     const SyncPlanner& planner() const { return m_planner; }
-    const FeedbackService& feedbackService() const { return m_feedbackService; }
 
     // The running work the quit waits for.
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
-    const std::shared_ptr<TaskHandle>& feedbackSendTask() const { return m_feedbackSendTask; }
     // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
     QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation, then the manual deployment's
@@ -902,38 +821,22 @@ public:
     void refreshNeedsSaving();
     void configurationDidChange();
 
-    // Badges (AppModelBadges.cpp). Every event does nothing until `loadBadges` has run.
+    // Badges (BadgesModel.h). The model hands them what a load or a deployment weighs.
+    BadgesModel& badges() const { return *m_badges; }
+    // Loads the badges against the history and the profiles.
     void loadBadges();
-    void saveBadgeProgress();
-    void saveUnseenBadges();
     // Whether a saved or the edited profile holds a protection rule of the user's own.
     bool hasCustomProtectionRule() const;
     // `profile`: the deployed profile, else the edited one.
     void recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
                                  std::optional<SyncProfile> profile);
-    void recordSafetyNet();
-    void recordPlanReviewed();
-    void recordConflictHandled();
-    void recordQuickLaunch();
-    void recordManualTransfer();
     void recordCustomProtection();
-    void recordAppliedRules();
-    void markShownBadgesSeen();
-    void openBadge(std::optional<Badge> badge);
-    // The earned badge `offset` places away in display order; no wrap-around.
-    std::optional<Badge> neighbourBadge(Badge badge, int offset) const;
-    // At most one sound every 2 seconds; the time is kept even when nothing plays.
-    void playBadgeSoundIfDue(Date now);
 
 Q_SIGNALS:
     // Once a minute from the periodic task, for what shows times relative to the present.
     void minutePassed();
     // The manual deployment started or ended an operation (`isBusy` reads it).
     void manualDeploymentBusyChanged();
-    void automaticUpdateCheckChanged();
-    void lastUpdateCheckChanged();
-    void availableUpdateChanged();
-    void isCheckingForUpdatesChanged();
     void selectedSectionChanged();
     void selectedSettingsPageChanged();
     void selectedProfilePageChanged();
@@ -1004,12 +907,6 @@ Q_SIGNALS:
     void statusDetailChanged();
     void pendingHostKeyFingerprintChanged();
     void errorMessageChanged();
-    void lastShownErrorMessageChanged();
-    void showsFeedbackChanged();
-    void isSendingFeedbackChanged();
-    void feedbackImagesInPreparationChanged();
-    void feedbackImageMessageChanged();
-    void showsBadgesChanged();
     void connectionErrorMessageChanged();
     void showTransferConfirmationChanged();
     void historyChanged();
@@ -1022,7 +919,6 @@ Q_SIGNALS:
     void folderCheckChanged();
     void vanishedLibraryPromptChanged();
     void archiveImportRequestChanged();
-    void updateNoticeChanged();
     void remoteFindingsChanged();
     void remoteHousekeepingRequestChanged();
     void remoteHousekeepingChanged();
@@ -1037,12 +933,6 @@ Q_SIGNALS:
     // already shown as running change nothing.
     void autoDeploymentReportRowsChanged(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
-    void feedbackDraftChanged();
-    void feedbackResultChanged();
-    void badgeProgressChanged();
-    void badgeAnnouncementChanged();
-    void selectedBadgeChanged();
-    void unseenBadgesChanged();
     void cloudSyncStateChanged();
     void cloudSyncActivityChanged();
     void cloudSyncActivationChanged();
@@ -1058,11 +948,6 @@ private:
     friend struct AppModelTestAccess;
 
     // Setters of the published and plain properties.
-    // Stores the choice and, when turned on, checks if a check is due (AppModelUpdates.cpp).
-    void setAutomaticUpdateCheck(bool value);
-    void setLastUpdateCheck(std::optional<Date> value);
-    void setAvailableUpdate(std::optional<QString> value);
-    void setIsCheckingForUpdates(bool value);
     void setIsTerminating(bool value);
     void setProfiles(std::vector<SyncProfile> value);
     void setSelectedProfileID(std::optional<QUuid> value);
@@ -1138,12 +1023,6 @@ private:
     // change of language (rewordMessages); one set as a text stays as it is.
     void setErrorMessage(std::optional<QString> value);
     void setErrorMessage(WordedText words);
-    void setLastShownErrorMessage(std::optional<QString> value);
-    void setShowsFeedback(bool value);
-    void setIsSendingFeedback(bool value);
-    void setFeedbackImagesInPreparation(int value);
-    void setFeedbackImageMessage(std::optional<QString> value);
-    void setShowsBadges(bool value);
     void setConnectionErrorMessage(std::optional<QString> value);
     void setConnectionErrorMessage(WordedText words);
     void setShowTransferConfirmation(bool value);
@@ -1160,17 +1039,11 @@ private:
     void setFolderCheck(std::optional<QUuid> value);
     void setVanishedLibraryPrompt(std::optional<VanishedLibraryPrompt> value);
     void setArchiveImportRequest(std::optional<QUuid> value);
-    void setUpdateNotice(std::optional<UpdateNotice> value);
     void setRemoteFindings(RemoteFindingsProposal value);
     void setRemoteHousekeepingRequest(std::optional<RemoteHousekeepingKind> value);
     void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
     void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
     void setAnalysisProgress(AnalysisProgress value);
-    void setFeedbackDraft(FeedbackDraft value);
-    void setFeedbackResult(std::optional<FeedbackSendResult> value);
-    void setBadgeProgress(BadgeProgress value);
-    void setBadgeAnnouncement(std::optional<Badge> value);
-    void setUnseenBadges(QSet<Badge> value);
     void setCloudSyncState(CloudSyncState value);
     void setCloudSyncActivity(CloudSyncActivity value);
     void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
@@ -1184,10 +1057,6 @@ private:
     // none at all starts from.
     void forgetCloudSyncState();
     void setProfileHighlight(std::optional<ProfileHighlight> value);
-    void setLastUpdateAttempt(std::optional<Date> value) { m_lastUpdateAttempt = std::move(value); }
-    void setErrorShownWhileSending(std::optional<QString> value) {
-        m_errorShownWhileSending = std::move(value);
-    }
     void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
@@ -1231,10 +1100,6 @@ private:
     void setRecoveryLibraryDirectory(std::optional<QString> value) {
         m_recoveryLibraryDirectory = std::move(value);
     }
-    void setBadgesLoaded(bool value) { m_badgesLoaded = value; }
-    void setBadgesShownInSheet(QSet<Badge> value) { m_badgesShownInSheet = std::move(value); }
-    void setLastBadgeSoundAt(std::optional<Date> value) { m_lastBadgeSoundAt = std::move(value); }
-    void setPlayBadgeSound(std::function<void()> value) { m_playBadgeSound = std::move(value); }
 
     void periodicWake();
     // Forgets the plan and everything the last analysis found, after rules changed.
@@ -1246,13 +1111,6 @@ private:
     WordedText selectedProfileHint() const;
     // Appends `added` to the list and makes it the edited profile, saved.
     void addAndEditProfile(SyncProfile added);
-    QCoro::Task<void> fetchUpdate(bool userInitiated);
-    void recordPublishedVersion(const std::optional<QString>& published, bool userInitiated);
-    // Adds the sources in a task of its own, the way the form's buttons do.
-    std::shared_ptr<TaskHandle> addingFeedbackImages(std::vector<FeedbackImageSource> sources);
-    // One field of the draft, the rest kept; nothing while the draft is being sent.
-    template <class Value>
-    void setFeedbackDraftField(Value FeedbackDraft::*field, Value value);
 
     // Private helpers of the configuration features.
     struct ConfigurationSaveSnapshot;
@@ -1357,12 +1215,6 @@ private:
     QCoro::Task<void> postTransferNotification(AppLanguage language, int successful, int failed,
                                                int total, bool stopped);
 
-    // Private helpers of the badges.
-    // Marks `newBadges` unseen, plays the sound when due and announces the last one.
-    void announceBadges(const std::vector<Badge>& newBadges, Date now);
-    // A flag once set stays set, so a repeated event evaluates and saves nothing.
-    void recordBadgeFlag(bool BadgeProgress::*flag);
-
     // Private helpers of the rule features.
     // What the rules read of the model and hand back to it.
     RulesFeatureModel::Context rulesContext();
@@ -1376,7 +1228,6 @@ private:
     std::shared_ptr<TaskHandle> m_operationTask;
     std::shared_ptr<TaskHandle> m_configurationSaveTask;
     std::shared_ptr<TaskHandle> m_backupTask;
-    std::shared_ptr<TaskHandle> m_feedbackSendTask;
     std::shared_ptr<TaskHandle> m_cloudSyncTask;
     std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
     std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
@@ -1421,18 +1272,12 @@ private:
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::unique_ptr<RulesFeatureModel> m_rules;
     std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
-    FeedbackService m_feedbackService{m_services.makerSite, m_services.feedbackTimeouts};
+    std::unique_ptr<FeedbackModel> m_feedback;
+    std::unique_ptr<UpdatesModel> m_updates;
+    std::unique_ptr<BadgesModel> m_badges;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
-    bool m_automaticUpdateCheck{true};
-    std::optional<Date> m_lastUpdateCheck;
-    std::optional<QString> m_availableUpdate;
-    bool m_isCheckingForUpdates{false};
-    // The running check is the user's.
-    bool m_updateCheckIsUsers{false};
-    // The user asked for a check while an automatic one ran.
-    bool m_userUpdateCheckWaiting{false};
     Section m_selectedSection{Section::deployment};
     SettingsPage m_selectedSettingsPage{SettingsPage::general};
     ProfilePage m_selectedProfilePage{ProfilePage::connection};
@@ -1490,12 +1335,6 @@ private:
     QString m_statusDetail;
     std::optional<QString> m_pendingHostKeyFingerprint;
     std::optional<QString> m_errorMessage;
-    std::optional<QString> m_lastShownErrorMessage;
-    bool m_showsFeedback{false};
-    bool m_isSendingFeedback{false};
-    int m_feedbackImagesInPreparation{0};
-    std::optional<QString> m_feedbackImageMessage;
-    bool m_showsBadges{false};
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
     std::vector<DeploymentRecord> m_history;
@@ -1530,7 +1369,6 @@ private:
     std::optional<QUuid> m_folderCheck;
     std::optional<VanishedLibraryPrompt> m_vanishedLibraryPrompt;
     std::optional<QUuid> m_archiveImportRequest;
-    std::optional<UpdateNotice> m_updateNotice;
     RemoteFindingsProposal m_remoteFindings;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeepingRequest;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeeping;
@@ -1541,12 +1379,6 @@ private:
     std::vector<std::uint8_t> m_isChangedReportRow;
     bool m_reportRowsQueued{false};
     AnalysisProgress m_analysisProgress;
-    FeedbackDraft m_feedbackDraft;
-    std::optional<FeedbackSendResult> m_feedbackResult;
-    BadgeProgress m_badgeProgress;
-    std::optional<Badge> m_badgeAnnouncement;
-    std::optional<Badge> m_selectedBadge;
-    QSet<Badge> m_unseenBadges;
     CloudSyncState m_cloudSyncState;
     CloudSyncActivity m_cloudSyncActivity;
     std::optional<CloudSyncActivationRequest> m_cloudSyncActivation;
@@ -1557,8 +1389,6 @@ private:
     std::optional<QString> m_cloudAccountError;
     std::optional<ProfileHighlight> m_profileHighlight;
 
-    std::optional<Date> m_lastUpdateAttempt;
-    std::optional<QString> m_errorShownWhileSending;
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
     // The words of the run's failure messages, by the message: a message shown after the run
@@ -1593,10 +1423,6 @@ private:
     bool m_userEmptiedProfiles{false};
     bool m_cloudRestoreWaitingDismissed{false};
     std::optional<QString> m_recoveryLibraryDirectory;
-    bool m_badgesLoaded{false};
-    QSet<Badge> m_badgesShownInSheet;
-    std::optional<Date> m_lastBadgeSoundAt;
-    std::function<void()> m_playBadgeSound{playBadgeUnlockSound};
 };
 
 } // namespace vistrel

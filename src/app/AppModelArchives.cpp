@@ -1,5 +1,6 @@
 // Exporting the configuration to an archive file, reading one and importing its content.
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "archives/ArchiveConversion.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "archives/ConfigurationArchiveError.h"
@@ -127,7 +128,7 @@ QCoro::Task<bool> AppModel::exportConfiguration(QUrl destination) {
     if (failure)
         setErrorMessage(archiveErrorMessage(*failure));
     else
-        recordSafetyNet();
+        m_badges->recordSafetyNet();
     setArchiveOperationInProgress(false);
     co_return !failure;
 }

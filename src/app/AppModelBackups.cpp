@@ -1,5 +1,6 @@
 // The automatic versions of the configuration and the archive password that encrypts them.
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "archives/ArchiveEncryption.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "archives/ConfigurationArchiveError.h"
@@ -98,7 +99,7 @@ void AppModel::setBackupEnabled(bool on) {
         m_backupTask->cancel();
     if (on) {
         scheduleAutomaticBackup(false);
-        recordSafetyNet();
+        m_badges->recordSafetyNet();
     }
 }
 

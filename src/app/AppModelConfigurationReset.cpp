@@ -2,6 +2,7 @@
 // the application folder and the files on both sides.
 #include "app/AppLog.h"
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "core/LocalizedText.h"
 
 #include <QPointer>
@@ -188,7 +189,7 @@ void AppModel::finishReset() {
 
     if (m_manualDeployment)
         m_manualDeployment->clearTransfers();
-    resetFeedbackDraft();
+    m_feedback->resetFeedbackDraft();
     loadBadges();
     refreshNeedsSaving();
 

@@ -1,6 +1,7 @@
 // The commands of a deployment: starting, chaining and stopping the analysis and the transfer,
 // and the choices that settle the remote conflicts of a plan.
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
 
@@ -34,7 +35,7 @@ void AppModel::analyzeAndTransfer() {
         return;
     analyzeOrTransfer();
     if (m_phase.isBusy() || m_showTransferConfirmation)
-        recordQuickLaunch();
+        m_badges->recordQuickLaunch();
 }
 
 void AppModel::analyzeOrTransfer() {
@@ -74,7 +75,7 @@ void AppModel::confirmTransfer() {
         return;
     requestTransfer();
     if (m_phase.isBusy() || m_showTransferConfirmation)
-        recordQuickLaunch();
+        m_badges->recordQuickLaunch();
 }
 
 void AppModel::startAnalysis(bool transferAfter) {
@@ -156,7 +157,7 @@ void AppModel::setChangeSelected(const QString& relativePath, bool keep) {
     setPlanTotals(progress, m_plan);
     announceUpdatedChanges({qsizetype(*position)});
     setProgress(std::move(progress));
-    recordConflictHandled();
+    m_badges->recordConflictHandled();
 }
 
 void AppModel::setAllChangesSelected(bool replaceWithLocal) {
@@ -178,7 +179,7 @@ void AppModel::setAllChangesSelected(bool replaceWithLocal) {
     announceUpdatedChanges(settled);
     setProgress(std::move(progress));
     for (std::size_t i = 0; i < settled.size(); ++i)
-        recordConflictHandled();
+        m_badges->recordConflictHandled();
 }
 
 void AppModel::toggleChangeSelection(const QString& relativePath) {
@@ -194,7 +195,7 @@ void AppModel::toggleChangeSelection(const QString& relativePath) {
     m_plan.edit(*position, [](SyncChange& change) { change.isSelected = !change.isSelected; });
     announceUpdatedChanges({qsizetype(*position)});
     if (deselected)
-        recordPlanReviewed();
+        m_badges->recordPlanReviewed();
 }
 
 void AppModel::clearAutoDeploymentReportList() {

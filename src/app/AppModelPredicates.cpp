@@ -1,5 +1,4 @@
 #include "app/AppModel.h"
-#include "app/UpdateCheck.h"
 #include "core/LocalizedText.h"
 
 #include <algorithm>
@@ -84,12 +83,6 @@ AutoRemoteConflictPolicy AppModel::autoRemoteConflictPolicy() const {
 
 ProtectionPolicy AppModel::protectionPolicy() const {
     return m_rules->protectionPolicy();
-}
-
-std::optional<QString> AppModel::newerAvailableUpdate() const {
-    if (!m_availableUpdate || !isNewerVersion(*m_availableUpdate, m_services.runningVersion))
-        return std::nullopt;
-    return m_availableUpdate;
 }
 
 void AppModel::setCombinedTransfer(bool enabled) {

@@ -1,4 +1,7 @@
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
+#include "app/FeedbackModel.h"
+#include "app/PublishedSetter.h"
 
 #include <QScopedValueRollback>
 
@@ -20,14 +23,8 @@ bool store(T& member, T&& value) {
 // A signal goes out only for a new value: a field bound to a property is not set again by
 // its own keystroke, and view models recompute only for what changed.
 #define VISTREL_PUBLISHED_SETTER(name, Name, ...)                                                  \
-    void AppModel::set##Name(__VA_ARGS__ value) {                                                  \
-        if (store(m_##name, std::move(value)))                                                     \
-            Q_EMIT name##Changed();                                                                \
-    }
+    VISTREL_PUBLISHED_SETTER_OF(AppModel, name, Name, __VA_ARGS__)
 
-VISTREL_PUBLISHED_SETTER(lastUpdateCheck, LastUpdateCheck, std::optional<Date>)
-VISTREL_PUBLISHED_SETTER(availableUpdate, AvailableUpdate, std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(isCheckingForUpdates, IsCheckingForUpdates, bool)
 VISTREL_PUBLISHED_SETTER(isTerminating, IsTerminating, bool)
 VISTREL_PUBLISHED_SETTER(profiles, Profiles, std::vector<SyncProfile>)
 VISTREL_PUBLISHED_SETTER(selectedProfileID, SelectedProfileID, std::optional<QUuid>)
@@ -67,11 +64,6 @@ VISTREL_PUBLISHED_SETTER(progress, Progress, TransferProgress)
 VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
 VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
                          std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(showsFeedback, ShowsFeedback, bool)
-VISTREL_PUBLISHED_SETTER(isSendingFeedback, IsSendingFeedback, bool)
-VISTREL_PUBLISHED_SETTER(feedbackImagesInPreparation, FeedbackImagesInPreparation, int)
-VISTREL_PUBLISHED_SETTER(feedbackImageMessage, FeedbackImageMessage, std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(showTransferConfirmation, ShowTransferConfirmation, bool)
 VISTREL_PUBLISHED_SETTER(history, History, std::vector<DeploymentRecord>)
 VISTREL_PUBLISHED_SETTER(isClearingHistory, IsClearingHistory, bool)
@@ -83,18 +75,12 @@ VISTREL_PUBLISHED_SETTER(vanishedLibraryPrompt, VanishedLibraryPrompt,
                          std::optional<VanishedLibraryPrompt>)
 VISTREL_PUBLISHED_SETTER(archiveImportRequest, ArchiveImportRequest, std::optional<QUuid>)
 
-VISTREL_PUBLISHED_SETTER(updateNotice, UpdateNotice, std::optional<UpdateNotice>)
 VISTREL_PUBLISHED_SETTER(remoteFindings, RemoteFindings, RemoteFindingsProposal)
 VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
                          std::optional<RemoteHousekeepingKind>)
 VISTREL_PUBLISHED_SETTER(remoteHousekeeping, RemoteHousekeeping,
                          std::optional<RemoteHousekeepingKind>)
 VISTREL_PUBLISHED_SETTER(analysisProgress, AnalysisProgress, AnalysisProgress)
-VISTREL_PUBLISHED_SETTER(feedbackDraft, FeedbackDraft, FeedbackDraft)
-VISTREL_PUBLISHED_SETTER(feedbackResult, FeedbackResult, std::optional<FeedbackSendResult>)
-VISTREL_PUBLISHED_SETTER(badgeProgress, BadgeProgress, BadgeProgress)
-VISTREL_PUBLISHED_SETTER(badgeAnnouncement, BadgeAnnouncement, std::optional<Badge>)
-VISTREL_PUBLISHED_SETTER(unseenBadges, UnseenBadges, QSet<Badge>)
 VISTREL_PUBLISHED_SETTER(cloudSyncState, CloudSyncState, CloudSyncState)
 VISTREL_PUBLISHED_SETTER(cloudSyncActivity, CloudSyncActivity, CloudSyncActivity)
 VISTREL_PUBLISHED_SETTER(cloudSyncActivation, CloudSyncActivation,
@@ -158,6 +144,11 @@ void AppModel::setAutoDeploymentReport(std::optional<AutoDeploymentReport> value
     m_isChangedReportRow.clear();
     Q_EMIT autoDeploymentReportReplaced();
     Q_EMIT autoDeploymentReportChanged();
+}
+
+void AppModel::rememberShownError(const std::optional<QString>& text) {
+    if (!m_isRewordingMessages)
+        m_feedback->rememberShownError(text);
 }
 
 // Properties with observers: the observer runs after a new value is announced, and also
@@ -241,14 +232,6 @@ void AppModel::setErrorMessage(std::optional<QString> value) {
     rememberShownError(m_errorMessage);
 }
 
-void AppModel::setShowsBadges(bool value) {
-    const bool sheetCloses = m_showsBadges && !value;
-    if (store(m_showsBadges, std::move(value)))
-        Q_EMIT showsBadgesChanged();
-    if (sheetCloses)
-        markShownBadgesSeen();
-}
-
 void AppModel::setStatusDetail(QString value) {
     m_messageWords.statusDetail.reset();
     if (store(m_statusDetail, std::move(value)))
@@ -279,6 +262,8 @@ void AppModel::setAppLanguage(AppLanguage value) {
         // Before the signal, so that what a screen words anew finds the messages in words of
         // the new language.
         rewordMessages();
+        m_feedback->setLanguage(m_appLanguage);
+        m_badges->setLanguage(m_appLanguage);
         Q_EMIT appLanguageChanged();
     }
     refreshStatusHint();
@@ -317,7 +302,7 @@ VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
 
 void AppModel::rewordMessages() {
     // The feedback form's last error is the same error in new words: it keeps its tick.
-    std::optional<QString> lastShown = m_lastShownErrorMessage;
+    std::optional<QString> lastShown = m_feedback->lastShownErrorMessage();
     {
         const QScopedValueRollback rewording(m_isRewordingMessages, true);
         const auto again = [&](const std::optional<WordedText>& words,
@@ -351,7 +336,7 @@ void AppModel::rewordMessages() {
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)
             setStatusDetail(*status);
     }
-    setLastShownErrorMessage(std::move(lastShown));
+    m_feedback->rewordLastShownError(std::move(lastShown));
 }
 
 } // namespace vistrel

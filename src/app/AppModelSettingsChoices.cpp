@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/UpdatesModel.h"
 
 namespace vistrel {
 
@@ -48,7 +49,7 @@ void AppModel::chooseShortcut(const ShortcutConfiguration& shortcut) {
 }
 
 void AppModel::chooseAutomaticUpdateCheck(bool enabled) {
-    setAutomaticUpdateCheck(enabled);
+    m_updates->setAutomaticUpdateCheck(enabled);
 }
 
 void AppModel::chooseAutomaticUploadOfEdits(bool enabled) {

@@ -1,6 +1,7 @@
 // The commands of the main window's shell: where the user is, the sheets and alerts it closes,
 // the quit, and the error banners it dismisses.
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 
@@ -34,28 +35,6 @@ void AppModel::openSettings(SettingsPage page) {
     // The page first, so the section opens on it.
     selectSettingsPage(page);
     selectSection(Section::settings);
-}
-
-void AppModel::selectBadge(std::optional<Badge> badge) {
-    if (m_selectedBadge == badge)
-        return;
-    m_selectedBadge = badge;
-    Q_EMIT selectedBadgeChanged();
-}
-
-void AppModel::closeBadges() {
-    setShowsBadges(false);
-    selectBadge(std::nullopt);
-}
-
-void AppModel::dismissBadgeAnnouncement() {
-    setBadgeAnnouncement(std::nullopt);
-}
-
-void AppModel::noteBadgeShownInSheet(Badge badge) {
-    // Only a new badge has a mark to lose, and only while the sheet that shows it is open.
-    if (m_showsBadges && m_unseenBadges.contains(badge) && m_badgeProgress.isUnlocked(badge))
-        m_badgesShownInSheet.insert(badge);
 }
 
 void AppModel::dismissVanishedLibraryPrompt() {
@@ -104,7 +83,7 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
     for (const std::shared_ptr<TaskHandle>& task : background)
         co_await waitFor(task);
     if (self) {
-        co_await waitFor(m_feedbackSendTask);
+        co_await waitFor(m_feedback->feedbackSendTask());
         if (self)
             co_await waitForHistoryClearing();
         if (self)
@@ -132,15 +111,6 @@ void AppModel::dismissError(const QString& text, ErrorSources sources) {
     // A status line that repeats the error goes with it, whoever raised it.
     if (isSameMessage(m_statusDetail, text))
         setStatusDetail(QString());
-}
-
-void AppModel::announceAvailableUpdate() {
-    if (const std::optional<QString> version = newerAvailableUpdate())
-        setUpdateNotice(UpdateNotice::available(*version));
-}
-
-void AppModel::dismissUpdateNotice() {
-    setUpdateNotice(std::nullopt);
 }
 
 void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {

@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/UpdatesModel.h"
 
 #include <QPointer>
 
@@ -24,7 +25,7 @@ QCoro::Task<void> AppModel::startUp() {
             !m_connectionErrorMessage)
             testConnection(false);
     }
-    checkForUpdatesIfDue(m_services.clock->now());
+    m_updates->checkForUpdatesIfDue(m_services.clock->now());
     resumeCloudSync();
 }
 
@@ -35,7 +36,7 @@ void AppModel::runPeriodicChecks() {
 }
 
 void AppModel::periodicWake() {
-    checkForUpdatesIfDue(m_services.clock->now());
+    m_updates->checkForUpdatesIfDue(m_services.clock->now());
     resumeCloudSync();
     // Views showing relative times read the model again once a minute.
     Q_EMIT minutePassed();

@@ -1,6 +1,7 @@
 // Transfer runs: the queue rows of a request, the run through the destination or from another
 // local folder, the service's events on the rows, and the end of the run.
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/Cancellation.h"
 #include "core/Uuid.h"
@@ -306,7 +307,7 @@ void ManualDeploymentModel::applyTransferEvent(const ManualTransferEvent& event,
     if (!m_appModel)
         return;
     if (succeededTransfer)
-        m_appModel->recordManualTransfer();
+        m_appModel->badges().recordManualTransfer();
     // Byte counts arrive many times a second; the application's progress follows at most
     // every 100 ms, and every other event at once.
     if (event.as<ManualTransferEvent::Progress>() && m_progressWritten.isValid() &&

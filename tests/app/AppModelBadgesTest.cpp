@@ -77,14 +77,14 @@ TEST(AppModelBadgesTest, EventsBeforeTheLoadLeaveTheFileAlone) {
     fixture.start();
     AppModel& model = *fixture.model;
     model.recordDeploymentOutcome(Outcome::successful, fixture.sftp);
-    model.recordQuickLaunch();
-    model.recordSafetyNet();
-    model.recordManualTransfer();
-    model.saveBadgeProgress();
-    model.saveUnseenBadges();
+    model.badges().recordQuickLaunch();
+    model.badges().recordSafetyNet();
+    model.badges().recordManualTransfer();
+    model.badges().saveBadgeProgress();
+    model.badges().saveUnseenBadges();
     fixture.store->flush();
     EXPECT_EQ(badgeFileBytes(fixture.settingsPath), before);
-    EXPECT_EQ(model.badgeProgress(), BadgeProgress{});
+    EXPECT_EQ(model.badges().badgeProgress(), BadgeProgress{});
     EXPECT_EQ(fixture.sounds, 0);
 }
 
@@ -100,22 +100,22 @@ TEST(AppModelBadgesTest, TheFirstSuccessIsAnnouncedOnceAndSaved) {
               QJsonValue(QStringLiteral("data")));
 
     model.recordDeploymentOutcome(Outcome::successful, fixture.sftp);
-    EXPECT_EQ(model.unseenBadges(), QSet<Badge>{Badge::firstDeployment});
-    EXPECT_EQ(model.badgeAnnouncement(), Badge::firstDeployment);
+    EXPECT_EQ(model.badges().unseenBadges(), QSet<Badge>{Badge::firstDeployment});
+    EXPECT_EQ(model.badges().badgeAnnouncement(), Badge::firstDeployment);
     EXPECT_EQ(fixture.sounds, 1);
     EXPECT_EQ(fixture.storedUnseen(), QStringList{QStringLiteral("premier-deploiement")});
     const auto saved = storedBadgeProgress(*fixture.store).progress;
     ASSERT_TRUE(saved);
-    EXPECT_EQ(*saved, model.badgeProgress());
+    EXPECT_EQ(*saved, model.badges().badgeProgress());
     EXPECT_EQ(saved->encryptedDeployments, 1);
     EXPECT_EQ(saved->firstDeploymentAt, fixture.fakes.clock->now());
 
     // Plain FTP counts as a success, neither encrypted nor local.
     model.recordDeploymentOutcome(Outcome::successful, fixture.plain);
-    EXPECT_EQ(model.badgeProgress().successfulDeployments, 2);
-    EXPECT_EQ(model.badgeProgress().encryptedDeployments, 1);
-    EXPECT_EQ(model.badgeProgress().localDeployments, 0);
-    EXPECT_EQ(model.badgeProgress().deployedProfiles,
+    EXPECT_EQ(model.badges().badgeProgress().successfulDeployments, 2);
+    EXPECT_EQ(model.badges().badgeProgress().encryptedDeployments, 1);
+    EXPECT_EQ(model.badges().badgeProgress().localDeployments, 0);
+    EXPECT_EQ(model.badges().badgeProgress().deployedProfiles,
               (QSet<QUuid>{fixture.sftp.id, fixture.plain.id}));
 }
 
@@ -127,8 +127,8 @@ TEST(AppModelBadgesTest, TwoUnlocksInOneEventShowTheLaterAndPlayOnce) {
     fixture.succeed(9, fixture.plain);
     // A stopped run leaves the streak; a failed one would start it again.
     model.recordDeploymentOutcome(Outcome::stopped, fixture.plain);
-    EXPECT_EQ(model.badgeProgress().consecutiveSuccesses, 9);
-    BadgeProgress nearly = model.badgeProgress();
+    EXPECT_EQ(model.badges().badgeProgress().consecutiveSuccesses, 9);
+    BadgeProgress nearly = model.badges().badgeProgress();
     nearly.consecutiveSuccesses = 24;
     AppModelTestAccess(model).setBadgeProgress(nearly);
     AppModelTestAccess(model).setUnseenBadges({});
@@ -136,15 +136,16 @@ TEST(AppModelBadgesTest, TwoUnlocksInOneEventShowTheLaterAndPlayOnce) {
     const int soundsBefore = fixture.sounds;
 
     model.recordDeploymentOutcome(Outcome::successful, fixture.plain);
-    EXPECT_EQ(model.badgeAnnouncement(), Badge::flawless25);
+    EXPECT_EQ(model.badges().badgeAnnouncement(), Badge::flawless25);
     EXPECT_EQ(fixture.sounds, soundsBefore + 1);
-    EXPECT_EQ(model.unseenBadges(), (QSet<Badge>{Badge::deployments10, Badge::flawless25}));
+    EXPECT_EQ(model.badges().unseenBadges(),
+              (QSet<Badge>{Badge::deployments10, Badge::flawless25}));
     EXPECT_EQ(fixture.storedUnseen(),
               (QStringList{QStringLiteral("10-deploiements"), QStringLiteral("25-sans-echec")}));
 
     model.recordDeploymentOutcome(Outcome::partial, fixture.plain);
-    EXPECT_EQ(model.badgeProgress().consecutiveSuccesses, 0);
-    EXPECT_EQ(model.badgeProgress().successfulDeployments, 10);
+    EXPECT_EQ(model.badges().badgeProgress().consecutiveSuccesses, 0);
+    EXPECT_EQ(model.badges().badgeProgress().successfulDeployments, 10);
 }
 
 TEST(AppModelBadgesTest, UnseenSlugsAreWrittenInStringOrder) {
@@ -153,7 +154,7 @@ TEST(AppModelBadgesTest, UnseenSlugsAreWrittenInStringOrder) {
     AppModel& model = *fixture.model;
     model.loadBadges();
     AppModelTestAccess(model).setUnseenBadges({Badge::deployments10, Badge::month1});
-    model.saveUnseenBadges();
+    model.badges().saveUnseenBadges();
     EXPECT_EQ(fixture.storedUnseen(),
               (QStringList{QStringLiteral("1-mois"), QStringLiteral("10-deploiements")}));
     EXPECT_EQ(fixture.stored()
@@ -168,21 +169,21 @@ TEST(AppModelBadgesTest, SoundsAreSpacedByTwoSecondsAndFollowTheActiveState) {
     fixture.start();
     AppModel& model = *fixture.model;
     model.loadBadges();
-    model.recordPlanReviewed();
+    model.badges().recordPlanReviewed();
     EXPECT_EQ(fixture.sounds, 1);
     fixture.fakes.clock->advance(1.5);
-    model.recordConflictHandled();
+    model.badges().recordConflictHandled();
     EXPECT_EQ(fixture.sounds, 1);
-    EXPECT_EQ(model.badgeAnnouncement(), Badge::conflictHandled);
+    EXPECT_EQ(model.badges().badgeAnnouncement(), Badge::conflictHandled);
     fixture.fakes.clock->advance(2.0);
-    model.recordSafetyNet();
+    model.badges().recordSafetyNet();
     EXPECT_EQ(fixture.sounds, 2);
     // A flag already set evaluates, saves and plays nothing.
     fixture.fakes.clock->advance(5);
     AppModelTestAccess(model).setBadgeAnnouncement(std::nullopt);
-    model.recordSafetyNet();
+    model.badges().recordSafetyNet();
     EXPECT_EQ(fixture.sounds, 2);
-    EXPECT_EQ(model.badgeAnnouncement(), std::nullopt);
+    EXPECT_EQ(model.badges().badgeAnnouncement(), std::nullopt);
 
     // The real action, its state check and player injected: in the background nothing
     // plays, yet the time is taken.
@@ -191,17 +192,17 @@ TEST(AppModelBadgesTest, SoundsAreSpacedByTwoSecondsAndFollowTheActiveState) {
     AppModelTestAccess(model).setPlayBadgeSound(
         badgeUnlockSoundAction({[&] { return active; }, [] { return false; }, [&] { ++played; }}));
     fixture.fakes.clock->advance(5);
-    model.recordManualTransfer();
+    model.badges().recordManualTransfer();
     EXPECT_EQ(played, 0);
-    EXPECT_EQ(model.lastBadgeSoundAt(), fixture.fakes.clock->now());
-    EXPECT_TRUE(model.unseenBadges().contains(Badge::firstManualTransfer));
+    EXPECT_EQ(model.badges().lastBadgeSoundAt(), fixture.fakes.clock->now());
+    EXPECT_TRUE(model.badges().unseenBadges().contains(Badge::firstManualTransfer));
     active = true;
-    model.playBadgeSoundIfDue(fixture.fakes.clock->now().addingSeconds(2));
+    model.badges().playBadgeSoundIfDue(fixture.fakes.clock->now().addingSeconds(2));
     EXPECT_EQ(played, 1);
     // Under the test host the real action stays silent, active or not.
     AppModelTestAccess(model).setPlayBadgeSound(
         badgeUnlockSoundAction({[] { return true; }, {}, [&] { ++played; }}));
-    model.playBadgeSoundIfDue(fixture.fakes.clock->now().addingSeconds(10));
+    model.badges().playBadgeSoundIfDue(fixture.fakes.clock->now().addingSeconds(10));
     EXPECT_EQ(played, 1);
 }
 
@@ -211,11 +212,11 @@ TEST(AppModelBadgesTest, QuickLaunchesCountEveryTime) {
     AppModel& model = *fixture.model;
     model.loadBadges();
     for (int i = 0; i < 9; ++i)
-        model.recordQuickLaunch();
-    EXPECT_FALSE(model.badgeProgress().isUnlocked(Badge::alwaysReady));
-    model.recordQuickLaunch();
-    EXPECT_EQ(model.badgeAnnouncement(), Badge::alwaysReady);
-    model.recordQuickLaunch();
+        model.badges().recordQuickLaunch();
+    EXPECT_FALSE(model.badges().badgeProgress().isUnlocked(Badge::alwaysReady));
+    model.badges().recordQuickLaunch();
+    EXPECT_EQ(model.badges().badgeAnnouncement(), Badge::alwaysReady);
+    model.badges().recordQuickLaunch();
     EXPECT_EQ(storedBadgeProgress(*fixture.store).progress->quickLaunches, 11);
 }
 
@@ -228,17 +229,18 @@ TEST(AppModelBadgesTest, CustomProtectionNeedsARuleOfTheUsersOwn) {
     edited.protectionRules = builtInProtectionRules();
     AppModelTestAccess(model).setProfile(edited);
     model.recordCustomProtection();
-    EXPECT_FALSE(model.badgeProgress().hasCustomProtection);
+    EXPECT_FALSE(model.badges().badgeProgress().hasCustomProtection);
 
     ProtectionRule own;
     own.id = QStringLiteral("rule-1");
     own.isEnabled = false; // a disabled rule counts too
     edited.protectionRules.push_back(own);
     AppModelTestAccess(model).setProfile(edited);
-    model.recordAppliedRules();
+    model.badges().recordAppliedRules();
     model.recordCustomProtection();
-    EXPECT_TRUE(model.badgeProgress().hasCustomProtection);
-    EXPECT_EQ(model.unseenBadges(), (QSet<Badge>{Badge::sharedRules, Badge::firstProtection}));
+    EXPECT_TRUE(model.badges().badgeProgress().hasCustomProtection);
+    EXPECT_EQ(model.badges().unseenBadges(),
+              (QSet<Badge>{Badge::sharedRules, Badge::firstProtection}));
 }
 
 TEST(AppModelBadgesTest, UnreadableProgressIsKeptAsideBeforeTheRebuild) {
@@ -269,12 +271,12 @@ TEST(AppModelBadgesTest, UnreadableProgressIsKeptAsideBeforeTheRebuild) {
     ASSERT_TRUE(rebuilt);
     EXPECT_EQ(rebuilt->successfulDeployments, 1);
     EXPECT_EQ(rebuilt->unlocked.value(QStringLiteral("premier-deploiement")), Date{720000000});
-    EXPECT_EQ(*rebuilt, fixture.model->badgeProgress());
+    EXPECT_EQ(*rebuilt, fixture.model->badges().badgeProgress());
     // Unseen entries that name no badge or a locked one are dropped.
-    EXPECT_EQ(fixture.model->unseenBadges(), QSet<Badge>{Badge::firstDeployment});
+    EXPECT_EQ(fixture.model->badges().unseenBadges(), QSet<Badge>{Badge::firstDeployment});
     EXPECT_EQ(fixture.sounds, 0);
     EXPECT_EQ(fixture.storedUnseen().size(), 4); // not written back by the load
-    fixture.model->saveUnseenBadges();
+    fixture.model->badges().saveUnseenBadges();
     EXPECT_EQ(fixture.storedUnseen(), QStringList{QStringLiteral("premier-deploiement")});
 
     // A second start, with another unreadable value: the first copy stays.
@@ -305,7 +307,7 @@ TEST(AppModelBadgesTest, BadStoredValuesDecodeOrAreRebuilt) {
         fixture.store->setValue(settingsKeys::badgeUnseen, QStringLiteral("[\"ultime\"]"));
         fixture.model->loadBadges();
         EXPECT_TRUE(storedBadgeProgress(*fixture.store).progress);
-        EXPECT_TRUE(fixture.model->unseenBadges().isEmpty());
+        EXPECT_TRUE(fixture.model->badges().unseenBadges().isEmpty());
         const bool decodes =
             std::string(name) == "empty object" || std::string(name) == "negative counter";
         EXPECT_EQ(fixture.store->value(settingsKeys::badgeProgressUnreadable).has_value(),
@@ -360,16 +362,16 @@ TEST(AppModelBadgesTest, AReloadKeepsTheProgressAndDropsDeletedProfiles) {
     model.loadBadges();
     model.recordDeploymentOutcome(Outcome::successful, fixture.sftp);
     model.recordDeploymentOutcome(Outcome::successful, fixture.plain);
-    model.recordPlanReviewed();
-    const BadgeProgress before = model.badgeProgress();
-    const QSet<Badge> unseen = model.unseenBadges();
+    model.badges().recordPlanReviewed();
+    const BadgeProgress before = model.badges().badgeProgress();
+    const QSet<Badge> unseen = model.badges().unseenBadges();
 
     AppModelTestAccess(model).setProfiles({fixture.sftp});
     model.loadBadges();
     BadgeProgress expected = before;
     expected.deployedProfiles = {fixture.sftp.id};
-    EXPECT_EQ(model.badgeProgress(), expected);
-    EXPECT_EQ(model.unseenBadges(), unseen);
+    EXPECT_EQ(model.badges().badgeProgress(), expected);
+    EXPECT_EQ(model.badges().unseenBadges(), unseen);
 }
 
 TEST(AppModelBadgesTest, SheetNavigationAndSeenBadges) {
@@ -378,25 +380,25 @@ TEST(AppModelBadgesTest, SheetNavigationAndSeenBadges) {
     AppModel& model = *fixture.model;
     model.loadBadges();
     model.recordDeploymentOutcome(Outcome::successful, fixture.sftp);
-    model.recordPlanReviewed();
-    model.recordSafetyNet();
+    model.badges().recordPlanReviewed();
+    model.badges().recordSafetyNet();
 
-    model.openBadge(Badge::year1);
-    EXPECT_TRUE(model.showsBadges());
-    EXPECT_EQ(model.selectedBadge(), std::nullopt);
-    EXPECT_EQ(model.badgeAnnouncement(), std::nullopt);
-    model.openBadge(Badge::planReviewed);
-    EXPECT_EQ(model.selectedBadge(), Badge::planReviewed);
+    model.badges().openBadge(Badge::year1);
+    EXPECT_TRUE(model.badges().showsBadges());
+    EXPECT_EQ(model.badges().selectedBadge(), std::nullopt);
+    EXPECT_EQ(model.badges().badgeAnnouncement(), std::nullopt);
+    model.badges().openBadge(Badge::planReviewed);
+    EXPECT_EQ(model.badges().selectedBadge(), Badge::planReviewed);
 
-    EXPECT_EQ(model.neighbourBadge(Badge::planReviewed, -1), Badge::firstDeployment);
-    EXPECT_EQ(model.neighbourBadge(Badge::planReviewed, 1), Badge::safetyNet);
-    EXPECT_EQ(model.neighbourBadge(Badge::firstDeployment, -1), std::nullopt);
-    EXPECT_EQ(model.neighbourBadge(Badge::safetyNet, 1), std::nullopt);
-    EXPECT_EQ(model.neighbourBadge(Badge::year1, 1), std::nullopt);
+    EXPECT_EQ(model.badges().neighbourBadge(Badge::planReviewed, -1), Badge::firstDeployment);
+    EXPECT_EQ(model.badges().neighbourBadge(Badge::planReviewed, 1), Badge::safetyNet);
+    EXPECT_EQ(model.badges().neighbourBadge(Badge::firstDeployment, -1), std::nullopt);
+    EXPECT_EQ(model.badges().neighbourBadge(Badge::safetyNet, 1), std::nullopt);
+    EXPECT_EQ(model.badges().neighbourBadge(Badge::year1, 1), std::nullopt);
 
     AppModelTestAccess(model).setBadgesShownInSheet({Badge::firstDeployment, Badge::planReviewed});
     AppModelTestAccess(model).setShowsBadges(false);
-    EXPECT_EQ(model.unseenBadges(), QSet<Badge>{Badge::safetyNet});
+    EXPECT_EQ(model.badges().unseenBadges(), QSet<Badge>{Badge::safetyNet});
     EXPECT_EQ(fixture.storedUnseen(), QStringList{QStringLiteral("filet-de-securite")});
 }
 
@@ -433,7 +435,7 @@ TEST(AppModelBadgesTest, OneDecisionForAllConflicts) {
     EXPECT_TRUE(model.changes()[0].isSelected);
     EXPECT_TRUE(model.changes()[1].isSelected);
     EXPECT_FALSE(model.changes()[2].isSelected);
-    EXPECT_EQ(model.unseenBadges(), QSet<Badge>{Badge::conflictHandled});
+    EXPECT_EQ(model.badges().unseenBadges(), QSet<Badge>{Badge::conflictHandled});
     EXPECT_EQ(fixture.sounds, 1);
 }
 

@@ -12,7 +12,7 @@ using testing::ModelServices;
 TEST(AppModelFeatureStateTest, FirstValuesAreEmpty) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    EXPECT_FALSE(model->updateNotice());
+    EXPECT_FALSE(model->updates().updateNotice());
     EXPECT_EQ(model->remoteFindings(), RemoteFindingsProposal{});
     EXPECT_FALSE(model->remoteHousekeepingRequest());
     EXPECT_FALSE(model->remoteHousekeeping());
@@ -23,20 +23,21 @@ TEST(AppModelFeatureStateTest, FirstValuesAreEmpty) {
     EXPECT_TRUE(analysis.currentPath.isEmpty());
     EXPECT_FALSE(analysis.startedAt || analysis.finishedAt);
 
-    const FeedbackDraft& draft = model->feedbackDraft();
+    const FeedbackDraft& draft = model->feedback().feedbackDraft();
     EXPECT_EQ(draft.kind, FeedbackKind::bug);
     EXPECT_TRUE(draft.message.isEmpty() && draft.email.isEmpty());
     EXPECT_FALSE(draft.includesLastError || draft.hasLoadedEmail);
     EXPECT_FALSE(draft.id.isNull());
     // Every draft has an identity of its own.
-    EXPECT_NE(fakes.makeModel()->feedbackDraft().id, draft.id);
-    EXPECT_FALSE(model->feedbackResult());
+    EXPECT_NE(fakes.makeModel()->feedback().feedbackDraft().id, draft.id);
+    EXPECT_FALSE(model->feedback().feedbackResult());
 
-    EXPECT_EQ(model->badgeProgress(), BadgeProgress{});
-    EXPECT_TRUE(model->badgeProgress().unlocked.isEmpty());
-    EXPECT_FALSE(model->badgeAnnouncement() || model->selectedBadge());
-    EXPECT_TRUE(model->unseenBadges().isEmpty() && model->badgesShownInSheet().isEmpty());
-    EXPECT_FALSE(model->badgesLoaded());
+    EXPECT_EQ(model->badges().badgeProgress(), BadgeProgress{});
+    EXPECT_TRUE(model->badges().badgeProgress().unlocked.isEmpty());
+    EXPECT_FALSE(model->badges().badgeAnnouncement() || model->badges().selectedBadge());
+    EXPECT_TRUE(model->badges().unseenBadges().isEmpty() &&
+                model->badges().badgesShownInSheet().isEmpty());
+    EXPECT_FALSE(model->badges().badgesLoaded());
 
     EXPECT_FALSE(model->cloudSyncState().isEnabled);
     EXPECT_EQ(model->cloudSyncActivity().kind, CloudSyncActivity::Kind::idle);
@@ -116,18 +117,18 @@ TEST(AppModelFeatureStateTest, ClosingTheBadgeSheetMarksTheShownBadgesSeen) {
     AppModelTestAccess(*model).setBadgesShownInSheet({Badge::firstDeployment, Badge::month1});
 
     AppModelTestAccess(*model).setShowsBadges(true);
-    EXPECT_EQ(model->unseenBadges().size(), 3);
+    EXPECT_EQ(model->badges().unseenBadges().size(), 3);
     AppModelTestAccess(*model).setShowsBadges(true);
-    EXPECT_EQ(model->unseenBadges().size(), 3);
+    EXPECT_EQ(model->badges().unseenBadges().size(), 3);
 
     AppModelTestAccess(*model).setShowsBadges(false);
-    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::safetyNet});
-    EXPECT_TRUE(model->badgesShownInSheet().isEmpty());
+    EXPECT_EQ(model->badges().unseenBadges(), QSet<Badge>{Badge::safetyNet});
+    EXPECT_TRUE(model->badges().badgesShownInSheet().isEmpty());
 
     // Closing a sheet that is already closed leaves the unseen badges alone.
     AppModelTestAccess(*model).setBadgesShownInSheet({Badge::safetyNet});
     AppModelTestAccess(*model).setShowsBadges(false);
-    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::safetyNet});
+    EXPECT_EQ(model->badges().unseenBadges(), QSet<Badge>{Badge::safetyNet});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace vistrel::testing {
 
@@ -64,6 +65,22 @@ struct ModelServices {
     // Saves `profiles` as the library, the first one selected, and loads a model from it.
     std::unique_ptr<AppModel> makeLoadedModel(std::vector<SyncProfile> profiles);
 };
+
+// The object that sends the signals of `Source`: the model, or the feature model of its own
+// that `Source` is.
+template <class Source>
+Source& signalSource(AppModel& model) {
+    if constexpr (std::is_same_v<Source, BadgesModel>)
+        return model.badges();
+    else if constexpr (std::is_same_v<Source, FeedbackModel>)
+        return model.feedback();
+    else if constexpr (std::is_same_v<Source, UpdatesModel>)
+        return model.updates();
+    else if constexpr (std::is_same_v<Source, RulesFeatureModel>)
+        return model.rules();
+    else
+        return model;
+}
 
 SyncProfile completeProfile(const QString& name);
 // A profile publishing `source` into the local target folder `target`, both bookmarked.

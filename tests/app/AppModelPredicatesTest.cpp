@@ -244,10 +244,10 @@ TEST(AppModelPredicatesTest, NewerAvailableUpdateTable) {
         ModelServices fakes;
         fakes.services.runningVersion = QString::fromLatin1(c.running);
         fakes.settings->setValue(settingsKeys::availableUpdate, QString::fromLatin1(c.recorded));
-        EXPECT_EQ(fakes.makeModel()->newerAvailableUpdate(), c.expected) << c.recorded;
+        EXPECT_EQ(fakes.makeModel()->updates().newerAvailableUpdate(), c.expected) << c.recorded;
     }
     ModelServices none;
-    EXPECT_FALSE(none.makeModel()->newerAvailableUpdate());
+    EXPECT_FALSE(none.makeModel()->updates().newerAvailableUpdate());
 }
 
 TEST(AppModelPredicatesTest, LanguageChangeRewritesTheHintOnlyWhenIdle) {

@@ -81,10 +81,10 @@ TEST(AppModelPeriodicTest, ASuccessfulCheckIsRecordedAndSpacesTheNext) {
     fakes.clock->advance(AppModel::periodicCheckInterval);
     settle();
     EXPECT_EQ(fakes.fetches, 1);
-    EXPECT_EQ(model->availableUpdate(), QStringLiteral("3.0"));
-    EXPECT_EQ(model->newerAvailableUpdate(), QStringLiteral("3.0"));
+    EXPECT_EQ(model->updates().availableUpdate(), QStringLiteral("3.0"));
+    EXPECT_EQ(model->updates().newerAvailableUpdate(), QStringLiteral("3.0"));
     EXPECT_EQ(fakes.settings->date(settingsKeys::lastUpdateCheck), fakes.clock->now());
-    EXPECT_FALSE(model->isCheckingForUpdates());
+    EXPECT_FALSE(model->updates().isCheckingForUpdates());
     fakes.clock->advance(23 * hour);
     settle();
     EXPECT_EQ(fakes.fetches, 1);
@@ -101,8 +101,8 @@ TEST(AppModelPeriodicTest, AFailedCheckWaitsAnHour) {
     fakes.clock->advance(AppModel::periodicCheckInterval);
     settle();
     EXPECT_EQ(fakes.fetches, 1);
-    EXPECT_FALSE(model->lastUpdateCheck());
-    EXPECT_FALSE(model->isCheckingForUpdates());
+    EXPECT_FALSE(model->updates().lastUpdateCheck());
+    EXPECT_FALSE(model->updates().isCheckingForUpdates());
     fakes.clock->advance(hour - AppModel::periodicCheckInterval);
     settle();
     EXPECT_EQ(fakes.fetches, 1);
@@ -115,12 +115,12 @@ TEST(AppModelPeriodicTest, WithoutAFetcherNothingIsReportedPublished) {
     ModelServices fakes;
     fakes.services.fetchPublishedVersion = nullptr;
     auto model = fakes.makeModel();
-    model->checkForUpdates(true);
+    model->updates().checkForUpdates(true);
     settle();
-    EXPECT_FALSE(model->isCheckingForUpdates());
-    EXPECT_FALSE(model->lastUpdateCheck());
-    EXPECT_FALSE(model->availableUpdate());
-    EXPECT_TRUE(model->lastUpdateAttempt());
+    EXPECT_FALSE(model->updates().isCheckingForUpdates());
+    EXPECT_FALSE(model->updates().lastUpdateCheck());
+    EXPECT_FALSE(model->updates().availableUpdate());
+    EXPECT_TRUE(model->updates().lastUpdateAttempt());
 }
 
 TEST(AppModelPeriodicTest, ReleasingTheModelEndsTheLoop) {

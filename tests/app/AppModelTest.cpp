@@ -24,9 +24,9 @@ namespace keys = settingsKeys;
 TEST(AppModelStateTest, FirstLaunchState) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    EXPECT_TRUE(model->automaticUpdateCheck());
-    EXPECT_FALSE(model->lastUpdateCheck());
-    EXPECT_FALSE(model->availableUpdate());
+    EXPECT_TRUE(model->updates().automaticUpdateCheck());
+    EXPECT_FALSE(model->updates().lastUpdateCheck());
+    EXPECT_FALSE(model->updates().availableUpdate());
     EXPECT_TRUE(model->keepRunningWhenWindowClosed());
     EXPECT_TRUE(model->transferNotificationsEnabled());
     EXPECT_TRUE(model->automaticSavingEnabled());
@@ -76,7 +76,7 @@ TEST(AppModelStateTest, StoredSettingsAndWrongTypes) {
     EXPECT_TRUE(model->keepRunningWhenWindowClosed());
     EXPECT_EQ(model->appTextSize(), AppTextSize::large);
     EXPECT_EQ(model->backupFolderPath(), QStringLiteral("/srv/gone/Configuration"));
-    EXPECT_EQ(model->lastUpdateCheck(), Date{780000000});
+    EXPECT_EQ(model->updates().lastUpdateCheck(), Date{780000000});
     // "extraLarge" reads as large but is a difference from nothing: the saved copy is large too.
     EXPECT_FALSE(model->settingsDifferFromSaved());
     EXPECT_EQ(fakes.settings->string(keys::keepRunningWhenWindowClosed), QStringLiteral("no"));
@@ -207,35 +207,41 @@ TEST(AppModelStateTest, SettingsAndHistorySetAsideAtOneStartAreBothTold) {
 // A field bound to a property is set again only when the property changes: announcing an
 // equal value would put the field's cursor back on each of the user's own keystrokes.
 TEST(AppModelStateTest, APropertySignalsOnceForANewValueAndNeverForTheSameOne) {
-    using Member = void (AppModel::*)();
+    // Connects a step to a signal of the model or of a feature model it owns.
+    using Connect = std::function<QMetaObject::Connection(AppModel&, std::function<void()>)>;
+    const auto on = []<class Source>(void (Source::*signal)()) -> Connect {
+        return [signal](AppModel& model, std::function<void()> step) {
+            return QObject::connect(&testing::signalSource<Source>(model), signal, step);
+        };
+    };
     struct Case {
         const char* name;
-        Member changed;
+        Connect changed;
         std::function<void(AppModel&)> assignNew;
         std::function<bool(const AppModel&)> holdsNew;
     };
     SyncProfile renamed(QUuid::createUuid(), QStringLiteral("Site vitrine"));
     const std::vector<Case> cases{
-        {"phase", &AppModel::phaseChanged,
+        {"phase", on(&AppModel::phaseChanged),
          [](AppModel& m) { AppModelTestAccess(m).setPhase(AppPhase::Kind::analyzing); },
          [](const AppModel& m) { return m.phase().kind() == AppPhase::Kind::analyzing; }},
-        {"optional", &AppModel::updateNoticeChanged,
+        {"optional", on(&UpdatesModel::updateNoticeChanged),
          [](AppModel& m) { AppModelTestAccess(m).setUpdateNotice(UpdateNotice::upToDate()); },
-         [](const AppModel& m) { return m.updateNotice() == UpdateNotice::upToDate(); }},
-        {"profile", &AppModel::profileChanged,
+         [](const AppModel& m) { return m.updates().updateNotice() == UpdateNotice::upToDate(); }},
+        {"profile", on(&AppModel::profileChanged),
          [&](AppModel& m) { AppModelTestAccess(m).setProfile(renamed); },
          [&](const AppModel& m) { return m.profile() == renamed; }},
-        {"plan", &AppModel::changesChanged,
+        {"plan", on(&AppModel::changesChanged),
          [](AppModel& m) {
              SyncChange change;
              change.relativePath = QStringLiteral("index.html");
              AppModelTestAccess(m).setChanges({change});
          },
          [](const AppModel& m) { return m.changes().size() == 1; }},
-        {"error with its observer", &AppModel::errorMessageChanged,
+        {"error with its observer", on(&AppModel::errorMessageChanged),
          [](AppModel& m) { AppModelTestAccess(m).setErrorMessage(QStringLiteral("Échec")); },
          [](const AppModel& m) { return m.errorMessage() == QStringLiteral("Échec"); }},
-        {"command", &AppModel::selectedSectionChanged,
+        {"command", on(&AppModel::selectedSectionChanged),
          [](AppModel& m) { m.selectSection(AppModel::Section::history); },
          [](const AppModel& m) { return m.selectedSection() == AppModel::Section::history; }},
     };
@@ -245,7 +251,7 @@ TEST(AppModelStateTest, APropertySignalsOnceForANewValueAndNeverForTheSameOne) {
         SCOPED_TRACE(c.name);
         int signals = 0;
         bool storedFirst = true;
-        const auto connection = QObject::connect(model.get(), c.changed, [&] {
+        const auto connection = c.changed(*model, [&] {
             ++signals;
             storedFirst = storedFirst && c.holdsNew(*model);
         });
@@ -271,7 +277,7 @@ TEST(AppModelStateTest, AnObserverRunsForEveryAssignment) {
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
     AppModelTestAccess(*model).setBackupError(QStringLiteral("Seconde"));
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
-    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Première"));
+    EXPECT_EQ(model->feedback().lastShownErrorMessage(), QStringLiteral("Première"));
 }
 
 TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
@@ -284,15 +290,15 @@ TEST(AppModelStateTest, ObserversOfPagesAndErrors) {
 
     AppModelTestAccess(*model).setConfigurationResetMessage(QStringLiteral("Réinitialisé"));
     AppModelTestAccess(*model).setTransferNotificationMessage(QStringLiteral("Notifications"));
-    EXPECT_FALSE(model->lastShownErrorMessage());
+    EXPECT_FALSE(model->feedback().lastShownErrorMessage());
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("   "));
-    EXPECT_FALSE(model->lastShownErrorMessage());
+    EXPECT_FALSE(model->feedback().lastShownErrorMessage());
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Échec"));
-    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
+    EXPECT_EQ(model->feedback().lastShownErrorMessage(), QStringLiteral("Échec"));
     AppModelTestAccess(*model).setIsSendingFeedback(true);
     AppModelTestAccess(*model).setHistoryClearError(QStringLiteral("Historique illisible"));
-    EXPECT_EQ(model->lastShownErrorMessage(), QStringLiteral("Échec"));
-    EXPECT_EQ(model->errorShownWhileSending(), QStringLiteral("Historique illisible"));
+    EXPECT_EQ(model->feedback().lastShownErrorMessage(), QStringLiteral("Échec"));
+    EXPECT_EQ(model->feedback().errorShownWhileSending(), QStringLiteral("Historique illisible"));
 }
 
 TEST(AppModelStateTest, PageRawValues) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
+#include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 
 #include <utility>
 
@@ -9,8 +12,8 @@ namespace vistrel {
 namespace detail {
 template <class Setter>
 struct SetterValue;
-template <class Model, class Value>
-struct SetterValue<void (Model::*)(Value)> {
+template <class Owner, class Value>
+struct SetterValue<void (Owner::*)(Value)> {
     using type = Value;
 };
 } // namespace detail
@@ -58,18 +61,12 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(AutoDeploymentReport)
     VISTREL_TEST_SETTER(AutomaticConnectionEnabledState)
     VISTREL_TEST_SETTER(AutomaticSavingEnabled)
-    VISTREL_TEST_SETTER(AutomaticUpdateCheck)
-    VISTREL_TEST_SETTER(AvailableUpdate)
     VISTREL_TEST_SETTER(BackupEnabledState)
     VISTREL_TEST_WORDED_SETTER(BackupError)
     VISTREL_TEST_SETTER(BackupFolderName)
     VISTREL_TEST_SETTER(BackupFolderPath)
     VISTREL_TEST_SETTER(BackupInProgress)
     VISTREL_TEST_SETTER(BackupRevision)
-    VISTREL_TEST_SETTER(BadgeAnnouncement)
-    VISTREL_TEST_SETTER(BadgeProgress)
-    VISTREL_TEST_SETTER(BadgesLoaded)
-    VISTREL_TEST_SETTER(BadgesShownInSheet)
     VISTREL_TEST_SETTER(Changes)
     VISTREL_TEST_WORDED_SETTER(CloudAccountError)
     VISTREL_TEST_SETTER(CloudLibraryLost)
@@ -92,17 +89,11 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(DefaultProfileID)
     VISTREL_TEST_SETTER(DidCheckStartupNotificationAuthorization)
     VISTREL_TEST_WORDED_SETTER(ErrorMessage)
-    VISTREL_TEST_SETTER(ErrorShownWhileSending)
     VISTREL_TEST_SETTER(ExcludedItems)
-    VISTREL_TEST_SETTER(FeedbackDraft)
-    VISTREL_TEST_SETTER(FeedbackImageMessage)
-    VISTREL_TEST_SETTER(FeedbackImagesInPreparation)
-    VISTREL_TEST_SETTER(FeedbackResult)
     VISTREL_TEST_SETTER(FolderCheck)
     VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
     VISTREL_TEST_SETTER(History)
     VISTREL_TEST_WORDED_SETTER(HistoryClearError)
-    VISTREL_TEST_SETTER(IsCheckingForUpdates)
     VISTREL_TEST_SETTER(IsClearingHistory)
     VISTREL_TEST_SETTER(IsEditingPassword)
     VISTREL_TEST_SETTER(IsLoadingConfiguration)
@@ -110,15 +101,10 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(IsResettingConfiguration)
     VISTREL_TEST_SETTER(IsSavingChanges)
     VISTREL_TEST_SETTER(IsSettingUpCloudAccount)
-    VISTREL_TEST_SETTER(IsSendingFeedback)
     VISTREL_TEST_SETTER(IsTerminating)
     VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
     VISTREL_TEST_SETTER(LastBackupDate)
-    VISTREL_TEST_SETTER(LastBadgeSoundAt)
-    VISTREL_TEST_SETTER(LastShownErrorMessage)
     VISTREL_TEST_SETTER(LastStoredPassword)
-    VISTREL_TEST_SETTER(LastUpdateAttempt)
-    VISTREL_TEST_SETTER(LastUpdateCheck)
     VISTREL_TEST_SETTER(ManualTransferSettings)
     VISTREL_TEST_SETTER(NotificationPermissionRevision)
     VISTREL_TEST_SETTER(PasswordCredentialState)
@@ -127,7 +113,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(PendingHostKeyFingerprint)
     VISTREL_TEST_SETTER(PendingPasswordDeletes)
     VISTREL_TEST_SETTER(Phase)
-    VISTREL_TEST_SETTER(PlayBadgeSound)
     VISTREL_TEST_SETTER(Profile)
     VISTREL_TEST_SETTER(ProfileHighlight)
     VISTREL_TEST_SETTER(ProfileNameDraft)
@@ -162,8 +147,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_WORDED_SETTER(ShortcutError)
     VISTREL_TEST_SETTER(ShowTransferConfirmation)
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
-    VISTREL_TEST_SETTER(ShowsBadges)
-    VISTREL_TEST_SETTER(ShowsFeedback)
     void setStatusDetail(QString value) {
         m_model.setStatusDetail(std::move(value));
     }
@@ -176,15 +159,42 @@ struct AppModelTestAccess {
     VISTREL_TEST_WORDED_SETTER(TransferNotificationMessage)
     VISTREL_TEST_SETTER(TransferNotificationsEnabled)
     VISTREL_TEST_SETTER(TransferStartedAt)
-    VISTREL_TEST_SETTER(UnseenBadges)
     VISTREL_RULES_TEST_SETTER(UnseenRulePages)
-    VISTREL_TEST_SETTER(UpdateNotice)
     VISTREL_TEST_SETTER(UserEmptiedProfiles)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
+
+// The state of a feature model the application model owns, reached through it.
+#define VISTREL_TEST_FEATURE_SETTER(feature, Feature, Name)                                        \
+    void set##Name(detail::SetterValue<decltype(&Feature::set##Name)>::type value) {               \
+        m_model.feature().set##Name(std::move(value));                                             \
+    }
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgeAnnouncement)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgeProgress)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgesLoaded)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgesShownInSheet)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, LastBadgeSoundAt)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, PlayBadgeSound)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, ShowsBadges)
+    VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, UnseenBadges)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ErrorShownWhileSending)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackDraft)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImageMessage)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImagesInPreparation)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackResult)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, IsSendingFeedback)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, LastShownErrorMessage)
+    VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ShowsFeedback)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, AutomaticUpdateCheck)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, AvailableUpdate)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, IsCheckingForUpdates)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, LastUpdateAttempt)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, LastUpdateCheck)
+    VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, UpdateNotice)
 #undef VISTREL_TEST_SETTER
 #undef VISTREL_RULES_TEST_SETTER
 #undef VISTREL_TEST_WORDED_SETTER
+#undef VISTREL_TEST_FEATURE_SETTER
 
     // What choosing another profile does to the state of the last one.
     void resetForSelectedProfile() {

@@ -68,24 +68,24 @@ struct UpdateModel {
 
 TEST(AppModelUpdatesTest, ANewerVersionIsStoredAndAnEqualOneRemovesIt) {
     UpdateModel m(QStringLiteral("1.3.0"));
-    m.model->checkForUpdates(true);
-    EXPECT_TRUE(m.model->isCheckingForUpdates());
+    m.model->updates().checkForUpdates(true);
+    EXPECT_TRUE(m.model->updates().isCheckingForUpdates());
     m.answer();
-    EXPECT_FALSE(m.model->isCheckingForUpdates());
-    EXPECT_EQ(m.model->availableUpdate(), QStringLiteral("1.3.0"));
+    EXPECT_FALSE(m.model->updates().isCheckingForUpdates());
+    EXPECT_EQ(m.model->updates().availableUpdate(), QStringLiteral("1.3.0"));
     EXPECT_EQ(m.fakes.settings->string(settingsKeys::availableUpdate), QStringLiteral("1.3.0"));
-    EXPECT_EQ(m.model->updateNotice(), UpdateNotice::available(QStringLiteral("1.3.0")));
+    EXPECT_EQ(m.model->updates().updateNotice(), UpdateNotice::available(QStringLiteral("1.3.0")));
     EXPECT_EQ(m.fakes.settings->date(settingsKeys::lastUpdateCheck), m.fakes.clock->now());
 
     // The same version as the running one, then an older one: nothing to offer either time.
     for (const char* published : {"1.2.0", "1.0"}) {
         SCOPED_TRACE(published);
         m.fakes.published = QString::fromLatin1(published);
-        m.model->checkForUpdates(true);
+        m.model->updates().checkForUpdates(true);
         m.answer();
-        EXPECT_FALSE(m.model->availableUpdate());
+        EXPECT_FALSE(m.model->updates().availableUpdate());
         EXPECT_FALSE(m.fakes.settings->string(settingsKeys::availableUpdate));
-        EXPECT_EQ(m.model->updateNotice(), UpdateNotice::upToDate());
+        EXPECT_EQ(m.model->updates().updateNotice(), UpdateNotice::upToDate());
     }
 }
 
@@ -97,13 +97,13 @@ TEST(AppModelUpdatesTest, AFailedUserCheckSaysSoAndChangesNoStoredKey) {
     const auto before = storedValues(*m.fakes.settings);
     m.fakes.fetchFails = true;
 
-    m.model->checkForUpdates(true);
+    m.model->updates().checkForUpdates(true);
     m.answer();
-    EXPECT_EQ(m.model->updateNotice(), UpdateNotice::failed());
-    EXPECT_EQ(m.model->lastUpdateCheck(), Date{780000000});
-    EXPECT_EQ(m.model->availableUpdate(), QStringLiteral("1.2.5"));
+    EXPECT_EQ(m.model->updates().updateNotice(), UpdateNotice::failed());
+    EXPECT_EQ(m.model->updates().lastUpdateCheck(), Date{780000000});
+    EXPECT_EQ(m.model->updates().availableUpdate(), QStringLiteral("1.2.5"));
     EXPECT_EQ(storedValues(*m.fakes.settings), before);
-    EXPECT_FALSE(m.model->isCheckingForUpdates());
+    EXPECT_FALSE(m.model->updates().isCheckingForUpdates());
 }
 
 // A build that names no site asks nobody: the user's check says the build has no address
@@ -114,12 +114,12 @@ TEST(AppModelUpdatesTest, ABuildWithoutASiteSaysSoAndFetchesNothing) {
     m.model = m.fakes.makeModel();
     const auto before = storedValues(*m.fakes.settings);
 
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now());
-    EXPECT_FALSE(m.model->isCheckingForUpdates());
-    EXPECT_FALSE(m.model->updateNotice());
-    m.model->checkForUpdates(true);
-    EXPECT_FALSE(m.model->isCheckingForUpdates());
-    EXPECT_EQ(m.model->updateNotice(), UpdateNotice::noAddress());
+    m.model->updates().checkForUpdatesIfDue(m.fakes.clock->now());
+    EXPECT_FALSE(m.model->updates().isCheckingForUpdates());
+    EXPECT_FALSE(m.model->updates().updateNotice());
+    m.model->updates().checkForUpdates(true);
+    EXPECT_FALSE(m.model->updates().isCheckingForUpdates());
+    EXPECT_EQ(m.model->updates().updateNotice(), UpdateNotice::noAddress());
     EXPECT_EQ(m.fakes.fetches, 0);
     EXPECT_EQ(storedValues(*m.fakes.settings), before);
 }
@@ -128,14 +128,16 @@ TEST(AppModelUpdatesTest, AFailedAutomaticCheckIsSilentAndWaitsAnHour) {
     UpdateModel m;
     m.fakes.fetchFails = true;
     const auto before = storedValues(*m.fakes.settings);
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now());
+    m.model->updates().checkForUpdatesIfDue(m.fakes.clock->now());
     m.answer();
     EXPECT_EQ(m.fakes.fetches, 1);
-    EXPECT_FALSE(m.model->updateNotice());
+    EXPECT_FALSE(m.model->updates().updateNotice());
     EXPECT_EQ(storedValues(*m.fakes.settings), before);
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(updateCheckHour - 61));
+    m.model->updates().checkForUpdatesIfDue(
+        m.fakes.clock->now().addingSeconds(updateCheckHour - 61));
     EXPECT_EQ(m.fakes.fetches, 1);
-    m.model->checkForUpdatesIfDue(m.fakes.clock->now().addingSeconds(updateCheckHour - 60));
+    m.model->updates().checkForUpdatesIfDue(
+        m.fakes.clock->now().addingSeconds(updateCheckHour - 60));
     EXPECT_EQ(m.fakes.fetches, 2);
     m.answer(); // no check is left suspended when the test ends
 }
@@ -147,44 +149,44 @@ TEST(AppModelUpdatesTest, AUserRequestDuringAnAutomaticCheckRunsAfterIt) {
         SCOPED_TRACE(fails);
         UpdateModel m(QStringLiteral("1.3.0"));
         m.fakes.fetchFails = fails;
-        m.model->checkForUpdatesIfDue(m.fakes.clock->now());
-        ASSERT_TRUE(m.model->isCheckingForUpdates());
-        m.model->checkForUpdates(true);
-        m.model->checkForUpdates(true);
+        m.model->updates().checkForUpdatesIfDue(m.fakes.clock->now());
+        ASSERT_TRUE(m.model->updates().isCheckingForUpdates());
+        m.model->updates().checkForUpdates(true);
+        m.model->updates().checkForUpdates(true);
         EXPECT_EQ(m.fakes.fetches, 1);
         m.answer();
-        EXPECT_FALSE(m.model->updateNotice());
+        EXPECT_FALSE(m.model->updates().updateNotice());
         EXPECT_EQ(m.fakes.fetches, 2);
-        EXPECT_TRUE(m.model->isCheckingForUpdates());
+        EXPECT_TRUE(m.model->updates().isCheckingForUpdates());
         m.answer();
-        EXPECT_EQ(m.model->updateNotice(), fails
-                                               ? UpdateNotice::failed()
-                                               : UpdateNotice::available(QStringLiteral("1.3.0")));
+        EXPECT_EQ(m.model->updates().updateNotice(),
+                  fails ? UpdateNotice::failed()
+                        : UpdateNotice::available(QStringLiteral("1.3.0")));
         EXPECT_EQ(m.fakes.fetches, 2);
-        EXPECT_FALSE(m.model->isCheckingForUpdates());
+        EXPECT_FALSE(m.model->updates().isCheckingForUpdates());
     }
 }
 
 // A second press during the user's own check is answered by that check.
 TEST(AppModelUpdatesTest, AUserRequestDuringTheUsersCheckStartsNoOther) {
     UpdateModel m(QStringLiteral("1.3.0"));
-    m.model->checkForUpdates(true);
-    m.model->checkForUpdates(true);
+    m.model->updates().checkForUpdates(true);
+    m.model->updates().checkForUpdates(true);
     m.answer();
-    EXPECT_EQ(m.model->updateNotice(), UpdateNotice::available(QStringLiteral("1.3.0")));
+    EXPECT_EQ(m.model->updates().updateNotice(), UpdateNotice::available(QStringLiteral("1.3.0")));
     EXPECT_EQ(m.fakes.fetches, 1);
-    EXPECT_FALSE(m.model->isCheckingForUpdates());
+    EXPECT_FALSE(m.model->updates().isCheckingForUpdates());
 }
 
 TEST(AppModelUpdatesTest, FreshSettingsCheckAtStartUp) {
     UpdateModel m;
-    EXPECT_TRUE(m.model->automaticUpdateCheck());
-    EXPECT_FALSE(m.model->lastUpdateCheck());
+    EXPECT_TRUE(m.model->updates().automaticUpdateCheck());
+    EXPECT_FALSE(m.model->updates().lastUpdateCheck());
     testing::waitFor(m.model->startUp());
     EXPECT_EQ(m.fakes.fetches, 1);
     m.answer();
-    EXPECT_FALSE(m.model->updateNotice());
-    EXPECT_TRUE(m.model->lastUpdateCheck());
+    EXPECT_FALSE(m.model->updates().updateNotice());
+    EXPECT_TRUE(m.model->updates().lastUpdateCheck());
 }
 
 TEST(AppModelUpdatesTest, TurningAutomaticChecksOnStoresItAndChecksWhenDue) {
@@ -225,11 +227,11 @@ TEST(AppModelUpdatesTest, OpeningTheDownloadPageClearsTheNoticeEvenWhenTheBrowse
         SCOPED_TRACE(opens);
         UpdateModel m(QStringLiteral("1.3.0"));
         m.opens = opens;
-        m.model->checkForUpdates(true);
+        m.model->updates().checkForUpdates(true);
         m.answer();
-        ASSERT_TRUE(m.model->updateNotice());
-        m.model->openDownloadPage();
-        EXPECT_FALSE(m.model->updateNotice());
+        ASSERT_TRUE(m.model->updates().updateNotice());
+        m.model->updates().openDownloadPage();
+        EXPECT_FALSE(m.model->updates().updateNotice());
         ASSERT_EQ(m.opened.size(), 1u);
         EXPECT_EQ(m.opened.front().toString(),
                   QStringLiteral("https://maker.test/#telechargement"));
@@ -240,13 +242,13 @@ TEST(AppModelUpdatesTest, AStoredVersionAlreadyReachedIsNotOffered) {
     UpdateModel m;
     m.fakes.settings->setValue(settingsKeys::availableUpdate, QStringLiteral("1.2.0"));
     m.model = m.fakes.makeModel();
-    EXPECT_EQ(m.model->availableUpdate(), QStringLiteral("1.2.0"));
-    EXPECT_FALSE(m.model->newerAvailableUpdate());
+    EXPECT_EQ(m.model->updates().availableUpdate(), QStringLiteral("1.2.0"));
+    EXPECT_FALSE(m.model->updates().newerAvailableUpdate());
 }
 
 TEST(AppModelUpdatesTest, ReleasingTheModelDuringACheckLeavesTheStoreAlone) {
     UpdateModel m(QStringLiteral("1.3.0"));
-    m.model->checkForUpdates(true);
+    m.model->updates().checkForUpdates(true);
     m.model.reset();
     m.answer();
     EXPECT_FALSE(m.fakes.settings->string(settingsKeys::availableUpdate));

@@ -1,6 +1,7 @@
 #include "app/CompositionRoot.h"
 
 #include "AppTestSupport.h"
+#include "app/FeedbackModel.h"
 #include "platform/EphemeralProfileStorageKey.h"
 #include "platform/InMemoryCredentialStore.h"
 
@@ -52,7 +53,7 @@ TEST_F(CompositionRootTest, TheServicesCarryTheRunningVersionAndTheBuildsSite) {
 TEST_F(CompositionRootTest, AGivenSiteReachesTheFeedbackEndpoint) {
     m_options.makerSite = MakerSite::make(QStringLiteral("https://127.0.0.1:8443"));
     const std::unique_ptr<AppModel> model = makeModel(m_options);
-    EXPECT_EQ(model->feedbackService().endpoint().toString(),
+    EXPECT_EQ(model->feedback().feedbackService().endpoint().toString(),
               QStringLiteral("https://127.0.0.1:8443/app/vistrel/avis.php"));
 }
 

@@ -248,7 +248,7 @@ TEST(DeploymentAnalysisTest, AManifestThatCannotBeReadFailsTheAnalysisAndIsNotRe
         EXPECT_EQ(model.phase(), AppPhase::failed(expected));
         EXPECT_EQ(model.statusDetail(), expected);
         EXPECT_EQ(model.errorMessage(), expected);
-        EXPECT_EQ(model.lastShownErrorMessage(), expected);
+        EXPECT_EQ(model.feedback().lastShownErrorMessage(), expected);
         EXPECT_TRUE(model.changes().empty());
         EXPECT_TRUE(model.analysisProgress().finishedAt);
         // Not a connection failure: the target folder is fine.

@@ -132,7 +132,7 @@ TEST(AppModelHelpLinkTest, OnlySecureAddressesWithoutALoginReachTheBrowser) {
          {"https://example.org/guide", "http://example.org/", "mailto:a@example.org",
           "javascript:alert(1)", "https://user:pw@example.org/", "https://user@example.org/",
           "file:///etc/passwd", "https:///nohost"})
-        model->openHelpLink(QUrl(QString::fromLatin1(address)));
+        model->updates().openHelpLink(QUrl(QString::fromLatin1(address)));
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/guide"))}));
 }
 

@@ -256,7 +256,7 @@ TEST_F(ManualDeploymentTest, EventsMoveTheRowsOfTheirBatch) {
         ASSERT_EQ(manual->rows().size(), 1U);
         c.check(manual->rows().front());
     }
-    EXPECT_EQ(app->lastShownErrorMessage(), QStringLiteral("Manual transfer stopped."));
+    EXPECT_EQ(app->feedback().lastShownErrorMessage(), QStringLiteral("Manual transfer stopped."));
 }
 
 // The queue shows the last finished row first even when the wall clock is set back between two

@@ -145,7 +145,7 @@ TEST(PlanRowsTest, SettlingEveryConflictPublishesOnceWithTheTotalsOfThePlan) {
     EXPECT_EQ(model.progress().totalBytes, selectedUploadBytes(model.changes()));
     EXPECT_EQ(model.progress().totalBytes, qint64(9000) * 3 + 1000 * 7);
     EXPECT_TRUE(model.canTransfer());
-    EXPECT_TRUE(model.badgeProgress().hasHandledConflict);
+    EXPECT_TRUE(model.badges().badgeProgress().hasHandledConflict);
 
     // Nothing left to settle: nothing published.
     model.setAllChangesSelected(false);

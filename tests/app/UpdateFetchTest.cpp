@@ -264,13 +264,14 @@ TEST_F(UpdateFetchTest, TheUsersCheckDuringAStuckAutomaticOneRunsAfterIt) {
     m_server.answer(trickle);
     m_server.answer(answer(200, QStringLiteral(R"({"version":"1.4.0"})")));
 
-    model->checkForUpdatesIfDue(fakes.clock->now());
-    ASSERT_TRUE(model->isCheckingForUpdates());
-    model->checkForUpdates(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->updateNotice().has_value(); }, 10000));
-    EXPECT_EQ(model->updateNotice(), UpdateNotice::available(QStringLiteral("1.4.0")));
-    EXPECT_EQ(model->availableUpdate(), QStringLiteral("1.4.0"));
-    EXPECT_FALSE(model->isCheckingForUpdates());
+    model->updates().checkForUpdatesIfDue(fakes.clock->now());
+    ASSERT_TRUE(model->updates().isCheckingForUpdates());
+    model->updates().checkForUpdates(true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model->updates().updateNotice().has_value(); }, 10000));
+    EXPECT_EQ(model->updates().updateNotice(), UpdateNotice::available(QStringLiteral("1.4.0")));
+    EXPECT_EQ(model->updates().availableUpdate(), QStringLiteral("1.4.0"));
+    EXPECT_FALSE(model->updates().isCheckingForUpdates());
     EXPECT_EQ(m_server.requests().size(), 2u);
     EXPECT_EQ(m_server.faults(),
               (QStringList{QStringLiteral("filled"), QStringLiteral("trickled")}));

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
+#include "app/BadgesModel.h"
 #include "archives/BackupVersionNames.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "core/LocalizedText.h"
@@ -36,11 +37,11 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     // What the reset sheet counts, and what makes a change unsaved.
     m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged);
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
-                    &AppModel::badgeProgressChanged, &AppModel::cloudSyncStateChanged,
-                    &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
+    m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
 }
 
 ArchivesViewModel::~ArchivesViewModel() = default;
@@ -95,7 +96,7 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
     state.recordCount = int(model.history().size());
     state.templateCount = int(model.rules().ruleTemplates().size());
     state.cloudSyncEnabled = model.isCloudSyncEnabled();
-    state.unlockedBadgeCount = model.badgeProgress().unlockedCount();
+    state.unlockedBadgeCount = model.badges().badgeProgress().unlockedCount();
     state.canResetConfiguration = model.canResetConfiguration();
 
     state.vanishedLibraryPrompt = model.vanishedLibraryPrompt();

@@ -1,20 +1,20 @@
 #include "app/viewmodels/BadgeBannerViewModel.h"
 
-#include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "core/LocalizableText.h"
 
 namespace vistrel {
 
-BadgeBannerViewModel::BadgeBannerViewModel(AppModel& model, QObject* parent)
+BadgeBannerViewModel::BadgeBannerViewModel(BadgesModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::badgeAnnouncementChanged,
-                    &AppModel::badgeProgressChanged);
+    m_binding.watch(&model, &BadgesModel::languageChanged, &BadgesModel::badgeAnnouncementChanged,
+                    &BadgesModel::badgeProgressChanged);
 }
 
-BadgeBannerViewModel::State BadgeBannerViewModel::project(const AppModel& model) {
-    return {model.appLanguage(), model.badgeAnnouncement(), model.badgeProgress().unlockedCount()};
+BadgeBannerViewModel::State BadgeBannerViewModel::project(const BadgesModel& model) {
+    return {model.language(), model.badgeAnnouncement(), model.badgeProgress().unlockedCount()};
 }
 
 QString BadgeBannerViewModel::headline(Badge badge, AppLanguage language,

@@ -8,7 +8,7 @@
 
 namespace vistrel {
 
-class AppModel;
+class BadgesModel;
 
 // The banner that announces a badge just unlocked, on the screens that keep a place for it:
 // the badge while one is announced, the count of earned badges, and its three buttons.
@@ -23,9 +23,9 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
-    explicit BadgeBannerViewModel(AppModel& model, QObject* parent = nullptr);
+    explicit BadgeBannerViewModel(BadgesModel& model, QObject* parent = nullptr);
 
-    static State project(const AppModel& model);
+    static State project(const BadgesModel& model);
     const State& state() const { return m_binding.state(); }
 
     // The headline, "Nouveau badge · <title on one line>", and the detail line, the
@@ -43,7 +43,7 @@ public:
     void dismiss();
 
 private:
-    AppModel& m_model;
+    BadgesModel& m_model;
     ViewModelBinding<State> m_binding;
 };
 

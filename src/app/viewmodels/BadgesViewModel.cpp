@@ -1,6 +1,6 @@
 #include "app/viewmodels/BadgesViewModel.h"
 
-#include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/SaveFilePicker.h"
 #include "core/AtomicFile.h"
 #include "core/LocalizedText.h"
@@ -139,7 +139,7 @@ std::optional<Badge> BadgesViewModel::firstNewBadge(const State& state) {
     return std::nullopt;
 }
 
-BadgesViewModel::BadgesViewModel(AppModel& model, QObject* parent)
+BadgesViewModel::BadgesViewModel(BadgesModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_clock(model.clock())
@@ -155,8 +155,8 @@ BadgesViewModel::BadgesViewModel(AppModel& model, QObject* parent)
         if (state.card != m_messageCard)
             m_exportMessage.reset();
     });
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::badgeProgressChanged,
-                    &AppModel::unseenBadgesChanged, &AppModel::selectedBadgeChanged);
+    m_binding.watch(&model, &BadgesModel::languageChanged, &BadgesModel::badgeProgressChanged,
+                    &BadgesModel::unseenBadgesChanged, &BadgesModel::selectedBadgeChanged);
 }
 
 BadgesViewModel::~BadgesViewModel() {
@@ -167,10 +167,10 @@ const BadgesViewModel::State& BadgesViewModel::state() const {
     return m_binding.state();
 }
 
-BadgesViewModel::State BadgesViewModel::project(const AppModel& model) {
+BadgesViewModel::State BadgesViewModel::project(const BadgesModel& model) {
     State state;
     const BadgeProgress& progress = model.badgeProgress();
-    state.language = model.appLanguage();
+    state.language = model.language();
     const std::vector<Badge>& order = badgeDisplayOrder();
     for (std::size_t i = 0; i < order.size() && i < state.cells.size(); ++i) {
         const Badge badge = order[i];
@@ -236,7 +236,7 @@ std::shared_ptr<TaskHandle> BadgesViewModel::saveCard(Badge badge, QImage card) 
         setExport(false, Fr::text("L’image n’a pas pu être créée."));
         return nullptr;
     }
-    const AppLanguage language = m_model.appLanguage();
+    const AppLanguage language = m_model.language();
     SaveFilePicker::Request request;
     request.title = localizedText(Fr::text("Enregistrer l’image…"), language);
     request.startFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -268,7 +268,7 @@ std::shared_ptr<TaskHandle> BadgesViewModel::shareCard(Badge badge, QImage card)
         setExport(false, Fr::text("L’image n’a pas pu être créée."));
         return nullptr;
     }
-    const QString name = badgeCardFileName(badge, m_model.appLanguage());
+    const QString name = badgeCardFileName(badge, m_model.language());
     setExport(true, std::nullopt);
     auto body = [self = QPointer<BadgesViewModel>(this), alive = m_alive,
                  workers = m_model.workers(), badge, name,

@@ -15,7 +15,7 @@
 
 namespace vistrel {
 
-class AppModel;
+class BadgesModel;
 class Clock;
 class TaskHandle;
 
@@ -67,10 +67,10 @@ public:
     // The first new badge in display order, which the sheet reveals when it opens.
     static std::optional<Badge> firstNewBadge(const State& state);
 
-    explicit BadgesViewModel(AppModel& model, QObject* parent = nullptr);
+    explicit BadgesViewModel(BadgesModel& model, QObject* parent = nullptr);
     ~BadgesViewModel() override;
 
-    static State project(const AppModel& model);
+    static State project(const BadgesModel& model);
     const State& state() const;
 
     const std::shared_ptr<Clock>& clock() const { return m_clock; }
@@ -123,7 +123,7 @@ private:
     // The card last shared while it is the one shown.
     const SharedCard* shownSharedCard() const;
 
-    AppModel& m_model;
+    BadgesModel& m_model;
     std::shared_ptr<Clock> m_clock;
     bool m_isExporting = false;
     std::optional<QString> m_exportMessage;

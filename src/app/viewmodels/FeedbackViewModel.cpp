@@ -1,7 +1,7 @@
 #include "app/viewmodels/FeedbackViewModel.h"
 
-#include "app/AppModel.h"
 #include "app/AppVersion.h"
+#include "app/FeedbackModel.h"
 #include "core/Clock.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
@@ -39,16 +39,17 @@ const MachineTexts& machineTexts() {
 
 } // namespace
 
-FeedbackViewModel::FeedbackViewModel(AppModel& model, QObject* parent)
+FeedbackViewModel::FeedbackViewModel(FeedbackModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_clock(model.clock())
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::feedbackDraftChanged,
-                    &AppModel::lastShownErrorMessageChanged,
-                    &AppModel::feedbackImagesInPreparationChanged,
-                    &AppModel::feedbackImageMessageChanged, &AppModel::feedbackResultChanged,
-                    &AppModel::isSendingFeedbackChanged);
+    m_binding.watch(&model, &FeedbackModel::languageChanged, &FeedbackModel::feedbackDraftChanged,
+                    &FeedbackModel::lastShownErrorMessageChanged,
+                    &FeedbackModel::feedbackImagesInPreparationChanged,
+                    &FeedbackModel::feedbackImageMessageChanged,
+                    &FeedbackModel::feedbackResultChanged,
+                    &FeedbackModel::isSendingFeedbackChanged);
     m_binding.readsClock(m_clock);
     scheduleMinute();
 }
@@ -66,10 +67,10 @@ void FeedbackViewModel::scheduleMinute() {
     });
 }
 
-FeedbackViewModel::State FeedbackViewModel::project(const AppModel& model) {
+FeedbackViewModel::State FeedbackViewModel::project(const FeedbackModel& model) {
     State state;
     const FeedbackDraft& draft = model.feedbackDraft();
-    state.language = model.appLanguage();
+    state.language = model.language();
     state.kind = draft.kind;
     state.message = draft.message;
     state.messageLength =
@@ -195,7 +196,7 @@ std::vector<FeedbackImageSource> FeedbackViewModel::droppedSources(const QMimeDa
 }
 
 std::shared_ptr<TaskHandle> FeedbackViewModel::addDroppedImages(const QMimeData& dropped) {
-    QPointer<AppModel> model(&m_model);
+    QPointer<FeedbackModel> model(&m_model);
     return TaskHandle::start(
         [model, sources = droppedSources(dropped)](std::stop_token) -> QCoro::Task<void> {
             if (!model)

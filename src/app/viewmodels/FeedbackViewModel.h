@@ -18,8 +18,8 @@ class QMimeData;
 
 namespace vistrel {
 
-class AppModel;
 class Clock;
+class FeedbackModel;
 class ClockTimer;
 class TaskHandle;
 
@@ -76,10 +76,10 @@ public:
         friend bool operator==(const PreviewRow&, const PreviewRow&) = default;
     };
 
-    explicit FeedbackViewModel(AppModel& model, QObject* parent = nullptr);
+    explicit FeedbackViewModel(FeedbackModel& model, QObject* parent = nullptr);
     ~FeedbackViewModel() override;
 
-    static State project(const AppModel& model);
+    static State project(const FeedbackModel& model);
     const State& state() const { return m_binding.state(); }
 
     // The preview's rows, in order, for `state`: the error row only while the last error is
@@ -119,7 +119,7 @@ public:
 private:
     void scheduleMinute();
 
-    AppModel& m_model;
+    FeedbackModel& m_model;
     std::shared_ptr<Clock> m_clock;
     ViewModelBinding<State> m_binding;
     std::unique_ptr<ClockTimer> m_minute;

@@ -1,6 +1,7 @@
 #include "app/viewmodels/HistoryViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "core/TaskHandle.h"
 
 #include <QPointer>
@@ -16,8 +17,8 @@ HistoryViewModel::HistoryViewModel(AppModel& model, QObject* parent)
     // The phase and the quit are read by canClearHistory.
     m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::historyChanged,
                     &AppModel::isClearingHistoryChanged, &AppModel::historyClearErrorChanged,
-                    &AppModel::unseenBadgesChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged);
+                    &AppModel::phaseChanged, &AppModel::isTerminatingChanged);
+    m_binding.watch(&model.badges(), &BadgesModel::unseenBadgesChanged);
     connect(&model, &AppModel::historyChanged, this, &HistoryViewModel::historyReplaced);
 }
 
@@ -32,7 +33,7 @@ HistoryViewModel::State HistoryViewModel::project(const AppModel& model) {
     state.isClearingHistory = model.isClearingHistory();
     state.historyClearError = model.historyClearError();
     state.canClearHistory = model.canClearHistory();
-    state.hasUnseenBadges = !model.unseenBadges().isEmpty();
+    state.hasUnseenBadges = !model.badges().unseenBadges().isEmpty();
     return state;
 }
 
@@ -73,7 +74,7 @@ void HistoryViewModel::clearHistory() {
 }
 
 void HistoryViewModel::openBadges() {
-    m_model.openBadge(std::nullopt);
+    m_model.badges().openBadge(std::nullopt);
 }
 
 } // namespace vistrel

@@ -1,7 +1,10 @@
 #include "app/viewmodels/PromptsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/BadgesModel.h"
 #include "app/DeploymentErrorPresentation.h"
+#include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
 #include "platform/ProfileStorageError.h"
 
@@ -20,11 +23,14 @@ PromptsViewModel::PromptsViewModel(AppModel& model, QObject* parent)
     forward(&AppModel::selectedSectionChanged, &PromptsViewModel::selectedSectionChanged);
     forward(&AppModel::profileStorageNeedsAuthorizationChanged,
             &PromptsViewModel::profileStorageNeedsAuthorizationChanged);
-    forward(&AppModel::updateNoticeChanged, &PromptsViewModel::updateNoticeChanged);
     forward(&AppModel::showTransferConfirmationChanged,
             &PromptsViewModel::showTransferConfirmationChanged);
-    forward(&AppModel::showsBadgesChanged, &PromptsViewModel::showsBadgesChanged);
-    forward(&AppModel::showsFeedbackChanged, &PromptsViewModel::showsFeedbackChanged);
+    connect(&m_model.feedback(), &FeedbackModel::showsFeedbackChanged, this,
+            &PromptsViewModel::showsFeedbackChanged);
+    connect(&m_model.updates(), &UpdatesModel::updateNoticeChanged, this,
+            &PromptsViewModel::updateNoticeChanged);
+    connect(&m_model.badges(), &BadgesModel::showsBadgesChanged, this,
+            &PromptsViewModel::showsBadgesChanged);
     forward(&AppModel::vanishedLibraryPromptChanged,
             &PromptsViewModel::vanishedLibraryPromptChanged);
 }
@@ -59,7 +65,7 @@ const std::optional<QString>& PromptsViewModel::errorMessage() const {
 }
 
 const std::optional<UpdateNotice>& PromptsViewModel::updateNotice() const {
-    return m_model.updateNotice();
+    return m_model.updates().updateNotice();
 }
 
 const std::optional<VanishedLibraryPrompt>& PromptsViewModel::vanishedLibraryPrompt() const {
@@ -71,11 +77,11 @@ bool PromptsViewModel::showTransferConfirmation() const {
 }
 
 bool PromptsViewModel::showsBadges() const {
-    return m_model.showsBadges();
+    return m_model.badges().showsBadges();
 }
 
 bool PromptsViewModel::showsFeedback() const {
-    return m_model.showsFeedback();
+    return m_model.feedback().showsFeedback();
 }
 
 void PromptsViewModel::trustPendingHostKey() {
@@ -95,11 +101,11 @@ void PromptsViewModel::retryProfileStorageAccess() {
 }
 
 void PromptsViewModel::openDownloadPage() {
-    m_model.openDownloadPage();
+    m_model.updates().openDownloadPage();
 }
 
 void PromptsViewModel::dismissUpdateNotice() {
-    m_model.dismissUpdateNotice();
+    m_model.updates().dismissUpdateNotice();
 }
 
 void PromptsViewModel::closeTransferConfirmation() {
@@ -107,11 +113,11 @@ void PromptsViewModel::closeTransferConfirmation() {
 }
 
 void PromptsViewModel::closeBadges() {
-    m_model.closeBadges();
+    m_model.badges().closeBadges();
 }
 
 void PromptsViewModel::dismissFeedback() {
-    m_model.dismissFeedback();
+    m_model.feedback().dismissFeedback();
 }
 
 void PromptsViewModel::dismissVanishedLibraryPrompt() {

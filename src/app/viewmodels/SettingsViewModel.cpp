@@ -1,6 +1,8 @@
 #include "app/viewmodels/SettingsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
+#include "app/UpdatesModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "core/Clock.h"
 #include "core/LocalizedText.h"
@@ -28,9 +30,11 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model, &AppModel::transferNotificationsEnabledChanged,
                     &AppModel::transferNotificationMessageChanged,
                     &AppModel::automaticSavingEnabledChanged,
-                    &AppModel::automaticUpdateCheckChanged, &AppModel::lastUpdateCheckChanged,
-                    &AppModel::isCheckingForUpdatesChanged, &AppModel::availableUpdateChanged,
                     &AppModel::fileOpeningPreferencesChanged);
+    m_binding.watch(&model.updates(), &UpdatesModel::automaticUpdateCheckChanged,
+                    &UpdatesModel::lastUpdateCheckChanged,
+                    &UpdatesModel::isCheckingForUpdatesChanged,
+                    &UpdatesModel::availableUpdateChanged);
     m_binding.watch(&model, &AppModel::automaticConnectionEnabledChanged,
                     &AppModel::profilesChanged, &AppModel::defaultProfileIDChanged,
                     &AppModel::profileChanged, &AppModel::keepRunningWhenWindowClosedChanged,
@@ -126,10 +130,10 @@ SettingsViewModel::State SettingsViewModel::project(const AppModel& model,
     state.notificationMessage = model.transferNotificationMessage();
     state.automaticSaving = model.automaticSavingEnabled();
     state.automaticSavingEnabled = !busy && !model.isSavingChanges();
-    state.automaticUpdateCheck = model.automaticUpdateCheck();
-    state.isCheckingForUpdates = model.isCheckingForUpdates();
-    state.lastUpdateCheck = model.lastUpdateCheck();
-    state.newerVersion = model.newerAvailableUpdate();
+    state.automaticUpdateCheck = model.updates().automaticUpdateCheck();
+    state.isCheckingForUpdates = model.updates().isCheckingForUpdates();
+    state.lastUpdateCheck = model.updates().lastUpdateCheck();
+    state.newerVersion = model.updates().newerAvailableUpdate();
     state.now = model.clock()->now();
 
     state.automaticUpload = model.fileOpeningPreferences().automaticallyUploadEdits();
@@ -208,12 +212,12 @@ void SettingsViewModel::setAutomaticUpdateCheck(bool enabled) {
 }
 
 void SettingsViewModel::checkForUpdatesNow() {
-    if (!m_model.isCheckingForUpdates())
-        m_model.checkForUpdates(true);
+    if (!m_model.updates().isCheckingForUpdates())
+        m_model.updates().checkForUpdates(true);
 }
 
 void SettingsViewModel::presentFeedback() {
-    m_model.presentFeedback();
+    m_model.feedback().presentFeedback();
 }
 
 void SettingsViewModel::setAutomaticUpload(bool enabled) {

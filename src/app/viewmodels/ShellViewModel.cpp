@@ -1,8 +1,10 @@
 #include "app/viewmodels/ShellViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/FeedbackModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/SettingsStore.h"
+#include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 #include "engine/DeploymentState.h"
@@ -18,9 +20,8 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
         &model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
         &AppModel::selectedSectionChanged, &AppModel::isTerminatingChanged,
         &AppModel::isResettingConfigurationChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::availableUpdateChanged, &AppModel::keepRunningWhenWindowClosedChanged,
-        &AppModel::isCheckingForUpdatesChanged, &AppModel::phaseChanged, &AppModel::profilesChanged,
-        &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
+        &AppModel::keepRunningWhenWindowClosedChanged, &AppModel::phaseChanged,
+        &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
         &AppModel::connectionStateChanged, &AppModel::isClearingHistoryChanged,
         &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
         &AppModel::settingsNeedSavingChanged, &AppModel::isSavingChangesChanged,
@@ -29,6 +30,8 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
     // draft stored by a save that a later one follows goes with the stored password alone.
     m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,
                     &AppModel::lastStoredPasswordChanged);
+    m_binding.watch(&model.updates(), &UpdatesModel::availableUpdateChanged,
+                    &UpdatesModel::isCheckingForUpdatesChanged);
 }
 
 ShellViewModel::~ShellViewModel() = default;
@@ -40,10 +43,10 @@ ShellViewModel::State ShellViewModel::project(const AppModel& model) {
     state.selectedSection = model.selectedSection();
     state.isInteractionLocked =
         model.isTerminating() || model.isResettingConfiguration() || model.isPreparingAppFiles();
-    state.newerAvailableUpdate = model.newerAvailableUpdate();
+    state.newerAvailableUpdate = model.updates().newerAvailableUpdate();
     state.keepRunningWhenWindowClosed = model.keepRunningWhenWindowClosed();
     state.hasCloudSync = model.cloudTransport() != nullptr;
-    state.isCheckingForUpdates = model.isCheckingForUpdates();
+    state.isCheckingForUpdates = model.updates().isCheckingForUpdates();
     state.isBusy = model.phase().isBusy();
     state.canAnalyze = model.canAnalyze();
     state.connectionTestTitle = model.connectionTestTitle();
@@ -76,7 +79,7 @@ std::shared_ptr<SettingsStore> ShellViewModel::preferences() const {
 }
 
 const MakerSite& ShellViewModel::makerSite() const {
-    return m_model.makerSite();
+    return m_model.updates().makerSite();
 }
 
 void ShellViewModel::selectSection(AppSection section) {
@@ -84,7 +87,7 @@ void ShellViewModel::selectSection(AppSection section) {
 }
 
 void ShellViewModel::checkForUpdates() {
-    m_model.checkForUpdates(true);
+    m_model.updates().checkForUpdates(true);
 }
 
 void ShellViewModel::testConnection() {
@@ -105,19 +108,19 @@ void ShellViewModel::saveChanges() {
 }
 
 void ShellViewModel::presentFeedback() {
-    m_model.presentFeedback();
+    m_model.feedback().presentFeedback();
 }
 
 void ShellViewModel::announceAvailableUpdate() {
-    m_model.announceAvailableUpdate();
+    m_model.updates().announceAvailableUpdate();
 }
 
 void ShellViewModel::openMakerPage(const QUrl& page) const {
-    m_model.openMakerPage(page);
+    m_model.updates().openMakerPage(page);
 }
 
 void ShellViewModel::openHelpLink(const QUrl& link) const {
-    m_model.openHelpLink(link);
+    m_model.updates().openHelpLink(link);
 }
 
 void ShellViewModel::markWelcomeSeen() {
@@ -167,7 +170,7 @@ QCoro::Task<bool> ShellViewModel::finishWorkBeforeQuitting(bool saveFirst,
     co_await model->waitForRunningOperations();
     if (!model)
         co_return false;
-    co_await waitFor(model->feedbackSendTask());
+    co_await waitFor(model->feedback().feedbackSendTask());
     if (!model)
         co_return false;
     co_await model->waitForHistoryClearing();

@@ -1,5 +1,8 @@
 #include "app/viewmodels/ViewModelFactory.h"
 
+#include "app/AppModel.h"
+#include "app/BadgesModel.h"
+#include "app/FeedbackModel.h"
 #include "app/viewmodels/ArchivesViewModel.h"
 #include "app/viewmodels/BadgeBannerViewModel.h"
 #include "app/viewmodels/BadgesViewModel.h"
@@ -99,15 +102,15 @@ ManualTransferSettingsViewModel* ViewModelFactory::manualTransferSettings(QObjec
 }
 
 BadgeBannerViewModel* ViewModelFactory::badgeBanner(QObject* owner) const {
-    return new BadgeBannerViewModel(m_model, owner);
+    return new BadgeBannerViewModel(m_model.badges(), owner);
 }
 
 BadgesViewModel* ViewModelFactory::badges(QObject* owner) const {
-    return new BadgesViewModel(m_model, owner);
+    return new BadgesViewModel(m_model.badges(), owner);
 }
 
 FeedbackViewModel* ViewModelFactory::feedback(QObject* owner) const {
-    return new FeedbackViewModel(m_model, owner);
+    return new FeedbackViewModel(m_model.feedback(), owner);
 }
 
 SyncViewModel* ViewModelFactory::sync(QObject* owner) const {

@@ -39,7 +39,7 @@ protected:
     }
 
     void unlock(std::initializer_list<Badge> badges) {
-        BadgeProgress progress = model->badgeProgress();
+        BadgeProgress progress = model->badges().badgeProgress();
         for (const Badge badge : badges)
             progress.unlocked.insert(rawValue(badge), earned);
         AppModelTestAccess(*model).setBadgeProgress(std::move(progress));
@@ -74,7 +74,7 @@ TEST_F(BadgesViewModelTest, CellsShowEarnedNewLockedAndCountingBadges) {
     progress.firstDeploymentAt = Date::fromDateTime(first);
     AppModelTestAccess(*model).setBadgeProgress(progress);
     AppModelTestAccess(*model).setUnseenBadges({Badge::deployments10});
-    BadgesViewModel viewModel(*model);
+    BadgesViewModel viewModel(model->badges());
     const BadgesViewModel::State& state = viewModel.state();
     EXPECT_EQ(state.cells.front().badge, Badge::keysToTheCastle);
     EXPECT_EQ(state.cells.back().badge, Badge::safetyNet);
@@ -100,9 +100,9 @@ TEST_F(BadgesViewModelTest, CellsShowEarnedNewLockedAndCountingBadges) {
 
 TEST_F(BadgesViewModelTest, TheCardStepsBetweenEarnedBadgesOnly) {
     unlock({Badge::keysToTheCastle, Badge::firstDeployment, Badge::safetyNet});
-    BadgesViewModel viewModel(*model);
+    BadgesViewModel viewModel(model->badges());
     viewModel.openCard(Badge::deployments100);
-    EXPECT_EQ(model->selectedBadge(), std::nullopt) << "a locked badge has no card";
+    EXPECT_EQ(model->badges().selectedBadge(), std::nullopt) << "a locked badge has no card";
     viewModel.openCard(Badge::firstDeployment);
     settleBadges();
     EXPECT_EQ(viewModel.state().card, Badge::firstDeployment);
@@ -111,38 +111,40 @@ TEST_F(BadgesViewModelTest, TheCardStepsBetweenEarnedBadgesOnly) {
     EXPECT_EQ(viewModel.state().next, Badge::safetyNet);
     viewModel.showNeighbour(+1);
     viewModel.showNeighbour(+1);
-    EXPECT_EQ(model->selectedBadge(), Badge::safetyNet) << "no wrap past the last";
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::safetyNet) << "no wrap past the last";
     viewModel.showNeighbour(-1);
     viewModel.showNeighbour(-1);
     viewModel.showNeighbour(-1);
-    EXPECT_EQ(model->selectedBadge(), Badge::keysToTheCastle) << "no wrap before the first";
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::keysToTheCastle)
+        << "no wrap before the first";
     // A selected badge without a date shows the grid.
-    model->selectBadge(Badge::year1);
+    model->badges().selectBadge(Badge::year1);
     settleBadges();
     EXPECT_EQ(viewModel.state().card, std::nullopt);
     viewModel.showGrid();
-    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+    EXPECT_EQ(model->badges().selectedBadge(), std::nullopt);
 }
 
 TEST_F(BadgesViewModelTest, OnlyTheNewBadgesTheSheetShowedLoseTheirMark) {
     unlock({Badge::firstDeployment, Badge::planReviewed, Badge::safetyNet});
     AppModelTestAccess(*model).setUnseenBadges({Badge::planReviewed, Badge::safetyNet});
-    BadgesViewModel viewModel(*model);
-    model->openBadge(std::nullopt);
+    BadgesViewModel viewModel(model->badges());
+    model->badges().openBadge(std::nullopt);
     viewModel.noteShown(Badge::planReviewed);
     viewModel.noteShown(Badge::firstDeployment); // not new: nothing to lose
     viewModel.noteShown(Badge::year1);           // not earned
-    EXPECT_EQ(model->unseenBadges().size(), 2) << "nothing changes while the sheet is open";
+    EXPECT_EQ(model->badges().unseenBadges().size(), 2)
+        << "nothing changes while the sheet is open";
     viewModel.close();
-    EXPECT_FALSE(model->showsBadges());
-    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::safetyNet});
+    EXPECT_FALSE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().unseenBadges(), QSet<Badge>{Badge::safetyNet});
     EXPECT_EQ(fakes.settings->stringArray(QStringLiteral("badgeUnseen")),
               QStringList{QStringLiteral("filet-de-securite")});
 }
 
 TEST_F(BadgesViewModelTest, ACardIsSavedAsAPngWhereTheUserChooses) {
     unlock({Badge::firstDeployment, Badge::multiSites});
-    BadgesViewModel viewModel(*model);
+    BadgesViewModel viewModel(model->badges());
     viewModel.openCard(Badge::multiSites);
     settleBadges();
     QImage card(1080, 1080, QImage::Format_ARGB32_Premultiplied);
@@ -208,7 +210,7 @@ QImage badgeShareCard(QColor colour) {
 
 TEST_F(BadgesViewModelTest, ASharedCardIsWrittenPrivatelyThenPassedOnTheWayChosen) {
     unlock({Badge::firstDeployment, Badge::multiSites});
-    BadgesViewModel viewModel(*model);
+    BadgesViewModel viewModel(model->badges());
     viewModel.openCard(Badge::multiSites);
     settleBadges();
     QSignalSpy ready(&viewModel, &BadgesViewModel::shareReady);
@@ -293,7 +295,7 @@ TEST_F(BadgesViewModelTest, ASharingFolderThatIsNotAPrivateFolderIsNotWrittenInt
             QFile in(folder);
             ASSERT_TRUE(in.open(QIODevice::WriteOnly));
         }
-        BadgesViewModel viewModel(*model);
+        BadgesViewModel viewModel(model->badges());
         viewModel.openCard(Badge::multiSites);
         settleBadges();
         QSignalSpy ready(&viewModel, &BadgesViewModel::shareReady);
@@ -339,27 +341,27 @@ TEST_F(BadgesViewModelTest, TheBannerWordsTheAnnouncedBadgeAndEndsTheAnnouncemen
 
     unlock({Badge::firstDeployment});
     AppModelTestAccess(*model).setUnseenBadges({Badge::firstDeployment});
-    BadgeBannerViewModel banner(*model);
+    BadgeBannerViewModel banner(model->badges());
     const auto announce = [&] {
         AppModelTestAccess(*model).setBadgeAnnouncement(Badge::firstDeployment);
-        model->closeBadges();
+        model->badges().closeBadges();
         settleBadges();
         ASSERT_EQ(banner.state().announced, Badge::firstDeployment);
     };
     announce();
     banner.showBadges();
-    EXPECT_TRUE(model->showsBadges());
-    EXPECT_EQ(model->selectedBadge(), std::nullopt);
-    EXPECT_EQ(model->badgeAnnouncement(), std::nullopt);
+    EXPECT_TRUE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().selectedBadge(), std::nullopt);
+    EXPECT_EQ(model->badges().badgeAnnouncement(), std::nullopt);
     announce();
     banner.share();
-    EXPECT_TRUE(model->showsBadges());
-    EXPECT_EQ(model->selectedBadge(), Badge::firstDeployment);
+    EXPECT_TRUE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::firstDeployment);
     announce();
     banner.dismiss();
-    EXPECT_FALSE(model->showsBadges());
-    EXPECT_EQ(model->badgeAnnouncement(), std::nullopt);
-    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::firstDeployment})
+    EXPECT_FALSE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().badgeAnnouncement(), std::nullopt);
+    EXPECT_EQ(model->badges().unseenBadges(), QSet<Badge>{Badge::firstDeployment})
         << "opening or closing the banner sees nothing";
 }
 

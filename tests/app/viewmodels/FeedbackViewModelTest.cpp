@@ -49,7 +49,7 @@ protected:
     void SetUp() override { model = fakes.makeModel(); }
 
     void edit(const std::function<void(FeedbackDraft&)>& change) {
-        FeedbackDraft draft = model->feedbackDraft();
+        FeedbackDraft draft = model->feedback().feedbackDraft();
         change(draft);
         AppModelTestAccess(*model).setFeedbackDraft(std::move(draft));
     }
@@ -132,7 +132,7 @@ TEST_F(FeedbackViewModelTest, ThePreviewListsWhatTheReportCarries) {
 }
 
 TEST_F(FeedbackViewModelTest, TheCounterAndTheSendButtonFollowTheDraft) {
-    FeedbackViewModel viewModel(*model);
+    FeedbackViewModel viewModel(model->feedback());
     const QString thumb = QString::fromUcs4(U"\U0001F44D\U0001F3FD");
     struct Case {
         const char* name;
@@ -173,13 +173,13 @@ TEST_F(FeedbackViewModelTest, TheCounterAndTheSendButtonFollowTheDraft) {
 }
 
 TEST_F(FeedbackViewModelTest, TheFieldsEditTheDraftExceptWhileItIsSent) {
-    FeedbackViewModel viewModel(*model);
-    const QUuid id = model->feedbackDraft().id;
+    FeedbackViewModel viewModel(model->feedback());
+    const QUuid id = model->feedback().feedbackDraft().id;
     viewModel.setKind(FeedbackKind::idea);
     viewModel.setMessage(QStringLiteral("Une idée"));
     viewModel.setEmail(QStringLiteral("ada@example.org"));
     viewModel.setIncludesLastError(true);
-    const FeedbackDraft& draft = model->feedbackDraft();
+    const FeedbackDraft& draft = model->feedback().feedbackDraft();
     EXPECT_EQ(draft.kind, FeedbackKind::idea);
     EXPECT_EQ(draft.message, QStringLiteral("Une idée"));
     EXPECT_EQ(draft.email, QStringLiteral("ada@example.org"));
@@ -189,8 +189,8 @@ TEST_F(FeedbackViewModelTest, TheFieldsEditTheDraftExceptWhileItIsSent) {
     AppModelTestAccess(*model).setIsSendingFeedback(true);
     viewModel.setMessage(QStringLiteral("changé"));
     viewModel.setKind(FeedbackKind::bug);
-    EXPECT_EQ(model->feedbackDraft().message, QStringLiteral("Une idée"));
-    EXPECT_EQ(model->feedbackDraft().kind, FeedbackKind::idea);
+    EXPECT_EQ(model->feedback().feedbackDraft().message, QStringLiteral("Une idée"));
+    EXPECT_EQ(model->feedback().feedbackDraft().kind, FeedbackKind::idea);
     EXPECT_FALSE(viewModel.dismiss()) << "the sheet stays while the report is in flight";
     AppModelTestAccess(*model).setIsSendingFeedback(false);
 }
@@ -211,18 +211,18 @@ TEST_F(FeedbackViewModelTest, ADropHandsTheFirstFourSourcesAndTheModelTakesThree
         EXPECT_EQ(std::get<FeedbackImageFileSource>(taken[i]).path,
                   files[qsizetype(i)].toLocalFile());
 
-    FeedbackViewModel viewModel(*model);
+    FeedbackViewModel viewModel(model->feedback());
     std::shared_ptr<TaskHandle> adding = viewModel.addDroppedImages(dropped);
     testing::waitFor(adding->wait());
-    EXPECT_EQ(model->feedbackDraft().images.size(), 3u);
-    EXPECT_EQ(model->feedbackImageMessage(), QStringLiteral("3 captures au plus."));
-    EXPECT_EQ(model->feedbackImagesInPreparation(), 0);
+    EXPECT_EQ(model->feedback().feedbackDraft().images.size(), 3u);
+    EXPECT_EQ(model->feedback().feedbackImageMessage(), QStringLiteral("3 captures au plus."));
+    EXPECT_EQ(model->feedback().feedbackImagesInPreparation(), 0);
 }
 
 TEST_F(FeedbackViewModelTest, ThePreviewsClockMovesMinuteByMinute) {
     constexpr double minute = 13333333.0 * 60; // a minute's start
     fakes.clock->setNow(Date{minute + 30});
-    FeedbackViewModel viewModel(*model);
+    FeedbackViewModel viewModel(model->feedback());
     EXPECT_EQ(viewModel.state().now, Date{minute});
     QSignalSpy changes(&viewModel, &ViewModel::changed);
     fakes.clock->advance(29);
@@ -248,7 +248,7 @@ TEST_F(FeedbackViewModelTest, ResultsAreWordedAndCapturesSummed) {
     EXPECT_EQ(FeedbackViewModel::capturesSummaryKey(2), QStringLiteral("%1 images JPEG, %2"));
 
     edit([](FeedbackDraft& draft) { draft.images = {image(1200), image(800)}; });
-    FeedbackViewModel viewModel(*model);
+    FeedbackViewModel viewModel(model->feedback());
     ASSERT_EQ(viewModel.state().images.size(), 2u);
     EXPECT_EQ(viewModel.state().images[0].jpegBytes + viewModel.state().images[1].jpegBytes, 2000);
 }
@@ -259,13 +259,15 @@ TEST(FeedbackServicesTest, TheModelsSendingTakesItsTimeOutsFromItsServices) {
                                        std::chrono::milliseconds(700),
                                        std::chrono::milliseconds(900)};
     auto model = fakes.makeModel();
-    EXPECT_EQ(model->feedbackService().requestTimeout, std::chrono::milliseconds(400));
-    EXPECT_EQ(model->feedbackService().resourceTimeout, std::chrono::milliseconds(700));
-    EXPECT_EQ(model->feedbackService().imagesTimeout, std::chrono::milliseconds(900));
+    EXPECT_EQ(model->feedback().feedbackService().requestTimeout, std::chrono::milliseconds(400));
+    EXPECT_EQ(model->feedback().feedbackService().resourceTimeout, std::chrono::milliseconds(700));
+    EXPECT_EQ(model->feedback().feedbackService().imagesTimeout, std::chrono::milliseconds(900));
     testing::ModelServices plain;
     auto product = plain.makeModel();
-    EXPECT_EQ(product->feedbackService().resourceTimeout, std::chrono::milliseconds(30000));
-    EXPECT_EQ(product->feedbackService().imagesTimeout, std::chrono::milliseconds(90000));
+    EXPECT_EQ(product->feedback().feedbackService().resourceTimeout,
+              std::chrono::milliseconds(30000));
+    EXPECT_EQ(product->feedback().feedbackService().imagesTimeout,
+              std::chrono::milliseconds(90000));
 }
 
 } // namespace

@@ -380,9 +380,9 @@ TEST(HistoryViewModelTest, TheStateFollowsTheModelAndTheCommandsReachIt) {
     EXPECT_EQ(models.list.index(0).data(Qt::DisplayRole), QStringLiteral("Geslaagd"));
 
     models.history.openBadges();
-    EXPECT_TRUE(models.model->showsBadges());
-    EXPECT_FALSE(models.model->badgeAnnouncement());
-    EXPECT_FALSE(models.model->selectedBadge());
+    EXPECT_TRUE(models.model->badges().showsBadges());
+    EXPECT_FALSE(models.model->badges().badgeAnnouncement());
+    EXPECT_FALSE(models.model->badges().selectedBadge());
 }
 
 TEST(HistoryViewModelTest, ClearingRunsOnItsOwnAndTheFlagsTellItsProgress) {

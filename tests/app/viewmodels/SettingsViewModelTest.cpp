@@ -302,7 +302,7 @@ TEST_F(SettingsViewModelTest, RefusedChoicesLeaveTheModelAsItWas) {
     viewModel.chooseLanguage(AppLanguage::italian);
     viewModel.setAutomaticUpdateCheck(false);
     EXPECT_EQ(model->appLanguage(), AppLanguage::italian);
-    EXPECT_FALSE(model->automaticUpdateCheck());
+    EXPECT_FALSE(model->updates().automaticUpdateCheck());
     EXPECT_EQ(viewModel.state().language, AppLanguage::italian);
 
     // Without a tray the background switch is not the user's to turn.

@@ -122,14 +122,14 @@ TEST(ShellViewModelTest, TheUpdateCapsuleAnnouncesOnlyANewerVersion) {
     auto model = fakes.makeModel();
     ShellViewModel shell(*model);
     shell.announceAvailableUpdate();
-    EXPECT_FALSE(model->updateNotice());
+    EXPECT_FALSE(model->updates().updateNotice());
     AppModelTestAccess(*model).setAvailableUpdate(QStringLiteral("999.0"));
     QCoreApplication::processEvents();
     EXPECT_EQ(shell.state().newerAvailableUpdate, QStringLiteral("999.0"));
     shell.announceAvailableUpdate();
-    EXPECT_EQ(model->updateNotice(), UpdateNotice::available(QStringLiteral("999.0")));
-    model->dismissUpdateNotice();
-    EXPECT_FALSE(model->updateNotice());
+    EXPECT_EQ(model->updates().updateNotice(), UpdateNotice::available(QStringLiteral("999.0")));
+    model->updates().dismissUpdateNotice();
+    EXPECT_FALSE(model->updates().updateNotice());
 }
 
 } // namespace

@@ -117,19 +117,26 @@ void saveWithArchivePassword(WatchedModel& w) {
     w.settle();
 }
 
+// A signal of the model or of one of the feature models it owns.
+struct WatchedSignal {
+    QMetaMethod method;
+    std::function<QObject&(AppModel&)> source;
+};
+
+template <class Source, class... Arguments>
+WatchedSignal watchedSignal(void (Source::*signal)(Arguments...)) {
+    return {QMetaMethod::fromSignal(signal),
+            [](AppModel& model) -> QObject& { return testing::signalSource<Source>(model); }};
+}
+
 // One command of the model, the state it starts from, and a signal it must send, which shows
 // that the row is a change and not a refusal.
 struct ModelCommand {
     const char* name;
-    QMetaMethod sends;
+    WatchedSignal sends;
     std::function<void(WatchedModel&)> arrange;
     std::function<void(WatchedModel&)> run;
 };
-
-template <class Signal>
-QMetaMethod watchedSignal(Signal signal) {
-    return QMetaMethod::fromSignal(signal);
-}
 
 const std::vector<ModelCommand>& modelCommands() {
     static const std::vector<ModelCommand> commands{
@@ -170,16 +177,16 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) {
              w.model.showStartFileMessage(WordedText::verbatim(QStringLiteral("Mis de côté.")));
          }},
-        {"announceAvailableUpdate", watchedSignal(&AppModel::updateNoticeChanged),
+        {"announceAvailableUpdate", watchedSignal(&UpdatesModel::updateNoticeChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setAvailableUpdate(QStringLiteral("9.0"));
          },
-         [](WatchedModel& w) { w.model.announceAvailableUpdate(); }},
-        {"dismissUpdateNotice", watchedSignal(&AppModel::updateNoticeChanged),
+         [](WatchedModel& w) { w.model.updates().announceAvailableUpdate(); }},
+        {"dismissUpdateNotice", watchedSignal(&UpdatesModel::updateNoticeChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setUpdateNotice(UpdateNotice::failed());
          },
-         [](WatchedModel& w) { w.model.dismissUpdateNotice(); }},
+         [](WatchedModel& w) { w.model.updates().dismissUpdateNotice(); }},
         {"reportShortcutFailure",
          watchedSignal(&AppModel::shortcutErrorChanged),
          {},
@@ -204,36 +211,36 @@ const std::vector<ModelCommand>& modelCommands() {
 
         // Badges.
         {"openBadge",
-         watchedSignal(&AppModel::showsBadgesChanged),
+         watchedSignal(&BadgesModel::showsBadgesChanged),
          {},
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); }},
-        {"selectBadge", watchedSignal(&AppModel::selectedBadgeChanged),
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); },
-         [](WatchedModel& w) { w.model.selectBadge(Badge::firstDeployment); }},
-        {"closeBadges", watchedSignal(&AppModel::showsBadgesChanged),
-         [](WatchedModel& w) { w.model.openBadge(std::nullopt); },
-         [](WatchedModel& w) { w.model.closeBadges(); }},
-        {"dismissBadgeAnnouncement", watchedSignal(&AppModel::badgeAnnouncementChanged),
+         [](WatchedModel& w) { w.model.badges().openBadge(std::nullopt); }},
+        {"selectBadge", watchedSignal(&BadgesModel::selectedBadgeChanged),
+         [](WatchedModel& w) { w.model.badges().openBadge(std::nullopt); },
+         [](WatchedModel& w) { w.model.badges().selectBadge(Badge::firstDeployment); }},
+        {"closeBadges", watchedSignal(&BadgesModel::showsBadgesChanged),
+         [](WatchedModel& w) { w.model.badges().openBadge(std::nullopt); },
+         [](WatchedModel& w) { w.model.badges().closeBadges(); }},
+        {"dismissBadgeAnnouncement", watchedSignal(&BadgesModel::badgeAnnouncementChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setBadgeAnnouncement(Badge::firstProtection);
          },
-         [](WatchedModel& w) { w.model.dismissBadgeAnnouncement(); }},
-        {"recordSafetyNet", watchedSignal(&AppModel::badgeProgressChanged),
+         [](WatchedModel& w) { w.model.badges().dismissBadgeAnnouncement(); }},
+        {"recordSafetyNet", watchedSignal(&BadgesModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
-         [](WatchedModel& w) { w.model.recordSafetyNet(); }},
+         [](WatchedModel& w) { w.model.badges().recordSafetyNet(); }},
 
-        {"recordPlanReviewed", watchedSignal(&AppModel::badgeProgressChanged),
+        {"recordPlanReviewed", watchedSignal(&BadgesModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
-         [](WatchedModel& w) { w.model.recordPlanReviewed(); }},
-        {"recordQuickLaunch", watchedSignal(&AppModel::badgeProgressChanged),
+         [](WatchedModel& w) { w.model.badges().recordPlanReviewed(); }},
+        {"recordQuickLaunch", watchedSignal(&BadgesModel::badgeProgressChanged),
          [](WatchedModel& w) { w.model.loadBadges(); },
-         [](WatchedModel& w) { w.model.recordQuickLaunch(); }},
-        {"markShownBadgesSeen", watchedSignal(&AppModel::unseenBadgesChanged),
+         [](WatchedModel& w) { w.model.badges().recordQuickLaunch(); }},
+        {"markShownBadgesSeen", watchedSignal(&BadgesModel::unseenBadgesChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setUnseenBadges({Badge::firstDeployment, Badge::month1});
              AppModelTestAccess(w.model).setBadgesShownInSheet({Badge::firstDeployment});
          },
-         [](WatchedModel& w) { w.model.markShownBadgesSeen(); }},
+         [](WatchedModel& w) { w.model.badges().markShownBadgesSeen(); }},
 
         // The settings.
         {"setCombinedTransfer",
@@ -303,10 +310,10 @@ const std::vector<ModelCommand>& modelCommands() {
              w.model.chooseShortcut(shortcut);
          }},
         {"chooseAutomaticUpdateCheck",
-         watchedSignal(&AppModel::automaticUpdateCheckChanged),
+         watchedSignal(&UpdatesModel::automaticUpdateCheckChanged),
          {},
          [](WatchedModel& w) {
-             w.model.chooseAutomaticUpdateCheck(!w.model.automaticUpdateCheck());
+             w.model.chooseAutomaticUpdateCheck(!w.model.updates().automaticUpdateCheck());
          }},
         {"chooseAutomaticUploadOfEdits",
          watchedSignal(&AppModel::fileOpeningPreferencesChanged),
@@ -323,42 +330,45 @@ const std::vector<ModelCommand>& modelCommands() {
                  AppModel::ManualTransferField::preserveRelativePaths,
                  !w.model.manualTransferSettings().preserveRelativePaths);
          }},
-        {"checkForUpdates", watchedSignal(&AppModel::lastUpdateCheckChanged),
+        {"checkForUpdates", watchedSignal(&UpdatesModel::lastUpdateCheckChanged),
          [](WatchedModel& w) { w.analysis.fakes.published = QStringLiteral("9.0"); },
-         [](WatchedModel& w) { w.model.checkForUpdates(true); }},
+         [](WatchedModel& w) { w.model.updates().checkForUpdates(true); }},
 
         // Feedback.
         {"presentFeedback",
-         watchedSignal(&AppModel::showsFeedbackChanged),
+         watchedSignal(&FeedbackModel::showsFeedbackChanged),
          {},
-         [](WatchedModel& w) { w.model.presentFeedback(); }},
-        {"dismissFeedback", watchedSignal(&AppModel::showsFeedbackChanged),
-         [](WatchedModel& w) { w.model.presentFeedback(); },
-         [](WatchedModel& w) { w.model.dismissFeedback(); }},
+         [](WatchedModel& w) { w.model.feedback().presentFeedback(); }},
+        {"dismissFeedback", watchedSignal(&FeedbackModel::showsFeedbackChanged),
+         [](WatchedModel& w) { w.model.feedback().presentFeedback(); },
+         [](WatchedModel& w) { w.model.feedback().dismissFeedback(); }},
         {"setFeedbackKind",
-         watchedSignal(&AppModel::feedbackDraftChanged),
+         watchedSignal(&FeedbackModel::feedbackDraftChanged),
          {},
-         [](WatchedModel& w) { w.model.setFeedbackKind(FeedbackKind::idea); }},
+         [](WatchedModel& w) { w.model.feedback().setFeedbackKind(FeedbackKind::idea); }},
         {"setFeedbackMessage",
-         watchedSignal(&AppModel::feedbackDraftChanged),
+         watchedSignal(&FeedbackModel::feedbackDraftChanged),
          {},
-         [](WatchedModel& w) { w.model.setFeedbackMessage(QStringLiteral("Bonjour")); }},
+         [](WatchedModel& w) { w.model.feedback().setFeedbackMessage(QStringLiteral("Bonjour")); }},
         {"setFeedbackEmail",
-         watchedSignal(&AppModel::feedbackDraftChanged),
+         watchedSignal(&FeedbackModel::feedbackDraftChanged),
          {},
-         [](WatchedModel& w) { w.model.setFeedbackEmail(QStringLiteral("ada@example.org")); }},
-        {"setFeedbackIncludesLastError", watchedSignal(&AppModel::feedbackDraftChanged),
+         [](WatchedModel& w) {
+             w.model.feedback().setFeedbackEmail(QStringLiteral("ada@example.org"));
+         }},
+        {"setFeedbackIncludesLastError", watchedSignal(&FeedbackModel::feedbackDraftChanged),
          [](WatchedModel& w) { w.model.rememberShownError(QStringLiteral("Refusé.")); },
          [](WatchedModel& w) {
-             w.model.setFeedbackIncludesLastError(!w.model.feedbackDraft().includesLastError);
+             w.model.feedback().setFeedbackIncludesLastError(
+                 !w.model.feedback().feedbackDraft().includesLastError);
          }},
         {"rememberShownError",
-         watchedSignal(&AppModel::lastShownErrorMessageChanged),
+         watchedSignal(&FeedbackModel::lastShownErrorMessageChanged),
          {},
          [](WatchedModel& w) { w.model.rememberShownError(QStringLiteral("Refusé.")); }},
-        {"resetFeedbackDraft", watchedSignal(&AppModel::feedbackDraftChanged),
-         [](WatchedModel& w) { w.model.setFeedbackMessage(QStringLiteral("Bonjour")); },
-         [](WatchedModel& w) { w.model.resetFeedbackDraft(); }},
+        {"resetFeedbackDraft", watchedSignal(&FeedbackModel::feedbackDraftChanged),
+         [](WatchedModel& w) { w.model.feedback().setFeedbackMessage(QStringLiteral("Bonjour")); },
+         [](WatchedModel& w) { w.model.feedback().resetFeedbackDraft(); }},
 
         // The profile list and the edited profile.
         {"createProfile",
@@ -864,11 +874,7 @@ TEST(ViewModelWatchTest, EveryViewModelWatchesWhatEachModelCommandChanges) {
             command.arrange(watched);
             watched.settle();
         }
-        // The signal is the application model's or one of the feature models' it owns.
-        const QObject* sender = &watched.model;
-        if (command.sends.enclosingMetaObject() == &RulesFeatureModel::staticMetaObject)
-            sender = &watched.model.rules();
-        QSignalSpy spy(sender, command.sends);
+        QSignalSpy spy(&command.sends.source(watched.model), command.sends.method);
         command.run(watched);
         watched.settle();
         EXPECT_GT(spy.count(), 0) << command.name << " changed nothing it was expected to";

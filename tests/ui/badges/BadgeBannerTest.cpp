@@ -19,7 +19,7 @@ protected:
     void announce(Badge badge) {
         earn({Badge::firstDeployment, badge}, {badge});
         AppModelTestAccess(*model).setBadgeAnnouncement(badge);
-        model->closeBadges();
+        model->badges().closeBadges();
         settle();
     }
 
@@ -30,15 +30,15 @@ protected:
         EXPECT_EQ(banner()->headline()->text(), QStringLiteral("Nouveau badge · Multi-sites"));
         banner()->showBadgesButton()->click();
         settle();
-        EXPECT_TRUE(model->showsBadges());
-        EXPECT_EQ(model->selectedBadge(), std::nullopt) << "the grid";
+        EXPECT_TRUE(model->badges().showsBadges());
+        EXPECT_EQ(model->badges().selectedBadge(), std::nullopt) << "the grid";
         EXPECT_FALSE(banner()->isVisible());
 
         announce(Badge::multiSites);
         banner()->shareButton()->click();
         settle();
-        EXPECT_TRUE(model->showsBadges());
-        EXPECT_EQ(model->selectedBadge(), Badge::multiSites) << "the badge's card";
+        EXPECT_TRUE(model->badges().showsBadges());
+        EXPECT_EQ(model->badges().selectedBadge(), Badge::multiSites) << "the badge's card";
         EXPECT_FALSE(banner()->isVisible());
 
         announce(Badge::multiSites);
@@ -47,16 +47,16 @@ protected:
         EXPECT_TRUE(banner()->closeButton()->text().isEmpty()) << "the cross alone";
         banner()->closeButton()->click();
         settle();
-        EXPECT_FALSE(model->showsBadges());
-        EXPECT_EQ(model->badgeAnnouncement(), std::nullopt);
+        EXPECT_FALSE(model->badges().showsBadges());
+        EXPECT_EQ(model->badges().badgeAnnouncement(), std::nullopt);
         EXPECT_FALSE(banner()->isVisible());
-        EXPECT_TRUE(model->unseenBadges().contains(Badge::multiSites))
+        EXPECT_TRUE(model->badges().unseenBadges().contains(Badge::multiSites))
             << "the sheet, not the banner, sees badges";
     }
 };
 
 TEST_F(BadgeBannerTest, OnItsOwnEachButtonEndsTheAnnouncement) {
-    auto* viewModel = new BadgeBannerViewModel(*model, &host);
+    auto* viewModel = new BadgeBannerViewModel(model->badges(), &host);
     auto* layout = new QVBoxLayout(&host);
     auto* banner = new BadgeUnlockedBanner(*viewModel, &host);
     layout->addWidget(banner);
@@ -107,7 +107,7 @@ TEST_F(BadgeBannerTest, TheDeploymentScreenKeepsItsPlaceBelowTheHeader) {
 
 TEST_F(BadgeBannerTest, MadeWhileABadgeIsAnnouncedItShowsOncePlaced) {
     announce(Badge::multiSites);
-    auto* viewModel = new BadgeBannerViewModel(*model, &host);
+    auto* viewModel = new BadgeBannerViewModel(model->badges(), &host);
     auto* banner = new BadgeUnlockedBanner(*viewModel);
     settle();
     EXPECT_FALSE(banner->isVisible()) << "no window of its own";

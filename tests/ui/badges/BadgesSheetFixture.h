@@ -48,7 +48,7 @@ protected:
     }
 
     void earn(std::initializer_list<Badge> badges, std::initializer_list<Badge> unseen = {}) {
-        BadgeProgress progress = model->badgeProgress();
+        BadgeProgress progress = model->badges().badgeProgress();
         for (const Badge badge : badges)
             progress.unlocked.insert(rawValue(badge), badgeDay);
         AppModelTestAccess(*model).setBadgeProgress(std::move(progress));
@@ -57,8 +57,8 @@ protected:
 
     // Opens the sheet as the shell does: the model shows the badges, the sheet over the window.
     void open(std::optional<Badge> card = std::nullopt) {
-        model->openBadge(card);
-        sheet = openSheetOver<BadgesSheet>(host, *model, viewModel);
+        model->badges().openBadge(card);
+        sheet = openSheetOver<BadgesSheet>(host, model->badges(), viewModel);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         settle();
     }

@@ -75,8 +75,8 @@ TEST_F(BadgesSheetTest, NewBadgesAreBroughtToTheMiddleAndFlashAfterAPause) {
     ASSERT_FALSE(inView(Badge::safetyNet));
     sheet->closeButton()->click();
     settle();
-    EXPECT_FALSE(model->showsBadges());
-    EXPECT_EQ(model->unseenBadges(), QSet<Badge>{Badge::safetyNet});
+    EXPECT_FALSE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().unseenBadges(), QSet<Badge>{Badge::safetyNet});
     EXPECT_EQ(fakes.settings->stringArray(QStringLiteral("badgeUnseen")),
               QStringList{QStringLiteral("filet-de-securite")});
 }
@@ -130,28 +130,29 @@ TEST_F(BadgesSheetTest, TheArrowsStepBetweenEarnedBadgesAndStopAtTheEnds) {
     EXPECT_FALSE(detail->previousButton()->isEnabled());
     QTest::keyClick(detail->saveButton(), Qt::Key_Left);
     settle();
-    EXPECT_EQ(model->selectedBadge(), Badge::keysToTheCastle) << "nothing before the first";
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::keysToTheCastle)
+        << "nothing before the first";
     QTest::keyClick(detail->saveButton(), Qt::Key_Right);
     settle();
-    EXPECT_EQ(model->selectedBadge(), Badge::deployments10);
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::deployments10);
     QTest::keyClick(detail->saveButton(), Qt::Key_Right);
     settle();
-    EXPECT_EQ(model->selectedBadge(), Badge::safetyNet);
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::safetyNet);
     EXPECT_FALSE(detail->nextButton()->isEnabled());
     QTest::keyClick(detail->saveButton(), Qt::Key_Right);
     settle();
-    EXPECT_EQ(model->selectedBadge(), Badge::safetyNet) << "no wrap past the last";
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::safetyNet) << "no wrap past the last";
     EXPECT_EQ(detail->previousButton()->accessibleName(), QStringLiteral("Badge précédent"));
     EXPECT_EQ(detail->nextButton()->toolTip(), QStringLiteral("Badge suivant"));
     detail->previousButton()->click();
     settle();
-    EXPECT_EQ(model->selectedBadge(), Badge::deployments10);
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::deployments10);
 
     // Escape closes the whole sheet, from the card too.
     QTest::keyClick(detail->saveButton(), Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(model->showsBadges());
-    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+    EXPECT_FALSE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().selectedBadge(), std::nullopt);
 }
 
 TEST_F(BadgesSheetTest, AFailedSaveSaysSoUntilTheCardChanges) {
@@ -168,7 +169,7 @@ TEST_F(BadgesSheetTest, AFailedSaveSaysSoUntilTheCardChanges) {
     testing::pictureStandardVariants(*sheet, QStringLiteral("card-failed-save"));
     detail->previousButton()->click();
     settle();
-    EXPECT_EQ(model->selectedBadge(), Badge::firstDeployment);
+    EXPECT_EQ(model->badges().selectedBadge(), Badge::firstDeployment);
     EXPECT_FALSE(detail->message()->isVisible());
 
     // A cancelled dialog says nothing.

@@ -356,7 +356,7 @@ TEST_F(HistoryPageTest, TabGoesThroughHeaderRowsAndPagingAndSpaceOrReturnToggles
     EXPECT_FALSE(page->badgesIcon()->showsDot());
 
     click(page->badgesButton());
-    EXPECT_TRUE(model->showsBadges());
+    EXPECT_TRUE(model->badges().showsBadges());
 }
 
 TEST_F(HistoryPageTest, TheRowAndItsDetailsWordTheRecord) {

@@ -40,7 +40,8 @@ TEST(SettingsLiveTest, CheckNowAsksTheMakersSiteAndSaysWhatItOffers) {
     EXPECT_FALSE(page->checkNowButton()->isEnabled());
     EXPECT_TRUE(page->updateSwitch()->isEnabled());
     // A bound only: the check ends when the site has answered.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.model->isCheckingForUpdates(); }, 20'000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !screen.model->updates().isCheckingForUpdates(); }, 20'000));
     testing::SettingsScreen::settle();
     EXPECT_EQ(page->updateStatus()->text(),
               QStringLiteral("Dernière vérification : maintenant · Version 1.3.0 disponible"));

@@ -339,13 +339,13 @@ TEST_F(RootViewTest, TheUpdateAlertNamesBothVersionsAndEscapeOnlyClearsIt) {
     ASSERT_NE(prompts.updateAlert(), nullptr);
     EXPECT_EQ(prompts.updateAlert()->buttons().size(), 2);
     QTest::keyClick(prompts.updateAlert(), Qt::Key_Escape);
-    EXPECT_EQ(model->updateNotice(), std::nullopt);
+    EXPECT_EQ(model->updates().updateNotice(), std::nullopt);
     AppModelTestAccess(*model).setUpdateNotice(UpdateNotice::failed());
     ASSERT_NE(prompts.updateAlert(), nullptr);
     EXPECT_EQ(prompts.updateAlert()->text(),
               QStringLiteral("La recherche de mises à jour a échoué"));
     press(prompts.updateAlert(), QStringLiteral("OK"));
-    EXPECT_EQ(model->updateNotice(), std::nullopt);
+    EXPECT_EQ(model->updates().updateNotice(), std::nullopt);
 
     // A build without a site blames neither the connection nor the user.
     for (const auto& [language, message] :
@@ -376,12 +376,12 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
     ASSERT_TRUE(close(QStringLiteral("transferConfirmation")));
     EXPECT_FALSE(model->showTransferConfirmation());
 
-    model->selectBadge(Badge::firstDeployment);
+    model->badges().selectBadge(Badge::firstDeployment);
     AppModelTestAccess(*model).setShowsBadges(true);
     EXPECT_NE(qobject_cast<BadgesSheet*>(prompts.sheet(QStringLiteral("badges"))), nullptr);
     ASSERT_TRUE(close(QStringLiteral("badges")));
-    EXPECT_FALSE(model->showsBadges());
-    EXPECT_EQ(model->selectedBadge(), std::nullopt);
+    EXPECT_FALSE(model->badges().showsBadges());
+    EXPECT_EQ(model->badges().selectedBadge(), std::nullopt);
 
     AppModelTestAccess(*model).setVanishedLibraryPrompt(
         VanishedLibraryPrompt{QUuid::createUuid(), QStringLiteral("/x")});
@@ -393,11 +393,11 @@ TEST_F(RootViewTest, ClosingASheetWritesItsFlagBack) {
     AppModelTestAccess(*model).setIsSendingFeedback(true);
     EXPECT_NE(qobject_cast<FeedbackSheet*>(prompts.sheet(QStringLiteral("feedback"))), nullptr);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
-    EXPECT_TRUE(model->showsFeedback());
+    EXPECT_TRUE(model->feedback().showsFeedback());
     QCoreApplication::processEvents();
     AppModelTestAccess(*model).setIsSendingFeedback(false);
     ASSERT_TRUE(close(QStringLiteral("feedback")));
-    EXPECT_FALSE(model->showsFeedback());
+    EXPECT_FALSE(model->feedback().showsFeedback());
 }
 
 } // namespace

@@ -317,7 +317,7 @@ TEST_F(ShellWindowsTest, OnlyPagesOfTheMakersSiteAreHandedToTheBrowser) {
     build();
     for (const char* address : {"http://vistrel.example/", "https://other.example/",
                                 "https://vistrel.example:8443/", "file:///etc/passwd"})
-        model->openMakerPage(QUrl(QString::fromLatin1(address)));
+        model->updates().openMakerPage(QUrl(QString::fromLatin1(address)));
     EXPECT_TRUE(opened.empty());
 }
 

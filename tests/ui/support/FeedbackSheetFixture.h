@@ -65,8 +65,8 @@ protected:
     }
 
     void open() {
-        model->presentFeedback();
-        sheet = openSheetOver<FeedbackSheet>(host, *model, viewModel);
+        model->feedback().presentFeedback();
+        sheet = openSheetOver<FeedbackSheet>(host, model->feedback(), viewModel);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         settle();
     }
@@ -101,7 +101,7 @@ protected:
     bool prepared() const {
         return QTest::qWaitFor(
             [this] {
-                return model->feedbackImagesInPreparation() == 0 &&
+                return model->feedback().feedbackImagesInPreparation() == 0 &&
                        viewModel->state().imagesInPreparation == 0;
             },
             20000);

@@ -30,7 +30,7 @@ TEST_F(FeedbackSheetScreensTest, TheFormItsCapturesAndItsMessages) {
     paste(QStringLiteral("Le transfert vers le serveur s’arrête à 40 %."));
     for (const QColor colour :
          {QColor(Qt::darkCyan), QColor(Qt::darkMagenta), QColor(Qt::darkYellow)})
-        testing::waitFor(model->addFeedbackImages(
+        testing::waitFor(model->feedback().addFeedbackImages(
             {FeedbackImageDataSource{pngBytes(colour, QSize(1440, 900))}}));
     ASSERT_TRUE(prepared());
     sheet->preview()->setTimeZone(QTimeZone("Europe/Paris"));
@@ -51,7 +51,7 @@ TEST_F(FeedbackSheetScreensTest, TheFormItsCapturesAndItsMessages) {
     paste(QStringLiteral("Le transfert échoue."));
     sheet->emailField()->clear();
     Q_EMIT sheet->emailField()->textEdited(QString());
-    testing::waitFor(model->addFeedbackImages({FeedbackImageUnreadable{}}));
+    testing::waitFor(model->feedback().addFeedbackImages({FeedbackImageUnreadable{}}));
     picture("image-message");
 
     AppModelTestAccess(*model).setIsSendingFeedback(true);

@@ -82,9 +82,11 @@ protected:
     void sendAndWait() {
         ASSERT_TRUE(sheet->sendButton()->isEnabled());
         sheet->sendButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return model->isSendingFeedback(); }, 5000) ||
-                    model->feedbackResult());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !model->isSendingFeedback(); }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return model->feedback().isSendingFeedback(); }, 5000) ||
+            model->feedback().feedbackResult());
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !model->feedback().isSendingFeedback(); }, 20000));
         settle();
     }
 };
@@ -136,17 +138,17 @@ TEST_F(FeedbackSheetTest, TheSendButtonNeedsAValidDraftAndNothingUnderWay) {
     editor->setFocus();
     QTest::keyClicks(editor, QStringLiteral("Bonjour"));
     settle();
-    EXPECT_EQ(model->feedbackDraft().message, QStringLiteral("Bonjour"));
+    EXPECT_EQ(model->feedback().feedbackDraft().message, QStringLiteral("Bonjour"));
     EXPECT_EQ(editor->textCursor().position(), 7);
     // Return is a new line, not a sending; Tab leaves the message.
     QTest::keyClick(editor, Qt::Key_Return);
     settle();
-    EXPECT_EQ(model->feedbackDraft().message, QStringLiteral("Bonjour\n"));
-    EXPECT_FALSE(model->isSendingFeedback());
+    EXPECT_EQ(model->feedback().feedbackDraft().message, QStringLiteral("Bonjour\n"));
+    EXPECT_FALSE(model->feedback().isSendingFeedback());
     EXPECT_EQ(site.connectionCount(), 0);
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_FALSE(editor->hasFocus());
-    EXPECT_FALSE(model->feedbackDraft().message.contains(u'\t'));
+    EXPECT_FALSE(model->feedback().feedbackDraft().message.contains(u'\t'));
 
     AppModelTestAccess(*model).setFeedbackImagesInPreparation(1);
     settle();
@@ -176,8 +178,8 @@ TEST_F(FeedbackSheetTest, AnAcceptedReportEndsInTheThankYouWithItsReference) {
     // Return is the thank-you's "Fermer".
     QTest::keyClick(sheet, Qt::Key_Return);
     settle();
-    EXPECT_FALSE(model->showsFeedback());
-    EXPECT_EQ(model->feedbackDraft().message, QString()) << "a new draft";
+    EXPECT_FALSE(model->feedback().showsFeedback());
+    EXPECT_EQ(model->feedback().feedbackDraft().message, QString()) << "a new draft";
 }
 
 TEST_F(FeedbackSheetTest, WhileTheSiteHoldsItsAnswerTheSheetCannotBeClosed) {
@@ -198,8 +200,8 @@ TEST_F(FeedbackSheetTest, WhileTheSiteHoldsItsAnswerTheSheetCannotBeClosed) {
     sheet->close();
     settle();
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_TRUE(model->showsFeedback());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->isSendingFeedback(); }, 20000));
+    EXPECT_TRUE(model->feedback().showsFeedback());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->feedback().isSendingFeedback(); }, 20000));
     settle();
     // The site holds the report once it said so: an acceptance without its reference.
     EXPECT_EQ(site.faults(), QStringList{QStringLiteral("stalled")});
@@ -210,9 +212,10 @@ TEST_F(FeedbackSheetTest, WhileTheSiteHoldsItsAnswerTheSheetCannotBeClosed) {
 TEST_F(FeedbackSheetTest, EachFailureSaysSoAndKeepsTheDraftForAnotherTry) {
     open();
     // A capture in the draft, so the site's refusal of captures can be shown and mended.
-    testing::waitFor(model->addFeedbackImages({FeedbackImageDataSource{pngBytes(Qt::darkCyan)}}));
+    testing::waitFor(
+        model->feedback().addFeedbackImages({FeedbackImageDataSource{pngBytes(Qt::darkCyan)}}));
     ASSERT_TRUE(prepared());
-    ASSERT_EQ(model->feedbackDraft().images.size(), 1u);
+    ASSERT_EQ(model->feedback().feedbackDraft().images.size(), 1u);
     const QString unavailable = QStringLiteral(
         "L’avis n’a pas pu être envoyé. Votre message est conservé : vérifiez votre connexion ou "
         "réessayez plus tard.");
@@ -293,7 +296,8 @@ TEST_F(FeedbackSheetTest, ATextTooLargeToSendIsRefusedWithoutAConnection) {
     paste(QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(4000));
     EXPECT_TRUE(sheet->sendButton()->isEnabled());
     sheet->sendButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->feedbackResult().has_value(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return model->feedback().feedbackResult().has_value(); }, 20000));
     settle();
     EXPECT_EQ(resultText(), QStringLiteral("Le message est trop long."));
     EXPECT_EQ(site.connectionCount(), 0);
@@ -305,7 +309,7 @@ TEST_F(FeedbackSheetTest, ATextTooLargeToSendIsRefusedWithoutAConnection) {
     EXPECT_EQ(sheet->counter()->palette().color(QPalette::WindowText),
               designColor(DesignColor::failureText, sheet->palette()));
     EXPECT_FALSE(sheet->sendButton()->isEnabled());
-    EXPECT_EQ(model->feedbackDraft().message.size(), pasted.size());
+    EXPECT_EQ(model->feedback().feedbackDraft().message.size(), pasted.size());
     EXPECT_EQ(sheet->messageEditor()->toPlainText(), pasted);
 }
 
@@ -332,7 +336,7 @@ TEST_F(FeedbackSheetTest, ALongPasteGoesInPiecesAndEndsAsOnePasteWouldEnd) {
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         ASSERT_TRUE(editor->isPasting()) << "the first piece only, in the turn of the keys";
-        EXPECT_EQ(model->feedbackDraft().message, before) << "counted once whole";
+        EXPECT_EQ(model->feedback().feedbackDraft().message, before) << "counted once whole";
         QString expected = before + pasted;
         if (c.typed) {
             // The rest goes in first, then the key, where it would have landed.
@@ -350,7 +354,7 @@ TEST_F(FeedbackSheetTest, ALongPasteGoesInPiecesAndEndsAsOnePasteWouldEnd) {
         EXPECT_EQ(editor->toPlainText(), expected);
         EXPECT_EQ(editor->textCursor().position(), expected.size());
         EXPECT_FALSE(editor->textCursor().hasSelection());
-        EXPECT_EQ(model->feedbackDraft().message, expected);
+        EXPECT_EQ(model->feedback().feedbackDraft().message, expected);
         EXPECT_EQ(sheet->counter()->palette().color(QPalette::WindowText), red);
         EXPECT_FALSE(sheet->sendButton()->isEnabled());
         // The paste is one step of undo.
@@ -359,7 +363,7 @@ TEST_F(FeedbackSheetTest, ALongPasteGoesInPiecesAndEndsAsOnePasteWouldEnd) {
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
         settle();
         EXPECT_EQ(editor->toPlainText(), before);
-        EXPECT_EQ(model->feedbackDraft().message, before);
+        EXPECT_EQ(model->feedback().feedbackDraft().message, before);
     }
 
     // A paste of one piece goes in at once, over the selection.
@@ -368,7 +372,7 @@ TEST_F(FeedbackSheetTest, ALongPasteGoesInPiecesAndEndsAsOnePasteWouldEnd) {
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_FALSE(editor->isPasting());
     settle();
-    EXPECT_EQ(model->feedbackDraft().message, QStringLiteral("Court.\nDeux lignes."));
+    EXPECT_EQ(model->feedback().feedbackDraft().message, QStringLiteral("Court.\nDeux lignes."));
 }
 
 TEST_F(FeedbackSheetTest, PicturesThatCannotBeTakenAreRefusedWithTheirReason) {
@@ -440,7 +444,7 @@ TEST_F(FeedbackSheetTest, TheLastErrorIsOfferedAndShownAsItIsSent) {
     sheet->preview()->setExpanded(true);
     sheet->attachLastError()->click();
     settle();
-    EXPECT_TRUE(model->feedbackDraft().includesLastError);
+    EXPECT_TRUE(model->feedback().feedbackDraft().includesLastError);
     bool found = false;
     for (const auto& [label, value] : sheet->preview()->rows())
         if (label == QStringLiteral("Dernier message d’erreur")) {

@@ -1,7 +1,14 @@
-#include "app/AppModel.h"
+#include "app/FeedbackModel.h"
+
 #include "app/AppVersion.h"
+#include "app/OpenFilePicker.h"
+#include "app/PublishedSetter.h"
+#include "app/SettingsStore.h"
+#include "core/Clock.h"
 #include "core/LocalizedText.h"
+#include "core/TaskHandle.h"
 #include "core/Unicode.h"
+#include "core/WorkerPool.h"
 #include "support/feedback/MachineInformation.h"
 
 #include <QMimeData>
@@ -15,7 +22,7 @@ const QString feedbackEmailKey = QStringLiteral("feedbackEmail");
 
 // Adds the files the user picks to the draft the dialog was opened for; the answer is dropped
 // when that draft was sent or replaced meanwhile.
-QCoro::Task<void> addChosenFeedbackImages(QPointer<AppModel> model,
+QCoro::Task<void> addChosenFeedbackImages(QPointer<FeedbackModel> model,
                                           std::shared_ptr<OpenFilePicker> picker,
                                           OpenFilePicker::Request request, QUuid draftId) {
     auto choosing = picker->chooseOpenFiles(std::move(request));
@@ -31,8 +38,38 @@ QCoro::Task<void> addChosenFeedbackImages(QPointer<AppModel> model,
 
 } // namespace
 
-void AppModel::rememberShownError(const std::optional<QString>& text) {
-    if (m_isRewordingMessages || !text || unicode::trimmedWhitespaceAndNewlines(*text).isEmpty())
+FeedbackModel::FeedbackModel(const AppServices& services, AppLanguage language, QObject* parent)
+    : QObject(parent)
+    , m_preferences(services.preferences)
+    , m_clock(services.clock)
+    , m_workers(services.workers)
+    , m_openFilePicker(services.openFilePicker)
+    , m_clipboardContent(services.clipboardContent)
+    , m_feedbackService(services.makerSite, services.feedbackTimeouts)
+    , m_language(language) {}
+
+FeedbackModel::~FeedbackModel() = default;
+
+#define VISTREL_FEEDBACK_SETTER(name, Name, ...)                                                   \
+    VISTREL_PUBLISHED_SETTER_OF(FeedbackModel, name, Name, __VA_ARGS__)
+
+VISTREL_FEEDBACK_SETTER(lastShownErrorMessage, LastShownErrorMessage, std::optional<QString>)
+VISTREL_FEEDBACK_SETTER(showsFeedback, ShowsFeedback, bool)
+VISTREL_FEEDBACK_SETTER(isSendingFeedback, IsSendingFeedback, bool)
+VISTREL_FEEDBACK_SETTER(feedbackImagesInPreparation, FeedbackImagesInPreparation, int)
+VISTREL_FEEDBACK_SETTER(feedbackImageMessage, FeedbackImageMessage, std::optional<QString>)
+VISTREL_FEEDBACK_SETTER(feedbackDraft, FeedbackDraft, FeedbackDraft)
+VISTREL_FEEDBACK_SETTER(feedbackResult, FeedbackResult, std::optional<FeedbackSendResult>)
+VISTREL_FEEDBACK_SETTER(language, Language, AppLanguage)
+
+#undef VISTREL_FEEDBACK_SETTER
+
+void FeedbackModel::rewordLastShownError(std::optional<QString> text) {
+    setLastShownErrorMessage(std::move(text));
+}
+
+void FeedbackModel::rememberShownError(const std::optional<QString>& text) {
+    if (!text || unicode::trimmedWhitespaceAndNewlines(*text).isEmpty())
         return;
     // The draft and the last error stay as they are while a report is in flight; the text
     // is taken up when the sending ends.
@@ -51,14 +88,14 @@ void AppModel::rememberShownError(const std::optional<QString>& text) {
     }
 }
 
-void AppModel::presentFeedback() {
+void FeedbackModel::presentFeedback() {
     setFeedbackResult(std::nullopt);
     setFeedbackImageMessage(std::nullopt);
     FeedbackDraft draft = m_feedbackDraft;
     if (!draft.hasLoadedEmail) {
         // A typed address is never overwritten, and the stored one is offered once per draft.
         if (draft.email.isEmpty()) {
-            const auto stored = m_services.preferences->value(feedbackEmailKey);
+            const auto stored = m_preferences->value(feedbackEmailKey);
             const QString* text = stored ? std::get_if<QString>(&*stored) : nullptr;
             draft.email = text ? *text : QString();
         }
@@ -70,7 +107,7 @@ void AppModel::presentFeedback() {
     setShowsFeedback(true);
 }
 
-void AppModel::dismissFeedback() {
+void FeedbackModel::dismissFeedback() {
     if (m_isSendingFeedback)
         return;
     setShowsFeedback(false);
@@ -78,7 +115,7 @@ void AppModel::dismissFeedback() {
         setFeedbackResult(std::nullopt);
 }
 
-void AppModel::resetFeedbackDraft() {
+void FeedbackModel::resetFeedbackDraft() {
     setFeedbackDraft(FeedbackDraft{});
     setFeedbackResult(std::nullopt);
     setLastShownErrorMessage(std::nullopt);
@@ -86,7 +123,7 @@ void AppModel::resetFeedbackDraft() {
     setFeedbackImageMessage(std::nullopt);
 }
 
-std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sentAt) const {
+std::optional<FeedbackReport> FeedbackModel::makeFeedbackReport(const QDateTime& sentAt) const {
     const FeedbackDraft& draft = m_feedbackDraft;
     if (!draft.isMessageValid() || !draft.isEmailValid())
         return std::nullopt;
@@ -98,7 +135,7 @@ std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sent
         report.email = email;
     report.app.version = appVersion();
     report.app.build = appBuild();
-    report.app.language = languageCode(m_appLanguage);
+    report.app.language = languageCode(m_language);
     report.mac.model = currentMacModel();
     report.mac.architecture = buildArchitecture();
     report.mac.macOS = currentMacOSVersion();
@@ -111,10 +148,10 @@ std::optional<FeedbackReport> AppModel::makeFeedbackReport(const QDateTime& sent
     return report;
 }
 
-QCoro::Task<void> AppModel::sendFeedback() {
+QCoro::Task<void> FeedbackModel::sendFeedback() {
     if (m_isSendingFeedback || m_feedbackImagesInPreparation >= 1)
         co_return;
-    std::optional<FeedbackReport> report = makeFeedbackReport(m_services.clock->now().toDateTime());
+    std::optional<FeedbackReport> report = makeFeedbackReport(m_clock->now().toDateTime());
     if (!report)
         co_return;
     setIsSendingFeedback(true);
@@ -122,7 +159,7 @@ QCoro::Task<void> AppModel::sendFeedback() {
     const std::optional<QString> sentEmail = report->email;
     // A copy: the model may go while the request runs.
     const FeedbackService service = m_feedbackService;
-    QPointer<AppModel> self(this);
+    QPointer<FeedbackModel> self(this);
     const FeedbackSendResult result = co_await service.send(std::move(*report));
     if (!self)
         co_return;
@@ -135,14 +172,14 @@ QCoro::Task<void> AppModel::sendFeedback() {
     if (result.kind != FeedbackSendResult::Kind::accepted)
         co_return;
     if (sentEmail)
-        m_services.preferences->setValue(feedbackEmailKey, *sentEmail);
+        m_preferences->setValue(feedbackEmailKey, *sentEmail);
     else
-        m_services.preferences->remove(feedbackEmailKey);
+        m_preferences->remove(feedbackEmailKey);
     setFeedbackDraft(FeedbackDraft{});
     setFeedbackImageMessage(std::nullopt);
 }
 
-QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> sources) {
+QCoro::Task<void> FeedbackModel::addFeedbackImages(std::vector<FeedbackImageSource> sources) {
     const QUuid draftId = m_feedbackDraft.id;
     setFeedbackImageMessage(std::nullopt);
     const qsizetype freePlaces = maximumFeedbackImages - qsizetype(m_feedbackDraft.images.size());
@@ -152,13 +189,13 @@ QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> s
         co_return;
     sources.resize(std::min<std::size_t>(sources.size(), std::size_t(freePlaces)));
     setFeedbackImagesInPreparation(m_feedbackImagesInPreparation + 1);
-    QPointer<AppModel> self(this);
+    QPointer<FeedbackModel> self(this);
     for (FeedbackImageSource& source : sources) {
         std::optional<FeedbackImage> prepared;
         std::optional<FeedbackImageFailure> failure;
         auto prepare = [source = std::move(source)] { return prepareFeedbackImageSource(source); };
         try {
-            auto preparing = m_services.workers->run(std::move(prepare));
+            auto preparing = m_workers->run(std::move(prepare));
             prepared = co_await preparing;
         } catch (FeedbackImageFailure reason) {
             failure = reason;
@@ -186,8 +223,8 @@ QCoro::Task<void> AppModel::addFeedbackImages(std::vector<FeedbackImageSource> s
     setFeedbackImagesInPreparation(m_feedbackImagesInPreparation - 1);
 }
 
-std::shared_ptr<TaskHandle> AppModel::chooseFeedbackImages() {
-    if (!m_services.openFilePicker)
+std::shared_ptr<TaskHandle> FeedbackModel::chooseFeedbackImages() {
+    if (!m_openFilePicker)
         return nullptr;
     OpenFilePicker::Request request;
     // Patterns alone, so the filter needs no text of its own in any language. Both cases:
@@ -195,16 +232,15 @@ std::shared_ptr<TaskHandle> AppModel::chooseFeedbackImages() {
     request.nameFilters = {QStringLiteral("*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.heic *.HEIC "
                                           "*.heif *.HEIF")};
     request.allowsSeveral = true;
-    auto body = [model = QPointer<AppModel>(this), picker = m_services.openFilePicker,
+    auto body = [model = QPointer<FeedbackModel>(this), picker = m_openFilePicker,
                  request = std::move(request), draftId = m_feedbackDraft.id](std::stop_token) {
         return addChosenFeedbackImages(model, picker, request, draftId);
     };
     return TaskHandle::start(std::move(body));
 }
 
-std::shared_ptr<TaskHandle> AppModel::pasteFeedbackImage() {
-    const QMimeData* content =
-        m_services.clipboardContent ? m_services.clipboardContent() : nullptr;
+std::shared_ptr<TaskHandle> FeedbackModel::pasteFeedbackImage() {
+    const QMimeData* content = m_clipboardContent ? m_clipboardContent() : nullptr;
     std::vector<FeedbackImageSource> sources =
         content ? pastedFeedbackImageSources(*content) : std::vector<FeedbackImageSource>();
     if (sources.empty()) {
@@ -215,14 +251,14 @@ std::shared_ptr<TaskHandle> AppModel::pasteFeedbackImage() {
 }
 
 std::shared_ptr<TaskHandle>
-AppModel::addingFeedbackImages(std::vector<FeedbackImageSource> sources) {
+FeedbackModel::addingFeedbackImages(std::vector<FeedbackImageSource> sources) {
     auto body = [this, sources = std::move(sources)](std::stop_token) {
         return addFeedbackImages(sources);
     };
     return TaskHandle::start(std::move(body));
 }
 
-void AppModel::removeFeedbackImage(const QUuid& id) {
+void FeedbackModel::removeFeedbackImage(const QUuid& id) {
     FeedbackDraft draft = m_feedbackDraft;
     std::erase_if(draft.images, [&id](const FeedbackImage& image) { return image.id == id; });
     const bool noImageLeft = draft.images.empty();
@@ -234,7 +270,7 @@ void AppModel::removeFeedbackImage(const QUuid& id) {
 }
 
 template <class Value>
-void AppModel::setFeedbackDraftField(Value FeedbackDraft::*field, Value value) {
+void FeedbackModel::setFeedbackDraftField(Value FeedbackDraft::*field, Value value) {
     if (m_isSendingFeedback || m_feedbackDraft.*field == value)
         return;
     FeedbackDraft draft = m_feedbackDraft;
@@ -242,23 +278,23 @@ void AppModel::setFeedbackDraftField(Value FeedbackDraft::*field, Value value) {
     setFeedbackDraft(std::move(draft));
 }
 
-void AppModel::setFeedbackKind(FeedbackKind kind) {
+void FeedbackModel::setFeedbackKind(FeedbackKind kind) {
     setFeedbackDraftField(&FeedbackDraft::kind, kind);
 }
 
-void AppModel::setFeedbackMessage(const QString& message) {
+void FeedbackModel::setFeedbackMessage(const QString& message) {
     setFeedbackDraftField(&FeedbackDraft::message, message);
 }
 
-void AppModel::setFeedbackEmail(const QString& email) {
+void FeedbackModel::setFeedbackEmail(const QString& email) {
     setFeedbackDraftField(&FeedbackDraft::email, email);
 }
 
-void AppModel::setFeedbackIncludesLastError(bool includes) {
+void FeedbackModel::setFeedbackIncludesLastError(bool includes) {
     setFeedbackDraftField(&FeedbackDraft::includesLastError, includes);
 }
 
-void AppModel::startSendingFeedback() {
+void FeedbackModel::startSendingFeedback() {
     if (m_isSendingFeedback || m_feedbackImagesInPreparation >= 1)
         return;
     auto body = [this](std::stop_token) { return sendFeedback(); };

@@ -1,7 +1,11 @@
 // The badges: loading and saving the progress, the events that feed it, the announcement of
 // what an event unlocks, and the badges sheet's navigation.
-#include "app/AppModel.h"
-#include "rules/ProtectionRule.h"
+#include "app/BadgesModel.h"
+
+#include "app/AppSettings.h"
+#include "app/PublishedSetter.h"
+#include "app/SettingsStore.h"
+#include "core/Clock.h"
 
 #include <QJsonDocument>
 
@@ -9,9 +13,43 @@
 
 namespace vistrel {
 
+BadgesModel::BadgesModel(const AppServices& services, AppLanguage language, QObject* parent)
+    : QObject(parent)
+    , m_preferences(services.preferences)
+    , m_clock(services.clock)
+    , m_workers(services.workers)
+    , m_saveFilePicker(services.saveFilePicker)
+    , m_fileSharing(services.fileSharing)
+    , m_language(language) {
+    if (auto stored = storedBadgeProgress(*m_preferences).progress)
+        m_badgeProgress = std::move(*stored);
+}
+
+BadgesModel::~BadgesModel() = default;
+
+#define VISTREL_BADGES_SETTER(name, Name, ...)                                                     \
+    VISTREL_PUBLISHED_SETTER_OF(BadgesModel, name, Name, __VA_ARGS__)
+
+VISTREL_BADGES_SETTER(badgeProgress, BadgeProgress, BadgeProgress)
+VISTREL_BADGES_SETTER(badgeAnnouncement, BadgeAnnouncement, std::optional<Badge>)
+VISTREL_BADGES_SETTER(unseenBadges, UnseenBadges, QSet<Badge>)
+VISTREL_BADGES_SETTER(language, Language, AppLanguage)
+
+#undef VISTREL_BADGES_SETTER
+
+void BadgesModel::setShowsBadges(bool value) {
+    const bool sheetCloses = m_showsBadges && !value;
+    if (m_showsBadges != value) {
+        m_showsBadges = value;
+        Q_EMIT showsBadgesChanged();
+    }
+    if (sheetCloses)
+        markShownBadgesSeen();
+}
+
 // The common end of every event that evaluated: the new badges become unseen, one sound at
 // most, and the banner shows the last one (`keysToTheCastle` when it is among them).
-void AppModel::announceBadges(const std::vector<Badge>& newBadges, Date now) {
+void BadgesModel::announceBadges(const std::vector<Badge>& newBadges, Date now) {
     if (newBadges.empty())
         return;
     QSet<Badge> unseen = m_unseenBadges;
@@ -23,10 +61,10 @@ void AppModel::announceBadges(const std::vector<Badge>& newBadges, Date now) {
     setBadgeAnnouncement(newBadges.back());
 }
 
-void AppModel::recordBadgeFlag(bool BadgeProgress::*flag) {
+void BadgesModel::recordBadgeFlag(bool BadgeProgress::*flag) {
     if (m_badgeProgress.*flag || !m_badgesLoaded)
         return;
-    const Date now = m_services.clock->now();
+    const Date now = m_clock->now();
     BadgeProgress progress = m_badgeProgress;
     progress.*flag = true;
     const std::vector<Badge> newBadges = progress.evaluateUnlocks(now, std::nullopt);
@@ -35,10 +73,12 @@ void AppModel::recordBadgeFlag(bool BadgeProgress::*flag) {
     announceBadges(newBadges, now);
 }
 
-void AppModel::loadBadges() {
+void BadgesModel::loadBadges(const std::vector<DeploymentRecord>& history,
+                             const std::vector<SyncProfile>& profiles,
+                             bool hasCustomProtectionRule) {
     m_badgesLoaded = true;
-    SettingsStore& preferences = *m_services.preferences;
-    const Date now = m_services.clock->now();
+    SettingsStore& preferences = *m_preferences;
+    const Date now = m_clock->now();
 
     const StoredBadgeProgress stored = storedBadgeProgress(preferences);
     // The rebuilt progress is written over the stored value below, and the history it is
@@ -49,9 +89,9 @@ void AppModel::loadBadges() {
         preferences.copyEntry(settingsKeys::badgeProgress, settingsKeys::badgeProgressUnreadable);
     BadgeProgress progress =
         stored.progress ? *stored.progress
-                        : BadgeProgress::initialProgress(m_history, hasCustomProtectionRule(), now);
+                        : BadgeProgress::initialProgress(history, hasCustomProtectionRule, now);
     // What a load unlocks is not announced.
-    progress.reconcile(m_history, m_profiles,
+    progress.reconcile(history, profiles,
                        preferences.boolean(settingsKeys::configurationBackupEnabled), now);
     setBadgeProgress(std::move(progress));
     saveBadgeProgress();
@@ -68,46 +108,36 @@ void AppModel::loadBadges() {
     setUnseenBadges(std::move(unseen));
 }
 
-void AppModel::saveBadgeProgress() {
+void BadgesModel::saveBadgeProgress() {
     if (!m_badgesLoaded)
         return;
-    m_services.preferences->setValue(
-        settingsKeys::badgeProgress,
-        QJsonDocument(m_badgeProgress.toJson()).toJson(QJsonDocument::Compact));
+    m_preferences->setValue(settingsKeys::badgeProgress,
+                            QJsonDocument(m_badgeProgress.toJson()).toJson(QJsonDocument::Compact));
 }
 
-void AppModel::saveUnseenBadges() {
+void BadgesModel::saveUnseenBadges() {
     if (!m_badgesLoaded)
         return;
     QStringList slugs;
     for (const Badge badge : m_unseenBadges)
         slugs.append(rawValue(badge));
     std::sort(slugs.begin(), slugs.end());
-    m_services.preferences->setValue(settingsKeys::badgeUnseen, slugs);
+    m_preferences->setValue(settingsKeys::badgeUnseen, slugs);
 }
 
-bool AppModel::hasCustomProtectionRule() const {
-    const auto holdsOne = [](const SyncProfile& profile) {
-        return std::any_of(
-            profile.protectionRules.begin(), profile.protectionRules.end(),
-            [](const ProtectionRule& rule) { return !isBuiltInProtectionRuleID(rule.id); });
-    };
-    return holdsOne(m_profile) || std::any_of(m_profiles.begin(), m_profiles.end(), holdsOne);
-}
-
-void AppModel::recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
-                                       std::optional<SyncProfile> profile) {
+void BadgesModel::recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
+                                          const SyncProfile& deployed,
+                                          const std::vector<SyncProfile>& profiles) {
     if (!m_badgesLoaded)
         return;
-    const SyncProfile deployed = profile ? std::move(*profile) : m_profile;
     BadgeProgress progress = m_badgeProgress;
     // Identifiers of deleted profiles are dropped at every outcome.
     QSet<QUuid> existing{deployed.id};
-    for (const SyncProfile& saved : m_profiles)
+    for (const SyncProfile& saved : profiles)
         existing.insert(saved.id);
     progress.deployedProfiles.intersect(existing);
 
-    const Date now = m_services.clock->now();
+    const Date now = m_clock->now();
     std::vector<Badge> newBadges;
     switch (outcome) {
     case DeploymentRecord::Outcome::successful:
@@ -134,38 +164,38 @@ void AppModel::recordDeploymentOutcome(DeploymentRecord::Outcome outcome,
     announceBadges(newBadges, now);
 }
 
-void AppModel::recordSafetyNet() {
+void BadgesModel::recordSafetyNet() {
     recordBadgeFlag(&BadgeProgress::hasSafetyNet);
 }
 
-void AppModel::recordPlanReviewed() {
+void BadgesModel::recordPlanReviewed() {
     recordBadgeFlag(&BadgeProgress::hasReviewedPlan);
 }
 
-void AppModel::recordConflictHandled() {
+void BadgesModel::recordConflictHandled() {
     recordBadgeFlag(&BadgeProgress::hasHandledConflict);
 }
 
-void AppModel::recordManualTransfer() {
+void BadgesModel::recordManualTransfer() {
     recordBadgeFlag(&BadgeProgress::hasManualTransfer);
 }
 
-void AppModel::recordAppliedRules() {
+void BadgesModel::recordAppliedRules() {
     recordBadgeFlag(&BadgeProgress::hasAppliedRules);
 }
 
-void AppModel::recordCustomProtection() {
+void BadgesModel::recordCustomProtection(bool hasCustomProtectionRule) {
     // Rule changes also remove rules: only a rule of the user's own that is there counts.
-    if (m_badgeProgress.hasCustomProtection || !hasCustomProtectionRule())
+    if (m_badgeProgress.hasCustomProtection || !hasCustomProtectionRule)
         return;
     recordBadgeFlag(&BadgeProgress::hasCustomProtection);
 }
 
-void AppModel::recordQuickLaunch() {
+void BadgesModel::recordQuickLaunch() {
     // Every launch counts, not only the first.
     if (!m_badgesLoaded)
         return;
-    const Date now = m_services.clock->now();
+    const Date now = m_clock->now();
     BadgeProgress progress = m_badgeProgress;
     ++progress.quickLaunches;
     const std::vector<Badge> newBadges = progress.evaluateUnlocks(now, std::nullopt);
@@ -174,7 +204,7 @@ void AppModel::recordQuickLaunch() {
     announceBadges(newBadges, now);
 }
 
-void AppModel::markShownBadgesSeen() {
+void BadgesModel::markShownBadgesSeen() {
     if (m_badgesShownInSheet.isEmpty())
         return;
     setUnseenBadges(m_unseenBadges - m_badgesShownInSheet);
@@ -182,13 +212,13 @@ void AppModel::markShownBadgesSeen() {
     saveUnseenBadges();
 }
 
-void AppModel::openBadge(std::optional<Badge> badge) {
+void BadgesModel::openBadge(std::optional<Badge> badge) {
     setBadgeAnnouncement(std::nullopt);
     selectBadge(badge && m_badgeProgress.isUnlocked(*badge) ? badge : std::nullopt);
     setShowsBadges(true);
 }
 
-std::optional<Badge> AppModel::neighbourBadge(Badge badge, int offset) const {
+std::optional<Badge> BadgesModel::neighbourBadge(Badge badge, int offset) const {
     std::vector<Badge> earned;
     for (const Badge listed : badgeDisplayOrder())
         if (m_badgeProgress.isUnlocked(listed))
@@ -202,7 +232,29 @@ std::optional<Badge> AppModel::neighbourBadge(Badge badge, int offset) const {
     return earned[static_cast<std::size_t>(target)];
 }
 
-void AppModel::playBadgeSoundIfDue(Date now) {
+void BadgesModel::selectBadge(std::optional<Badge> badge) {
+    if (m_selectedBadge == badge)
+        return;
+    m_selectedBadge = badge;
+    Q_EMIT selectedBadgeChanged();
+}
+
+void BadgesModel::closeBadges() {
+    setShowsBadges(false);
+    selectBadge(std::nullopt);
+}
+
+void BadgesModel::dismissBadgeAnnouncement() {
+    setBadgeAnnouncement(std::nullopt);
+}
+
+void BadgesModel::noteBadgeShownInSheet(Badge badge) {
+    // Only a new badge has a mark to lose, and only while the sheet that shows it is open.
+    if (m_showsBadges && m_unseenBadges.contains(badge) && m_badgeProgress.isUnlocked(badge))
+        m_badgesShownInSheet.insert(badge);
+}
+
+void BadgesModel::playBadgeSoundIfDue(Date now) {
     if (m_lastBadgeSoundAt && now.secondsSince(*m_lastBadgeSoundAt) < 2.0)
         return;
     m_lastBadgeSoundAt = now;
