@@ -61,8 +61,8 @@ class UpdatesModel;
 
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread. It owns the models of the
-// features that live apart (feedback, the update check, the badges), hands each out and wires
-// what they need of the rest.
+// features that live apart (feedback, the update check, the badges, this session's protections
+// and the rule templates), hands each out and wires what they need of the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
