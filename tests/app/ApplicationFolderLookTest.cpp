@@ -10,6 +10,7 @@
 #include "platform/AppFolderChecks.h"
 #include "support/ManualStallClock.h"
 #include "support/WaitFor.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -44,7 +45,17 @@ struct LookedAtFolder {
         model->setBackupEnabled(true);
         EXPECT_TRUE(model->backupEnabled());
     }
-    ~LookedAtFolder() { bookmarks->release(); }
+    // The automatic version a relocation schedules waits on the clock: it runs now, so that
+    // nothing of the model is left waiting once the test ends.
+    ~LookedAtFolder() {
+        bookmarks->release();
+        fakes.clock->setPassesPauses(true);
+        fakes.clock->advance(24 * 3600);
+        EXPECT_TRUE(testing::waitUntil([&] {
+            const std::shared_ptr<TaskHandle>& backup = model->backupTask();
+            return !backup || backup->isFinished();
+        }));
+    }
 };
 
 TEST(ApplicationFolderLookTest, TheMainThreadRunsOnWhileTheApplicationFolderIsLookedAt) {
