@@ -29,11 +29,13 @@ struct AppModelTestAccess {
     void set##Name(detail::SetterValue<decltype(&AppModel::set##Name)>::type value) {              \
         m_model.set##Name(std::move(value));                                                       \
     }
-// The same for the state of the session's protections.
-#define VISTREL_RULES_TEST_SETTER(Name)                                                            \
-    void set##Name(detail::SetterValue<decltype(&RulesFeatureModel::set##Name)>::type value) {     \
-        m_model.m_rules->set##Name(std::move(value));                                              \
+// The state of a feature model the application model owns, reached through it.
+#define VISTREL_TEST_FEATURE_SETTER(feature, Feature, Name)                                        \
+    void set##Name(detail::SetterValue<decltype(&Feature::set##Name)>::type value) {               \
+        m_model.feature().set##Name(std::move(value));                                             \
     }
+// The rules model's, which many tests set.
+#define VISTREL_RULES_TEST_SETTER(Name) VISTREL_TEST_FEATURE_SETTER(rules, RulesFeatureModel, Name)
 // A message's setters: its text as it stands, or its words, worded in the model's language.
 #define VISTREL_TEST_WORDED_SETTER(Name)                                                           \
     void set##Name(std::optional<QString> value) {                                                 \
@@ -164,11 +166,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
 
-// The state of a feature model the application model owns, reached through it.
-#define VISTREL_TEST_FEATURE_SETTER(feature, Feature, Name)                                        \
-    void set##Name(detail::SetterValue<decltype(&Feature::set##Name)>::type value) {               \
-        m_model.feature().set##Name(std::move(value));                                             \
-    }
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgeAnnouncement)
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgeProgress)
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, BadgesLoaded)

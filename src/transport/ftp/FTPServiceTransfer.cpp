@@ -424,7 +424,6 @@ uploadChange(TransferWorkItem item, std::shared_ptr<FTPRunContext> context, std:
                     renameInTurn(*context, folder, std::move(waiting), item.index, stop);
                 co_await renaming;
             }
-            // The digest read back is the analysed one.
             const QString digest = *change.local->sha256;
             // The digest read back is the analysed one, so the analysed size is what went.
             co_await emit(*context, TransferEvent::transferred(path, change.local->size));
