@@ -14,6 +14,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/PlainToolTip.h"
+#include "ui/design/SelfArrangingWidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ private:
 
 // The four tiles, in one row from 710 points, else two rows of two; every tile as high as the
 // others.
-class MetricGrid final : public QWidget {
+class MetricGrid final : public SelfArrangingWidget {
 public:
     static constexpr int spacing = 10;
 
@@ -126,16 +127,6 @@ public:
         return QSize(width, heightForWidth(std::max(width, 710)));
     }
 
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            arrange();
-        }
-        return QWidget::event(event);
-    }
-    void resizeEvent(QResizeEvent*) override { arrange(); }
-
 private:
     int tileHeight() const {
         int height = 0;
@@ -143,7 +134,7 @@ private:
             height = std::max(height, tile->sizeHint().height());
         return height;
     }
-    void arrange() {
+    void arrange() override {
         const int count = columns();
         const int height = tileHeight();
         const int available = width() - (count - 1) * spacing;
