@@ -4,7 +4,6 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DigitLabel.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/ValueFormatters.h"
 #include "ui/design/WidgetLook.h"
@@ -47,18 +46,16 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     , m_rulesTitle(makePlainLabel(QStringLiteral("switchedOffTitle"), m_rulesSection))
     , m_rules(new WrappedPlainText(m_rulesSection))
     , m_deletionNotice(makePlainLabel(QStringLiteral("deletionNotice"), this, true))
-    , m_cancel(new QPushButton(this))
-    , m_start(new QPushButton(this)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(sectionSpacing);
+    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel))
+    , m_start(makeButton(QStringLiteral("start"), SheetButton::confirm)) {
+    QVBoxLayout* column = makeColumn(padding, sectionSpacing);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(headerSpacing);
     header->addWidget(m_symbol, 0, Qt::AlignTop);
     auto* headings = new QVBoxLayout;
     headings->setSpacing(5);
-    setAppFont(m_title, AppFont::title2().weighted(QFont::Bold));
+    setAppFont(m_title, titleFont());
     headings->addWidget(m_title);
     headings->addWidget(m_subtitle);
     header->addLayout(headings, 1);
@@ -102,18 +99,8 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     setAppFont(m_deletionNotice, AppFont::callout());
     column->addWidget(m_deletionNotice);
 
-    auto* buttons = new QHBoxLayout;
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setAutoDefault(false);
-    m_start->setObjectName(QStringLiteral("start"));
-    setNativeButtonVariant(m_start, NativeButtonVariant::prominent);
-    m_start->setDefault(true);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    buttons->addWidget(m_start);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow({m_cancel, m_start}, SheetButtonsAlignment::apart));
 
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_start, &QPushButton::clicked, this, [this] {
         QPointer<TransferConfirmationView> self(this);
         m_viewModel.startTransfer();

@@ -23,10 +23,6 @@ namespace vistrel::manualSheets {
 
 namespace {
 
-AppFont itemSheetTitleFont() {
-    return AppFont::title2().weighted(QFont::Bold);
-}
-
 // Wrapped inside a name too long for a line, as folder names on servers can be.
 QWidget* pathLine(ManualSheet& sheet, const QString& path) {
     auto* line = new WrappedPlainText(&sheet);
@@ -53,10 +49,11 @@ public:
         , m_side(side)
         , m_name(new QLineEdit)
         , m_message(messageLine(*this))
-        , m_create(keyButton(QStringLiteral("confirm"), Fr::text("Créer"), true)) {
+        , m_create(
+              keyButton(QStringLiteral("confirm"), Fr::text("Créer"), SheetButton::prominent)) {
         const ManualSheetsViewModel::State& state = viewModel.state();
         column()->addWidget(
-            keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), itemSheetTitleFont()));
+            keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), titleFont()));
         column()->addWidget(pathLine(*this, viewModel.fullPath(side == ManualPaneSide::local
                                                                    ? state.localDirectory
                                                                    : state.remoteDirectory,
@@ -113,9 +110,10 @@ public:
         , m_name(new RenameNameField(lastComponent(m_target.path), Fr::text("Nouveau nom"),
                                      [this] { submit(); }))
         , m_message(messageLine(*this))
-        , m_rename(keyButton(QStringLiteral("confirm"), Fr::text("Renommer"), true)) {
+        , m_rename(
+              keyButton(QStringLiteral("confirm"), Fr::text("Renommer"), SheetButton::prominent)) {
         m_title->setObjectName(QStringLiteral("title"));
-        setAppFont(m_title, itemSheetTitleFont());
+        setAppFont(m_title, titleFont());
         reword([this] {
             m_title->setText(formatMessage(environmentText(this, Fr::text("Renommer « %@ »")),
                                            lastComponent(m_target.path)));

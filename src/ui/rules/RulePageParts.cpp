@@ -5,7 +5,6 @@
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ElidedOnPurpose.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolIcon.h"
 
@@ -130,23 +129,6 @@ QFrame* rowDivider(QWidget* parent) {
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
     return line;
-}
-
-QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& confirm,
-                            const QString& confirmName) {
-    auto* buttons = new QHBoxLayout;
-    cancel = new QPushButton(sheet);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    confirm = new QPushButton(sheet);
-    confirm->setObjectName(confirmName);
-    confirm->setAutoDefault(false);
-    confirm->setDefault(true);
-    setNativeButtonVariant(confirm, NativeButtonVariant::prominent);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(confirm);
-    return buttons;
 }
 
 QString ruleKindLabel(ProtectionRuleKind kind) {

@@ -85,12 +85,6 @@ private:
 AppFont sectionFont();
 QFrame* rowDivider(QWidget* parent = nullptr);
 
-// A sheet's last row: `cancel` at the leading edge, `confirm` at the trailing one, prominent and
-// the one button Return presses (neither takes the default on focus). Their texts are the
-// sheet's to set.
-QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& confirm,
-                            const QString& confirmName);
-
 // What a rule's or an exclusion's kind is called, a French key.
 QString ruleKindLabel(ProtectionRuleKind kind);
 // The example its empty pattern field shows, never translated.

@@ -8,6 +8,7 @@
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
+#include "ui/rules/RuleSheetParts.h"
 #include "ui/rules/SessionRowDelegates.h"
 
 #include <QEvent>
@@ -31,13 +32,9 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     : DeploymentSheet(QStringLiteral("sessionRemoteBrowser"), sheetWidth, parent)
     , m_browser(browser) {
     m_browser->setParent(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(browserPadding, browserPadding, browserPadding, browserPadding);
-    column->setSpacing(sectionSpacing);
+    QVBoxLayout* column = makeColumn(browserPadding, sectionSpacing);
 
-    m_title = new KeyLabel(QString(), AppFont::title2().weighted(QFont::Bold), std::nullopt, true);
-    m_title->setObjectName(QStringLiteral("title"));
-    column->addWidget(m_title);
+    m_title = addSheetTitle(column);
     m_notice = new KeyLabel(Fr::text("Navigation en lecture seule • aucun fichier n’est transféré"),
                             AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_notice);
@@ -91,11 +88,12 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     m_refusal->setObjectName(QStringLiteral("refusal"));
     column->addWidget(m_refusal);
 
-    column->addLayout(sheetButtonRow(this, m_cancel, m_protect, QStringLiteral("protect")));
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
+    m_protect = makeButton(QStringLiteral("protect"), SheetButton::confirm);
+    column->addLayout(makeButtonRow({m_cancel, m_protect}, SheetButtonsAlignment::apart));
 
     connect(m_parent, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::goUp);
     connect(m_refresh, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::refresh);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_protect, &QPushButton::clicked, this, &SessionRemoteBrowser::protect);
     connect(m_list, &RowList::openRequested, this,
             [this](const QModelIndex& index) { openRow(index.row()); });
