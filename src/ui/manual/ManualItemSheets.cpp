@@ -3,6 +3,7 @@
 #include "app/viewmodels/ManualSheetsViewModel.h"
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
+#include "ui/design/CautionAlert.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
@@ -167,18 +168,12 @@ private:
 
 QDialog* executableAlert(ManualSheetsViewModel& viewModel, QWidget* window) {
     const std::optional<ExecutableOpeningRequest>& request = viewModel.state().executableOpening;
-    auto* box = new QMessageBox(window);
-    box->setObjectName(QStringLiteral("manualExecutableOpening"));
+    auto* box =
+        new CautionAlert(QStringLiteral("manualExecutableOpening"), QStringLiteral("open"), window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::Warning);
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* cancel = box->addButton(QString(), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* open = box->addButton(QString(), QMessageBox::DestructiveRole);
-    open->setObjectName(QStringLiteral("open"));
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
+    QPushButton* cancel = box->cancelButton();
+    QPushButton* open = box->destructiveButton();
     const QString name = request ? lastComponent(request->path) : QString();
     // Worded in the application's language, again whenever it changes.
     const auto words = [box, cancel, open, name, &viewModel] {

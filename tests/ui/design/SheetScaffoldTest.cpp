@@ -1,9 +1,11 @@
+#include "ui/design/CautionAlert.h"
 #include "ui/design/Sheet.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -169,6 +171,45 @@ TEST_F(SheetScaffoldTest, TheSheetIsAsTallAsItsColumn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->height() == closed; }, 5000));
     EXPECT_EQ(sheet->width(), probeWidth);
     sheet->close();
+}
+
+// An alert's Return and Escape answer "Annuler" (Escape even from the destructive button); only
+// a deliberate press of the destructive button answers it.
+TEST_F(SheetScaffoldTest, AnAlertsKeysNeverAnswerItsDestructiveButton) {
+    struct Case {
+        const char* name;
+        bool focusDestructive;
+        std::function<void(CautionAlert&)> answer;
+        bool confirmed;
+    };
+    const std::vector<Case> cases{
+        {"return", false, [](CautionAlert& alert) { QTest::keyClick(&alert, Qt::Key_Return); },
+         false},
+        {"escape", true, [](CautionAlert& alert) { QTest::keyClick(&alert, Qt::Key_Escape); },
+         false},
+        {"click", false,
+         [](CautionAlert& alert) { QTest::mouseClick(alert.destructiveButton(), Qt::LeftButton); },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CautionAlert alert(QStringLiteral("probeAlert"), QStringLiteral("erase"), &window);
+        alert.setText(QStringLiteral("Tout effacer ?"));
+        alert.cancelButton()->setText(QStringLiteral("Annuler"));
+        alert.destructiveButton()->setText(QStringLiteral("Tout effacer"));
+        EXPECT_EQ(alert.textFormat(), Qt::PlainText);
+        EXPECT_EQ(alert.windowModality(), Qt::WindowModal);
+        alert.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&alert));
+        if (test.focusDestructive)
+            alert.destructiveButton()->setFocus();
+        QSignalSpy finished(&alert, &QMessageBox::finished);
+        test.answer(alert);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
+        EXPECT_EQ(alert.confirmed(), test.confirmed);
+        EXPECT_EQ(alert.clickedButton(),
+                  test.confirmed ? alert.destructiveButton() : alert.cancelButton());
+    }
 }
 
 } // namespace
