@@ -4,8 +4,6 @@
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/ElidedOnPurpose.h"
-#include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolIcon.h"
 
 #include <QEvent>
@@ -71,41 +69,6 @@ void KeyLabel::changeEvent(QEvent* event) {
         reword();
     else if (event->type() == QEvent::PaletteChange)
         recolour();
-}
-
-MiddleElidedText::MiddleElidedText(QWidget* parent)
-    : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    markElidedOnPurpose(this);
-}
-
-void MiddleElidedText::setFullText(const QString& text) {
-    if (text == m_fullText && !this->text().isEmpty())
-        return;
-    m_fullText = text;
-    setToolTip(plainToolTip(text));
-    setAccessibleName(text);
-    cut();
-}
-
-QSize MiddleElidedText::minimumSizeHint() const {
-    return QSize(0, QLabel::minimumSizeHint().height());
-}
-
-void MiddleElidedText::cut() {
-    setText(fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, std::max(0, width())));
-}
-
-void MiddleElidedText::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    cut();
-}
-
-void MiddleElidedText::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        cut();
 }
 
 CardTitle::CardTitle(Symbol symbol, const QString& key, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/MiddleElidedText.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
