@@ -50,7 +50,7 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     , m_explanation(makePlainLabel(QStringLiteral("explanation"), this, true))
     , m_list(new QListView(this))
     , m_note(makePlainLabel(QStringLiteral("note"), this, true))
-    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel))
+    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler")))
     // A deletion has no keyboard equivalent: Return presses nothing in its sheet.
     , m_action(makeButton(QStringLiteral("action"), kind == RemoteHousekeepingKind::names
                                                         ? SheetButton::confirm
@@ -103,7 +103,6 @@ void RemoteHousekeepingSheet::retranslate() {
     m_title->setText(texts.title);
     m_explanation->setText(texts.explanation);
     m_note->setText(texts.note);
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
     refresh();
 }
 

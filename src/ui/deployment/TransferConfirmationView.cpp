@@ -46,8 +46,9 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     , m_rulesTitle(makePlainLabel(QStringLiteral("switchedOffTitle"), m_rulesSection))
     , m_rules(new WrappedPlainText(m_rulesSection))
     , m_deletionNotice(makePlainLabel(QStringLiteral("deletionNotice"), this, true))
-    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel))
-    , m_start(makeButton(QStringLiteral("start"), SheetButton::confirm)) {
+    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler")))
+    , m_start(makeButton(QStringLiteral("start"), SheetButton::confirm,
+                         Fr::text("Lancer le transfert"))) {
     QVBoxLayout* column = makeColumn(padding, sectionSpacing);
 
     auto* header = new QHBoxLayout;
@@ -150,8 +151,6 @@ void TransferConfirmationView::retranslate() {
     m_figureLabels[2]->setText(environmentText(this, Fr::text("Suppressions")));
     m_figureLabels[3]->setText(environmentText(this, Fr::text("Volume")));
     m_rulesTitle->setText(environmentText(this, Fr::text("Protections désactivées")));
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_start->setText(environmentText(this, Fr::text("Lancer le transfert")));
     refresh();
 }
 

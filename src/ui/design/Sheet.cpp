@@ -1,5 +1,6 @@
 #include "ui/design/Sheet.h"
 
+#include "ui/design/DesignEnvironment.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 
 #include <QEvent>
@@ -36,7 +37,7 @@ QVBoxLayout* Sheet::makeColumn(int margin, int spacing) {
     return column;
 }
 
-QPushButton* Sheet::makeButton(const QString& name, SheetButton kind) {
+QPushButton* Sheet::makeButton(const QString& name, SheetButton kind, const QString& key) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
     // A focused button would otherwise take Return as the default's stand-in.
@@ -59,7 +60,14 @@ QPushButton* Sheet::makeButton(const QString& name, SheetButton kind) {
         setProminentFill(button, DesignColor::destructiveFill);
         break;
     }
+    if (!key.isEmpty())
+        reword([this, button, key] { button->setText(environmentText(this, key)); });
     return button;
+}
+
+void Sheet::reword(std::function<void()> words) {
+    words();
+    m_words.push_back(std::move(words));
 }
 
 QHBoxLayout* Sheet::makeButtonRow(std::initializer_list<QPushButton*> buttons,
@@ -94,6 +102,14 @@ bool Sheet::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest)
         fitHeight();
     return handled;
+}
+
+void Sheet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        for (const auto& words : m_words)
+            words();
+    }
+    QDialog::changeEvent(event);
 }
 
 void Sheet::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QHBoxLayout;
 class QPushButton;
@@ -55,8 +57,11 @@ protected:
     virtual void cancelled() {}
     // The sheet's column, `margin` on every side, `spacing` between its items.
     QVBoxLayout* makeColumn(int margin, int spacing);
-    // A button of the sheet: what it is says which key presses it (SheetButton).
-    QPushButton* makeButton(const QString& name, SheetButton kind);
+    // A button of the sheet: what it is says which key presses it (SheetButton). Given a
+    // French `key`, it is worded from it in the sheet's language, again at each change of it.
+    QPushButton* makeButton(const QString& name, SheetButton kind, const QString& key = {});
+    // Words a part of the sheet now, and again at each change of the sheet's language.
+    void reword(std::function<void()> words);
     // The row at the foot of the sheet; `spacing` between its buttons, the style's when negative.
     static QHBoxLayout*
     makeButtonRow(std::initializer_list<QPushButton*> buttons,
@@ -69,11 +74,13 @@ protected:
 
     void fitHeight();
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_width;
     bool m_returnPressesNothing = false;
+    std::vector<std::function<void()>> m_words;
 };
 
 } // namespace vistrel

@@ -137,7 +137,7 @@ public:
         }
         // Besides the corner's round button, a way out in words.
         QPushButton* cancel =
-            keyButton(QStringLiteral("cancel"), Fr::text("Annuler"), SheetButton::cancel);
+            makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
         buttons->addWidget(cancel, 0, Qt::AlignHCenter);
         column()->addLayout(buttons);
         connect(&viewModel, &ViewModel::changed, this, [this] { follow(); });
@@ -279,7 +279,7 @@ public:
 
         // In words, the way of the transfer beside "Transférer".
         QPushButton* confirm =
-            keyButton(QStringLiteral("confirm"), Fr::text("Transférer"), SheetButton::prominent);
+            makeButton(QStringLiteral("confirm"), SheetButton::prominent, Fr::text("Transférer"));
         confirm->setIcon(glyphIcon(m_request.from == ManualPaneSide::remote ? ManualGlyph::download
                                                                             : ManualGlyph::upload,
                                    designColor(DesignColor::bubbleText, false)));

@@ -51,7 +51,7 @@ public:
         , m_name(new QLineEdit)
         , m_message(messageLine(*this))
         , m_create(
-              keyButton(QStringLiteral("confirm"), Fr::text("Créer"), SheetButton::prominent)) {
+              makeButton(QStringLiteral("confirm"), SheetButton::prominent, Fr::text("Créer"))) {
         const ManualSheetsViewModel::State& state = viewModel.state();
         column()->addWidget(
             keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), titleFont()));
@@ -112,7 +112,7 @@ public:
                                      [this] { submit(); }))
         , m_message(messageLine(*this))
         , m_rename(
-              keyButton(QStringLiteral("confirm"), Fr::text("Renommer"), SheetButton::prominent)) {
+              makeButton(QStringLiteral("confirm"), SheetButton::prominent, Fr::text("Renommer"))) {
         m_title->setObjectName(QStringLiteral("title"));
         setAppFont(m_title, titleFont());
         reword([this] {

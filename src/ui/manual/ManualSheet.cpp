@@ -41,29 +41,10 @@ QLabel* ManualSheet::keyLabel(const QString& name, const QString& key, const App
     return label;
 }
 
-QPushButton* ManualSheet::keyButton(const QString& name, const QString& key, SheetButton kind) {
-    QPushButton* button = makeButton(name, kind);
-    reword([this, button, key] { button->setText(environmentText(this, key)); });
-    return button;
-}
-
 QHBoxLayout* ManualSheet::choiceRow(QPushButton* confirm) {
     QPushButton* cancel =
-        keyButton(QStringLiteral("cancel"), Fr::text("Annuler"), SheetButton::cancel);
+        makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
     return makeButtonRow({cancel, confirm}, SheetButtonsAlignment::trailing, 8);
-}
-
-void ManualSheet::reword(std::function<void()> words) {
-    words();
-    m_words.push_back(std::move(words));
-}
-
-void ManualSheet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        for (const auto& words : m_words)
-            words();
-    }
-    QDialog::changeEvent(event);
 }
 
 } // namespace vistrel

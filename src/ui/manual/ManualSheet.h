@@ -6,9 +6,6 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/Sheet.h"
 
-#include <functional>
-#include <vector>
-
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -33,22 +30,12 @@ public:
     // language; plain text, never markup.
     QLabel* keyLabel(const QString& name, const QString& key, const AppFont& font,
                      DesignColor colour = DesignColor::primaryLabel, bool wraps = true);
-    // A button worded from `key`, again at each change of language; prominent for the
-    // action the sheet asks for. Return presses none of them.
-    QPushButton* keyButton(const QString& name, const QString& key,
-                           SheetButton kind = SheetButton::plain);
     // The closing row, at the trailing end: "Annuler", which cancels the sheet, then
     // `confirm`. A confirmation names its actions in words.
     QHBoxLayout* choiceRow(QPushButton* confirm);
-    // Words a widget again at each change of language.
-    void reword(std::function<void()> words);
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     QVBoxLayout* m_column;
-    std::vector<std::function<void()>> m_words;
 };
 
 } // namespace vistrel

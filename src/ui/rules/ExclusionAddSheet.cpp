@@ -58,8 +58,9 @@ ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* pa
     m_message->setObjectName(QStringLiteral("message"));
     column->addWidget(m_message);
 
-    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
-    m_add = makeButton(QStringLiteral("add"), SheetButton::confirm);
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_add =
+        makeButton(QStringLiteral("add"), SheetButton::confirm, Fr::text("Ajouter l’exclusion"));
     column->addLayout(makeButtonRow({m_cancel, m_add}, SheetButtonsAlignment::apart));
 
     connect(m_pattern, &QLineEdit::textChanged, this, [this] {
@@ -112,8 +113,6 @@ void ExclusionAddSheet::refresh() {
 }
 
 void ExclusionAddSheet::retranslate() {
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_add->setText(environmentText(this, Fr::text("Ajouter l’exclusion")));
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemText(
             i,

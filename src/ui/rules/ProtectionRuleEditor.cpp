@@ -107,8 +107,9 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
         AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
 
-    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
-    m_apply = makeButton(QStringLiteral("apply"), SheetButton::confirm);
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_apply = makeButton(QStringLiteral("apply"), SheetButton::confirm,
+                         Fr::text("Appliquer la protection"));
     column->addLayout(makeButtonRow({m_cancel, m_apply}, SheetButtonsAlignment::apart));
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -214,8 +215,6 @@ void ProtectionRuleEditor::refresh() {
 
 void ProtectionRuleEditor::retranslate() {
     m_choose->setText(environmentText(this, Fr::text("Choisir…")));
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_apply->setText(environmentText(this, Fr::text("Appliquer la protection")));
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemText(
             i,

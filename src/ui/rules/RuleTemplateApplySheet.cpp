@@ -197,7 +197,7 @@ RuleTemplateApplySheet::RuleTemplateApplySheet(RuleTemplatesViewModel& viewModel
     m_list->setScrollingHeight(40);
     column->addWidget(m_list);
 
-    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
     m_confirm = makeButton(QStringLiteral("confirm"), SheetButton::confirm);
     column->addLayout(makeButtonRow({m_cancel, m_confirm}, SheetButtonsAlignment::apart));
 
@@ -267,7 +267,6 @@ void RuleTemplateApplySheet::refresh() {
                              "n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire."));
     const RuleTemplatesViewModel::ApplySelection selection =
         RuleTemplatesViewModel::applySelection(m_lines->items(), m_lines->skipped());
-    m_cancel->setText(word(Fr::text("Annuler")));
     m_confirm->setText(RuleTemplatesViewModel::applyTitle(replacing, selection.addCount,
                                                           selection.removeCount, word));
     setProminentFill(m_confirm, selection.removeCount == 0 ? DesignColor::accentFill

@@ -47,7 +47,7 @@ RuleTemplateManageSheet::RuleTemplateManageSheet(RuleTemplatesViewModel& viewMod
                                    "ordinateur ou chez un collègue."),
                           AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
-    m_done = makeButton(QStringLiteral("done"), SheetButton::confirm);
+    m_done = makeButton(QStringLiteral("done"), SheetButton::confirm, Fr::text("Terminé"));
     column->addLayout(makeButtonRow({m_done}));
 
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
@@ -96,7 +96,6 @@ std::optional<QUuid> RuleTemplateManageSheet::renaming() const {
 }
 
 void RuleTemplateManageSheet::follow() {
-    m_done->setText(environmentText(this, Fr::text("Terminé")));
     fitList();
 }
 

@@ -34,8 +34,8 @@ RuleTemplateSaveSheet::RuleTemplateSaveSheet(RuleTemplatesViewModel& viewModel, 
                                    "la synchronisation WebDAV et dans les exports."),
                           AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
-    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
-    m_save = makeButton(QStringLiteral("save"), SheetButton::confirm);
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_save = makeButton(QStringLiteral("save"), SheetButton::confirm, Fr::text("Enregistrer"));
     // "Annuler" stands beside "Enregistrer" at the trailing edge.
     column->addLayout(makeButtonRow({m_cancel, m_save}));
 
@@ -61,8 +61,6 @@ void RuleTemplateSaveSheet::refresh() {
     m_exclusions.retranslate(this);
     m_protections.setCount(state.customProtectionCount);
     m_exclusions.setCount(state.customExclusionCount);
-    m_cancel->setText(word(Fr::text("Annuler")));
-    m_save->setText(word(Fr::text("Enregistrer")));
     const bool validName = isValidRuleTemplateName(m_name->text());
     m_message->setVisible(!validName);
     const int total = (m_protections.box->isChecked() ? state.customProtectionCount : 0) +

@@ -89,8 +89,9 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     m_refusal->setObjectName(QStringLiteral("refusal"));
     column->addWidget(m_refusal);
 
-    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
-    m_protect = makeButton(QStringLiteral("protect"), SheetButton::confirm);
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_protect = makeButton(QStringLiteral("protect"), SheetButton::confirm,
+                           Fr::text("Protéger pour cette session"));
     column->addLayout(makeButtonRow({m_cancel, m_protect}, SheetButtonsAlignment::apart));
 
     connect(m_parent, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::goUp);
@@ -176,8 +177,6 @@ void SessionRemoteBrowser::showLocation() {
 void SessionRemoteBrowser::retranslate() {
     m_parent->setText(environmentText(this, Fr::text("Dossier parent")));
     m_refresh->setText(environmentText(this, Fr::text("Actualiser")));
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_protect->setText(environmentText(this, Fr::text("Protéger pour cette session")));
     const QColor ink = designColor(DesignColor::primaryLabel, palette());
     m_parent->setIcon(symbolIcon(Symbol::arrowUp, ink));
     m_refresh->setIcon(symbolIcon(Symbol::arrowClockwise, ink));
