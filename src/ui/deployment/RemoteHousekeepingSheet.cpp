@@ -76,7 +76,9 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     connect(m_findings, &QAbstractItemModel::rowsInserted, this, &RemoteHousekeepingSheet::refresh);
     connect(m_findings, &QAbstractItemModel::rowsRemoved, this, &RemoteHousekeepingSheet::refresh);
     connect(m_findings, &QAbstractItemModel::modelReset, this, &RemoteHousekeepingSheet::refresh);
-    recolour();
+    // Both follow the look from now on.
+    setTextColour(m_explanation, DesignColor::secondaryLabel);
+    setTextColour(m_note, DesignColor::secondaryLabel);
     retranslate();
 }
 
@@ -106,19 +108,10 @@ void RemoteHousekeepingSheet::retranslate() {
     refresh();
 }
 
-void RemoteHousekeepingSheet::recolour() {
-    const DesignColor secondary = DesignColor::secondaryLabel;
-    setTextColour(m_explanation, secondary);
-    setTextColour(m_note, secondary);
-}
-
 void RemoteHousekeepingSheet::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::LocaleChange:
         retranslate();
-        break;
-    case QEvent::PaletteChange:
-        recolour();
         break;
     case QEvent::FontChange:
         // Rows grow with the text size.

@@ -111,7 +111,14 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     });
     connect(&viewModel, &ViewModel::changed, this, &TransferConfirmationView::refresh);
 
-    recolour();
+    // Each text follows the look from now on.
+    const DesignColor secondary = DesignColor::secondaryLabel;
+    for (QWidget* widget : {static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_rules),
+                            static_cast<QWidget*>(m_deletionNotice)})
+        setTextColour(widget, secondary);
+    for (QLabel* label : m_figureLabels)
+        setTextColour(label, secondary);
+    setTextColour(m_rulesTitle, DesignColor::warningText);
     retranslate();
     scaleSymbols();
 }
@@ -154,16 +161,6 @@ void TransferConfirmationView::retranslate() {
     refresh();
 }
 
-void TransferConfirmationView::recolour() {
-    const DesignColor secondary = DesignColor::secondaryLabel;
-    for (QWidget* widget : {static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_rules),
-                            static_cast<QWidget*>(m_deletionNotice)})
-        setTextColour(widget, secondary);
-    for (QLabel* label : m_figureLabels)
-        setTextColour(label, secondary);
-    setTextColour(m_rulesTitle, DesignColor::warningText);
-}
-
 void TransferConfirmationView::scaleSymbols() {
     const double scale = textSizeScale(environmentTextSize(this));
     const int side = int(std::lround(headerSymbolPoints * scale));
@@ -177,8 +174,6 @@ void TransferConfirmationView::changeEvent(QEvent* event) {
         retranslate();
     else if (event->type() == QEvent::FontChange)
         scaleSymbols();
-    else if (event->type() == QEvent::PaletteChange)
-        recolour();
     DeploymentSheet::changeEvent(event);
 }
 
