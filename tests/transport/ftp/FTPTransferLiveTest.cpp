@@ -31,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -478,8 +477,13 @@ TEST_F(FTPTransferFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
     EXPECT_EQ(succeeded, 6);
     const QStringList renamed = commands(server, QStringLiteral("RNFR"));
     const auto renameOf = [&](const char* name) {
-        return renamed.indexOf(QRegularExpression(QStringLiteral("^/dest/%1\\.vistrel-temp-")
-                                                      .arg(QString::fromLatin1(name))));
+        const QString temporary =
+            FaultFTPServer::remotePath(QStringLiteral("dest/") + QString::fromLatin1(name)) +
+            QStringLiteral(".vistrel-temp-");
+        for (qsizetype i = 0; i < renamed.size(); ++i)
+            if (renamed[i].startsWith(temporary))
+                return i;
+        return qsizetype(-1);
     };
     EXPECT_GE(renameOf("f2.txt"), 0) << renamed.join(u' ').toStdString();
     EXPECT_LT(renameOf("f2.txt"), renameOf("f1.txt")) << renamed.join(u' ').toStdString();

@@ -711,7 +711,7 @@ TEST_F(SFTPServiceFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
     EXPECT_EQ(succeeded, 6);
     const QStringList renamed = server.events(QStringLiteral("rename "));
     const auto renameOf = [&](const char* name) {
-        return renamed.indexOf(QStringLiteral("rename /dest/") + QString::fromLatin1(name));
+        return renamed.indexOf(QStringLiteral("/dest/") + QString::fromLatin1(name));
     };
     EXPECT_GE(renameOf("f2.txt"), 0) << renamed.join(u", ").toStdString();
     EXPECT_LT(renameOf("f2.txt"), renameOf("f1.txt")) << renamed.join(u", ").toStdString();
