@@ -1,8 +1,8 @@
 #include "core/BoundedParallel.h"
 #include "core/Cancellation.h"
 #include "core/RelativePath.h"
-#include "core/Unicode.h"
 #include "core/ResumeContext.h"
+#include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
 #include "local/LocalFilePrimitives.h"
@@ -22,9 +22,9 @@
 #include <deque>
 #include <limits>
 #include <list>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vistrel {
 
@@ -258,8 +258,8 @@ struct TransferRunState {
 
 // The events a failed item ends with, as a run reports them; true when the failure ends the
 // run: a cancellation (no event), or a lost connection (after its `failed` event).
-QCoro::Task<bool> reportTransferItemFailure(TransferRunState& run, QString selected,
-                                            bool announced, std::exception_ptr failure,
+QCoro::Task<bool> reportTransferItemFailure(TransferRunState& run, QString selected, bool announced,
+                                            std::exception_ptr failure,
                                             ManualTransferEventHandler report,
                                             std::stop_token stop) {
     if (isCancellation(failure) || stop.stop_requested())
@@ -289,8 +289,8 @@ QCoro::Task<bool> reportTransferItemFailure(TransferRunState& run, QString selec
 }
 
 // The rest of a one-file item, under way while the run prepares the next items.
-QCoro::Task<void> finishTransferRunItem(TransferRunState& run, std::size_t index,
-                                        QString selected, QString placing,
+QCoro::Task<void> finishTransferRunItem(TransferRunState& run, std::size_t index, QString selected,
+                                        QString placing,
                                         std::function<QCoro::Task<void>(std::stop_token)> move,
                                         std::stop_token stop) {
     const ManualTransferEventHandler report = run.reports.handler(index);
@@ -355,9 +355,8 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
     for (qsizetype i = 0; i < selection.size(); ++i) {
         const std::size_t index = std::size_t(i);
         const QString& selected = selection[i];
-        std::erase_if(run.items, [](const TransferRunItem& item) {
-            return item.job && item.job->isReady();
-        });
+        std::erase_if(run.items,
+                      [](const TransferRunItem& item) { return item.job && item.job->isReady(); });
         const QString key = width > 1 ? transferRunKey(arguments, selected, protection) : QString();
         const bool waits = run.meetsItemUnderWay(key) || run.listings.waitsForPlacing();
         co_await run.window.below(waits ? 1 : width);
@@ -617,10 +616,9 @@ QCoro::Task<void> ManualTransferService::transferItem(
             };
             std::shared_ptr<HeldTemporaryFile> temporary =
                 co_await m_pool.run(std::move(preparingCopy));
-            overlap->deferred = [this, item = file.item, target = file.target, temporary,
-                                 access, progress](std::stop_token token) {
-                return receiveDownload(item, target, temporary, access, progress,
-                                       std::move(token));
+            overlap->deferred = [this, item = file.item, target = file.target, temporary, access,
+                                 progress](std::stop_token token) {
+                return receiveDownload(item, target, temporary, access, progress, std::move(token));
             };
         }
         co_return;
@@ -648,10 +646,8 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(
     co_await sending;
 }
 
-QCoro::Task<std::pair<QString, QString>>
-ManualTransferService::examineUploadSource(FileSnapshot item,
-                                           std::shared_ptr<LocalFolderCache> localFolders,
-                                           std::stop_token stop) {
+QCoro::Task<std::pair<QString, QString>> ManualTransferService::examineUploadSource(
+    FileSnapshot item, std::shared_ptr<LocalFolderCache> localFolders, std::stop_token stop) {
     auto examining = [item, localFolders, stop] {
         const LocalSourceFile fresh =
             examineLocalSourceFile(item.relativePath, *localFolders, stop);
@@ -661,12 +657,9 @@ ManualTransferService::examineUploadSource(FileSnapshot item,
     co_return co_await m_pool.run(std::move(examining));
 }
 
-QCoro::Task<void> ManualTransferService::sendUpload(FileSnapshot item, QString target,
-                                                    QString source, QString digest,
-                                                    ManualListingCache* listings,
-                                                    ManualRemoteAccess* access,
-                                                    std::shared_ptr<ManualRowProgress> progress,
-                                                    std::stop_token stop) {
+QCoro::Task<void> ManualTransferService::sendUpload(
+    FileSnapshot item, QString target, QString source, QString digest, ManualListingCache* listings,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     auto uploading = access->upload(source, target, digest, fileProgress(progress, item, stop));
     co_await uploading;
     if (listings)
@@ -692,8 +685,7 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
 
 QCoro::Task<void> ManualTransferService::receiveDownload(
     FileSnapshot item, QString target, std::shared_ptr<HeldTemporaryFile> temporary,
-    ManualRemoteAccess* access,
-    std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     std::exception_ptr failure;
     try {
         auto downloading = access->download(item.relativePath, temporary->path(), item,

@@ -329,8 +329,8 @@ TEST_F(ManualTransferFakeTest, OneFileItemsOverlapAndReportInTheirOrder) {
         selection << QStringLiteral("f%1.txt").arg(i);
         write(at(selection.back()), QByteArray(100 + i, char('a' + i)));
     }
-    UploadsInTurn turns({QStringLiteral("f2.txt"), QStringLiteral("f1.txt"),
-                         QStringLiteral("f0.txt")});
+    UploadsInTurn turns(
+        {QStringLiteral("f2.txt"), QStringLiteral("f1.txt"), QStringLiteral("f0.txt")});
     ManualRemoteAccess held = turns.wrap(access);
     EXPECT_EQ(run(upload(selection, held)), nullptr);
 
@@ -387,10 +387,9 @@ TEST_F(ManualTransferFakeTest, ALostConnectionAmongItemsUnderWayEndsTheRunAtItsI
         }
     };
     auto report = log.handler();
-    ManualTransferArguments arguments = upload(
-        {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
-         QStringLiteral("d.txt")},
-        access);
+    ManualTransferArguments arguments = upload({QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                                QStringLiteral("c.txt"), QStringLiteral("d.txt")},
+                                               access);
     arguments.report = [&, report](ManualTransferEvent event) -> QCoro::Task<void> {
         if (event.as<ManualTransferEvent::Failed>())
             cAfterBFailed.open();

@@ -37,10 +37,10 @@ struct ManualRunRows {
 // as the manual screen does, and waits for its end. `adapt`, when given, makes the access the
 // run gets from the lent one (a test holding some calls at a gate).
 template <class Service>
-void runManualTransferOn(
-    Service& service, ManualTransferService& manual, const SyncProfile& profile,
-    const QString& password, ManualTransferArguments& arguments,
-    std::function<ManualRemoteAccess(const ManualRemoteAccess&)> adapt = {}) {
+void runManualTransferOn(Service& service, ManualTransferService& manual,
+                         const SyncProfile& profile, const QString& password,
+                         ManualTransferArguments& arguments,
+                         std::function<ManualRemoteAccess(const ManualRemoteAccess&)> adapt = {}) {
     std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
         [&](ManualRemoteAccess& lent) -> QCoro::Task<void> {
         ManualRemoteAccess access = adapt ? adapt(lent) : lent;

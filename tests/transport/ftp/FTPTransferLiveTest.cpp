@@ -463,8 +463,8 @@ TEST_F(FTPTransferFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
         events.push_back(std::move(event));
         co_return;
     };
-    testing::UploadsInTurn turns(
-        {QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"), QStringLiteral("dest/f0.txt")});
+    testing::UploadsInTurn turns({QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"),
+                                  QStringLiteral("dest/f0.txt")});
     testing::runManualTransferOn(service, manual, profile, m_servers.password, arguments,
                                  [&](const ManualRemoteAccess& lent) { return turns.wrap(lent); });
 
@@ -555,10 +555,9 @@ TEST_F(FTPTransferFaultTest, ALostServerEndsAManualRunAtTheFirstItemThatMetIt) {
             succeeded << event.id();
         if (const auto* refused = event.as<ManualTransferEvent::Failed>()) {
             failed << event.id();
-            EXPECT_EQ(refused->message,
-                      manualTransferFailureMessage(failure, AppLanguage::french,
-                                                   profile.connectionProtocol,
-                                                   OperationContext::transfer));
+            EXPECT_EQ(refused->message, manualTransferFailureMessage(failure, AppLanguage::french,
+                                                                     profile.connectionProtocol,
+                                                                     OperationContext::transfer));
         }
     }
     EXPECT_EQ(failed, QStringList{reported.back()});

@@ -683,7 +683,8 @@ TEST_F(SFTPServiceFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
     QStringList selection;
     for (int i = 0; i < 6; ++i) {
         selection << QStringLiteral("f%1.txt").arg(i);
-        testing::writeFile(m_source.path(), selection.back(), QByteArray(50'000 + i, char('a' + i)));
+        testing::writeFile(m_source.path(), selection.back(),
+                           QByteArray(50'000 + i, char('a' + i)));
     }
     std::vector<ManualTransferEvent> events;
     ManualTransferArguments arguments;
@@ -697,8 +698,8 @@ TEST_F(SFTPServiceFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
         events.push_back(std::move(event));
         co_return;
     };
-    testing::UploadsInTurn turns(
-        {QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"), QStringLiteral("dest/f0.txt")});
+    testing::UploadsInTurn turns({QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"),
+                                  QStringLiteral("dest/f0.txt")});
     testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments,
                                  [&](const ManualRemoteAccess& lent) { return turns.wrap(lent); });
 
@@ -722,7 +723,8 @@ TEST_F(SFTPServiceFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
             << name.toStdString();
     // Each upload was read back before its rename.
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(server.events(QStringLiteral("open /dest/f%1.txt.vistrel-temp-").arg(i)).size(), 2)
+        EXPECT_EQ(server.events(QStringLiteral("open /dest/f%1.txt.vistrel-temp-").arg(i)).size(),
+                  2)
             << i;
     EXPECT_TRUE(testing::temporaryUploadsBelow(server.root()).isEmpty());
 }
@@ -779,10 +781,9 @@ TEST_F(SFTPServiceFaultTest, ACutConnectionEndsAManualRunAtTheFirstItemThatMetIt
             succeeded << event.id();
         if (const auto* refused = event.as<ManualTransferEvent::Failed>()) {
             failed << event.id();
-            EXPECT_EQ(refused->message,
-                      manualTransferFailureMessage(failure, AppLanguage::french,
-                                                   RemoteProtocol::sftp,
-                                                   OperationContext::transfer));
+            EXPECT_EQ(refused->message, manualTransferFailureMessage(failure, AppLanguage::french,
+                                                                     RemoteProtocol::sftp,
+                                                                     OperationContext::transfer));
         }
     }
     EXPECT_EQ(failed, QStringList{reported.back()});
