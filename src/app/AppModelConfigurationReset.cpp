@@ -52,12 +52,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     const bool backupWasEnabled = m_backupEnabled;
     setBackupEnabledState(false);
 
-    setCloudSyncEnabled(false);
-    if (m_cloudSyncTask)
-        m_cloudSyncTask->cancel();
-    setCloudSyncState(CloudSyncState{});
-    saveCloudSyncState();
-    handCloudPositionBack();
+    m_cloudSync->forgetForReset();
 
     ++m_backupRevision;
     if (auto backup = m_backupTask) {

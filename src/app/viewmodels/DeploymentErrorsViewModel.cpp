@@ -31,12 +31,12 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
     , m_manual(shown.testFlag(ErrorSource::manual) ? &model.manualDeployment() : nullptr)
     , m_binding(*this, [this] { return project(m_model, m_manual, m_shown); }) {
     // configurationLoadFailed is not announced: the loads that set it also set an error text.
-    m_binding.watch(&model, &AppModel::errorMessageChanged,
-                    &AppModel::connectionErrorMessageChanged, &AppModel::connectionStateChanged,
-                    &AppModel::appFilesErrorChanged, &AppModel::backupErrorChanged,
-                    &AppModel::profileStorageNeedsAuthorizationChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::appLanguageChanged,
-                    &AppModel::profileChanged, &AppModel::phaseChanged);
+    m_binding.watch(
+        &model, &AppModel::errorMessageChanged, &AppModel::connectionErrorMessageChanged,
+        &AppModel::connectionStateChanged, &AppModel::appFilesErrorChanged,
+        &AppModel::backupErrorChanged, &AppModel::profileStorageNeedsAuthorizationChanged,
+        &AppModel::appLanguageChanged, &AppModel::profileChanged, &AppModel::phaseChanged);
+    m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudSyncStateChanged);
     if (m_manual)
         m_binding.watch(m_manual, &ManualDeploymentModel::errorMessageChanged,
                         &ManualDeploymentModel::isBusyChanged,
@@ -80,8 +80,9 @@ DeploymentErrorsViewModel::remedyFor(const AppModel& model,
                 language)))
         return Remedy::profileStorageAccess;
     if (isAppFolderMessage(message.text, language)) {
-        const bool recoverable = model.configurationLoadFailed() && model.cloudTransport() &&
-                                 model.cloudSyncState().isEnabled;
+        const bool recoverable = model.configurationLoadFailed() &&
+                                 model.cloudSync().cloudTransport() &&
+                                 model.cloudSync().cloudSyncState().isEnabled;
         return recoverable ? Remedy::configurationRecovery : Remedy::appFilesFolder;
     }
     if (message.sources.testFlag(ErrorSource::connection))

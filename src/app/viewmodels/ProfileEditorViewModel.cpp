@@ -11,7 +11,7 @@ namespace vistrel {
 namespace {
 
 std::optional<QUuid> highlightOf(const AppModel& model, ProfileHighlight::Target target) {
-    const std::optional<ProfileHighlight>& highlight = model.profileHighlight();
+    const std::optional<ProfileHighlight>& highlight = model.cloudSync().profileHighlight();
     if (!highlight || highlight->target != target)
         return std::nullopt;
     return highlight->id;
@@ -45,8 +45,8 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
         &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
         &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
         &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-        &AppModel::profileHighlightChanged, &AppModel::archiveEncryptionEnabledChanged,
-        &AppModel::combinedTransferEnabledChanged);
+        &AppModel::archiveEncryptionEnabledChanged, &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.cloudSync(), &CloudSyncModel::profileHighlightChanged);
     m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
                     &RulesFeatureModel::sessionManualUploadConfirmationChanged,
                     &RulesFeatureModel::sessionManualDownloadConfirmationChanged);
