@@ -37,7 +37,7 @@ CloudSyncModel::Context AppModel::cloudSyncContext() {
     CloudSyncModel::Context context;
     context.configurationIsSettled = [this] {
         return !m_phase.isBusy() && !(m_manualDeployment && m_manualDeployment->isBusy()) &&
-               !m_archiveOperationInProgress && !m_configurationLoadFailed &&
+               !m_archives->archiveOperationInProgress() && !m_configurationLoadFailed &&
                !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating;
     };
     context.isBusy = [this] { return m_phase.isBusy(); };
@@ -202,7 +202,7 @@ QCoro::Task<bool> AppModel::backupBeforeCloudChanges() {
     // in clear.
     QString password;
     try {
-        password = co_await archiveEncryptionPassword(false);
+        password = co_await m_archives->archiveEncryptionPassword(false);
     } catch (const std::exception&) {
         co_return false;
     }
@@ -210,7 +210,7 @@ QCoro::Task<bool> AppModel::backupBeforeCloudChanges() {
         co_return false;
     std::optional<QByteArray> bookmark =
         m_services.preferences->data(settingsKeys::appFilesRootBookmark);
-    if (!m_backupEnabled)
+    if (!m_archives->backupEnabled())
         bookmark.reset();
     // The version goes into the application folder the backups use, else into the private
     // one; both are looked at on the stall-watched runner, and one that does not answer

@@ -34,9 +34,10 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
     m_binding.watch(
         &model, &AppModel::errorMessageChanged, &AppModel::connectionErrorMessageChanged,
         &AppModel::connectionStateChanged, &AppModel::appFilesErrorChanged,
-        &AppModel::backupErrorChanged, &AppModel::profileStorageNeedsAuthorizationChanged,
-        &AppModel::appLanguageChanged, &AppModel::profileChanged, &AppModel::phaseChanged);
+        &AppModel::profileStorageNeedsAuthorizationChanged, &AppModel::appLanguageChanged,
+        &AppModel::profileChanged, &AppModel::phaseChanged);
     m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudSyncStateChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::backupErrorChanged);
     if (m_manual)
         m_binding.watch(m_manual, &ManualDeploymentModel::errorMessageChanged,
                         &ManualDeploymentModel::isBusyChanged,
@@ -64,7 +65,7 @@ DeploymentErrorsViewModel::presentation(const AppModel& model, const ManualDeplo
     if (shown.testFlag(ErrorSource::appFiles))
         texts.appFiles = model.appFilesError();
     if (shown.testFlag(ErrorSource::backup))
-        texts.backup = model.backupError();
+        texts.backup = model.archives().backupError();
     return DeploymentErrorPresentation::build(texts);
 }
 

@@ -43,9 +43,10 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
         &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
         &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
         &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-        &AppModel::archiveEncryptionEnabledChanged, &AppModel::combinedTransferEnabledChanged);
+        &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
+        &AppModel::folderCheckChanged, &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
+                    &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
     m_binding.watch(&model.cloudSync(), &CloudSyncModel::profileHighlightChanged);
     m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
                     &RulesFeatureModel::sessionManualUploadConfirmationChanged,
@@ -105,7 +106,7 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.hasUnsavedChanges = model.hasUnsavedChanges();
     state.isSavingChanges = model.isSavingChanges();
     state.canRename = model.canRenameProfile();
-    state.archiveEncryptionEnabled = model.archiveEncryptionEnabled();
+    state.archiveEncryptionEnabled = model.archives().archiveEncryptionEnabled();
     state.unseenPages = model.rules().unseenRulePages();
     state.combinedTransfer = model.isCombinedTransferEnabled();
     state.transfersWithoutConfirmation = model.transfersWithoutConfirmation();

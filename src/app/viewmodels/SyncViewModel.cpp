@@ -17,8 +17,8 @@ SyncViewModel::SyncViewModel(AppModel& model, QObject* parent)
         &CloudSyncModel::cloudSyncAccountChanged, &CloudSyncModel::isSettingUpCloudAccountChanged,
         &CloudSyncModel::cloudAccountErrorChanged);
     m_binding.watch(&model, &AppModel::phaseChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isResettingConfigurationChanged,
-                    &AppModel::archiveEncryptionEnabledChanged, &AppModel::profilesChanged);
+                    &AppModel::isResettingConfigurationChanged, &AppModel::profilesChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
     // What makes a change unsaved; the end of a save also stores the password drafts and
     // deletions it carried, which nothing else announces.
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
@@ -51,7 +51,7 @@ SyncViewModel::State SyncViewModel::project(const AppModel& model) {
             return p.connectionProtocol == RemoteProtocol::local;
         });
     state.activation = cloud.cloudSyncActivation();
-    state.backupPromised = model.archiveEncryptionEnabled();
+    state.backupPromised = model.archives().archiveEncryptionEnabled();
     return state;
 }
 
