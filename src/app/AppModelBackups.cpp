@@ -6,7 +6,7 @@
 #include "archives/ConfigurationArchiveError.h"
 #include "core/Error.h"
 #include "core/LocalizedText.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/LocalDestinationError.h"
 
 #include <QPointer>

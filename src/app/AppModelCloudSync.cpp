@@ -3,7 +3,7 @@
 #include "app/AppModel.h"
 #include "app/ApplicationFolder.h"
 #include "core/Cancellation.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "platform/FolderBookmarks.h"
 #include "rules/RuleTemplate.h"
 
