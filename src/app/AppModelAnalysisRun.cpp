@@ -225,10 +225,14 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // run ends; the plan's texts are its own, made on this thread, not shares of those the
     // scans made on theirs. The manifest as read goes to the save, which reads the file again
     // only when it changed meanwhile.
-    std::vector<SyncChange> plan = m_planner.planTaking(
-        std::move(local), std::move(remote), manifest.entries, protection,
-        findings->serverFolderSpellings(),
-        {.isLocalTarget = run.isLocalTarget(), .namesIgnoreCase = findings->namesIgnoreCase()});
+    std::vector<SyncChange> plan =
+        m_planner.planTaking({.local = std::move(local),
+                              .remote = std::move(remote),
+                              .manifest = manifest.entries,
+                              .policy = protection,
+                              .serverFolderSpellings = findings->serverFolderSpellings(),
+                              .destination = {.isLocalTarget = run.isLocalTarget(),
+                                              .namesIgnoreCase = findings->namesIgnoreCase()}});
     // What the plan left behind goes back before the manifest is saved on a worker whose heap
     // could not reuse it.
     releaseFreedMemory();
