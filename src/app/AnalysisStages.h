@@ -23,7 +23,8 @@ namespace vistrel {
 WordedText destinationReadingStatus(bool isLocalTarget);
 
 // Every identical file seen on both sides with its digest, verified again as of `now`: what
-// the manifest's save adds. Taken from the plan before anything else changes it.
+// the manifest's save adds. Taken from the plan up front, so the save holds these entries
+// (whose texts the plan shares) rather than a copy of the whole plan.
 std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Date now);
 
 // The published plan's figures and the run's settings that decide how the analysis ends.
