@@ -1,5 +1,6 @@
 // The analysis run: both scans, the plan, what the scans found besides it and the manifest of
 // verified files, ending with the plan published or with the transfer chained.
+#include "app/AnalysisStages.h"
 #include "app/AppModel.h"
 #include "app/SourceBookmark.h"
 #include "core/Cancellation.h"
@@ -50,27 +51,6 @@ struct ManifestLoad {
     ManifestStore::Known manifest;
     std::exception_ptr error;
 };
-
-// Every identical file seen on both sides with its digest is verified again as of now; the
-// other entries of the manifest stay as they are. Taken from the plan up front, so the save
-// holds these entries (whose texts the plan shares) rather than a copy of the whole plan.
-std::vector<ManifestEntry> verifiedAgain(const std::vector<SyncChange>& plan, Date now) {
-    const auto isVerifiedAgain = [](const SyncChange& change) {
-        return change.action == ChangeAction::identical && change.local && change.remote &&
-               change.local->sha256;
-    };
-    std::vector<ManifestEntry> entries;
-    // Sized once: grown one entry at a time, the list would be copied into one twice its
-    // size beside the plan and the manifest.
-    entries.reserve(std::size_t(std::count_if(plan.cbegin(), plan.cend(), isVerifiedAgain)));
-    for (const SyncChange& change : plan) {
-        if (!isVerifiedAgain(change))
-            continue;
-        entries.push_back(ManifestEntry{change.relativePath, *change.local->sha256,
-                                        change.remote->size, change.remote->modifiedAt, now});
-    }
-    return entries;
-}
 
 // The entries of `table` whose path `texts` spells exactly the same take its text, as key and
 // as path: every scan and the manifest spell each path in a text of their own, and at many
@@ -216,10 +196,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         std::rethrow_exception(failure);
     }
 
-    if (run.isLocalTarget())
-        setStatusDetail(WordedText::key(Fr::text("Lecture du dossier local cible…")));
-    else
-        setStatusDetail(WordedText::key(Fr::text("Lecture de l’arborescence du serveur…")));
+    setStatusDetail(destinationReadingStatus(run.isLocalTarget()));
     SnapshotsByPath remote;
     {
         ScanStatusHandler status = [self](LocalizableText text) {
@@ -248,10 +225,14 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
     // run ends; the plan's texts are its own, made on this thread, not shares of those the
     // scans made on theirs. The manifest as read goes to the save, which reads the file again
     // only when it changed meanwhile.
-    std::vector<SyncChange> plan = m_planner.planTaking(
-        std::move(local), std::move(remote), manifest.entries, protection,
-        findings->serverFolderSpellings(),
-        {.isLocalTarget = run.isLocalTarget(), .namesIgnoreCase = findings->namesIgnoreCase()});
+    std::vector<SyncChange> plan =
+        m_planner.planTaking({.local = std::move(local),
+                              .remote = std::move(remote),
+                              .manifest = manifest.entries,
+                              .policy = protection,
+                              .serverFolderSpellings = findings->serverFolderSpellings(),
+                              .destination = {.isLocalTarget = run.isLocalTarget(),
+                                              .namesIgnoreCase = findings->namesIgnoreCase()}});
     // What the plan left behind goes back before the manifest is saved on a worker whose heap
     // could not reuse it.
     releaseFreedMemory();
@@ -282,30 +263,32 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
 
     throwIfStopRequested(stop);
     setPhase(AppPhase::Kind::awaitingConfirmation);
-    AnalysisProgress finished = m_analysisProgress;
-    finished.fraction = 1.0;
-    finished.finishedAt = m_services.clock->now();
-    finished.currentPath.clear();
-    setAnalysisProgress(std::move(finished));
-    const qsizetype pending = m_plan.selectedPendingCount();
-    TransferProgress totals = m_progress;
-    totals.totalFiles = int(pending);
-    totals.totalBytes = m_plan.selectedUploadBytes();
-    setProgress(std::move(totals));
-    const qsizetype conflicts = qsizetype(m_plan.conflictPositions().size());
-    if (conflicts > 0)
-        setStatusDetail(WordedText::key(
-            run.isLocalTarget() ? Fr::text("Des modifications dans le dossier local cible "
-                                           "nécessitent votre choix avant le transfert combiné.")
-                                : Fr::text("Des modifications distantes nécessitent votre choix "
-                                           "avant le transfert combiné.")));
-    if (transferAfter && conflicts == 0 && pending > 0) {
+    const AnalysisEndInputs figures{.progress = m_analysisProgress,
+                                    .totals = m_progress,
+                                    .pendingChanges = m_plan.selectedPendingCount(),
+                                    .uploadBytes = m_plan.selectedUploadBytes(),
+                                    .conflicts = qsizetype(m_plan.conflictPositions().size()),
+                                    .now = m_services.clock->now(),
+                                    .isLocalTarget = run.isLocalTarget(),
+                                    .transferAfter = transferAfter,
+                                    .notificationsEnabled = m_transferNotificationsEnabled};
+    AnalysisEnd end = analysisEnd(figures);
+    setAnalysisProgress(std::move(end.progress));
+    setProgress(std::move(end.totals));
+    if (end.conflictStatus)
+        setStatusDetail(*end.conflictStatus);
+    switch (end.next) {
+    case AnalysisEnd::Next::startTransfer:
         startTransfer();
-        co_return;
+        break;
+    case AnalysisEnd::Next::notifyFinished:
+        postAnalysisFinishedNotification(m_analysisProgress.localFiles +
+                                             m_analysisProgress.remoteFiles,
+                                         figures.pendingChanges, figures.conflicts);
+        break;
+    case AnalysisEnd::Next::awaitConfirmation:
+        break;
     }
-    if (m_transferNotificationsEnabled)
-        postAnalysisFinishedNotification(
-            m_analysisProgress.localFiles + m_analysisProgress.remoteFiles, pending, conflicts);
 }
 
 QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, ExclusionPolicy exclusion,
@@ -336,21 +319,21 @@ QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, Exclusio
 void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun& run) {
     AnalysisProgress finished = m_analysisProgress;
     finished.finishedAt = m_services.clock->now();
-    if (isCancellation(error)) {
+    const AnalysisFailure failure =
+        analysisFailure(error, run.profile.connectionProtocol, m_transferNotificationsEnabled);
+    if (failure.cancelled) {
         setAnalysisProgress(std::move(finished));
         setPhase(AppPhase::Kind::cancelled);
-        setStatusDetail(WordedText::key(Fr::text("Analyse arrêtée.")));
+        setStatusDetail(failure.message);
         return;
     }
-    const WordedText message =
-        userFacingErrorWords(error, run.profile.connectionProtocol, OperationContext::analysis);
-    if (classifyTransportError(error))
-        showConnectionError(message, isLocalTargetFailure(error));
-    setPhase(AppPhase::failed(message.in(m_appLanguage)));
-    setStatusDetail(message);
-    setErrorMessage(message);
+    if (failure.showsConnectionError)
+        showConnectionError(failure.message, failure.targetFailed);
+    setPhase(AppPhase::failed(failure.message.in(m_appLanguage)));
+    setStatusDetail(failure.message);
+    setErrorMessage(failure.message);
     setAnalysisProgress(std::move(finished));
-    if (m_transferNotificationsEnabled)
+    if (failure.notifies)
         postAnalysisFailureNotification();
 }
 

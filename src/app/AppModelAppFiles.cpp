@@ -4,7 +4,7 @@
 #include "app/AppModel.h"
 #include "archives/BackupFolderIcon.h"
 #include "core/LocalizedText.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/LocalDestinationError.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/AppFolderChecks.h"

@@ -4,7 +4,7 @@
 #include "app/AppModel.h"
 #include "app/ApplicationFolder.h"
 #include "app/CloudSyncModel.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "platform/FolderBookmarks.h"
 #include "rules/RuleTemplate.h"
 

@@ -6,7 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/ApplicationFolder.h"
 #include "core/LocalizedText.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 #include "platform/AppFileLocationError.h"

@@ -3,7 +3,7 @@
 #include "app/AppModel.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/ErrorMessages.h"
 #include "model/ServerAddress.h"
 

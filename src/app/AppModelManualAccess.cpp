@@ -6,7 +6,7 @@
 #include "app/SourceBookmark.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "manual/ManualTransferService.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"

@@ -10,7 +10,7 @@
 #include "core/Error.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/LocalDestinationError.h"
 #include "platform/CredentialStore.h"
 #include "platform/FolderBookmarks.h"

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/LocalizedText.h"
+#include "manual/ManualPaths.h"
 #include "manual/ManualTransferService.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"
@@ -228,25 +229,23 @@ QCoro::Task<void> ManualDeploymentModel::runDeletion(ManualDeletionRequest reque
     const std::shared_ptr<ManualTransferService> service = m_service;
     const ManualTransferEventHandler report = eventForwarder(prefix);
     std::exception_ptr failure;
+    ManualDeletionArguments arguments;
+    arguments.plan = request.plan;
+    arguments.mode = mode;
+    arguments.sourceRoot = access.source;
+    arguments.protection = access.policy;
+    arguments.language = language;
+    arguments.protocol = access.profile.connectionProtocol;
+    arguments.report = report;
     try {
         if (side == ManualPaneSide::local) {
-            ManualDeletionArguments arguments;
-            arguments.plan = request.plan;
-            arguments.mode = mode;
-            arguments.sourceRoot = access.source;
-            arguments.protection = access.policy;
-            arguments.language = language;
-            arguments.protocol = access.profile.connectionProtocol;
-            arguments.report = report;
             auto deleting = service->deleteItems(std::move(arguments), stop);
             co_await deleting;
         } else {
+            arguments.exclusions = manualpaths::destinationExclusions(access.profile);
             std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
-                [service, request, mode, access, language, report,
-                 stop](ManualRemoteAccess& remote) {
-                    return service->deleteRemoteItems(remote, request.plan, mode, access.source,
-                                                      access.policy, access.profile, language,
-                                                      report, stop);
+                [service, arguments = std::move(arguments), stop](ManualRemoteAccess& remote) {
+                    return service->deleteRemoteItems(remote, arguments, stop);
                 };
             auto opening =
                 withDestinationAccess(*app, access.profile, access.password, std::move(body), stop);

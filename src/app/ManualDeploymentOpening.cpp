@@ -7,7 +7,7 @@
 #include "core/LocalizedText.h"
 #include "core/WorkerPool.h"
 #include "editing/RemoteEditingService.h"
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalFilePrimitives.h"
 #include "manual/ManualPaths.h"
 #include "model/ErrorChain.h"
 #include "model/ManualDeploymentError.h"

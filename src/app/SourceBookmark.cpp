@@ -1,7 +1,7 @@
 #include "app/SourceBookmark.h"
 
 #include "core/LocalizedText.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/LocalDestinationError.h"
 
 #include <QDir>

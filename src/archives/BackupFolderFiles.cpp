@@ -2,7 +2,7 @@
 
 #include "archives/ConfigurationArchiveError.h"
 #include "core/Uuid.h"
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 
 #include <QFile>
 

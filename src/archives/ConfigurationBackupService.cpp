@@ -7,7 +7,7 @@
 #include "archives/ConfigurationArchiveError.h"
 #include "archives/ConfigurationArchiveStore.h"
 #include "core/Sha256.h"
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 #include "model/FailureLog.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/AppFolderChecks.h"

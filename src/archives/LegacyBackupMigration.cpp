@@ -3,7 +3,7 @@
 #include "archives/ArchiveEncryption.h"
 #include "archives/BackupFolderFiles.h"
 #include "archives/ConfigurationArchiveError.h"
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/AppFolderChecks.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/WorkerPool.h"
-#include "local/LocalCopy.h"
+#include "local/files/LocalCopy.h"
 #include "model/DestinationTransportFactory.h"
 
 namespace vistrel {

@@ -3,7 +3,7 @@
 #include "core/Date.h"
 #include "editing/EditingFiles.h"
 #include "editing/RemoteEditingSession.h"
-#include "local/LocalCopy.h"
+#include "local/files/LocalCopy.h"
 #include "model/FileSnapshot.h"
 #include "model/ManualRemoteAccess.h"
 #include "model/ManualRowProgress.h"

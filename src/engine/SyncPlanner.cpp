@@ -191,11 +191,13 @@ std::vector<SyncChange> SyncPlanner::plan(const PlanInputs& inputs) const {
     return changes;
 }
 
-std::vector<SyncChange> SyncPlanner::planTaking(SnapshotsByPath local, SnapshotsByPath remote,
-                                                ManifestEntriesByPath& manifest,
-                                                const ProtectionPolicy& policy,
-                                                const ServerFolderSpellings& serverFolderSpellings,
-                                                PlanDestination destination) const {
+std::vector<SyncChange> SyncPlanner::planTaking(PlanTakingInputs inputs) const {
+    SnapshotsByPath& local = inputs.local;
+    SnapshotsByPath& remote = inputs.remote;
+    ManifestEntriesByPath& manifest = inputs.manifest;
+    const ProtectionPolicy& policy = inputs.policy;
+    const ServerFolderSpellings& serverFolderSpellings = inputs.serverFolderSpellings;
+    const PlanDestination destination = inputs.destination;
     const UnscannedContainers containers = unscannedContainers(remote, policy, destination);
     const PlanChangeContext context{policy, destination, containers, manifest,
                                     serverFolderSpellings};

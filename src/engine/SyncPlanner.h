@@ -53,6 +53,17 @@ struct PlanInputs {
     PlanDestination destination;
 };
 
+// What `SyncPlanner::planTaking` is made from: the same as `PlanInputs`, but both scans are
+// handed over, and the manifest's entries that shared a scan's texts take the plan's.
+struct PlanTakingInputs {
+    SnapshotsByPath local;
+    SnapshotsByPath remote;
+    ManifestEntriesByPath& manifest;
+    const ProtectionPolicy& policy;
+    const ServerFolderSpellings& serverFolderSpellings;
+    PlanDestination destination;
+};
+
 // What every path's decision reads besides the path's own two sides.
 struct PlanChangeContext {
     const ProtectionPolicy& policy;
@@ -73,12 +84,8 @@ public:
     // order, in a list of their own, with texts made on the calling thread, and the memory the
     // maps and the scanning threads' texts held is given back before the changes are made.
     // At many thousand files the two maps and the plan beside them were the analysis's
-    // largest moment. The manifest's entries that shared a scan's texts take the plan's.
-    std::vector<SyncChange> planTaking(SnapshotsByPath local, SnapshotsByPath remote,
-                                       ManifestEntriesByPath& manifest,
-                                       const ProtectionPolicy& policy,
-                                       const ServerFolderSpellings& serverFolderSpellings,
-                                       PlanDestination destination) const;
+    // largest moment.
+    std::vector<SyncChange> planTaking(PlanTakingInputs inputs) const;
 
     // The decision for one path. `path` is the NFC key under which `local` and `remote` (at
     // least one of them) were found; the change is spelled as the local side spells it.

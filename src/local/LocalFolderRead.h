@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 
 #include <QCollatorSortKey>
 #include <QStringList>

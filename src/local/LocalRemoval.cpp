@@ -1,6 +1,6 @@
 #include "local/LocalRemoval.h"
 
-#include "local/LocalCopy.h"
+#include "local/files/LocalCopy.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"
 #include "model/RemoteMutationGuard.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "local/LocalSession.h"
-#include "local/LocalWork.h"
+#include "local/files/LocalWork.h"
 #include "model/FileSnapshot.h"
 
 #include <QString>

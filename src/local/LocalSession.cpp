@@ -1,10 +1,10 @@
 #include "local/LocalSession.h"
 
-#include "local/DataFlushGroup.h"
-#include "local/FolderNameCase.h"
 #include "local/LocalLog.h"
 #include "local/LocalTrash.h"
-#include "local/MountTable.h"
+#include "local/files/DataFlushGroup.h"
+#include "local/files/FolderNameCase.h"
+#include "local/files/MountTable.h"
 #include "model/LocalDestinationError.h"
 
 #include <QFile>
@@ -83,18 +83,6 @@ const QStringList& volumeRootItems() {
         QStringLiteral(".TemporaryItems"),  QStringLiteral(".DocumentRevisions-V100"),
         QStringLiteral(".VolumeIcon.icns"), QStringLiteral(".com.apple.timemachine.donotpresent")};
     return names;
-}
-
-bool isTrashFolderName(QStringView component) {
-    if (component == u".Trash" || component == u".Trashes")
-        return true;
-    // A volume's own trash on Linux is ".Trash-" followed by the user's numeric id.
-    const QStringView prefix = u".Trash-";
-    if (!component.startsWith(prefix) || component.size() == prefix.size())
-        return false;
-    const QStringView digits = component.sliced(prefix.size());
-    return std::all_of(digits.begin(), digits.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool isInsideTrashFolder(const QString& canonicalPath) {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "local/FolderNameIndex.h"
-#include "local/LocalDirectory.h"
 #include "local/LocalTarget.h"
-#include "local/LocalWork.h"
+#include "local/files/FolderNameIndex.h"
+#include "local/files/LocalCopy.h"
+#include "local/files/LocalDirectory.h"
+#include "local/files/LocalWork.h"
+#include "local/files/TrashFolderName.h"
 #include "model/LocalVolumeIdentity.h"
 
 #include <QString>
@@ -35,19 +37,22 @@ using VolumeUuidReader = std::function<std::optional<QString>(quint64 device)>;
 //
 // Linux has no security-scoped access to start and stop: the session holds the descriptor
 // only.
-class LocalSession {
+class LocalSession final : public LocalCopyPlace {
 public:
     // Throws `LocalDestinationError`; nothing stays open after a failure.
     static std::shared_ptr<LocalSession> open(LocalTarget target, VolumeUuidReader readUuid = {});
-    ~LocalSession();
+    ~LocalSession() override;
     LocalSession(const LocalSession&) = delete;
     LocalSession& operator=(const LocalSession&) = delete;
 
     const LocalTarget& target() const { return m_target; }
-    const std::shared_ptr<LocalDirectory>& root() const { return m_root; }
+    const std::shared_ptr<LocalDirectory>& root() const override { return m_root; }
     bool isVolumeRoot() const { return m_isVolumeRoot; }
     // Shared by the session's operations, which may run on several threads at once.
-    FolderNameIndex& nameIndex() const { return *m_nameIndex; }
+    FolderNameIndex& nameIndex() const override { return *m_nameIndex; }
+    const std::optional<QString>& appFilesFolder() const override {
+        return m_target.appFilesFolder;
+    }
 
     // Throws `volumeUnavailable` when the target path no longer names the opened folder.
     void ensureUnchanged() const;
@@ -92,10 +97,8 @@ private:
     std::shared_ptr<FolderNameIndex> m_nameIndex = std::make_shared<FolderNameIndex>();
 };
 
-// Whether the path lies in a Trash: a component ".Trash", ".Trashes" or ".Trash-<uid>", or
-// the user's own Trash under $XDG_DATA_HOME.
-// ".Trash", ".Trashes" or a volume's ".Trash-<uid>".
-bool isTrashFolderName(QStringView component);
+// Whether the path lies in a Trash: a component `isTrashFolderName` names, or the user's own
+// Trash under $XDG_DATA_HOME.
 bool isInsideTrashFolder(const QString& canonicalPath);
 
 } // namespace vistrel

@@ -2,10 +2,10 @@
 
 #include "core/Clock.h"
 #include "core/Error.h"
-#include "local/LocalIO.h"
 #include "local/LocalSession.h"
 #include "local/LocalTarget.h"
 #include "local/LocalTrash.h"
+#include "local/files/LocalIO.h"
 #include "model/DestinationTransport.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/LocalDestinationError.h"

@@ -1,8 +1,8 @@
 #include "local/LocalTrash.h"
 
 #include "core/Error.h"
-#include "local/LocalDirectory.h"
-#include "local/MountTable.h"
+#include "local/files/LocalDirectory.h"
+#include "local/files/MountTable.h"
 #include "model/LocalFileReading.h"
 #include "transport/common/TemporaryUploadName.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Cancellation.h"
 #include "core/Sha256.h"
-#include "local/LocalDirectory.h"
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalDirectory.h"
+#include "local/files/LocalFilePrimitives.h"
 #include "manual/ManualPaths.h"
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"

@@ -1,7 +1,7 @@
 #include "core/Cancellation.h"
 #include "core/Uuid.h"
 #include "core/WorkerPool.h"
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 #include "manual/FilePromiseDelivery.h"
 #include "manual/ManualTransferService.h"
 #include "model/ErrorChain.h"

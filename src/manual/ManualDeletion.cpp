@@ -4,8 +4,8 @@
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
-#include "local/LocalDirectory.h"
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalDirectory.h"
+#include "local/files/LocalFilePrimitives.h"
 #include "manual/ManualLog.h"
 #include "manual/ManualPaths.h"
 #include "manual/ManualTransferService.h"
@@ -345,20 +345,10 @@ QCoro::Task<ManualDeletionPlan> ManualTransferService::inspectRemoteDeletion(
     co_return co_await inspecting;
 }
 
-QCoro::Task<void> ManualTransferService::deleteRemoteItems(
-    ManualRemoteAccess& access, ManualDeletionPlan plan, ManualDeletionMode mode,
-    QString sourceRoot, ProtectionPolicy protection, SyncProfile profile, AppLanguage language,
-    ManualTransferEventHandler report, std::stop_token stop) {
-    ManualDeletionArguments arguments;
-    arguments.plan = std::move(plan);
-    arguments.mode = mode;
-    arguments.sourceRoot = std::move(sourceRoot);
-    arguments.protection = std::move(protection);
+QCoro::Task<void> ManualTransferService::deleteRemoteItems(ManualRemoteAccess& access,
+                                                           ManualDeletionArguments arguments,
+                                                           std::stop_token stop) {
     arguments.access = &access;
-    arguments.exclusions = destinationExclusions(profile);
-    arguments.language = language;
-    arguments.protocol = profile.connectionProtocol;
-    arguments.report = std::move(report);
     auto deleting = deleteItems(std::move(arguments), std::move(stop));
     co_await deleting;
 }

@@ -4,7 +4,7 @@
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalFilePrimitives.h"
 #include "manual/ManualPaths.h"
 #include "model/DestinationTransportFactory.h"
 #include "model/ManualTransferError.h"

@@ -81,11 +81,10 @@ public:
     inspectRemoteDeletion(ManualRemoteAccess& access, ManualPaneSide side, QStringList paths,
                           QString sourceRoot, ProtectionPolicy protection, SyncProfile profile,
                           std::stop_token stop);
-    QCoro::Task<void> deleteRemoteItems(ManualRemoteAccess& access, ManualDeletionPlan plan,
-                                        ManualDeletionMode mode, QString sourceRoot,
-                                        ProtectionPolicy protection, SyncProfile profile,
-                                        AppLanguage language, ManualTransferEventHandler report,
-                                        std::stop_token stop);
+    // `deleteItems` on the lent `access`, run inside the body of `withManualAccess`; the
+    // arguments' exclusions are the destination's (`destinationExclusions`).
+    QCoro::Task<void> deleteRemoteItems(ManualRemoteAccess& access,
+                                        ManualDeletionArguments arguments, std::stop_token stop);
 
     // Creates the missing folders of a destination path one level at a time, reusing an
     // existing level whose name differs only in its Unicode form under its own spelling.

@@ -1,6 +1,6 @@
 #include "manual/ReadOnlyLocalAccess.h"
 
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalFilePrimitives.h"
 #include "model/ManualTransferError.h"
 
 namespace vistrel {

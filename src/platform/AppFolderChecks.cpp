@@ -2,7 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Unicode.h"
-#include "local/LocalSession.h"
+#include "local/files/TrashFolderName.h"
 #include "platform/AppFileLocationError.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "app/CompositionRoot.h"
 #include "app/HeldBookmarks.h"
 #include "app/SourceBookmark.h"
-#include "local/LocalIO.h"
 #include "local/LocalScanner.h"
+#include "local/files/LocalIO.h"
 #include "support/ManualStallClock.h"
 #include "support/WaitFor.h"
 

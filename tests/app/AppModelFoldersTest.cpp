@@ -4,7 +4,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FakeTransport.h"
 #include "app/FoldersFixture.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "support/EventLoopTurn.h"
 #include "support/WaitFor.h"
 

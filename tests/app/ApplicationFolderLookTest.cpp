@@ -6,7 +6,7 @@
 #include "app/AppTestSupport.h"
 #include "app/HeldBookmarks.h"
 #include "archives/ConfigurationArchiveError.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "platform/AppFolderChecks.h"
 #include "support/ManualStallClock.h"
 #include "support/WaitFor.h"

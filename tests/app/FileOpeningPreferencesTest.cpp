@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/InMemorySettingsStore.h"
 #include "core/Cancellation.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/ManualTransferError.h"
 #include "platform/AppFileLocationError.h"
 #include "platform/FileOpeningError.h"

@@ -6,7 +6,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FakeFileDialogs.h"
 #include "core/TaskHandle.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "support/EventLoopTurn.h"
 #include "support/Gate.h"
 #include "support/WaitFor.h"

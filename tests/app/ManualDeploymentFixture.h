@@ -8,7 +8,7 @@
 #include "app/FakeTransport.h"
 #include "app/ManualDeploymentModel.h"
 #include "core/WorkerPool.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "support/EventLoopTurn.h"
 #include "support/Gate.h"
 

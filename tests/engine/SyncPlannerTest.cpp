@@ -115,9 +115,14 @@ std::vector<SyncChange> planOf(const PlanInput& input,
                                             .namesIgnoreCase = input.namesIgnoreCase}});
     ManifestEntriesByPath manifest = input.manifest;
     manifest.detach();
-    const std::vector<SyncChange> taken = SyncPlanner().planTaking(
-        input.local, input.remote, manifest, policy, input.spellings,
-        {.isLocalTarget = input.isLocalTarget, .namesIgnoreCase = input.namesIgnoreCase});
+    const std::vector<SyncChange> taken =
+        SyncPlanner().planTaking({.local = input.local,
+                                  .remote = input.remote,
+                                  .manifest = manifest,
+                                  .policy = policy,
+                                  .serverFolderSpellings = input.spellings,
+                                  .destination = {.isLocalTarget = input.isLocalTarget,
+                                                  .namesIgnoreCase = input.namesIgnoreCase}});
     EXPECT_TRUE(manifest == input.manifest);
     EXPECT_EQ(taken.size(), plan.size());
     for (std::size_t i = 0; i < std::min(taken.size(), plan.size()); ++i)
@@ -572,12 +577,16 @@ TEST(SyncPlannerTest, APlanTakingTheScansKeepsNoShareOfTheirTextsAndLendsItsOwnT
     const ManifestEntriesByPath manifestBefore = plannerManifestOf(
         {entry(QString(same.constData(), same.size()), digestA), entry(gone, digestA)});
 
+    const ServerFolderSpellings noSpellings;
     const std::vector<SyncChange> plan = SyncPlanner().planTaking(
-        side({file(madeBySource[0], digestA), file(madeBySource[1], digestA),
-              file(madeBySource[2], digestA)}),
-        side({file(madeByTarget[0], digestB), file(madeByTarget[1], digestA),
-              file(madeByTarget[2], digestA)}),
-        manifest, rulesPolicy(), {}, {.isLocalTarget = true, .namesIgnoreCase = false});
+        {.local = side({file(madeBySource[0], digestA), file(madeBySource[1], digestA),
+                        file(madeBySource[2], digestA)}),
+         .remote = side({file(madeByTarget[0], digestB), file(madeByTarget[1], digestA),
+                         file(madeByTarget[2], digestA)}),
+         .manifest = manifest,
+         .policy = rulesPolicy(),
+         .serverFolderSpellings = noSpellings,
+         .destination = {.isLocalTarget = true, .namesIgnoreCase = false}});
 
     ASSERT_EQ(plan.size(), 4u);
     EXPECT_EQ(plan[0].action, A::add);

@@ -1,7 +1,7 @@
-#include "local/DataFlushGroup.h"
+#include "local/files/DataFlushGroup.h"
 
 #include "core/Error.h"
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 #include "support/ThreadGate.h"
 
 #include <QByteArray>

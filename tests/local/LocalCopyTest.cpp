@@ -1,5 +1,6 @@
-#include "local/LocalCopy.h"
+#include "local/files/LocalCopy.h"
 
+#include "local/LocalSession.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"

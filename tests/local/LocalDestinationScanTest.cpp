@@ -1,6 +1,6 @@
 #include "core/Cancellation.h"
-#include "local/FolderNameCase.h"
 #include "local/LocalTransport.h"
+#include "local/files/FolderNameCase.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/RemoteMutationGuard.h"

@@ -1,10 +1,10 @@
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalFilePrimitives.h"
 
 #include "core/Error.h"
 #include "core/Sha256.h"
 #include "core/WorkerPool.h"
-#include "local/LocalDirectory.h"
 #include "local/SystemCallGate.h"
+#include "local/files/LocalDirectory.h"
 #include "model/ManualTransferError.h"
 #include "rules/ProtectionPolicy.h"
 #include "support/WaitFor.h"

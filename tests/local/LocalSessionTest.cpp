@@ -1,9 +1,9 @@
 #include "local/LocalSession.h"
 
 #include "engine/SyncPlanner.h"
-#include "local/FolderNameCase.h"
-#include "local/LocalCopy.h"
-#include "local/MountTable.h"
+#include "local/files/FolderNameCase.h"
+#include "local/files/LocalCopy.h"
+#include "local/files/MountTable.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferError.h"

@@ -3,7 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/Error.h"
 #include "core/Sha256.h"
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 #include "model/ByteProgressRelay.h"
 #include "model/DestinationLabel.h"
 #include "model/ErrorChain.h"

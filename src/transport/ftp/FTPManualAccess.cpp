@@ -4,7 +4,7 @@
 #include "core/SessionThread.h"
 #include "core/Unicode.h"
 #include "core/Uuid.h"
-#include "local/LocalFilePrimitives.h"
+#include "local/files/LocalFilePrimitives.h"
 #include "model/LocalFileReading.h"
 #include "model/ManualTransferError.h"
 #include "model/PathSafety.h"

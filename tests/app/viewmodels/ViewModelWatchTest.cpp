@@ -8,7 +8,7 @@
 #include "app/viewmodels/StatusViewModel.h"
 #include "app/viewmodels/ViewModelFactory.h"
 #include "app/viewmodels/ViewModelWatchCheck.h"
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 #include "model/RuleApplication.h"
 #include "support/EventLoopTurn.h"
 

@@ -1,4 +1,4 @@
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 
 #include "core/Error.h"
 #include "core/MemoryUse.h"

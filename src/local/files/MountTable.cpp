@@ -1,4 +1,4 @@
-#include "local/MountTable.h"
+#include "local/files/MountTable.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 #include "core/ResumeContext.h"
 #include "core/SessionThread.h"
 #include "core/StallClock.h"
-#include "local/LocalWork.h"
+#include "local/files/LocalWork.h"
 
 #include <condition_variable>
 #include <coroutine>

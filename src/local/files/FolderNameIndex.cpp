@@ -1,4 +1,4 @@
-#include "local/FolderNameIndex.h"
+#include "local/files/FolderNameIndex.h"
 
 #include "core/Unicode.h"
 

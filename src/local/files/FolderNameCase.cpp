@@ -1,4 +1,4 @@
-#include "local/FolderNameCase.h"
+#include "local/files/FolderNameCase.h"
 
 #include <linux/fs.h>
 #include <linux/magic.h>

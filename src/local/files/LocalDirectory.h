@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local/LocalWork.h"
+#include "local/files/LocalWork.h"
 #include "model/LocalFileReading.h"
 
 #include <QByteArray>

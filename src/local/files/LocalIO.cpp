@@ -1,4 +1,4 @@
-#include "local/LocalIO.h"
+#include "local/files/LocalIO.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 #include "core/Error.h"
 #include "core/Unicode.h"
 #include "core/Uuid.h"
-#include "local/LocalCopy.h"
+#include "local/files/LocalCopy.h"
 #include "model/LocalDestinationError.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
@@ -144,14 +144,14 @@ bool placeKeptVersion(const LocalDirectory& folder, const QString& staging, cons
 void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                          const QString& destinationPath,
                          const std::optional<DigestText>& expectedSha256,
-                         const LocalSession& session, LocalWork& work,
+                         const LocalCopyPlace& session, LocalWork& work,
                          const QString& keptVersionsFolder) {
     const FileHandle source = parent.openRegularFile(entry);
     const DigestText digest = sha256OfDescriptor(source.descriptor(), work).sha256;
     if (expectedSha256 && *expectedSha256 != digest)
         throw RemoteMutationError(RemoteMutationError::Case::changedAfterAnalysis, destinationPath);
     try {
-        const auto& appFolder = session.target().appFilesFolder;
+        const auto& appFolder = session.appFilesFolder();
         if (!appFolder)
             throwNotMovedToSafety(destinationPath);
         std::shared_ptr<LocalDirectory> folder = openAppFolder(*appFolder);
@@ -204,9 +204,9 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
     }
 }
 
-void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
+void removeStaleKeptVersionStaging(LocalWork& work, const LocalCopyPlace& session,
                                    const QString& keptVersionsFolder, const Date& now) {
-    const auto& appFolder = session.target().appFilesFolder;
+    const auto& appFolder = session.appFilesFolder();
     if (!appFolder)
         return;
     try {

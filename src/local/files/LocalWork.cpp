@@ -1,4 +1,4 @@
-#include "local/LocalWork.h"
+#include "local/files/LocalWork.h"
 
 #include "core/Error.h"
 #include "model/LocalDestinationError.h"

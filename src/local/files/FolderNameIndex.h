@@ -1,7 +1,7 @@
 #pragma once
 
-#include "local/LocalDirectory.h"
-#include "local/LocalWork.h"
+#include "local/files/LocalDirectory.h"
+#include "local/files/LocalWork.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Sha256.h"
-#include "local/DataFlushGroup.h"
-#include "local/LocalDirectory.h"
-#include "local/LocalIO.h"
-#include "local/LocalSession.h"
-#include "local/LocalWork.h"
+#include "local/files/DataFlushGroup.h"
+#include "local/files/FolderNameIndex.h"
+#include "local/files/LocalDirectory.h"
+#include "local/files/LocalIO.h"
+#include "local/files/LocalWork.h"
 #include "model/FileSnapshot.h"
 #include "model/SyncProfile.h"
 
@@ -43,6 +43,20 @@ private:
 // `flush` run on a worker of `io` at the end of a run, stopped or not; never fails.
 QCoro::Task<void> flushOnWorker(LocalIO& io, double stallTimeout,
                                 std::shared_ptr<PendingFolderFlushes> flushes);
+
+// What the steps below that place and keep files need of the target folder they work in: a
+// destination's session stands for it, so the copies never depend on how that folder was
+// chosen, checked or opened.
+class LocalCopyPlace {
+public:
+    virtual ~LocalCopyPlace() = default;
+    // The target folder, opened once; every step reaches its items beneath it.
+    virtual const std::shared_ptr<LocalDirectory>& root() const = 0;
+    // The names of the target's folders by canonical form, shared by every step at once.
+    virtual FolderNameIndex& nameIndex() const = 0;
+    // Where replaced versions are kept; absent when the application folder is unavailable.
+    virtual const std::optional<QString>& appFilesFolder() const = 0;
+};
 
 // One file being written into the target under a temporary name. Owns both descriptors and
 // closes them whatever state it is in; used by one step at a time, so it has no lock.
@@ -124,7 +138,7 @@ std::optional<LocalEntry> findUnchangedEntry(LocalWork& work, const LocalDirecto
 // Opens the folder that will hold `name` (creating missing folders when `create`), then
 // proves the item is still what the analysis saw (`verifyRemoteUnchanged`). A name present
 // only in another Unicode form fails with `changedAfterAnalysis`: a twin is never created.
-ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& session,
+ItemForMutation resolveItemForMutation(LocalWork& work, const LocalCopyPlace& session,
                                        const QString& parentPath, bool create,
                                        const QString& relativePath, const QString& name,
                                        const std::optional<FileSnapshot>& analysed);
@@ -139,7 +153,7 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const DigestText& expectedSha256, const QString& relativePath,
                               const std::optional<FileSnapshot>& analysed,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
-                              const QString& destinationPath, const LocalSession& session,
+                              const QString& destinationPath, const LocalCopyPlace& session,
                               const std::function<void(const QString&)>& beforeFinalCheck,
                               const QString& name, PendingFolderFlushes* deferredFlushes = nullptr,
                               DataFlushGroup::Writing* writing = nullptr);
@@ -150,7 +164,7 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
 void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
                          const QString& destinationPath,
                          const std::optional<DigestText>& expectedSha256,
-                         const LocalSession& session, LocalWork& work,
+                         const LocalCopyPlace& session, LocalWork& work,
                          const QString& keptVersionsFolder);
 
 // Removes what interrupted runs left of their staged kept versions below the profile's part of
@@ -158,7 +172,7 @@ void keepReplacedVersion(const LocalEntry& entry, const LocalDirectory& parent,
 // names that `keepReplacedVersion` gives, untouched for an hour before `now`. The folder
 // belongs to the application, so these files are ours; a run still writing one touches it.
 // Best effort: what cannot be read or removed stays for a later run.
-void removeStaleKeptVersionStaging(LocalWork& work, const LocalSession& session,
+void removeStaleKeptVersionStaging(LocalWork& work, const LocalCopyPlace& session,
                                    const QString& keptVersionsFolder, const Date& now);
 
 // "Versions remplacées/<profile name made safe>/<yyyy-MM-dd HH-mm-ss>" in local time.

@@ -1,6 +1,6 @@
-#include "local/DataFlushGroup.h"
+#include "local/files/DataFlushGroup.h"
 
-#include "local/LocalDirectory.h"
+#include "local/files/LocalDirectory.h"
 
 #include <cerrno>
 #include <chrono>

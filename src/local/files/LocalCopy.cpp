@@ -1,4 +1,4 @@
-#include "local/LocalCopy.h"
+#include "local/files/LocalCopy.h"
 
 #include "core/Error.h"
 #include "core/Unicode.h"
@@ -305,7 +305,7 @@ std::optional<LocalEntry> findUnchangedEntry(LocalWork& work, const LocalDirecto
     return entry;
 }
 
-ItemForMutation resolveItemForMutation(LocalWork& work, const LocalSession& session,
+ItemForMutation resolveItemForMutation(LocalWork& work, const LocalCopyPlace& session,
                                        const QString& parentPath, bool create,
                                        const QString& relativePath, const QString& name,
                                        const std::optional<FileSnapshot>& analysed) {
@@ -326,7 +326,7 @@ FileSnapshot commitStagedCopy(LocalWork& work, LocalCopy& copy,
                               const DigestText& expectedSha256, const QString& relativePath,
                               const std::optional<FileSnapshot>& analysed,
                               const QString& keptVersionsFolder, const LocalDirectory& parent,
-                              const QString& destinationPath, const LocalSession& session,
+                              const QString& destinationPath, const LocalCopyPlace& session,
                               const std::function<void(const QString&)>& beforeFinalCheck,
                               const QString& name, PendingFolderFlushes* deferredFlushes,
                               DataFlushGroup::Writing* writing) {
