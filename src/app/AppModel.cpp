@@ -37,6 +37,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_appLanguage = editable.appLanguage;
     m_feedback = std::make_unique<FeedbackModel>(m_services, m_appLanguage);
     m_badges = std::make_unique<BadgesModel>(m_services, m_appLanguage);
+    m_deploymentHistory = std::make_unique<DeploymentHistoryModel>(deploymentHistoryContext());
     // In the language read, and again at each change of it.
     m_messageWords.statusDetail =
         WordedText::key(Fr::text("Configurez la connexion, puis lancez une analyse."));
@@ -124,6 +125,23 @@ RulesFeatureModel::Context AppModel::rulesContext() {
     return context;
 }
 
+DeploymentHistoryModel::Context AppModel::deploymentHistoryContext() {
+    DeploymentHistoryModel::Context context;
+    context.isBusy = [this] { return m_phase.isBusy(); };
+    context.isTerminating = [this] { return m_isTerminating; };
+    context.language = [this] { return m_appLanguage; };
+    context.showError = [this](WordedText words) { setErrorMessage(std::move(words)); };
+    context.showStartFileMessage = [this](WordedText words) {
+        showStartFileMessage(std::move(words));
+    };
+    context.rememberShownError = [this](const std::optional<QString>& text) {
+        rememberShownError(text);
+    };
+    context.store = m_services.historyStore;
+    context.workers = m_services.workers;
+    return context;
+}
+
 // Only the periodic task stops with the model; the start-up task checks that the model still
 // exists each time it resumes.
 // The sync's waits would otherwise outlive the model: a released task handle neither stops nor
@@ -140,7 +158,7 @@ AppModel::~AppModel() {
 // What the badges weigh that lives in the other features.
 
 void AppModel::loadBadges() {
-    m_badges->loadBadges(m_history, m_profiles, hasCustomProtectionRule());
+    m_badges->loadBadges(m_deploymentHistory->history(), m_profiles, hasCustomProtectionRule());
 }
 
 bool AppModel::hasCustomProtectionRule() const {

@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
 #include "app/DeploymentErrorPresentation.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/RulesFeatureModel.h"
@@ -61,8 +62,8 @@ class UpdatesModel;
 
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread. It owns the models of the
-// features that live apart (feedback, the update check, the badges, this session's protections
-// and the rule templates), hands each out and wires what they need of the rest.
+// features that live apart (feedback, the update check, the badges, the history, this session's
+// protections and the rule templates), hands each out and wires what they need of the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
@@ -160,9 +161,6 @@ public:
         return m_connectionErrorMessage;
     }
     bool showTransferConfirmation() const { return m_showTransferConfirmation; }
-    const std::vector<DeploymentRecord>& history() const { return m_history; }
-    bool isClearingHistory() const { return m_isClearingHistory; }
-    const std::optional<QString>& historyClearError() const { return m_historyClearError; }
     AppLanguage appLanguage() const { return m_appLanguage; }
     bool profileStorageNeedsAuthorization() const { return m_profileStorageNeedsAuthorization; }
     bool appFilesRecovered() const { return m_appFilesRecovered; }
@@ -394,12 +392,6 @@ public:
     // Moves the store to the private recovery library, for the sync to restore the profiles
     // into, and returns what that library holds.
     QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
-    // Newest first; a missing history is empty. One that cannot be read, or was set aside
-    // (damaged, or too large to be read whole), is told in the error message
-    // (AppModelHistory.cpp). Nothing once the application quits: the read stops there.
-    QCoro::Task<std::optional<std::vector<DeploymentRecord>>> readHistory();
-    // Tells where the store set the history aside, when it moved it.
-    void reportHistorySetAside(const HistoryStore::Reading& reading);
     // Tells which settings file was set aside or cannot be used, where, and what it means for
     // the user's settings (AppModelSettings.cpp).
     void reportSettingsFileProblem(const SettingsFileProblem& problem);
@@ -586,16 +578,11 @@ public:
     void startTransfer();
     // Folds one event of the running transfer into the progress, the results and the report.
     void handleTransferEvent(const TransferEvent& event);
-    // History (AppModelHistory.cpp).
-    // The last step of every transfer run: closes the report, records the run of `deployed`
-    // in the history and announces it. Never fails: a record that cannot be stored is still
-    // shown, with a message that names the folder and the reason, and the run is counted and
-    // announced.
+    // The last step of every transfer run (AppModelHistory.cpp): closes the report, records
+    // the run of `deployed` in the history and announces it. Never fails: a record that cannot
+    // be stored is still shown, with a message that names the folder and the reason, and the
+    // run is counted and announced.
     QCoro::Task<void> recordDeployment(DeploymentRecord::Outcome outcome, SyncProfile deployed);
-    bool canClearHistory() const;
-    // Empties the history when `confirmed` and `canClearHistory()`; a failure keeps the list
-    // and sets `historyClearError`.
-    QCoro::Task<void> clearHistory(bool confirmed);
     // The decomposed names an analysis may offer to rename, in people's order.
     std::vector<RemoteFinding> renamableNames(const std::vector<RemoteFinding>& decomposed,
                                               const std::vector<SyncChange>& plan,
@@ -672,12 +659,13 @@ public:
     RulesFeatureModel& rules() { return *m_rules; }
     const RulesFeatureModel& rules() const { return *m_rules; }
     const SyncPlanner& planner() const { return m_planner; }
+    // The history of deployments, its clearing and the recording of a run
+    // (DeploymentHistoryModel.h).
+    DeploymentHistoryModel& deploymentHistory() const { return *m_deploymentHistory; }
 
     // The running work the quit waits for.
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
     const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
-    // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
-    QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation, then the manual deployment's
     // (AppModelDeployment.cpp).
     QCoro::Task<void> waitForRunningOperations();
@@ -909,9 +897,6 @@ Q_SIGNALS:
     void errorMessageChanged();
     void connectionErrorMessageChanged();
     void showTransferConfirmationChanged();
-    void historyChanged();
-    void isClearingHistoryChanged();
-    void historyClearErrorChanged();
     void appLanguageChanged();
     void profileStorageNeedsAuthorizationChanged();
     void appFilesRecoveredChanged();
@@ -1026,10 +1011,6 @@ private:
     void setConnectionErrorMessage(std::optional<QString> value);
     void setConnectionErrorMessage(WordedText words);
     void setShowTransferConfirmation(bool value);
-    void setHistory(std::vector<DeploymentRecord> value);
-    void setIsClearingHistory(bool value);
-    void setHistoryClearError(std::optional<QString> value);
-    void setHistoryClearError(WordedText words);
     void setAppLanguage(AppLanguage value);
     // Words each message set from its words in the interface language again.
     void rewordMessages();
@@ -1218,6 +1199,7 @@ private:
     // Private helpers of the rule features.
     // What the rules read of the model and hand back to it.
     RulesFeatureModel::Context rulesContext();
+    DeploymentHistoryModel::Context deploymentHistoryContext();
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
 
@@ -1275,6 +1257,7 @@ private:
     std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<UpdatesModel> m_updates;
     std::unique_ptr<BadgesModel> m_badges;
+    std::unique_ptr<DeploymentHistoryModel> m_deploymentHistory;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
@@ -1337,13 +1320,8 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
-    std::vector<DeploymentRecord> m_history;
-    // Stops a history read when the application quits: a long read must not hold the quit.
-    std::stop_source m_historyReadStop;
     // The last message `showStartFileMessage` showed, in its words.
     std::optional<WordedText> m_startFileMessage;
-    bool m_isClearingHistory{false};
-    std::optional<QString> m_historyClearError;
     // The words of the messages above that were set from their words (setErrorMessage…).
     struct MessageWords {
         std::optional<WordedText> errorMessage;
@@ -1353,7 +1331,6 @@ private:
         std::optional<WordedText> archiveEncryptionError;
         std::optional<WordedText> archiveImportError;
         std::optional<WordedText> transferNotificationMessage;
-        std::optional<WordedText> historyClearError;
         std::optional<WordedText> connectionErrorMessage;
         std::optional<WordedText> statusDetail;
         std::optional<WordedText> shortcutError;

@@ -147,12 +147,11 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     loadSelectedProfile(opened);
     resetForSelectedProfile();
 
-    auto history = co_await readHistory();
+    const bool historyRead = co_await m_deploymentHistory->loadHistory();
     // Stopped by the quit: nothing after it is worth doing, and the badges must not be
     // weighed against a history that was never read.
-    if (!self || !history)
+    if (!self || !historyRead)
         co_return;
-    setHistory(std::move(*history));
 
     loadBadges();
     commitProfileDraft();

@@ -15,8 +15,8 @@ namespace vistrel {
 
 bool AppModel::canResetConfiguration() const {
     if (m_phase.isBusy() || m_isSavingChanges || m_archiveOperationInProgress ||
-        m_isPreparingAppFiles || m_backupInProgress || m_isClearingHistory || m_isTerminating ||
-        m_isResettingConfiguration || m_isLoadingConfiguration)
+        m_isPreparingAppFiles || m_backupInProgress || m_deploymentHistory->isClearingHistory() ||
+        m_isTerminating || m_isResettingConfiguration || m_isLoadingConfiguration)
         return false;
     return !m_manualDeployment ||
            (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
@@ -170,8 +170,7 @@ void AppModel::finishReset() {
     resetForSelectedProfile();
     selectProfilePage(ProfilePage::connection);
 
-    setHistory({});
-    setHistoryClearError(std::nullopt);
+    m_deploymentHistory->forgetHistory();
     setShortcutError(std::nullopt);
     setTransferNotificationMessage(std::nullopt);
 
@@ -224,11 +223,10 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         setAutomaticConnectionEnabledState(stored->automaticConnectionEnabled);
         loadSelectedProfile(stored->selectedProfileID);
     }
-    auto history = co_await readHistory();
+    auto history = m_deploymentHistory->loadHistory();
+    co_await history;
     if (!self)
         co_return;
-    if (history)
-        setHistory(std::move(*history));
     resetForSelectedProfile();
     co_await refreshStoredPasswordState();
     if (!self)

@@ -16,7 +16,7 @@ bool AppModel::canAnalyze() const {
     return !m_isPreparingAppFiles && hasSelectedProfile() && m_profile.isConnectionComplete() &&
            m_profile.hasSourceBookmark() &&
            m_connectionState.kind() == ConnectionState::Kind::trusted && !m_phase.isBusy() &&
-           !m_isTerminating && !m_isClearingHistory;
+           !m_isTerminating && !m_deploymentHistory->isClearingHistory();
 }
 
 bool AppModel::canTransfer() const {
@@ -25,7 +25,8 @@ bool AppModel::canTransfer() const {
     if (m_phase.kind() != AppPhase::Kind::awaitingConfirmation &&
         m_phase.kind() != AppPhase::Kind::partialFailure)
         return false;
-    if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
+    if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating ||
+        m_deploymentHistory->isClearingHistory())
         return false;
     if (m_plan.selectedPendingCount() == 0)
         return false;

@@ -1,9 +1,12 @@
 #include "app/AppModel.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/PublishedSetter.h"
 
 #include <QScopedValueRollback>
+
+#include <type_traits>
 
 namespace vistrel {
 
@@ -65,8 +68,6 @@ VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
 VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
                          std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(showTransferConfirmation, ShowTransferConfirmation, bool)
-VISTREL_PUBLISHED_SETTER(history, History, std::vector<DeploymentRecord>)
-VISTREL_PUBLISHED_SETTER(isClearingHistory, IsClearingHistory, bool)
 VISTREL_PUBLISHED_SETTER(profileStorageNeedsAuthorization, ProfileStorageNeedsAuthorization, bool)
 VISTREL_PUBLISHED_SETTER(appFilesRecovered, AppFilesRecovered, bool)
 VISTREL_PUBLISHED_SETTER(appFilesNeedAuthorization, AppFilesNeedAuthorization, bool)
@@ -250,13 +251,6 @@ void AppModel::setConnectionErrorMessage(std::optional<QString> value) {
     rememberShownError(m_connectionErrorMessage);
 }
 
-void AppModel::setHistoryClearError(std::optional<QString> value) {
-    m_messageWords.historyClearError.reset();
-    if (store(m_historyClearError, std::move(value)))
-        Q_EMIT historyClearErrorChanged();
-    rememberShownError(m_historyClearError);
-}
-
 void AppModel::setAppLanguage(AppLanguage value) {
     if (store(m_appLanguage, std::move(value))) {
         // Before the signal, so that what a screen words anew finds the messages in words of
@@ -295,7 +289,6 @@ VISTREL_WORDED_SETTER(configurationResetMessage, ConfigurationResetMessage)
 VISTREL_WORDED_SETTER(archiveEncryptionError, ArchiveEncryptionError)
 VISTREL_WORDED_SETTER(archiveImportError, ArchiveImportError)
 VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
-VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
 VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
 VISTREL_WORDED_SETTER(shortcutError, ShortcutError)
 VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
@@ -312,7 +305,10 @@ void AppModel::rewordMessages() {
             const WordedText kept = *words;
             if (lastShown && shown == lastShown)
                 lastShown = kept.in(m_appLanguage);
-            (this->*set)(kept);
+            if constexpr (std::is_member_function_pointer_v<decltype(set)>)
+                (this->*set)(kept);
+            else
+                set();
         };
         using Set = void (AppModel::*)(WordedText);
         again(m_messageWords.errorMessage, m_errorMessage, Set(&AppModel::setErrorMessage));
@@ -326,8 +322,9 @@ void AppModel::rewordMessages() {
               Set(&AppModel::setArchiveImportError));
         again(m_messageWords.transferNotificationMessage, m_transferNotificationMessage,
               Set(&AppModel::setTransferNotificationMessage));
-        again(m_messageWords.historyClearError, m_historyClearError,
-              Set(&AppModel::setHistoryClearError));
+        again(m_deploymentHistory->historyClearErrorWords(),
+              m_deploymentHistory->historyClearError(),
+              [this] { m_deploymentHistory->rewordMessages(); });
         again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
               Set(&AppModel::setConnectionErrorMessage));
         again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/UpdatesModel.h"
 
@@ -94,9 +95,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ExcludedItems)
     VISTREL_TEST_SETTER(FolderCheck)
     VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
-    VISTREL_TEST_SETTER(History)
-    VISTREL_TEST_WORDED_SETTER(HistoryClearError)
-    VISTREL_TEST_SETTER(IsClearingHistory)
     VISTREL_TEST_SETTER(IsEditingPassword)
     VISTREL_TEST_SETTER(IsLoadingConfiguration)
     VISTREL_TEST_SETTER(IsPreparingAppFiles)
@@ -174,6 +172,14 @@ struct AppModelTestAccess {
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, PlayBadgeSound)
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, ShowsBadges)
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, UnseenBadges)
+    VISTREL_TEST_FEATURE_SETTER(deploymentHistory, DeploymentHistoryModel, History)
+    VISTREL_TEST_FEATURE_SETTER(deploymentHistory, DeploymentHistoryModel, IsClearingHistory)
+    void setHistoryClearError(std::optional<QString> value) {
+        m_model.deploymentHistory().setHistoryClearError(std::move(value));
+    }
+    void setHistoryClearError(WordedText words) {
+        m_model.deploymentHistory().setHistoryClearError(std::move(words));
+    }
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ErrorShownWhileSending)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackDraft)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImageMessage)

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "archives/BackupVersionNames.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "core/LocalizedText.h"
@@ -21,24 +22,25 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_guard(&model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::archiveEncryptionEnabledChanged,
-                    &AppModel::archiveEncryptionErrorChanged, &AppModel::backupEnabledChanged,
-                    &AppModel::backupInProgressChanged, &AppModel::lastBackupDateChanged,
-                    &AppModel::archiveOperationInProgressChanged,
-                    &AppModel::archiveImportErrorChanged, &AppModel::archiveImportRequestChanged,
-                    &AppModel::configurationResetIDChanged, &AppModel::phaseChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
-                    &AppModel::manualDeploymentBusyChanged);
+    m_binding.watch(
+        &model, &AppModel::archiveEncryptionEnabledChanged,
+        &AppModel::archiveEncryptionErrorChanged, &AppModel::backupEnabledChanged,
+        &AppModel::backupInProgressChanged, &AppModel::lastBackupDateChanged,
+        &AppModel::archiveOperationInProgressChanged, &AppModel::archiveImportErrorChanged,
+        &AppModel::archiveImportRequestChanged, &AppModel::configurationResetIDChanged,
+        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
+        &AppModel::isResettingConfigurationChanged, &AppModel::manualDeploymentBusyChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged,
+                    &DeploymentHistoryModel::historyChanged);
     m_binding.watch(
         &model, &AppModel::appFilesRootPathChanged, &AppModel::appFilesAuthorizedChanged,
         &AppModel::appFilesNeedAuthorizationChanged, &AppModel::isPreparingAppFilesChanged,
         &AppModel::vanishedLibraryPromptChanged, &AppModel::isLoadingConfigurationChanged);
     // What the reset sheet counts, and what makes a change unsaved.
     m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged);
-    m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
+    m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::cloudSyncStateChanged,
+                    &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
+                    &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
     m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
@@ -93,7 +95,7 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
         });
 
     state.profileCount = int(profiles.size());
-    state.recordCount = int(model.history().size());
+    state.recordCount = int(model.deploymentHistory().history().size());
     state.templateCount = int(model.rules().ruleTemplates().size());
     state.cloudSyncEnabled = model.isCloudSyncEnabled();
     state.unlockedBadgeCount = model.badges().badgeProgress().unlockedCount();

@@ -1,6 +1,7 @@
 #include "app/viewmodels/CloudBannersViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "core/TaskHandle.h"
 
 namespace vistrel {
@@ -16,14 +17,14 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
                     &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::passwordCredentialStateChanged, &AppModel::phaseChanged);
     // What may keep the application folder where it is.
-    m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::archiveOperationInProgressChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
-                    &AppModel::manualDeploymentBusyChanged,
-                    &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
-                    &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(
+        &model, &AppModel::isPreparingAppFilesChanged, &AppModel::isSavingChangesChanged,
+        &AppModel::backupInProgressChanged, &AppModel::archiveOperationInProgressChanged,
+        &AppModel::isTerminatingChanged, &AppModel::isResettingConfigurationChanged,
+        &AppModel::manualDeploymentBusyChanged, &AppModel::configurationNeedsSavingChanged,
+        &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
+        &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
 }
 
 CloudBannersViewModel::State CloudBannersViewModel::project(const AppModel& model) {

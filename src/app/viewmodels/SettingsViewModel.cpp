@@ -1,6 +1,7 @@
 #include "app/viewmodels/SettingsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/UpdatesModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
@@ -43,8 +44,9 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model, &AppModel::configurationResetMessageChanged,
                     &AppModel::archiveOperationInProgressChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::manualDeploymentBusyChanged,
                     &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The fixed file-opening preferences change outside the model's setters too.
     m_binding.watch(&model.fileOpeningPreferences(), &FileOpeningPreferences::changed);
     // The update line tells how long ago the last check was.

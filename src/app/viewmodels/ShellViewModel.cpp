@@ -1,6 +1,7 @@
 #include "app/viewmodels/ShellViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/SettingsStore.h"
@@ -22,10 +23,11 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
         &AppModel::isResettingConfigurationChanged, &AppModel::isPreparingAppFilesChanged,
         &AppModel::keepRunningWhenWindowClosedChanged, &AppModel::phaseChanged,
         &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
-        &AppModel::connectionStateChanged, &AppModel::isClearingHistoryChanged,
-        &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
-        &AppModel::settingsNeedSavingChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::combinedTransferEnabledChanged, &AppModel::shortcutConfigurationChanged);
+        &AppModel::connectionStateChanged, &AppModel::changesChanged,
+        &AppModel::configurationNeedsSavingChanged, &AppModel::settingsNeedSavingChanged,
+        &AppModel::isSavingChangesChanged, &AppModel::combinedTransferEnabledChanged,
+        &AppModel::shortcutConfigurationChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The password drafts that make a change unsaved move with the typed password, and a
     // draft stored by a save that a later one follows goes with the stored password alone.
     m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,
@@ -173,7 +175,7 @@ QCoro::Task<bool> ShellViewModel::finishWorkBeforeQuitting(bool saveFirst,
     co_await waitFor(model->feedback().feedbackSendTask());
     if (!model)
         co_return false;
-    co_await model->waitForHistoryClearing();
+    co_await model->deploymentHistory().waitForHistoryClearing();
     if (!model)
         co_return false;
     if (saveFirst)

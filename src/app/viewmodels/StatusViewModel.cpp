@@ -1,6 +1,7 @@
 #include "app/viewmodels/StatusViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
@@ -32,8 +33,8 @@ StatusViewModel::StatusViewModel(AppModel& model, QObject* parent)
                     &AppModel::analysisProgressChanged, &AppModel::progressChanged,
                     &AppModel::combinedTransferEnabledChanged, &AppModel::changesChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isClearingHistoryChanged,
                     &AppModel::keepRunningWhenWindowClosedChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The elapsed time of a running analysis.
     m_binding.readsClock(m_clock);
     m_binding.afterEachProjection([this](const State& state) { tickAfter(state); });
