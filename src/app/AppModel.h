@@ -8,6 +8,7 @@
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/RulesFeatureModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/VanishedLibraryPrompt.h"
 #include "archives/ConfigurationArchive.h"
 #include "core/AppLanguage.h"
@@ -62,8 +63,9 @@ class UpdatesModel;
 
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread. It owns the models of the
-// features that live apart (feedback, the update check, the badges, the history, this session's
-// protections and the rule templates), hands each out and wires what they need of the rest.
+// features that live apart (feedback, the update check, the badges, the history, the settings,
+// this session's protections and the rule templates), hands each out and wires what they need of
+// the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
@@ -100,7 +102,6 @@ public:
     bool configurationNeedsSaving() const { return m_configurationNeedsSaving; }
     bool automaticSavingEnabled() const { return m_automaticSavingEnabled; }
     bool isSavingChanges() const { return m_isSavingChanges; }
-    bool settingsNeedSaving() const { return m_settingsNeedSaving; }
     bool archiveOperationInProgress() const { return m_archiveOperationInProgress; }
     bool isResettingConfiguration() const { return m_isResettingConfiguration; }
     // Announced, though the product keeps it plain: whether the application folder may move
@@ -126,24 +127,11 @@ public:
     }
     bool archiveImportNeedsPassword() const { return m_archiveImportNeedsPassword; }
     const std::optional<QString>& archiveImportError() const { return m_archiveImportError; }
-    const ShortcutConfiguration& shortcutConfiguration() const { return m_shortcutConfiguration; }
-    const std::optional<QString>& shortcutError() const { return m_shortcutError; }
-    AppTextSize appTextSize() const { return m_appTextSize; }
-    AppAppearance appAppearance() const { return m_appAppearance; }
-    bool keepRunningWhenWindowClosed() const { return m_keepRunningWhenWindowClosed; }
-    bool combinedTransferEnabled() const { return m_combinedTransferEnabled; }
-    const ManualTransferSettings& manualTransferSettings() const {
-        return m_manualTransferSettings;
-    }
     const QString& passwordInput() const { return m_passwordInput; }
     bool rememberPassword() const { return m_rememberPassword; }
     PasswordCredentialState passwordCredentialState() const { return m_passwordCredentialState; }
     bool hasStoredPasswordMetadata() const { return m_hasStoredPasswordMetadata; }
     bool isEditingPassword() const { return m_isEditingPassword; }
-    bool transferNotificationsEnabled() const { return m_transferNotificationsEnabled; }
-    const std::optional<QString>& transferNotificationMessage() const {
-        return m_transferNotificationMessage;
-    }
     const std::vector<SyncChange>& changes() const { return m_plan.changes(); }
     // The plan with its index and totals, for the lists that show it by row.
     const IndexedPlan& plan() const { return m_plan; }
@@ -207,25 +195,11 @@ public:
     const std::optional<ProfileConfiguration>& savedConfiguration() const {
         return m_savedConfiguration;
     }
-    AppLanguage savedLanguage() const { return m_savedLanguage; }
-    bool savedKeepRunningWhenWindowClosed() const { return m_savedKeepRunningWhenWindowClosed; }
-    bool savedCombinedTransfer() const { return m_savedCombinedTransfer; }
-    const ManualTransferSettings& savedManualTransferSettings() const {
-        return m_savedManualTransferSettings;
-    }
-    const ShortcutConfiguration& savedShortcut() const { return m_savedShortcut; }
-    AppTextSize savedTextSize() const { return m_savedTextSize; }
-    AppAppearance savedAppearance() const { return m_savedAppearance; }
-    bool savedTransferNotificationsEnabled() const { return m_savedTransferNotificationsEnabled; }
     bool applyingArchiveSettings() const { return m_applyingArchiveSettings; }
     int backupRevision() const { return m_backupRevision; }
     const QHash<QUuid, QString>& passwordDrafts() const { return m_passwordDrafts; }
     const QHash<QUuid, int>& credentialEpochs() const { return m_credentialEpochs; }
     const QSet<QString>& pendingPasswordDeletes() const { return m_pendingPasswordDeletes; }
-    int notificationPermissionRevision() const { return m_notificationPermissionRevision; }
-    bool didCheckStartupNotificationAuthorization() const {
-        return m_didCheckStartupNotificationAuthorization;
-    }
     bool vanishedLibraryChosen() const { return m_vanishedLibraryChosen; }
     bool cloudLibraryLost() const { return m_cloudLibraryLost; }
     bool userEmptiedProfiles() const { return m_userEmptiedProfiles; }
@@ -262,9 +236,6 @@ public:
     // Clears each of `sources` that still holds `text` (the same message once trimmed), and
     // the status line when it repeats it; a source whose text changed meanwhile keeps it.
     void dismissError(const QString& text, ErrorSources sources);
-    // `failure`: the French text of why the global shortcut could not be registered, or
-    // nothing once it is.
-    void reportShortcutFailure(const std::optional<QString>& failure);
     // The status line of a manual operation that shows no progress of its own.
     void showStatusDetail(WordedText text);
     // Forgets the report and the progress of the last analysis and transfer.
@@ -332,31 +303,16 @@ public:
     void setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy);
     void refreshStatusHint();
 
-    // Settings (AppModelSettings.cpp).
-    EditableSettings currentSettings() const;
-    bool settingsDifferFromSaved() const;
-    void settingsDidChange();
-    void writeSettings(const EditableSettings& settings);
+    // The settings the settings page and the manual transfer settings show and change, what
+    // was last written, and what became of the settings file (SettingsFeatureModel.h).
+    SettingsFeatureModel& settings() const { return *m_settings; }
+    // Automatic saving and the choices that cross features (AppModelSettings*.cpp): the
+    // language every feature words its texts in and the update check are always open, the
+    // automatic sending of edits as the look.
     void setAutomaticSaving(bool enabled);
-    QCoro::Task<void> updateTransferNotifications(bool enabled);
-    // The settings page's choices, each refused quietly where the page disables its control:
-    // the look while an operation runs or a save does, the background and the shortcut while
-    // an operation runs (the background also while quitting), the automatic sending of edits
-    // as the look. The language and the update check are always open.
-    void chooseAppearance(AppAppearance appearance);
-    void chooseFolderColor(ManualFolderColor color);
-    void chooseTextSize(AppTextSize size);
     void chooseLanguage(AppLanguage language);
-    void chooseKeepRunningWhenWindowClosed(bool keepRunning);
-    void chooseShortcut(const ShortcutConfiguration& shortcut);
     void chooseAutomaticUpdateCheck(bool enabled);
     void chooseAutomaticUploadOfEdits(bool enabled);
-    // The manual transfer settings section: one field changed, stored, then the settings
-    // follow as any change of them does; refused while an operation runs or a save does.
-    enum class ManualTransferField { doubleClickTransfers, preserveRelativePaths };
-    void updateManualTransferSettings(ManualTransferField field, bool value);
-    bool manualTransferSettingsMayChange() const;
-    QCoro::Task<void> checkStartupNotificationAuthorization();
 
     // Start-up and periodic work (AppModelStartup.cpp).
     QCoro::Task<void> startUp();
@@ -392,9 +348,6 @@ public:
     // Moves the store to the private recovery library, for the sync to restore the profiles
     // into, and returns what that library holds.
     QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
-    // Tells which settings file was set aside or cannot be used, where, and what it means for
-    // the user's settings (AppModelSettings.cpp).
-    void reportSettingsFileProblem(const SettingsFileProblem& problem);
     // Shows what became of a file the application starts from; one told before and still
     // shown stays, followed by the new one.
     void showStartFileMessage(WordedText words);
@@ -838,7 +791,6 @@ Q_SIGNALS:
     void configurationNeedsSavingChanged();
     void automaticSavingEnabledChanged();
     void isSavingChangesChanged();
-    void settingsNeedSavingChanged();
     void archiveOperationInProgressChanged();
     void isResettingConfigurationChanged();
     void isLoadingConfigurationChanged();
@@ -860,21 +812,12 @@ Q_SIGNALS:
     void archiveEncryptionErrorChanged();
     void archiveImportNeedsPasswordChanged();
     void archiveImportErrorChanged();
-    void shortcutConfigurationChanged();
-    void shortcutErrorChanged();
-    void appTextSizeChanged();
-    void appAppearanceChanged();
-    void keepRunningWhenWindowClosedChanged();
-    void combinedTransferEnabledChanged();
-    void manualTransferSettingsChanged();
     void passwordInputChanged();
     void rememberPasswordChanged();
     void passwordCredentialStateChanged();
     void hasStoredPasswordMetadataChanged();
     void lastStoredPasswordChanged();
     void isEditingPasswordChanged();
-    void transferNotificationsEnabledChanged();
-    void transferNotificationMessageChanged();
     void changesChanged();
     // The plan by rows, for lists that keep their place. A new plan comes as the removal of
     // the old one and the insertion of the new; what a transfer leaves as the removal of what
@@ -943,7 +886,6 @@ private:
     void setConfigurationNeedsSaving(bool value);
     void setAutomaticSavingEnabled(bool value);
     void setIsSavingChanges(bool value);
-    void setSettingsNeedSaving(bool value);
     void setArchiveOperationInProgress(bool value);
     void setIsResettingConfiguration(bool value);
     void setConfigurationResetID(QUuid value);
@@ -970,22 +912,11 @@ private:
     void setArchiveImportNeedsPassword(bool value);
     void setArchiveImportError(std::optional<QString> value);
     void setArchiveImportError(WordedText words);
-    void setShortcutConfiguration(ShortcutConfiguration value);
-    void setShortcutError(std::optional<QString> value);
-    void setShortcutError(WordedText words);
-    void setAppTextSize(AppTextSize value);
-    void setAppAppearance(AppAppearance value);
-    void setKeepRunningWhenWindowClosed(bool value);
-    void setCombinedTransferEnabled(bool value);
-    void setManualTransferSettings(ManualTransferSettings value);
     void setPasswordInput(QString value);
     void setRememberPasswordState(bool value);
     void setPasswordCredentialState(PasswordCredentialState value);
     void setHasStoredPasswordMetadata(bool value);
     void setIsEditingPassword(bool value);
-    void setTransferNotificationsEnabled(bool value);
-    void setTransferNotificationMessage(std::optional<QString> value);
-    void setTransferNotificationMessage(WordedText words);
     void setChanges(std::vector<SyncChange> value);
     // Takes the rows of `ranges` (ascending, disjoint) out of the plan.
     void removeChanges(const std::vector<PlanRange>& ranges);
@@ -1045,32 +976,12 @@ private:
     void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
         m_savedConfiguration = std::move(value);
     }
-    void setSavedLanguage(AppLanguage value) { m_savedLanguage = std::move(value); }
-    void setSavedKeepRunningWhenWindowClosed(bool value) {
-        m_savedKeepRunningWhenWindowClosed = std::move(value);
-    }
-    void setSavedCombinedTransfer(bool value) { m_savedCombinedTransfer = std::move(value); }
-    void setSavedManualTransferSettings(ManualTransferSettings value) {
-        m_savedManualTransferSettings = std::move(value);
-    }
-    void setSavedShortcut(ShortcutConfiguration value) { m_savedShortcut = std::move(value); }
-    void setSavedTextSize(AppTextSize value) { m_savedTextSize = std::move(value); }
-    void setSavedAppearance(AppAppearance value) { m_savedAppearance = std::move(value); }
-    void setSavedTransferNotificationsEnabled(bool value) {
-        m_savedTransferNotificationsEnabled = std::move(value);
-    }
     void setApplyingArchiveSettings(bool value) { m_applyingArchiveSettings = std::move(value); }
     void setBackupRevision(int value) { m_backupRevision = std::move(value); }
     void setPasswordDrafts(QHash<QUuid, QString> value) { m_passwordDrafts = std::move(value); }
     void setCredentialEpochs(QHash<QUuid, int> value) { m_credentialEpochs = std::move(value); }
     void setPendingPasswordDeletes(QSet<QString> value) {
         m_pendingPasswordDeletes = std::move(value);
-    }
-    void setNotificationPermissionRevision(int value) {
-        m_notificationPermissionRevision = std::move(value);
-    }
-    void setDidCheckStartupNotificationAuthorization(bool value) {
-        m_didCheckStartupNotificationAuthorization = std::move(value);
     }
     void setVanishedLibraryChosen(bool value) { m_vanishedLibraryChosen = std::move(value); }
     void setCloudLibraryLost(bool value) { m_cloudLibraryLost = std::move(value); }
@@ -1200,6 +1111,7 @@ private:
     // What the rules read of the model and hand back to it.
     RulesFeatureModel::Context rulesContext();
     DeploymentHistoryModel::Context deploymentHistoryContext();
+    SettingsFeatureModel::Context settingsContext();
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
 
@@ -1258,6 +1170,7 @@ private:
     std::unique_ptr<UpdatesModel> m_updates;
     std::unique_ptr<BadgesModel> m_badges;
     std::unique_ptr<DeploymentHistoryModel> m_deploymentHistory;
+    std::unique_ptr<SettingsFeatureModel> m_settings;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
@@ -1274,7 +1187,6 @@ private:
     bool m_configurationNeedsSaving{false};
     bool m_automaticSavingEnabled{true};
     bool m_isSavingChanges{false};
-    bool m_settingsNeedSaving{false};
     bool m_archiveOperationInProgress{false};
     bool m_isResettingConfiguration{false};
     QUuid m_configurationResetID{QUuid::createUuid()};
@@ -1293,20 +1205,11 @@ private:
     std::optional<QString> m_archiveEncryptionError;
     bool m_archiveImportNeedsPassword{false};
     std::optional<QString> m_archiveImportError;
-    ShortcutConfiguration m_shortcutConfiguration;
-    std::optional<QString> m_shortcutError;
-    AppTextSize m_appTextSize{AppTextSize::standard};
-    AppAppearance m_appAppearance{AppAppearance::system};
-    bool m_keepRunningWhenWindowClosed{true};
-    bool m_combinedTransferEnabled{true};
-    ManualTransferSettings m_manualTransferSettings;
     QString m_passwordInput;
     bool m_rememberPassword{true};
     PasswordCredentialState m_passwordCredentialState{PasswordCredentialState::checking};
     bool m_hasStoredPasswordMetadata{false};
     bool m_isEditingPassword{false};
-    bool m_transferNotificationsEnabled{true};
-    std::optional<QString> m_transferNotificationMessage;
     // A running transfer shares the plan the user confirmed; a row changed meanwhile is
     // changed in a copy.
     IndexedPlan m_plan;
@@ -1330,10 +1233,8 @@ private:
         std::optional<WordedText> configurationResetMessage;
         std::optional<WordedText> archiveEncryptionError;
         std::optional<WordedText> archiveImportError;
-        std::optional<WordedText> transferNotificationMessage;
         std::optional<WordedText> connectionErrorMessage;
         std::optional<WordedText> statusDetail;
-        std::optional<WordedText> shortcutError;
         std::optional<WordedText> cloudAccountError;
     };
     MessageWords m_messageWords;
@@ -1379,22 +1280,12 @@ private:
     bool m_isLoadingConfiguration{false};
     std::optional<QString> m_lastStoredPassword;
     std::optional<ProfileConfiguration> m_savedConfiguration;
-    AppLanguage m_savedLanguage{AppLanguage::french};
-    bool m_savedKeepRunningWhenWindowClosed{true};
-    bool m_savedCombinedTransfer{true};
-    ManualTransferSettings m_savedManualTransferSettings;
-    ShortcutConfiguration m_savedShortcut;
-    AppTextSize m_savedTextSize{AppTextSize::standard};
-    AppAppearance m_savedAppearance{AppAppearance::system};
-    bool m_savedTransferNotificationsEnabled{false};
     bool m_applyingArchiveSettings{false};
     int m_backupRevision{0};
     QHash<QUuid, QString> m_passwordDrafts;
     QHash<QUuid, int> m_credentialEpochs;
     int m_passwordStateRefresh{0};
     QSet<QString> m_pendingPasswordDeletes;
-    int m_notificationPermissionRevision{0};
-    bool m_didCheckStartupNotificationAuthorization{false};
     bool m_vanishedLibraryChosen{false};
     bool m_cloudLibraryLost{false};
     bool m_userEmptiedProfiles{false};

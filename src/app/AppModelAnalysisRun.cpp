@@ -303,7 +303,7 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
         startTransfer();
         co_return;
     }
-    if (m_transferNotificationsEnabled)
+    if (m_settings->transferNotificationsEnabled())
         postAnalysisFinishedNotification(
             m_analysisProgress.localFiles + m_analysisProgress.remoteFiles, pending, conflicts);
 }
@@ -350,7 +350,7 @@ void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun
     setStatusDetail(message);
     setErrorMessage(message);
     setAnalysisProgress(std::move(finished));
-    if (m_transferNotificationsEnabled)
+    if (m_settings->transferNotificationsEnabled())
         postAnalysisFailureNotification();
 }
 

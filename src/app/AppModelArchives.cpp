@@ -47,17 +47,10 @@ bool AppModel::canUseArchives() const {
 std::optional<ConfigurationArchive> AppModel::savedConfigurationArchive() const {
     if (!m_savedConfiguration)
         return std::nullopt;
-    const EditableSettings saved{m_savedKeepRunningWhenWindowClosed,
-                                 m_savedLanguage,
-                                 m_savedCombinedTransfer,
-                                 m_savedShortcut,
-                                 m_savedTextSize,
-                                 m_savedAppearance,
-                                 m_savedTransferNotificationsEnabled,
-                                 m_savedManualTransferSettings};
     // Automatic saving is stored when switched, so its live value is the saved one.
     return makeConfigurationArchive(
-        m_savedConfiguration->profiles, archiveSettings(saved, m_automaticSavingEnabled),
+        m_savedConfiguration->profiles,
+        archiveSettings(m_settings->savedSettings(), m_automaticSavingEnabled),
         m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{}),
         m_services.clock->now());
 }
@@ -140,7 +133,7 @@ QCoro::Task<void> AppModel::exportSelectedProfileAndDelete(QUrl destination) {
     const SyncProfile exported = m_profile;
     const std::optional<QUuid> exportedID = m_selectedProfileID;
     ConfigurationArchive archive = makeConfigurationArchive(
-        {exported}, archiveSettings(currentSettings(), m_automaticSavingEnabled), {},
+        {exported}, archiveSettings(m_settings->currentSettings(), m_automaticSavingEnabled), {},
         m_services.clock->now());
     setArchiveOperationInProgress(true);
     auto writing = archiveWriteFailure(std::move(archive), std::move(destination));
@@ -254,25 +247,26 @@ bool AppModel::takeArchiveImportRequest() {
 
 void AppModel::applyArchiveSettings(const ArchiveSettings& settings) {
     m_applyingArchiveSettings = true;
-    setKeepRunningWhenWindowClosed(settings.continuesInBackground.value_or(true));
-    setTransferNotificationsEnabled(settings.notificationsEnabled.value_or(true));
-    setAppLanguage(appLanguageFromStoredValue(settings.languageRawValue));
-    refreshStatusHint();
-    setAppTextSize(importedTextSize(settings.textSizeRawValue));
-    setAppAppearance(settings.appearanceRawValue
-                         ? appAppearanceFromRawValue(*settings.appearanceRawValue)
-                               .value_or(AppAppearance::system)
-                         : AppAppearance::system);
-    setCombinedTransferEnabled(settings.combinedTransferEnabled);
+    EditableSettings applied;
+    applied.keepRunningWhenWindowClosed = settings.continuesInBackground.value_or(true);
+    applied.transferNotificationsEnabled = settings.notificationsEnabled.value_or(true);
+    applied.appTextSize = importedTextSize(settings.textSizeRawValue);
+    applied.appAppearance = settings.appearanceRawValue
+                                ? appAppearanceFromRawValue(*settings.appearanceRawValue)
+                                      .value_or(AppAppearance::system)
+                                : AppAppearance::system;
+    applied.combinedTransferEnabled = settings.combinedTransferEnabled;
     // Absent, they stand for the defaults: transfer on a double press, no confirmation,
     // relative paths kept, blue folders.
-    setManualTransferSettings(
-        settings.archivedManualTransferSettings.value_or(ManualTransferSettings{}));
+    applied.manualTransferSettings =
+        settings.archivedManualTransferSettings.value_or(ManualTransferSettings{});
     // A key combination from another computer may clash with one in use here: the user
     // switches it on after checking it, as the import preview says.
-    ShortcutConfiguration shortcut = settings.shortcutConfiguration;
-    shortcut.isEnabled = false;
-    setShortcutConfiguration(shortcut);
+    applied.shortcutConfiguration = settings.shortcutConfiguration;
+    applied.shortcutConfiguration.isEnabled = false;
+    setAppLanguage(appLanguageFromStoredValue(settings.languageRawValue));
+    refreshStatusHint();
+    m_settings->applySettings(applied);
     setAutomaticSavingEnabled(settings.automaticSavingEnabled);
     m_services.preferences->setValue(settingsKeys::automaticSavingEnabled,
                                      settings.automaticSavingEnabled);

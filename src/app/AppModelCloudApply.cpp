@@ -180,10 +180,10 @@ void AppModel::applyCloudSettings(const CloudSyncIncoming& incoming, const Cloud
                                   Date now) {
     SyncedSettings live;
     live.languageRawValue = rawValue(m_appLanguage);
-    live.appearanceRawValue = rawValue(m_appAppearance);
-    live.textSizeRawValue = rawValue(m_appTextSize);
-    live.notificationsEnabled = m_transferNotificationsEnabled;
-    live.manualTransferSettings = m_manualTransferSettings;
+    live.appearanceRawValue = rawValue(m_settings->appAppearance());
+    live.textSizeRawValue = rawValue(m_settings->appTextSize());
+    live.notificationsEnabled = m_settings->transferNotificationsEnabled();
+    live.manualTransferSettings = m_settings->manualTransferSettings();
     live.ruleTemplates = syncableRuleTemplates(m_rules->ruleTemplates());
     // Edited while the run was out, as a profile is.
     live.modifiedAt = std::max(now, incoming.local.settings.modifiedAt);
@@ -194,18 +194,17 @@ void AppModel::applyCloudSettings(const CloudSyncIncoming& incoming, const Cloud
 
     setAppLanguage(appLanguageFromStoredValue(result.languageRawValue));
     refreshStatusHint();
-    setAppAppearance(
-        appAppearanceFromRawValue(result.appearanceRawValue).value_or(AppAppearance::system));
-    settingsDidChange();
+    EditableSettings applied = m_settings->currentSettings();
+    applied.appAppearance =
+        appAppearanceFromRawValue(result.appearanceRawValue).value_or(AppAppearance::system);
     // An older computer still sends its largest size under its former name.
-    setAppTextSize(
+    applied.appTextSize =
         result.textSizeRawValue == u"extraLarge"
             ? AppTextSize::large
-            : appTextSizeFromRawValue(result.textSizeRawValue).value_or(AppTextSize::standard));
-    settingsDidChange();
-    setTransferNotificationsEnabled(result.notificationsEnabled);
-    setManualTransferSettings(result.manualTransferSettings);
-    settingsDidChange();
+            : appTextSizeFromRawValue(result.textSizeRawValue).value_or(AppTextSize::standard);
+    applied.transferNotificationsEnabled = result.notificationsEnabled;
+    applied.manualTransferSettings = result.manualTransferSettings;
+    m_settings->applySettings(applied);
     if (result.ruleTemplates) {
         try {
             validateRuleTemplates(*result.ruleTemplates);

@@ -56,11 +56,11 @@ std::optional<CloudSyncLocal> AppModel::makeCloudSyncLocal() const {
     for (const SyncProfile& profile : m_savedConfiguration->profiles)
         local.profiles.emplace_back(profile, changedAt(profileRecordName(profile.id)));
     SyncedSettings& settings = local.settings;
-    settings.languageRawValue = rawValue(m_savedLanguage);
-    settings.appearanceRawValue = rawValue(m_savedAppearance);
-    settings.textSizeRawValue = rawValue(m_savedTextSize);
-    settings.notificationsEnabled = m_savedTransferNotificationsEnabled;
-    settings.manualTransferSettings = m_savedManualTransferSettings;
+    settings.languageRawValue = rawValue(m_settings->savedLanguage());
+    settings.appearanceRawValue = rawValue(m_settings->savedAppearance());
+    settings.textSizeRawValue = rawValue(m_settings->savedTextSize());
+    settings.notificationsEnabled = m_settings->savedTransferNotificationsEnabled();
+    settings.manualTransferSettings = m_settings->savedManualTransferSettings();
     settings.ruleTemplates = syncableRuleTemplates(
         m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
     settings.modifiedAt = changedAt(settingsRecordName);

@@ -134,7 +134,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
             profile.persistProtectionChoices = true;
         }
         if (!profile.combinedTransferEnabled)
-            profile.combinedTransferEnabled = m_combinedTransferEnabled;
+            profile.combinedTransferEnabled = m_settings->combinedTransferEnabled();
     }
     setProfiles(std::move(prepared));
     m_rules->replaceRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
@@ -188,7 +188,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     co_await migrateEarlierConfigurations();
     if (!self)
         co_return;
-    co_await checkStartupNotificationAuthorization();
+    co_await m_settings->checkStartupNotificationAuthorization();
     if (!self)
         co_return;
 

@@ -48,7 +48,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     setConfigurationResetMessage(std::nullopt);
     setErrorMessage(std::nullopt);
     setPhase(AppPhase::Kind::stopping);
-    ++m_notificationPermissionRevision;
+    m_settings->abandonNotificationRequest();
     const bool backupWasEnabled = m_backupEnabled;
     setBackupEnabledState(false);
 
@@ -137,24 +137,11 @@ void AppModel::finishReset() {
     m_applyingArchiveSettings = true;
     const EditableSettings defaults;
     setAutomaticSavingEnabled(true);
-    setCombinedTransferEnabled(defaults.combinedTransferEnabled);
-    setManualTransferSettings(defaults.manualTransferSettings);
-    setShortcutConfiguration(defaults.shortcutConfiguration);
-    setAppTextSize(defaults.appTextSize);
-    setAppAppearance(defaults.appAppearance);
+    m_settings->applySettings(defaults);
     setAppLanguage(defaults.appLanguage);
     refreshStatusHint();
-    setTransferNotificationsEnabled(defaults.transferNotificationsEnabled);
-    setKeepRunningWhenWindowClosed(defaults.keepRunningWhenWindowClosed);
     m_applyingArchiveSettings = false;
-    m_savedKeepRunningWhenWindowClosed = defaults.keepRunningWhenWindowClosed;
-    m_savedLanguage = defaults.appLanguage;
-    m_savedCombinedTransfer = defaults.combinedTransferEnabled;
-    m_savedShortcut = defaults.shortcutConfiguration;
-    m_savedTextSize = defaults.appTextSize;
-    m_savedAppearance = defaults.appAppearance;
-    m_savedTransferNotificationsEnabled = defaults.transferNotificationsEnabled;
-    m_savedManualTransferSettings = defaults.manualTransferSettings;
+    m_settings->takeAsSaved(defaults);
 
     setProfiles({});
     m_rules->replaceRuleTemplates({});
@@ -171,8 +158,7 @@ void AppModel::finishReset() {
     selectProfilePage(ProfilePage::connection);
 
     m_deploymentHistory->forgetHistory();
-    setShortcutError(std::nullopt);
-    setTransferNotificationMessage(std::nullopt);
+    m_settings->forgetMessages();
 
     setBackupFolderName(vistrel::configurationBackupFolderName);
     setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));

@@ -69,7 +69,7 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
         co_return;
 
     recordDeploymentOutcome(outcome, deployed);
-    if (m_transferNotificationsEnabled) {
+    if (m_settings->transferNotificationsEnabled()) {
         auto posting = postTransferNotification(language, successful, failures, total,
                                                 outcome == DeploymentRecord::Outcome::stopped);
         co_await posting;

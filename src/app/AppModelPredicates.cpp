@@ -35,7 +35,8 @@ bool AppModel::canTransfer() const {
 }
 
 bool AppModel::hasUnsavedChanges() const {
-    if (m_configurationNeedsSaving || m_settingsNeedSaving || !m_pendingPasswordDeletes.isEmpty())
+    if (m_configurationNeedsSaving || m_settings->settingsNeedSaving() ||
+        !m_pendingPasswordDeletes.isEmpty())
         return true;
     for (auto draft = m_passwordDrafts.constBegin(); draft != m_passwordDrafts.constEnd();
          ++draft) {
@@ -71,7 +72,7 @@ std::vector<SyncChange> AppModel::conflictingChanges() const {
 }
 
 bool AppModel::isCombinedTransferEnabled() const {
-    return m_profile.combinedTransferEnabled.value_or(m_combinedTransferEnabled);
+    return m_profile.combinedTransferEnabled.value_or(m_settings->combinedTransferEnabled());
 }
 
 bool AppModel::transfersWithoutConfirmation() const {
@@ -120,7 +121,7 @@ void AppModel::setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy) {
 }
 
 void AppModel::refreshStatusHint() {
-    settingsDidChange();
+    m_settings->settingsDidChange();
     if (m_phase.kind() != AppPhase::Kind::ready ||
         m_connectionState.kind() != ConnectionState::Kind::disconnected)
         return;

@@ -3,6 +3,7 @@
 #include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/PublishedSetter.h"
+#include "app/SettingsFeatureModel.h"
 
 #include <QScopedValueRollback>
 
@@ -38,7 +39,6 @@ VISTREL_PUBLISHED_SETTER(profileNameDraft, ProfileNameDraft, QString)
 VISTREL_PUBLISHED_SETTER(configurationNeedsSaving, ConfigurationNeedsSaving, bool)
 VISTREL_PUBLISHED_SETTER(automaticSavingEnabled, AutomaticSavingEnabled, bool)
 VISTREL_PUBLISHED_SETTER(isSavingChanges, IsSavingChanges, bool)
-VISTREL_PUBLISHED_SETTER(settingsNeedSaving, SettingsNeedSaving, bool)
 VISTREL_PUBLISHED_SETTER(archiveOperationInProgress, ArchiveOperationInProgress, bool)
 VISTREL_PUBLISHED_SETTER(isResettingConfiguration, IsResettingConfiguration, bool)
 VISTREL_PUBLISHED_SETTER(configurationResetID, ConfigurationResetID, QUuid)
@@ -59,7 +59,6 @@ VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPasswordState, bool)
 VISTREL_PUBLISHED_SETTER(passwordCredentialState, PasswordCredentialState, PasswordCredentialState)
 VISTREL_PUBLISHED_SETTER(hasStoredPasswordMetadata, HasStoredPasswordMetadata, bool)
 VISTREL_PUBLISHED_SETTER(isEditingPassword, IsEditingPassword, bool)
-VISTREL_PUBLISHED_SETTER(transferNotificationsEnabled, TransferNotificationsEnabled, bool)
 VISTREL_PUBLISHED_SETTER(excludedItems, ExcludedItems, std::vector<ExcludedItem>)
 VISTREL_PUBLISHED_SETTER(phase, Phase, AppPhase)
 VISTREL_PUBLISHED_SETTER(connectionState, ConnectionState, ConnectionState)
@@ -183,49 +182,6 @@ void AppModel::setArchiveImportError(std::optional<QString> value) {
     rememberShownError(m_archiveImportError);
 }
 
-void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
-    if (store(m_shortcutConfiguration, std::move(value)))
-        Q_EMIT shortcutConfigurationChanged();
-    settingsDidChange();
-}
-
-void AppModel::setShortcutError(std::optional<QString> value) {
-    m_messageWords.shortcutError.reset();
-    if (store(m_shortcutError, std::move(value)))
-        Q_EMIT shortcutErrorChanged();
-    rememberShownError(m_shortcutError);
-}
-
-void AppModel::setAppTextSize(AppTextSize value) {
-    if (store(m_appTextSize, std::move(value)))
-        Q_EMIT appTextSizeChanged();
-    settingsDidChange();
-}
-
-void AppModel::setAppAppearance(AppAppearance value) {
-    if (store(m_appAppearance, std::move(value)))
-        Q_EMIT appAppearanceChanged();
-    settingsDidChange();
-}
-
-void AppModel::setKeepRunningWhenWindowClosed(bool value) {
-    if (store(m_keepRunningWhenWindowClosed, std::move(value)))
-        Q_EMIT keepRunningWhenWindowClosedChanged();
-    settingsDidChange();
-}
-
-void AppModel::setCombinedTransferEnabled(bool value) {
-    if (store(m_combinedTransferEnabled, std::move(value)))
-        Q_EMIT combinedTransferEnabledChanged();
-    settingsDidChange();
-}
-
-void AppModel::setManualTransferSettings(ManualTransferSettings value) {
-    if (store(m_manualTransferSettings, std::move(value)))
-        Q_EMIT manualTransferSettingsChanged();
-    settingsDidChange();
-}
-
 void AppModel::setErrorMessage(std::optional<QString> value) {
     m_messageWords.errorMessage.reset();
     if (store(m_errorMessage, std::move(value)))
@@ -269,12 +225,6 @@ void AppModel::setConfigurationResetMessage(std::optional<QString> value) {
         Q_EMIT configurationResetMessageChanged();
 }
 
-void AppModel::setTransferNotificationMessage(std::optional<QString> value) {
-    m_messageWords.transferNotificationMessage.reset();
-    if (store(m_transferNotificationMessage, std::move(value)))
-        Q_EMIT transferNotificationMessageChanged();
-}
-
 // Worded now, and kept to be worded again when the language changes.
 #define VISTREL_WORDED_SETTER(name, Name)                                                          \
     void AppModel::set##Name(WordedText words) {                                                   \
@@ -288,9 +238,7 @@ VISTREL_WORDED_SETTER(backupError, BackupError)
 VISTREL_WORDED_SETTER(configurationResetMessage, ConfigurationResetMessage)
 VISTREL_WORDED_SETTER(archiveEncryptionError, ArchiveEncryptionError)
 VISTREL_WORDED_SETTER(archiveImportError, ArchiveImportError)
-VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
 VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
-VISTREL_WORDED_SETTER(shortcutError, ShortcutError)
 VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
 
 void AppModel::rewordMessages() {
@@ -320,14 +268,16 @@ void AppModel::rewordMessages() {
               Set(&AppModel::setArchiveEncryptionError));
         again(m_messageWords.archiveImportError, m_archiveImportError,
               Set(&AppModel::setArchiveImportError));
-        again(m_messageWords.transferNotificationMessage, m_transferNotificationMessage,
-              Set(&AppModel::setTransferNotificationMessage));
+        again(m_settings->transferNotificationMessageWords(),
+              m_settings->transferNotificationMessage(),
+              [this] { m_settings->rewordTransferNotificationMessage(); });
         again(m_deploymentHistory->historyClearErrorWords(),
               m_deploymentHistory->historyClearError(),
               [this] { m_deploymentHistory->rewordMessages(); });
         again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
               Set(&AppModel::setConnectionErrorMessage));
-        again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));
+        again(m_settings->shortcutErrorWords(), m_settings->shortcutError(),
+              [this] { m_settings->rewordShortcutError(); });
         again(m_messageWords.cloudAccountError, m_cloudAccountError,
               Set(&AppModel::setCloudAccountError));
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)

@@ -113,13 +113,6 @@ void AppModel::dismissError(const QString& text, ErrorSources sources) {
         setStatusDetail(QString());
 }
 
-void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
-    if (failure)
-        setShortcutError(WordedText::key(*failure));
-    else
-        setShortcutError(std::nullopt);
-}
-
 void AppModel::showStatusDetail(WordedText text) {
     setStatusDetail(std::move(text));
 }

@@ -423,7 +423,7 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
     EXPECT_TRUE(loaded.fakes.services.historyStore->load().empty());
     EXPECT_TRUE(storedConfiguration(loaded.fakes).profiles.empty());
     EXPECT_FALSE(model.configurationNeedsSaving());
-    EXPECT_FALSE(model.settingsNeedSaving());
+    EXPECT_FALSE(model.settings().settingsNeedSaving());
     EXPECT_TRUE(model.automaticSavingEnabled());
     EXPECT_EQ(model.appLanguage(), AppLanguage::french);
     EXPECT_EQ(model.configurationResetMessage(),

@@ -80,6 +80,8 @@ Source& signalSource(AppModel& model) {
         return model.rules();
     else if constexpr (std::is_same_v<Source, DeploymentHistoryModel>)
         return model.deploymentHistory();
+    else if constexpr (std::is_same_v<Source, SettingsFeatureModel>)
+        return model.settings();
     else
         return model;
 }

@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/BadgesModel.h"
 #include "app/DeploymentHistoryModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "archives/BackupVersionNames.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "core/LocalizedText.h"
@@ -40,9 +41,9 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged);
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::cloudSyncStateChanged,
                     &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
+                    &AppModel::configurationNeedsSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
     m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
 }
 

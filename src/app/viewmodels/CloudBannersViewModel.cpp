@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/DeploymentHistoryModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "core/TaskHandle.h"
 
 namespace vistrel {
@@ -17,13 +18,14 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
                     &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::passwordCredentialStateChanged, &AppModel::phaseChanged);
     // What may keep the application folder where it is.
-    m_binding.watch(
-        &model, &AppModel::isPreparingAppFilesChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::backupInProgressChanged, &AppModel::archiveOperationInProgressChanged,
-        &AppModel::isTerminatingChanged, &AppModel::isResettingConfigurationChanged,
-        &AppModel::manualDeploymentBusyChanged, &AppModel::configurationNeedsSavingChanged,
-        &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
-        &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::backupInProgressChanged,
+                    &AppModel::archiveOperationInProgressChanged, &AppModel::isTerminatingChanged,
+                    &AppModel::isResettingConfigurationChanged,
+                    &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::configurationNeedsSavingChanged, &AppModel::passwordInputChanged,
+                    &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
     m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
 }
 

@@ -1,6 +1,7 @@
 #include "app/viewmodels/ProfileEditorViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "model/MessageFormat.h"
@@ -32,21 +33,22 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(
-        &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
-        &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
-        &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
-        &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
-        &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
-        &AppModel::lastStoredPasswordChanged, &AppModel::isEditingPasswordChanged,
-        &AppModel::automaticSavingEnabledChanged, &AppModel::configurationNeedsSavingChanged,
-        &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
-        &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
-        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-        &AppModel::profileHighlightChanged, &AppModel::archiveEncryptionEnabledChanged,
-        &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
+                    &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
+                    &AppModel::passwordCredentialStateChanged,
+                    &AppModel::hasStoredPasswordMetadataChanged, &AppModel::rememberPasswordChanged,
+                    &AppModel::passwordInputChanged, &AppModel::lastStoredPasswordChanged,
+                    &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
+                    &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
+                    &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::archiveOperationInProgressChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
+                    &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged,
+                    &AppModel::archiveEncryptionEnabledChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged,
+                    &SettingsFeatureModel::combinedTransferEnabledChanged);
     m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
                     &RulesFeatureModel::sessionManualUploadConfirmationChanged,
                     &RulesFeatureModel::sessionManualDownloadConfirmationChanged);

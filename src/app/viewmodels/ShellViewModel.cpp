@@ -4,6 +4,7 @@
 #include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/SettingsStore.h"
 #include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
@@ -17,16 +18,18 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_guard(&model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(
-        &model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
-        &AppModel::selectedSectionChanged, &AppModel::isTerminatingChanged,
-        &AppModel::isResettingConfigurationChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::keepRunningWhenWindowClosedChanged, &AppModel::phaseChanged,
-        &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
-        &AppModel::connectionStateChanged, &AppModel::changesChanged,
-        &AppModel::configurationNeedsSavingChanged, &AppModel::settingsNeedSavingChanged,
-        &AppModel::isSavingChangesChanged, &AppModel::combinedTransferEnabledChanged,
-        &AppModel::shortcutConfigurationChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::selectedSectionChanged,
+                    &AppModel::isTerminatingChanged, &AppModel::isResettingConfigurationChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::phaseChanged,
+                    &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
+                    &AppModel::profileChanged, &AppModel::connectionStateChanged,
+                    &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::isSavingChangesChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::appTextSizeChanged,
+                    &SettingsFeatureModel::keepRunningWhenWindowClosedChanged,
+                    &SettingsFeatureModel::settingsNeedSavingChanged,
+                    &SettingsFeatureModel::combinedTransferEnabledChanged,
+                    &SettingsFeatureModel::shortcutConfigurationChanged);
     m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The password drafts that make a change unsaved move with the typed password, and a
     // draft stored by a save that a later one follows goes with the stored password alone.
@@ -41,12 +44,12 @@ ShellViewModel::~ShellViewModel() = default;
 ShellViewModel::State ShellViewModel::project(const AppModel& model) {
     State state;
     state.language = model.appLanguage();
-    state.textSize = model.appTextSize();
+    state.textSize = model.settings().appTextSize();
     state.selectedSection = model.selectedSection();
     state.isInteractionLocked =
         model.isTerminating() || model.isResettingConfiguration() || model.isPreparingAppFiles();
     state.newerAvailableUpdate = model.updates().newerAvailableUpdate();
-    state.keepRunningWhenWindowClosed = model.keepRunningWhenWindowClosed();
+    state.keepRunningWhenWindowClosed = model.settings().keepRunningWhenWindowClosed();
     state.hasCloudSync = model.cloudTransport() != nullptr;
     state.isCheckingForUpdates = model.updates().isCheckingForUpdates();
     state.isBusy = model.phase().isBusy();
@@ -56,7 +59,7 @@ ShellViewModel::State ShellViewModel::project(const AppModel& model) {
     state.transferCommandEnabled = transferCommandEnabled(model);
     state.canSaveChanges =
         model.hasUnsavedChanges() && !model.phase().isBusy() && !model.isSavingChanges();
-    state.shortcut = model.shortcutConfiguration();
+    state.shortcut = model.settings().shortcutConfiguration();
     return state;
 }
 
