@@ -23,7 +23,7 @@ void AppModel::setAutomaticSaving(bool enabled) {
     setAutomaticSavingEnabled(enabled);
     m_services.preferences->setValue(settingsKeys::automaticSavingEnabled, enabled);
     if (!enabled) {
-        pendingBackupArchive();
+        m_archives->pendingBackupArchive();
         return;
     }
     if (m_configurationLoadFailed || m_isPreparingAppFiles)

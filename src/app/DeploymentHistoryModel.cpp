@@ -154,9 +154,11 @@ void DeploymentHistoryModel::setHistoryClearError(WordedText words) {
     m_historyClearErrorWords = std::move(words);
 }
 
-void DeploymentHistoryModel::rewordMessages() {
-    if (const std::optional<WordedText> words = m_historyClearErrorWords)
-        setHistoryClearError(*words);
+void DeploymentHistoryModel::rewordMessages(std::optional<QString>& lastShown) {
+    using Set = void (DeploymentHistoryModel::*)(WordedText);
+    rewordPublishedMessage(*this, Set(&DeploymentHistoryModel::setHistoryClearError),
+                           m_historyClearErrorWords, m_historyClearError, m_context.language(),
+                           lastShown);
 }
 
 QCoro::Task<std::optional<std::vector<DeploymentRecord>>> DeploymentHistoryModel::readHistory() {

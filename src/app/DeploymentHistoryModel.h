@@ -55,10 +55,6 @@ public:
     const std::vector<DeploymentRecord>& history() const { return m_history; }
     bool isClearingHistory() const { return m_isClearingHistory; }
     const std::optional<QString>& historyClearError() const { return m_historyClearError; }
-    // The words of `historyClearError` when it was set from them, for a change of language.
-    const std::optional<WordedText>& historyClearErrorWords() const {
-        return m_historyClearErrorWords;
-    }
 
     // Newest first; a missing history is empty. One that cannot be read, or was set aside
     // (damaged, or too large to be read whole), is told in the error message. Nothing once the
@@ -84,8 +80,8 @@ public:
     // A history read still under way ends at its next record: the quit does not wait for it.
     void stopReading();
     // Words the clearing's failure again in the interface language, when it was set from its
-    // words.
-    void rewordMessages();
+    // words; `lastShown`, the feedback form's last error, follows it when it showed it.
+    void rewordMessages(std::optional<QString>& lastShown);
 
 Q_SIGNALS:
     void historyChanged();

@@ -103,14 +103,14 @@ void SettingsFeatureModel::setTransferNotificationMessage(WordedText words) {
     m_transferNotificationMessageWords = std::move(words);
 }
 
-void SettingsFeatureModel::rewordShortcutError() {
-    if (const std::optional<WordedText> words = m_shortcutErrorWords)
-        setShortcutError(*words);
-}
-
-void SettingsFeatureModel::rewordTransferNotificationMessage() {
-    if (const std::optional<WordedText> words = m_transferNotificationMessageWords)
-        setTransferNotificationMessage(*words);
+void SettingsFeatureModel::rewordMessages(std::optional<QString>& lastShown) {
+    const AppLanguage language = m_context.language();
+    using Set = void (SettingsFeatureModel::*)(WordedText);
+    rewordPublishedMessage(*this, Set(&SettingsFeatureModel::setShortcutError),
+                           m_shortcutErrorWords, m_shortcutError, language, lastShown);
+    rewordPublishedMessage(*this, Set(&SettingsFeatureModel::setTransferNotificationMessage),
+                           m_transferNotificationMessageWords, m_transferNotificationMessage,
+                           language, lastShown);
 }
 
 void SettingsFeatureModel::reportShortcutFailure(const std::optional<QString>& failure) {

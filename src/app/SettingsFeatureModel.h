@@ -95,11 +95,6 @@ public:
     bool didCheckStartupNotificationAuthorization() const {
         return m_didCheckStartupNotificationAuthorization;
     }
-    // The words of the messages, when they were set from them, for a change of language.
-    const std::optional<WordedText>& shortcutErrorWords() const { return m_shortcutErrorWords; }
-    const std::optional<WordedText>& transferNotificationMessageWords() const {
-        return m_transferNotificationMessageWords;
-    }
 
     // The settings as they are now, and as last written.
     EditableSettings currentSettings() const;
@@ -146,9 +141,9 @@ public:
     // Tells which settings file was set aside or cannot be used, where, and what it means for
     // the user's settings.
     void reportSettingsFileProblem(const SettingsFileProblem& problem);
-    // Words each message set from its words in the interface language again.
-    void rewordShortcutError();
-    void rewordTransferNotificationMessage();
+    // Words each message set from its words in the interface language again; `lastShown`, the
+    // feedback form's last error, follows the message that showed it.
+    void rewordMessages(std::optional<QString>& lastShown);
 
 Q_SIGNALS:
     void shortcutConfigurationChanged();

@@ -19,12 +19,13 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
                     &AppModel::passwordCredentialStateChanged, &AppModel::phaseChanged);
     // What may keep the application folder where it is.
     m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::archiveOperationInProgressChanged, &AppModel::isTerminatingChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isResettingConfigurationChanged,
                     &AppModel::manualDeploymentBusyChanged,
                     &AppModel::configurationNeedsSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::backupInProgressChanged,
+                    &ArchivesFeatureModel::archiveOperationInProgressChanged);
     m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
     m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
 }

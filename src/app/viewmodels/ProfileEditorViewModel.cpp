@@ -43,12 +43,13 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
                     &AppModel::configurationNeedsSavingChanged,
                     &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
                     &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::archiveOperationInProgressChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::folderCheckChanged, &AppModel::profileHighlightChanged,
-                    &AppModel::archiveEncryptionEnabledChanged);
+                    &AppModel::isSavingChangesChanged, &AppModel::isPreparingAppFilesChanged,
+                    &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
+                    &AppModel::profileHighlightChanged);
     m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged,
                     &SettingsFeatureModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
+                    &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
     m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
                     &RulesFeatureModel::sessionManualUploadConfirmationChanged,
                     &RulesFeatureModel::sessionManualDownloadConfirmationChanged);
@@ -107,7 +108,7 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.hasUnsavedChanges = model.hasUnsavedChanges();
     state.isSavingChanges = model.isSavingChanges();
     state.canRename = model.canRenameProfile();
-    state.archiveEncryptionEnabled = model.archiveEncryptionEnabled();
+    state.archiveEncryptionEnabled = model.archives().archiveEncryptionEnabled();
     state.unseenPages = model.rules().unseenRulePages();
     state.combinedTransfer = model.isCombinedTransferEnabled();
     state.transfersWithoutConfirmation = model.transfersWithoutConfirmation();

@@ -47,10 +47,10 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
                     &SettingsFeatureModel::shortcutErrorChanged);
     // What the reset button's enablement depends on.
     m_binding.watch(&model, &AppModel::configurationResetMessageChanged,
-                    &AppModel::archiveOperationInProgressChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::manualDeploymentBusyChanged,
                     &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
+                    &ArchivesFeatureModel::backupInProgressChanged);
     m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The fixed file-opening preferences change outside the model's setters too.
     m_binding.watch(&model.fileOpeningPreferences(), &FileOpeningPreferences::changed);
