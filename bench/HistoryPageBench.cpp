@@ -170,8 +170,9 @@ int main(int argc, char** argv) {
     } histories[] = {{"10,000 records of 10", 10'000, 10}, {"100 records of 5,000", 100, 5'000}};
     for (const auto& h : histories) {
         load(model, *store, history(h.records, h.results));
-        if (int(model.history().size()) != h.records)
-            cannotRun(QStringLiteral("the history holds %1 records").arg(model.history().size()));
+        if (int(model.deploymentHistory().history().size()) != h.records)
+            cannotRun(QStringLiteral("the history holds %1 records")
+                          .arg(model.deploymentHistory().history().size()));
         const double before = bench::residentMiB();
         Visit shown = visit(model);
         const double after = bench::residentMiB();

@@ -171,9 +171,9 @@ int main(int argc, char* argv[]) {
     const vistrel::SystemColorScheme colorScheme;
     const vistrel::SystemMotionPreference motionPreference;
     vistrel::ApplicationAppearance appearance(application, colorScheme);
-    appearance.apply(model->appAppearance());
-    QObject::connect(model.get(), &vistrel::AppModel::appAppearanceChanged, &appearance,
-                     [&] { appearance.apply(model->appAppearance()); });
+    appearance.apply(model->settings().appAppearance());
+    QObject::connect(&model->settings(), &vistrel::SettingsFeatureModel::appAppearanceChanged,
+                     &appearance, [&] { appearance.apply(model->settings().appAppearance()); });
 
     vistrel::WindowRegistry windows;
     registry = &windows;

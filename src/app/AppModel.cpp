@@ -26,29 +26,16 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_updates = std::make_unique<UpdatesModel>(m_services, settings);
 
     const EditableSettings& editable = settings.editable;
-    m_keepRunningWhenWindowClosed = editable.keepRunningWhenWindowClosed;
-    m_savedKeepRunningWhenWindowClosed = editable.keepRunningWhenWindowClosed;
-    m_transferNotificationsEnabled = editable.transferNotificationsEnabled;
-    m_savedTransferNotificationsEnabled = editable.transferNotificationsEnabled;
     m_automaticSavingEnabled = settings.automaticSavingEnabled;
-    m_shortcutConfiguration = editable.shortcutConfiguration;
-    m_manualTransferSettings = editable.manualTransferSettings;
-    m_combinedTransferEnabled = editable.combinedTransferEnabled;
     m_appLanguage = editable.appLanguage;
+    m_settings = std::make_unique<SettingsFeatureModel>(settingsContext(), editable);
     m_feedback = std::make_unique<FeedbackModel>(m_services, m_appLanguage);
     m_badges = std::make_unique<BadgesModel>(m_services, m_appLanguage);
+    m_deploymentHistory = std::make_unique<DeploymentHistoryModel>(deploymentHistoryContext());
     // In the language read, and again at each change of it.
     m_messageWords.statusDetail =
         WordedText::key(Fr::text("Configurez la connexion, puis lancez une analyse."));
     m_statusDetail = m_messageWords.statusDetail->in(m_appLanguage);
-    m_appTextSize = editable.appTextSize;
-    m_appAppearance = editable.appAppearance;
-    m_savedManualTransferSettings = editable.manualTransferSettings;
-    m_savedTextSize = editable.appTextSize;
-    m_savedAppearance = editable.appAppearance;
-    m_savedShortcut = editable.shortcutConfiguration;
-    m_savedLanguage = editable.appLanguage;
-    m_savedCombinedTransfer = editable.combinedTransferEnabled;
 
     m_services.preferences->setWriteFailureHandler(
         [self = QPointer<AppModel>(this)](const FileWriteError& failure) {
@@ -59,7 +46,7 @@ AppModel::AppModel(AppServices services, QObject* parent)
     m_services.preferences->setFileProblemHandler(
         [self = QPointer<AppModel>(this)](const SettingsFileProblem& problem) {
             if (self)
-                self->reportSettingsFileProblem(problem);
+                self->m_settings->reportSettingsFileProblem(problem);
         });
     m_cloudSync = std::make_unique<CloudSyncModel>(m_services, cloudSyncContext());
     // The sync model holds the transport from here on: an account set up later replaces it.
@@ -124,6 +111,54 @@ RulesFeatureModel::Context AppModel::rulesContext() {
     return context;
 }
 
+DeploymentHistoryModel::Context AppModel::deploymentHistoryContext() {
+    DeploymentHistoryModel::Context context;
+    context.isBusy = [this] { return m_phase.isBusy(); };
+    context.isTerminating = [this] { return m_isTerminating; };
+    context.language = [this] { return m_appLanguage; };
+    context.showError = [this](WordedText words) { setErrorMessage(std::move(words)); };
+    context.showStartFileMessage = [this](WordedText words) {
+        showStartFileMessage(std::move(words));
+    };
+    context.rememberShownError = [this](const std::optional<QString>& text) {
+        rememberShownError(text);
+    };
+    context.store = m_services.historyStore;
+    context.workers = m_services.workers;
+    return context;
+}
+
+SettingsFeatureModel::Context AppModel::settingsContext() {
+    SettingsFeatureModel::Context context;
+    context.language = [this] { return m_appLanguage; };
+    context.isBusy = [this] { return m_phase.isBusy(); };
+    context.isSavingChanges = [this] { return m_isSavingChanges; };
+    context.isTerminating = [this] { return m_isTerminating; };
+    context.automaticSavingEnabled = [this] { return m_automaticSavingEnabled; };
+    context.applyingArchiveSettings = [this] { return m_applyingArchiveSettings; };
+    context.writeForSync = [this](const std::function<void()>& write) {
+        const std::optional<CloudSyncLocal> savedBefore = m_cloudSync->makeCloudSyncLocal();
+        write();
+        m_cloudSync->noteCloudEdits(savedBefore);
+    };
+    context.settingsSaved = [this] {
+        if (m_isSavingChanges)
+            noteConfigurationChange();
+        else
+            m_archives->pendingBackupArchive();
+    };
+    context.showError = [this](WordedText words) { setErrorMessage(std::move(words)); };
+    context.showStartFileMessage = [this](WordedText words) {
+        showStartFileMessage(std::move(words));
+    };
+    context.rememberShownError = [this](const std::optional<QString>& text) {
+        rememberShownError(text);
+    };
+    context.preferences = m_services.preferences;
+    context.notificationService = m_services.notificationService;
+    return context;
+}
+
 // Only the periodic task stops with the model; the start-up task checks that the model still
 // exists each time it resumes. The sync's waits stop first, while everything they reach is
 // still there.
@@ -134,7 +169,7 @@ AppModel::~AppModel() {
 // What the badges weigh that lives in the other features.
 
 void AppModel::loadBadges() {
-    m_badges->loadBadges(m_history, m_profiles, hasCustomProtectionRule());
+    m_badges->loadBadges(m_deploymentHistory->history(), m_profiles, hasCustomProtectionRule());
 }
 
 bool AppModel::hasCustomProtectionRule() const {

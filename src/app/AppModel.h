@@ -6,9 +6,11 @@
 #include "app/ArchivesFeatureModel.h"
 #include "app/CloudSyncModel.h"
 #include "app/DeploymentErrorPresentation.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/RulesFeatureModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/VanishedLibraryPrompt.h"
 #include "archives/ConfigurationArchive.h"
 #include "core/AppLanguage.h"
@@ -59,9 +61,9 @@ class UpdatesModel;
 
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread. It owns the models of the
-// features that live apart (feedback, the update check, the badges, this session's protections
-// and the rule templates, the archives and automatic versions, the configuration sync), hands
-// each out and wires what they need of the rest.
+// features that live apart (feedback, the update check, the badges, the history, the settings,
+// this session's protections and the rule templates, the archives and automatic versions, the
+// configuration sync), hands each out and wires what they need of the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
@@ -98,7 +100,6 @@ public:
     bool configurationNeedsSaving() const { return m_configurationNeedsSaving; }
     bool automaticSavingEnabled() const { return m_automaticSavingEnabled; }
     bool isSavingChanges() const { return m_isSavingChanges; }
-    bool settingsNeedSaving() const { return m_settingsNeedSaving; }
     bool isResettingConfiguration() const { return m_isResettingConfiguration; }
     // Announced, though the product keeps it plain: whether the application folder may move
     // reads it, and a load ends after its last wait, in a turn of its own.
@@ -111,24 +112,11 @@ public:
     bool appFilesAuthorized() const { return m_appFilesAuthorized; }
     bool isPreparingAppFiles() const { return m_isPreparingAppFiles; }
     const std::optional<QString>& appFilesError() const { return m_appFilesError; }
-    const ShortcutConfiguration& shortcutConfiguration() const { return m_shortcutConfiguration; }
-    const std::optional<QString>& shortcutError() const { return m_shortcutError; }
-    AppTextSize appTextSize() const { return m_appTextSize; }
-    AppAppearance appAppearance() const { return m_appAppearance; }
-    bool keepRunningWhenWindowClosed() const { return m_keepRunningWhenWindowClosed; }
-    bool combinedTransferEnabled() const { return m_combinedTransferEnabled; }
-    const ManualTransferSettings& manualTransferSettings() const {
-        return m_manualTransferSettings;
-    }
     const QString& passwordInput() const { return m_passwordInput; }
     bool rememberPassword() const { return m_rememberPassword; }
     PasswordCredentialState passwordCredentialState() const { return m_passwordCredentialState; }
     bool hasStoredPasswordMetadata() const { return m_hasStoredPasswordMetadata; }
     bool isEditingPassword() const { return m_isEditingPassword; }
-    bool transferNotificationsEnabled() const { return m_transferNotificationsEnabled; }
-    const std::optional<QString>& transferNotificationMessage() const {
-        return m_transferNotificationMessage;
-    }
     const std::vector<SyncChange>& changes() const { return m_plan.changes(); }
     // The plan with its index and totals, for the lists that show it by row.
     const IndexedPlan& plan() const { return m_plan; }
@@ -146,9 +134,6 @@ public:
         return m_connectionErrorMessage;
     }
     bool showTransferConfirmation() const { return m_showTransferConfirmation; }
-    const std::vector<DeploymentRecord>& history() const { return m_history; }
-    bool isClearingHistory() const { return m_isClearingHistory; }
-    const std::optional<QString>& historyClearError() const { return m_historyClearError; }
     AppLanguage appLanguage() const { return m_appLanguage; }
     bool profileStorageNeedsAuthorization() const { return m_profileStorageNeedsAuthorization; }
     bool appFilesRecovered() const { return m_appFilesRecovered; }
@@ -183,24 +168,10 @@ public:
     const std::optional<ProfileConfiguration>& savedConfiguration() const {
         return m_savedConfiguration;
     }
-    AppLanguage savedLanguage() const { return m_savedLanguage; }
-    bool savedKeepRunningWhenWindowClosed() const { return m_savedKeepRunningWhenWindowClosed; }
-    bool savedCombinedTransfer() const { return m_savedCombinedTransfer; }
-    const ManualTransferSettings& savedManualTransferSettings() const {
-        return m_savedManualTransferSettings;
-    }
-    const ShortcutConfiguration& savedShortcut() const { return m_savedShortcut; }
-    AppTextSize savedTextSize() const { return m_savedTextSize; }
-    AppAppearance savedAppearance() const { return m_savedAppearance; }
-    bool savedTransferNotificationsEnabled() const { return m_savedTransferNotificationsEnabled; }
     bool applyingArchiveSettings() const { return m_applyingArchiveSettings; }
     const QHash<QUuid, QString>& passwordDrafts() const { return m_passwordDrafts; }
     const QHash<QUuid, int>& credentialEpochs() const { return m_credentialEpochs; }
     const QSet<QString>& pendingPasswordDeletes() const { return m_pendingPasswordDeletes; }
-    int notificationPermissionRevision() const { return m_notificationPermissionRevision; }
-    bool didCheckStartupNotificationAuthorization() const {
-        return m_didCheckStartupNotificationAuthorization;
-    }
     bool vanishedLibraryChosen() const { return m_vanishedLibraryChosen; }
     const std::optional<QString>& recoveryLibraryDirectory() const {
         return m_recoveryLibraryDirectory;
@@ -234,9 +205,6 @@ public:
     // Clears each of `sources` that still holds `text` (the same message once trimmed), and
     // the status line when it repeats it; a source whose text changed meanwhile keeps it.
     void dismissError(const QString& text, ErrorSources sources);
-    // `failure`: the French text of why the global shortcut could not be registered, or
-    // nothing once it is.
-    void reportShortcutFailure(const std::optional<QString>& failure);
     // The status line of a manual operation that shows no progress of its own.
     void showStatusDetail(WordedText text);
     // Forgets the report and the progress of the last analysis and transfer.
@@ -301,31 +269,16 @@ public:
     void setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy);
     void refreshStatusHint();
 
-    // Settings (AppModelSettings.cpp).
-    EditableSettings currentSettings() const;
-    bool settingsDifferFromSaved() const;
-    void settingsDidChange();
-    void writeSettings(const EditableSettings& settings);
+    // The settings the settings page and the manual transfer settings show and change, what
+    // was last written, and what became of the settings file (SettingsFeatureModel.h).
+    SettingsFeatureModel& settings() const { return *m_settings; }
+    // Automatic saving and the choices that cross features (AppModelSettings*.cpp): the
+    // language every feature words its texts in and the update check are always open, the
+    // automatic sending of edits as the look.
     void setAutomaticSaving(bool enabled);
-    QCoro::Task<void> updateTransferNotifications(bool enabled);
-    // The settings page's choices, each refused quietly where the page disables its control:
-    // the look while an operation runs or a save does, the background and the shortcut while
-    // an operation runs (the background also while quitting), the automatic sending of edits
-    // as the look. The language and the update check are always open.
-    void chooseAppearance(AppAppearance appearance);
-    void chooseFolderColor(ManualFolderColor color);
-    void chooseTextSize(AppTextSize size);
     void chooseLanguage(AppLanguage language);
-    void chooseKeepRunningWhenWindowClosed(bool keepRunning);
-    void chooseShortcut(const ShortcutConfiguration& shortcut);
     void chooseAutomaticUpdateCheck(bool enabled);
     void chooseAutomaticUploadOfEdits(bool enabled);
-    // The manual transfer settings section: one field changed, stored, then the settings
-    // follow as any change of them does; refused while an operation runs or a save does.
-    enum class ManualTransferField { doubleClickTransfers, preserveRelativePaths };
-    void updateManualTransferSettings(ManualTransferField field, bool value);
-    bool manualTransferSettingsMayChange() const;
-    QCoro::Task<void> checkStartupNotificationAuthorization();
 
     // Start-up and periodic work (AppModelStartup.cpp).
     QCoro::Task<void> startUp();
@@ -361,15 +314,6 @@ public:
     // Moves the store to the private recovery library, for the sync to restore the profiles
     // into, and returns what that library holds.
     QCoro::Task<ProfileConfiguration> rebuildLibraryFromCloud(bool allowKeychainInteraction);
-    // Newest first; a missing history is empty. One that cannot be read, or was set aside
-    // (damaged, or too large to be read whole), is told in the error message
-    // (AppModelHistory.cpp). Nothing once the application quits: the read stops there.
-    QCoro::Task<std::optional<std::vector<DeploymentRecord>>> readHistory();
-    // Tells where the store set the history aside, when it moved it.
-    void reportHistorySetAside(const HistoryStore::Reading& reading);
-    // Tells which settings file was set aside or cannot be used, where, and what it means for
-    // the user's settings (AppModelSettings.cpp).
-    void reportSettingsFileProblem(const SettingsFileProblem& problem);
     // Shows what became of a file the application starts from; one told before and still
     // shown stays, followed by the new one.
     void showStartFileMessage(WordedText words);
@@ -514,16 +458,11 @@ public:
     void startTransfer();
     // Folds one event of the running transfer into the progress, the results and the report.
     void handleTransferEvent(const TransferEvent& event);
-    // History (AppModelHistory.cpp).
-    // The last step of every transfer run: closes the report, records the run of `deployed`
-    // in the history and announces it. Never fails: a record that cannot be stored is still
-    // shown, with a message that names the folder and the reason, and the run is counted and
-    // announced.
+    // The last step of every transfer run (AppModelHistory.cpp): closes the report, records
+    // the run of `deployed` in the history and announces it. Never fails: a record that cannot
+    // be stored is still shown, with a message that names the folder and the reason, and the
+    // run is counted and announced.
     QCoro::Task<void> recordDeployment(DeploymentRecord::Outcome outcome, SyncProfile deployed);
-    bool canClearHistory() const;
-    // Empties the history when `confirmed` and `canClearHistory()`; a failure keeps the list
-    // and sets `historyClearError`.
-    QCoro::Task<void> clearHistory(bool confirmed);
     // The decomposed names an analysis may offer to rename, in people's order.
     std::vector<RemoteFinding> renamableNames(const std::vector<RemoteFinding>& decomposed,
                                               const std::vector<SyncChange>& plan,
@@ -600,11 +539,12 @@ public:
     RulesFeatureModel& rules() { return *m_rules; }
     const RulesFeatureModel& rules() const { return *m_rules; }
     const SyncPlanner& planner() const { return m_planner; }
+    // The history of deployments, its clearing and the recording of a run
+    // (DeploymentHistoryModel.h).
+    DeploymentHistoryModel& deploymentHistory() const { return *m_deploymentHistory; }
 
     // The running work the quit waits for.
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
-    // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
-    QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation, then the manual deployment's
     // (AppModelDeployment.cpp).
     QCoro::Task<void> waitForRunningOperations();
@@ -713,7 +653,6 @@ Q_SIGNALS:
     void configurationNeedsSavingChanged();
     void automaticSavingEnabledChanged();
     void isSavingChangesChanged();
-    void settingsNeedSavingChanged();
     void isResettingConfigurationChanged();
     void isLoadingConfigurationChanged();
     void configurationResetIDChanged();
@@ -724,21 +663,12 @@ Q_SIGNALS:
     void appFilesAuthorizedChanged();
     void isPreparingAppFilesChanged();
     void appFilesErrorChanged();
-    void shortcutConfigurationChanged();
-    void shortcutErrorChanged();
-    void appTextSizeChanged();
-    void appAppearanceChanged();
-    void keepRunningWhenWindowClosedChanged();
-    void combinedTransferEnabledChanged();
-    void manualTransferSettingsChanged();
     void passwordInputChanged();
     void rememberPasswordChanged();
     void passwordCredentialStateChanged();
     void hasStoredPasswordMetadataChanged();
     void lastStoredPasswordChanged();
     void isEditingPasswordChanged();
-    void transferNotificationsEnabledChanged();
-    void transferNotificationMessageChanged();
     void changesChanged();
     // The plan by rows, for lists that keep their place. A new plan comes as the removal of
     // the old one and the insertion of the new; what a transfer leaves as the removal of what
@@ -761,9 +691,6 @@ Q_SIGNALS:
     void errorMessageChanged();
     void connectionErrorMessageChanged();
     void showTransferConfirmationChanged();
-    void historyChanged();
-    void isClearingHistoryChanged();
-    void historyClearErrorChanged();
     void appLanguageChanged();
     void profileStorageNeedsAuthorizationChanged();
     void appFilesRecoveredChanged();
@@ -800,7 +727,6 @@ private:
     void setConfigurationNeedsSaving(bool value);
     void setAutomaticSavingEnabled(bool value);
     void setIsSavingChanges(bool value);
-    void setSettingsNeedSaving(bool value);
     void setIsResettingConfiguration(bool value);
     void setConfigurationResetID(QUuid value);
     void setConfigurationResetMessage(std::optional<QString> value);
@@ -812,22 +738,11 @@ private:
     void setLastStoredPassword(std::optional<QString> value);
     void setAppFilesError(std::optional<QString> value);
     void setAppFilesError(WordedText words);
-    void setShortcutConfiguration(ShortcutConfiguration value);
-    void setShortcutError(std::optional<QString> value);
-    void setShortcutError(WordedText words);
-    void setAppTextSize(AppTextSize value);
-    void setAppAppearance(AppAppearance value);
-    void setKeepRunningWhenWindowClosed(bool value);
-    void setCombinedTransferEnabled(bool value);
-    void setManualTransferSettings(ManualTransferSettings value);
     void setPasswordInput(QString value);
     void setRememberPasswordState(bool value);
     void setPasswordCredentialState(PasswordCredentialState value);
     void setHasStoredPasswordMetadata(bool value);
     void setIsEditingPassword(bool value);
-    void setTransferNotificationsEnabled(bool value);
-    void setTransferNotificationMessage(std::optional<QString> value);
-    void setTransferNotificationMessage(WordedText words);
     void setChanges(std::vector<SyncChange> value);
     // Takes the rows of `ranges` (ascending, disjoint) out of the plan.
     void removeChanges(const std::vector<PlanRange>& ranges);
@@ -853,10 +768,6 @@ private:
     void setConnectionErrorMessage(std::optional<QString> value);
     void setConnectionErrorMessage(WordedText words);
     void setShowTransferConfirmation(bool value);
-    void setHistory(std::vector<DeploymentRecord> value);
-    void setIsClearingHistory(bool value);
-    void setHistoryClearError(std::optional<QString> value);
-    void setHistoryClearError(WordedText words);
     void setAppLanguage(AppLanguage value);
     // Words each message set from its words in the interface language again.
     void rewordMessages();
@@ -877,31 +788,11 @@ private:
     void setSavedConfiguration(std::optional<ProfileConfiguration> value) {
         m_savedConfiguration = std::move(value);
     }
-    void setSavedLanguage(AppLanguage value) { m_savedLanguage = std::move(value); }
-    void setSavedKeepRunningWhenWindowClosed(bool value) {
-        m_savedKeepRunningWhenWindowClosed = std::move(value);
-    }
-    void setSavedCombinedTransfer(bool value) { m_savedCombinedTransfer = std::move(value); }
-    void setSavedManualTransferSettings(ManualTransferSettings value) {
-        m_savedManualTransferSettings = std::move(value);
-    }
-    void setSavedShortcut(ShortcutConfiguration value) { m_savedShortcut = std::move(value); }
-    void setSavedTextSize(AppTextSize value) { m_savedTextSize = std::move(value); }
-    void setSavedAppearance(AppAppearance value) { m_savedAppearance = std::move(value); }
-    void setSavedTransferNotificationsEnabled(bool value) {
-        m_savedTransferNotificationsEnabled = std::move(value);
-    }
     void setApplyingArchiveSettings(bool value) { m_applyingArchiveSettings = std::move(value); }
     void setPasswordDrafts(QHash<QUuid, QString> value) { m_passwordDrafts = std::move(value); }
     void setCredentialEpochs(QHash<QUuid, int> value) { m_credentialEpochs = std::move(value); }
     void setPendingPasswordDeletes(QSet<QString> value) {
         m_pendingPasswordDeletes = std::move(value);
-    }
-    void setNotificationPermissionRevision(int value) {
-        m_notificationPermissionRevision = std::move(value);
-    }
-    void setDidCheckStartupNotificationAuthorization(bool value) {
-        m_didCheckStartupNotificationAuthorization = std::move(value);
     }
     void setVanishedLibraryChosen(bool value) { m_vanishedLibraryChosen = std::move(value); }
     void setRecoveryLibraryDirectory(std::optional<QString> value) {
@@ -1024,6 +915,8 @@ private:
     // Private helpers of the rule features.
     // What the rules read of the model and hand back to it.
     RulesFeatureModel::Context rulesContext();
+    DeploymentHistoryModel::Context deploymentHistoryContext();
+    SettingsFeatureModel::Context settingsContext();
     bool rulesAreIdle() const;
     void showRuleError(const Error& error);
 
@@ -1050,6 +943,8 @@ private:
     std::unique_ptr<UpdatesModel> m_updates;
     std::unique_ptr<BadgesModel> m_badges;
     std::unique_ptr<CloudSyncModel> m_cloudSync;
+    std::unique_ptr<DeploymentHistoryModel> m_deploymentHistory;
+    std::unique_ptr<SettingsFeatureModel> m_settings;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
@@ -1066,7 +961,6 @@ private:
     bool m_configurationNeedsSaving{false};
     bool m_automaticSavingEnabled{true};
     bool m_isSavingChanges{false};
-    bool m_settingsNeedSaving{false};
     bool m_isResettingConfiguration{false};
     QUuid m_configurationResetID{QUuid::createUuid()};
     std::optional<QString> m_configurationResetMessage;
@@ -1074,20 +968,11 @@ private:
     bool m_appFilesAuthorized{false};
     bool m_isPreparingAppFiles{false};
     std::optional<QString> m_appFilesError;
-    ShortcutConfiguration m_shortcutConfiguration;
-    std::optional<QString> m_shortcutError;
-    AppTextSize m_appTextSize{AppTextSize::standard};
-    AppAppearance m_appAppearance{AppAppearance::system};
-    bool m_keepRunningWhenWindowClosed{true};
-    bool m_combinedTransferEnabled{true};
-    ManualTransferSettings m_manualTransferSettings;
     QString m_passwordInput;
     bool m_rememberPassword{true};
     PasswordCredentialState m_passwordCredentialState{PasswordCredentialState::checking};
     bool m_hasStoredPasswordMetadata{false};
     bool m_isEditingPassword{false};
-    bool m_transferNotificationsEnabled{true};
-    std::optional<QString> m_transferNotificationMessage;
     // A running transfer shares the plan the user confirmed; a row changed meanwhile is
     // changed in a copy.
     IndexedPlan m_plan;
@@ -1101,23 +986,15 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_connectionErrorMessage;
     bool m_showTransferConfirmation{false};
-    std::vector<DeploymentRecord> m_history;
-    // Stops a history read when the application quits: a long read must not hold the quit.
-    std::stop_source m_historyReadStop;
     // The last message `showStartFileMessage` showed, in its words.
     std::optional<WordedText> m_startFileMessage;
-    bool m_isClearingHistory{false};
-    std::optional<QString> m_historyClearError;
     // The words of the messages above that were set from their words (setErrorMessage…).
     struct MessageWords {
         std::optional<WordedText> errorMessage;
         std::optional<WordedText> appFilesError;
         std::optional<WordedText> configurationResetMessage;
-        std::optional<WordedText> transferNotificationMessage;
-        std::optional<WordedText> historyClearError;
         std::optional<WordedText> connectionErrorMessage;
         std::optional<WordedText> statusDetail;
-        std::optional<WordedText> shortcutError;
     };
     MessageWords m_messageWords;
     // Set while they are worded again: the feedback form's last error stays the same error.
@@ -1152,21 +1029,11 @@ private:
     bool m_isLoadingConfiguration{false};
     std::optional<QString> m_lastStoredPassword;
     std::optional<ProfileConfiguration> m_savedConfiguration;
-    AppLanguage m_savedLanguage{AppLanguage::french};
-    bool m_savedKeepRunningWhenWindowClosed{true};
-    bool m_savedCombinedTransfer{true};
-    ManualTransferSettings m_savedManualTransferSettings;
-    ShortcutConfiguration m_savedShortcut;
-    AppTextSize m_savedTextSize{AppTextSize::standard};
-    AppAppearance m_savedAppearance{AppAppearance::system};
-    bool m_savedTransferNotificationsEnabled{false};
     bool m_applyingArchiveSettings{false};
     QHash<QUuid, QString> m_passwordDrafts;
     QHash<QUuid, int> m_credentialEpochs;
     int m_passwordStateRefresh{0};
     QSet<QString> m_pendingPasswordDeletes;
-    int m_notificationPermissionRevision{0};
-    bool m_didCheckStartupNotificationAuthorization{false};
     bool m_vanishedLibraryChosen{false};
     std::optional<QString> m_recoveryLibraryDirectory;
 };

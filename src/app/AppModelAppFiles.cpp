@@ -96,7 +96,7 @@ QCoro::Task<void> relocateToChosenFolder(QPointer<AppModel> model,
 bool AppModel::canChangeAppFilesLocation() const {
     if (m_phase.isBusy() || m_isPreparingAppFiles || m_isSavingChanges ||
         m_archives->backupInProgress() || m_archives->archiveOperationInProgress() ||
-        m_isTerminating || m_isResettingConfiguration || m_isClearingHistory ||
+        m_isTerminating || m_isResettingConfiguration || m_deploymentHistory->isClearingHistory() ||
         hasUnsavedChanges() || m_isLoadingConfiguration)
         return false;
     return !m_manualDeployment ||

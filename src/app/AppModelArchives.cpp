@@ -36,17 +36,10 @@ AppTextSize importedTextSize(const std::optional<QString>& raw) {
 std::optional<ConfigurationArchive> AppModel::savedConfigurationArchive() const {
     if (!m_savedConfiguration)
         return std::nullopt;
-    const EditableSettings saved{m_savedKeepRunningWhenWindowClosed,
-                                 m_savedLanguage,
-                                 m_savedCombinedTransfer,
-                                 m_savedShortcut,
-                                 m_savedTextSize,
-                                 m_savedAppearance,
-                                 m_savedTransferNotificationsEnabled,
-                                 m_savedManualTransferSettings};
     // Automatic saving is stored when switched, so its live value is the saved one.
     return makeConfigurationArchive(
-        m_savedConfiguration->profiles, archiveSettings(saved, m_automaticSavingEnabled),
+        m_savedConfiguration->profiles,
+        archiveSettings(m_settings->savedSettings(), m_automaticSavingEnabled),
         m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{}),
         m_services.clock->now());
 }
@@ -59,7 +52,7 @@ ArchivesFeatureModel::Context AppModel::archivesContext() {
         return m_selectedProfileID;
     };
     context.currentArchiveSettings = [this] {
-        return archiveSettings(currentSettings(), m_automaticSavingEnabled);
+        return archiveSettings(m_settings->currentSettings(), m_automaticSavingEnabled);
     };
     context.hasSavedConfiguration = [this] { return m_savedConfiguration.has_value(); };
     context.hasUnsavedChanges = [this] { return hasUnsavedChanges(); };
@@ -111,25 +104,26 @@ void AppModel::addImportedConfiguration(std::vector<SyncProfile> imported,
 
 void AppModel::applyArchiveSettings(const ArchiveSettings& settings) {
     m_applyingArchiveSettings = true;
-    setKeepRunningWhenWindowClosed(settings.continuesInBackground.value_or(true));
-    setTransferNotificationsEnabled(settings.notificationsEnabled.value_or(true));
-    setAppLanguage(appLanguageFromStoredValue(settings.languageRawValue));
-    refreshStatusHint();
-    setAppTextSize(importedTextSize(settings.textSizeRawValue));
-    setAppAppearance(settings.appearanceRawValue
-                         ? appAppearanceFromRawValue(*settings.appearanceRawValue)
-                               .value_or(AppAppearance::system)
-                         : AppAppearance::system);
-    setCombinedTransferEnabled(settings.combinedTransferEnabled);
+    EditableSettings applied;
+    applied.keepRunningWhenWindowClosed = settings.continuesInBackground.value_or(true);
+    applied.transferNotificationsEnabled = settings.notificationsEnabled.value_or(true);
+    applied.appTextSize = importedTextSize(settings.textSizeRawValue);
+    applied.appAppearance = settings.appearanceRawValue
+                                ? appAppearanceFromRawValue(*settings.appearanceRawValue)
+                                      .value_or(AppAppearance::system)
+                                : AppAppearance::system;
+    applied.combinedTransferEnabled = settings.combinedTransferEnabled;
     // Absent, they stand for the defaults: transfer on a double press, no confirmation,
     // relative paths kept, blue folders.
-    setManualTransferSettings(
-        settings.archivedManualTransferSettings.value_or(ManualTransferSettings{}));
+    applied.manualTransferSettings =
+        settings.archivedManualTransferSettings.value_or(ManualTransferSettings{});
     // A key combination from another computer may clash with one in use here: the user
     // switches it on after checking it, as the import preview says.
-    ShortcutConfiguration shortcut = settings.shortcutConfiguration;
-    shortcut.isEnabled = false;
-    setShortcutConfiguration(shortcut);
+    applied.shortcutConfiguration = settings.shortcutConfiguration;
+    applied.shortcutConfiguration.isEnabled = false;
+    setAppLanguage(appLanguageFromStoredValue(settings.languageRawValue));
+    refreshStatusHint();
+    m_settings->applySettings(applied);
     setAutomaticSavingEnabled(settings.automaticSavingEnabled);
     m_services.preferences->setValue(settingsKeys::automaticSavingEnabled,
                                      settings.automaticSavingEnabled);

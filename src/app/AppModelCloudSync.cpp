@@ -102,15 +102,17 @@ SyncedSettings AppModel::savedSyncedSettings() const {
     std::vector<RuleTemplate> templates;
     if (m_savedConfiguration)
         templates = m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{});
-    return syncedSettingsOfAppModel(m_savedLanguage, m_savedAppearance, m_savedTextSize,
-                                    m_savedTransferNotificationsEnabled,
-                                    m_savedManualTransferSettings, templates);
+    return syncedSettingsOfAppModel(m_settings->savedLanguage(), m_settings->savedAppearance(),
+                                    m_settings->savedTextSize(),
+                                    m_settings->savedTransferNotificationsEnabled(),
+                                    m_settings->savedManualTransferSettings(), templates);
 }
 
 SyncedSettings AppModel::liveSyncedSettings() const {
-    return syncedSettingsOfAppModel(m_appLanguage, m_appAppearance, m_appTextSize,
-                                    m_transferNotificationsEnabled, m_manualTransferSettings,
-                                    m_rules->ruleTemplates());
+    return syncedSettingsOfAppModel(m_appLanguage, m_settings->appAppearance(),
+                                    m_settings->appTextSize(),
+                                    m_settings->transferNotificationsEnabled(),
+                                    m_settings->manualTransferSettings(), m_rules->ruleTemplates());
 }
 
 void AppModel::applyCloudRenames(const QHash<QUuid, QUuid>& renamed,
@@ -142,18 +144,17 @@ void AppModel::applyCloudRenames(const QHash<QUuid, QUuid>& renamed,
 void AppModel::applySyncedSettings(const SyncedSettings& result) {
     setAppLanguage(appLanguageFromStoredValue(result.languageRawValue));
     refreshStatusHint();
-    setAppAppearance(
-        appAppearanceFromRawValue(result.appearanceRawValue).value_or(AppAppearance::system));
-    settingsDidChange();
+    EditableSettings applied = m_settings->currentSettings();
+    applied.appAppearance =
+        appAppearanceFromRawValue(result.appearanceRawValue).value_or(AppAppearance::system);
     // An older computer still sends its largest size under its former name.
-    setAppTextSize(
+    applied.appTextSize =
         result.textSizeRawValue == u"extraLarge"
             ? AppTextSize::large
-            : appTextSizeFromRawValue(result.textSizeRawValue).value_or(AppTextSize::standard));
-    settingsDidChange();
-    setTransferNotificationsEnabled(result.notificationsEnabled);
-    setManualTransferSettings(result.manualTransferSettings);
-    settingsDidChange();
+            : appTextSizeFromRawValue(result.textSizeRawValue).value_or(AppTextSize::standard);
+    applied.transferNotificationsEnabled = result.notificationsEnabled;
+    applied.manualTransferSettings = result.manualTransferSettings;
+    m_settings->applySettings(applied);
     if (result.ruleTemplates) {
         try {
             validateRuleTemplates(*result.ruleTemplates);

@@ -52,7 +52,7 @@ ProfileConfiguration AppModel::currentConfiguration() const {
 void AppModel::refreshNeedsSaving() {
     setConfigurationNeedsSaving(!m_savedConfiguration ||
                                 currentConfiguration() != *m_savedConfiguration);
-    setSettingsNeedSaving(settingsDifferFromSaved());
+    m_settings->refreshNeedsSaving();
 }
 
 void AppModel::noteConfigurationChange() {
@@ -95,7 +95,7 @@ void AppModel::configurationDidChange() {
         return;
     ConfigurationSaveSnapshot snapshot;
     snapshot.configuration = currentConfiguration();
-    snapshot.settings = currentSettings();
+    snapshot.settings = m_settings->currentSettings();
     snapshot.drafts = passwordDraftsToStore();
     snapshot.credentialEpochs = m_credentialEpochs;
 
@@ -152,7 +152,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         const std::optional<CloudSyncLocal> savedBefore = m_cloudSync->makeCloudSyncLocal();
         m_savedConfiguration = snapshot.configuration;
         m_pendingPasswordDeletes.unite(snapshot.obsoleteAccounts);
-        writeSettings(snapshot.settings);
+        m_settings->writeSettings(snapshot.settings);
         m_cloudSync->noteCloudEdits(savedBefore);
 
         const std::shared_ptr<CredentialStore> keychain = m_services.keychain;

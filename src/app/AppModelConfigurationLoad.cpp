@@ -134,7 +134,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
             profile.persistProtectionChoices = true;
         }
         if (!profile.combinedTransferEnabled)
-            profile.combinedTransferEnabled = m_combinedTransferEnabled;
+            profile.combinedTransferEnabled = m_settings->combinedTransferEnabled();
     }
     setProfiles(std::move(prepared));
     m_rules->replaceRuleTemplates(loaded->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
@@ -147,12 +147,11 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     loadSelectedProfile(opened);
     resetForSelectedProfile();
 
-    auto history = co_await readHistory();
+    const bool historyRead = co_await m_deploymentHistory->loadHistory();
     // Stopped by the quit: nothing after it is worth doing, and the badges must not be
     // weighed against a history that was never read.
-    if (!self || !history)
+    if (!self || !historyRead)
         co_return;
-    setHistory(std::move(*history));
 
     loadBadges();
     commitProfileDraft();
@@ -189,7 +188,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     co_await migrateEarlierConfigurations();
     if (!self)
         co_return;
-    co_await checkStartupNotificationAuthorization();
+    co_await m_settings->checkStartupNotificationAuthorization();
     if (!self)
         co_return;
 

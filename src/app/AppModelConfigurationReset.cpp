@@ -15,8 +15,9 @@ namespace vistrel {
 
 bool AppModel::canResetConfiguration() const {
     if (m_phase.isBusy() || m_isSavingChanges || m_archives->archiveOperationInProgress() ||
-        m_isPreparingAppFiles || m_archives->backupInProgress() || m_isClearingHistory ||
-        m_isTerminating || m_isResettingConfiguration || m_isLoadingConfiguration)
+        m_isPreparingAppFiles || m_archives->backupInProgress() ||
+        m_deploymentHistory->isClearingHistory() || m_isTerminating || m_isResettingConfiguration ||
+        m_isLoadingConfiguration)
         return false;
     return !m_manualDeployment ||
            (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
@@ -48,7 +49,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     setConfigurationResetMessage(std::nullopt);
     setErrorMessage(std::nullopt);
     setPhase(AppPhase::Kind::stopping);
-    ++m_notificationPermissionRevision;
+    m_settings->abandonNotificationRequest();
     const bool backupWasEnabled = m_archives->backupEnabled();
     m_archives->showBackupEnabled(false);
 
@@ -130,24 +131,11 @@ void AppModel::finishReset() {
     m_applyingArchiveSettings = true;
     const EditableSettings defaults;
     setAutomaticSavingEnabled(true);
-    setCombinedTransferEnabled(defaults.combinedTransferEnabled);
-    setManualTransferSettings(defaults.manualTransferSettings);
-    setShortcutConfiguration(defaults.shortcutConfiguration);
-    setAppTextSize(defaults.appTextSize);
-    setAppAppearance(defaults.appAppearance);
+    m_settings->applySettings(defaults);
     setAppLanguage(defaults.appLanguage);
     refreshStatusHint();
-    setTransferNotificationsEnabled(defaults.transferNotificationsEnabled);
-    setKeepRunningWhenWindowClosed(defaults.keepRunningWhenWindowClosed);
     m_applyingArchiveSettings = false;
-    m_savedKeepRunningWhenWindowClosed = defaults.keepRunningWhenWindowClosed;
-    m_savedLanguage = defaults.appLanguage;
-    m_savedCombinedTransfer = defaults.combinedTransferEnabled;
-    m_savedShortcut = defaults.shortcutConfiguration;
-    m_savedTextSize = defaults.appTextSize;
-    m_savedAppearance = defaults.appAppearance;
-    m_savedTransferNotificationsEnabled = defaults.transferNotificationsEnabled;
-    m_savedManualTransferSettings = defaults.manualTransferSettings;
+    m_settings->takeAsSaved(defaults);
 
     setProfiles({});
     m_rules->replaceRuleTemplates({});
@@ -163,10 +151,8 @@ void AppModel::finishReset() {
     resetForSelectedProfile();
     selectProfilePage(ProfilePage::connection);
 
-    setHistory({});
-    setHistoryClearError(std::nullopt);
-    setShortcutError(std::nullopt);
-    setTransferNotificationMessage(std::nullopt);
+    m_deploymentHistory->forgetHistory();
+    m_settings->forgetMessages();
 
     m_archives->resetArchiveState(m_appFilesRootPath);
 
@@ -207,11 +193,10 @@ QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
         setAutomaticConnectionEnabledState(stored->automaticConnectionEnabled);
         loadSelectedProfile(stored->selectedProfileID);
     }
-    auto history = co_await readHistory();
+    auto history = m_deploymentHistory->loadHistory();
+    co_await history;
     if (!self)
         co_return;
-    if (history)
-        setHistory(std::move(*history));
     resetForSelectedProfile();
     co_await refreshStoredPasswordState();
     if (!self)

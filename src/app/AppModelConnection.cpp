@@ -191,7 +191,7 @@ void AppModel::showConnectionTestFailure(const std::exception_ptr& error, const 
             setErrorMessage(words);
     }
     setStatusDetail(words);
-    if (m_transferNotificationsEnabled)
+    if (m_settings->transferNotificationsEnabled())
         postConnectionFailureNotification(localTarget);
 }
 

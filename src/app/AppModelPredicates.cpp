@@ -16,7 +16,7 @@ bool AppModel::canAnalyze() const {
     return !m_isPreparingAppFiles && hasSelectedProfile() && m_profile.isConnectionComplete() &&
            m_profile.hasSourceBookmark() &&
            m_connectionState.kind() == ConnectionState::Kind::trusted && !m_phase.isBusy() &&
-           !m_isTerminating && !m_isClearingHistory;
+           !m_isTerminating && !m_deploymentHistory->isClearingHistory();
 }
 
 bool AppModel::canTransfer() const {
@@ -25,7 +25,8 @@ bool AppModel::canTransfer() const {
     if (m_phase.kind() != AppPhase::Kind::awaitingConfirmation &&
         m_phase.kind() != AppPhase::Kind::partialFailure)
         return false;
-    if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating || m_isClearingHistory)
+    if (m_isPreparingAppFiles || !hasSelectedProfile() || m_isTerminating ||
+        m_deploymentHistory->isClearingHistory())
         return false;
     if (m_plan.selectedPendingCount() == 0)
         return false;
@@ -34,7 +35,8 @@ bool AppModel::canTransfer() const {
 }
 
 bool AppModel::hasUnsavedChanges() const {
-    if (m_configurationNeedsSaving || m_settingsNeedSaving || !m_pendingPasswordDeletes.isEmpty())
+    if (m_configurationNeedsSaving || m_settings->settingsNeedSaving() ||
+        !m_pendingPasswordDeletes.isEmpty())
         return true;
     for (auto draft = m_passwordDrafts.constBegin(); draft != m_passwordDrafts.constEnd();
          ++draft) {
@@ -70,7 +72,7 @@ std::vector<SyncChange> AppModel::conflictingChanges() const {
 }
 
 bool AppModel::isCombinedTransferEnabled() const {
-    return m_profile.combinedTransferEnabled.value_or(m_combinedTransferEnabled);
+    return m_profile.combinedTransferEnabled.value_or(m_settings->combinedTransferEnabled());
 }
 
 bool AppModel::transfersWithoutConfirmation() const {
@@ -119,7 +121,7 @@ void AppModel::setAutoRemoteConflictPolicy(AutoRemoteConflictPolicy policy) {
 }
 
 void AppModel::refreshStatusHint() {
-    settingsDidChange();
+    m_settings->settingsDidChange();
     if (m_phase.kind() != AppPhase::Kind::ready ||
         m_connectionState.kind() != ConnectionState::Kind::disconnected)
         return;

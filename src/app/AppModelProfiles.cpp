@@ -51,7 +51,7 @@ void AppModel::createProfile() {
     SyncProfile created(QUuid::createUuid(),
                         QStringLiteral("Profil %1").arg(qsizetype(m_profiles.size()) + 1));
     // The new profile keeps the mode chosen now, whatever the setting says later.
-    created.combinedTransferEnabled = m_combinedTransferEnabled;
+    created.combinedTransferEnabled = m_settings->combinedTransferEnabled();
     addAndEditProfile(std::move(created));
     // A profile begins with its connection, whatever page the last one was left on.
     selectProfilePage(ProfilePage::connection);

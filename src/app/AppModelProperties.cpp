@@ -1,7 +1,9 @@
 #include "app/AppModel.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/PublishedSetter.h"
+#include "app/SettingsFeatureModel.h"
 
 #include <QScopedValueRollback>
 
@@ -35,7 +37,6 @@ VISTREL_PUBLISHED_SETTER(profileNameDraft, ProfileNameDraft, QString)
 VISTREL_PUBLISHED_SETTER(configurationNeedsSaving, ConfigurationNeedsSaving, bool)
 VISTREL_PUBLISHED_SETTER(automaticSavingEnabled, AutomaticSavingEnabled, bool)
 VISTREL_PUBLISHED_SETTER(isSavingChanges, IsSavingChanges, bool)
-VISTREL_PUBLISHED_SETTER(settingsNeedSaving, SettingsNeedSaving, bool)
 VISTREL_PUBLISHED_SETTER(isResettingConfiguration, IsResettingConfiguration, bool)
 VISTREL_PUBLISHED_SETTER(configurationResetID, ConfigurationResetID, QUuid)
 VISTREL_PUBLISHED_SETTER(appFilesRootPath, AppFilesRootPath, QString)
@@ -48,7 +49,6 @@ VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPasswordState, bool)
 VISTREL_PUBLISHED_SETTER(passwordCredentialState, PasswordCredentialState, PasswordCredentialState)
 VISTREL_PUBLISHED_SETTER(hasStoredPasswordMetadata, HasStoredPasswordMetadata, bool)
 VISTREL_PUBLISHED_SETTER(isEditingPassword, IsEditingPassword, bool)
-VISTREL_PUBLISHED_SETTER(transferNotificationsEnabled, TransferNotificationsEnabled, bool)
 VISTREL_PUBLISHED_SETTER(excludedItems, ExcludedItems, std::vector<ExcludedItem>)
 VISTREL_PUBLISHED_SETTER(phase, Phase, AppPhase)
 VISTREL_PUBLISHED_SETTER(connectionState, ConnectionState, ConnectionState)
@@ -57,8 +57,6 @@ VISTREL_PUBLISHED_SETTER(showsAnalysisProgress, ShowsAnalysisProgress, bool)
 VISTREL_PUBLISHED_SETTER(pendingHostKeyFingerprint, PendingHostKeyFingerprint,
                          std::optional<QString>)
 VISTREL_PUBLISHED_SETTER(showTransferConfirmation, ShowTransferConfirmation, bool)
-VISTREL_PUBLISHED_SETTER(history, History, std::vector<DeploymentRecord>)
-VISTREL_PUBLISHED_SETTER(isClearingHistory, IsClearingHistory, bool)
 VISTREL_PUBLISHED_SETTER(profileStorageNeedsAuthorization, ProfileStorageNeedsAuthorization, bool)
 VISTREL_PUBLISHED_SETTER(appFilesRecovered, AppFilesRecovered, bool)
 VISTREL_PUBLISHED_SETTER(appFilesNeedAuthorization, AppFilesNeedAuthorization, bool)
@@ -136,49 +134,6 @@ void AppModel::setAppFilesError(std::optional<QString> value) {
     rememberShownError(m_appFilesError);
 }
 
-void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
-    if (store(m_shortcutConfiguration, std::move(value)))
-        Q_EMIT shortcutConfigurationChanged();
-    settingsDidChange();
-}
-
-void AppModel::setShortcutError(std::optional<QString> value) {
-    m_messageWords.shortcutError.reset();
-    if (store(m_shortcutError, std::move(value)))
-        Q_EMIT shortcutErrorChanged();
-    rememberShownError(m_shortcutError);
-}
-
-void AppModel::setAppTextSize(AppTextSize value) {
-    if (store(m_appTextSize, std::move(value)))
-        Q_EMIT appTextSizeChanged();
-    settingsDidChange();
-}
-
-void AppModel::setAppAppearance(AppAppearance value) {
-    if (store(m_appAppearance, std::move(value)))
-        Q_EMIT appAppearanceChanged();
-    settingsDidChange();
-}
-
-void AppModel::setKeepRunningWhenWindowClosed(bool value) {
-    if (store(m_keepRunningWhenWindowClosed, std::move(value)))
-        Q_EMIT keepRunningWhenWindowClosedChanged();
-    settingsDidChange();
-}
-
-void AppModel::setCombinedTransferEnabled(bool value) {
-    if (store(m_combinedTransferEnabled, std::move(value)))
-        Q_EMIT combinedTransferEnabledChanged();
-    settingsDidChange();
-}
-
-void AppModel::setManualTransferSettings(ManualTransferSettings value) {
-    if (store(m_manualTransferSettings, std::move(value)))
-        Q_EMIT manualTransferSettingsChanged();
-    settingsDidChange();
-}
-
 void AppModel::setErrorMessage(std::optional<QString> value) {
     m_messageWords.errorMessage.reset();
     if (store(m_errorMessage, std::move(value)))
@@ -204,13 +159,6 @@ void AppModel::setConnectionErrorMessage(std::optional<QString> value) {
     rememberShownError(m_connectionErrorMessage);
 }
 
-void AppModel::setHistoryClearError(std::optional<QString> value) {
-    m_messageWords.historyClearError.reset();
-    if (store(m_historyClearError, std::move(value)))
-        Q_EMIT historyClearErrorChanged();
-    rememberShownError(m_historyClearError);
-}
-
 void AppModel::setAppLanguage(AppLanguage value) {
     if (store(m_appLanguage, std::move(value))) {
         // Before the signal, so that what a screen words anew finds the messages in words of
@@ -229,12 +177,6 @@ void AppModel::setConfigurationResetMessage(std::optional<QString> value) {
         Q_EMIT configurationResetMessageChanged();
 }
 
-void AppModel::setTransferNotificationMessage(std::optional<QString> value) {
-    m_messageWords.transferNotificationMessage.reset();
-    if (store(m_transferNotificationMessage, std::move(value)))
-        Q_EMIT transferNotificationMessageChanged();
-}
-
 // Worded now, and kept to be worded again when the language changes.
 #define VISTREL_WORDED_SETTER(name, Name)                                                          \
     void AppModel::set##Name(WordedText words) {                                                   \
@@ -245,10 +187,7 @@ void AppModel::setTransferNotificationMessage(std::optional<QString> value) {
 VISTREL_WORDED_SETTER(errorMessage, ErrorMessage)
 VISTREL_WORDED_SETTER(appFilesError, AppFilesError)
 VISTREL_WORDED_SETTER(configurationResetMessage, ConfigurationResetMessage)
-VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
-VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
 VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
-VISTREL_WORDED_SETTER(shortcutError, ShortcutError)
 
 void AppModel::rewordMessages() {
     // The feedback form's last error is the same error in new words: it keeps its tick.
@@ -264,18 +203,15 @@ void AppModel::rewordMessages() {
         again(m_messageWords.appFilesError, m_appFilesError, Set(&AppModel::setAppFilesError));
         again(m_messageWords.configurationResetMessage, m_configurationResetMessage,
               Set(&AppModel::setConfigurationResetMessage));
-        again(m_messageWords.transferNotificationMessage, m_transferNotificationMessage,
-              Set(&AppModel::setTransferNotificationMessage));
-        again(m_messageWords.historyClearError, m_historyClearError,
-              Set(&AppModel::setHistoryClearError));
         again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
               Set(&AppModel::setConnectionErrorMessage));
-        again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));
         // The sync model's account error, which it words itself.
         const std::optional<QString> accountErrorShown = m_cloudSync->cloudAccountError();
         if (m_cloudSync->rewordCloudAccountError() && lastShown && accountErrorShown == lastShown)
             lastShown = m_cloudSync->cloudAccountError();
         m_archives->rewordMessages(lastShown);
+        m_deploymentHistory->rewordMessages(lastShown);
+        m_settings->rewordMessages(lastShown);
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)
             setStatusDetail(*status);
     }

@@ -58,7 +58,7 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
     setIsTerminating(true);
     m_periodicCheckTask.reset();
     // A history read still under way ends at its next record: the workers close below.
-    m_historyReadStop.request_stop();
+    m_deploymentHistory->stopReading();
     if (isBusy())
         stopOperation();
     // The sync's waits and passes end at their next step; a pass that applied a change has
@@ -80,7 +80,7 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
     if (self) {
         co_await waitFor(m_feedback->feedbackSendTask());
         if (self)
-            co_await waitForHistoryClearing();
+            co_await m_deploymentHistory->waitForHistoryClearing();
         if (self)
             co_await waitForConfigurationSaves();
         if (self)
@@ -106,13 +106,6 @@ void AppModel::dismissError(const QString& text, ErrorSources sources) {
     // A status line that repeats the error goes with it, whoever raised it.
     if (isSameMessage(m_statusDetail, text))
         setStatusDetail(QString());
-}
-
-void AppModel::reportShortcutFailure(const std::optional<QString>& failure) {
-    if (failure)
-        setShortcutError(WordedText::key(*failure));
-    else
-        setShortcutError(std::nullopt);
 }
 
 void AppModel::showStatusDetail(WordedText text) {

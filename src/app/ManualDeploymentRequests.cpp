@@ -107,13 +107,13 @@ ManualDeploymentModel::prepareTransfer(QStringList paths, ManualPaneSide from,
         reportFailure(std::current_exception(), true);
         co_return;
     }
-    ManualTransferRequest request{QUuid::createUuid(),
-                                  selection,
-                                  from,
-                                  folder,
-                                  !destinationDirectory &&
-                                      app->manualTransferSettings().preserveRelativePaths,
-                                  app->profile()};
+    ManualTransferRequest request{
+        QUuid::createUuid(),
+        selection,
+        from,
+        folder,
+        !destinationDirectory && app->settings().manualTransferSettings().preserveRelativePaths,
+        app->profile()};
     if (needsConfirmation(request))
         setPendingTransfer(request);
     else

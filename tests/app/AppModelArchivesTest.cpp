@@ -375,21 +375,21 @@ TEST(ArchiveImportTest, AppliesTheSettingsWithTheShortcutSwitchedOff) {
 
     model.archives().importArchive(archive, true);
     EXPECT_EQ(model.errorMessage(), std::nullopt);
-    const ShortcutConfiguration applied = model.shortcutConfiguration();
+    const ShortcutConfiguration applied = model.settings().shortcutConfiguration();
     EXPECT_FALSE(applied.isEnabled);
     EXPECT_EQ(applied.key, u'K');
     EXPECT_EQ(applied.modifiers, ShortcutConfiguration::command | ShortcutConfiguration::shift);
     EXPECT_EQ(model.appLanguage(), AppLanguage::dutch);
-    EXPECT_EQ(model.appTextSize(), AppTextSize::large);
-    EXPECT_EQ(model.appAppearance(), AppAppearance::dark);
-    EXPECT_FALSE(model.keepRunningWhenWindowClosed());
+    EXPECT_EQ(model.settings().appTextSize(), AppTextSize::large);
+    EXPECT_EQ(model.settings().appAppearance(), AppAppearance::dark);
+    EXPECT_FALSE(model.settings().keepRunningWhenWindowClosed());
     EXPECT_EQ(profileNames(model.profiles()),
               (QStringList{QStringLiteral("Site"), QStringLiteral("Imported 1")}));
 
     // The applied settings are saved with the profiles, the shortcut still off.
     testing::waitFor(model.waitForConfigurationSaves());
-    EXPECT_FALSE(model.savedShortcut().isEnabled);
-    EXPECT_EQ(model.savedShortcut().key, u'K');
+    EXPECT_FALSE(model.settings().savedShortcut().isEnabled);
+    EXPECT_EQ(model.settings().savedShortcut().key, u'K');
 }
 
 TEST(AutomaticVersionTest, TwoSavesWithinTheWaitGiveOneVersionOfTheSecond) {

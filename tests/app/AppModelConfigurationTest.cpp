@@ -370,7 +370,7 @@ TEST(ConfigurationLoadingTest, StatusHintsAndTheDamagedHistoryAfterALoad) {
         auto model = fakes.makeModel();
         testing::waitFor(model->loadConfiguration(false));
         EXPECT_EQ(model->statusDetail(), c.hint);
-        EXPECT_TRUE(model->history().empty());
+        EXPECT_TRUE(model->deploymentHistory().history().empty());
         // The damaged file was set aside, and the user is told where.
         ASSERT_TRUE(model->errorMessage());
         EXPECT_TRUE(model->errorMessage()->contains(QStringLiteral("history.damaged-")));
@@ -419,11 +419,11 @@ TEST(ConfigurationResetTest, ResetDeletesTheKnownPasswordsAndLeavesAFirstLaunch)
 
     EXPECT_TRUE(model.profiles().empty());
     EXPECT_FALSE(model.hasSelectedProfile());
-    EXPECT_TRUE(model.history().empty());
+    EXPECT_TRUE(model.deploymentHistory().history().empty());
     EXPECT_TRUE(loaded.fakes.services.historyStore->load().empty());
     EXPECT_TRUE(storedConfiguration(loaded.fakes).profiles.empty());
     EXPECT_FALSE(model.configurationNeedsSaving());
-    EXPECT_FALSE(model.settingsNeedSaving());
+    EXPECT_FALSE(model.settings().settingsNeedSaving());
     EXPECT_TRUE(model.automaticSavingEnabled());
     EXPECT_EQ(model.appLanguage(), AppLanguage::french);
     EXPECT_EQ(model.configurationResetMessage(),

@@ -82,6 +82,10 @@ Source& signalSource(AppModel& model) {
         return model.archives();
     else if constexpr (std::is_same_v<Source, CloudSyncModel>)
         return model.cloudSync();
+    else if constexpr (std::is_same_v<Source, DeploymentHistoryModel>)
+        return model.deploymentHistory();
+    else if constexpr (std::is_same_v<Source, SettingsFeatureModel>)
+        return model.settings();
     else
         return model;
 }

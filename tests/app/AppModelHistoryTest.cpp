@@ -105,8 +105,9 @@ TEST(DeploymentRecordingTest, EachRunIsStoredAndAnnouncedAsItsOutcomeAndDestinat
                 recording.run(run.successful, run.failed, run.total);
                 recording.record(run.outcome, profileFor(destination.protocol));
 
-                ASSERT_EQ(recording.model->history().size(), 1u);
-                const DeploymentRecord& record = recording.model->history().front();
+                ASSERT_EQ(recording.model->deploymentHistory().history().size(), 1u);
+                const DeploymentRecord& record =
+                    recording.model->deploymentHistory().history().front();
                 EXPECT_EQ(record.outcome, run.outcome);
                 EXPECT_EQ(record.status, DeploymentRecord::statusText(run.outcome));
                 EXPECT_EQ(record.failedFiles, run.failed) << "the run's own failure is not a file";
@@ -116,7 +117,7 @@ TEST(DeploymentRecordingTest, EachRunIsStoredAndAnnouncedAsItsOutcomeAndDestinat
                 EXPECT_EQ(record.fileResults, std::vector<DeploymentRecord::FileResult>{})
                     << "present even when empty";
                 EXPECT_EQ(recording.fakes.services.historyStore->load(),
-                          recording.model->history());
+                          recording.model->deploymentHistory().history());
 
                 const auto& delivered = recording.fakes.notifications->delivered;
                 if (!notificationsOn || !run.title) {
@@ -147,8 +148,8 @@ TEST(DeploymentRecordingTest, APartialRunShowsItsFirstFileErrorThatHasAMessage) 
     recording.run(1, 4, 5);
     recording.record(Outcome::partial, profileFor(RemoteProtocol::sftp));
     EXPECT_EQ(recording.model->errorMessage(), QStringLiteral("Disque plein"));
-    ASSERT_EQ(recording.model->history().size(), 1u);
-    EXPECT_EQ(recording.model->history().front().fileResults->size(), 5u);
+    ASSERT_EQ(recording.model->deploymentHistory().history().size(), 1u);
+    EXPECT_EQ(recording.model->deploymentHistory().history().front().fileResults->size(), 5u);
 }
 
 // Before, a damaged history read as empty and took every later record down with it unseen;
@@ -160,8 +161,9 @@ TEST(DeploymentRecordingTest, ADamagedHistoryIsToldAndWhatItHeldWholeStaysShown)
     const QByteArray damaged = "[" + intact + ",{\"id\":\"6F1B2C3D-4E5F-4A6B-8C7D";
     testing::writeBytes(recording.historyFile(), damaged);
     testing::waitFor(recording.model->loadConfiguration(false));
-    ASSERT_EQ(recording.model->history().size(), 1u);
-    EXPECT_EQ(recording.model->history().front().profileName, QStringLiteral("kept"));
+    ASSERT_EQ(recording.model->deploymentHistory().history().size(), 1u);
+    EXPECT_EQ(recording.model->deploymentHistory().history().front().profileName,
+              QStringLiteral("kept"));
     const QDir folder = QFileInfo(recording.historyFile()).dir();
     const QStringList aside =
         folder.entryList({QStringLiteral("history.damaged-*.json")}, QDir::Files);
@@ -173,8 +175,8 @@ TEST(DeploymentRecordingTest, ADamagedHistoryIsToldAndWhatItHeldWholeStaysShown)
 
     recording.run(1, 0, 1);
     recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
-    EXPECT_EQ(recording.model->history().size(), 2u);
-    EXPECT_TRUE(recording.model->canClearHistory());
+    EXPECT_EQ(recording.model->deploymentHistory().history().size(), 2u);
+    EXPECT_TRUE(recording.model->deploymentHistory().canClearHistory());
     EXPECT_EQ(recording.fakes.services.historyStore->load().size(), 2u);
 }
 
@@ -232,9 +234,10 @@ TEST(DeploymentRecordingTest, ARecordThatCannotBeStoredStaysShownAndTheFailureIs
                 refused.emplace();
             recording.record(Outcome::successful, profileFor(RemoteProtocol::sftp));
         }
-        ASSERT_EQ(recording.model->history().size(), 2u);
-        EXPECT_EQ(recording.model->history()[0].successfulFiles, 2);
-        EXPECT_EQ(recording.model->history()[1].profileName, QStringLiteral("shown"));
+        ASSERT_EQ(recording.model->deploymentHistory().history().size(), 2u);
+        EXPECT_EQ(recording.model->deploymentHistory().history()[0].successfulFiles, 2);
+        EXPECT_EQ(recording.model->deploymentHistory().history()[1].profileName,
+                  QStringLiteral("shown"));
         ASSERT_TRUE(recording.model->errorMessage());
         const QString message = *recording.model->errorMessage();
         EXPECT_TRUE(message.contains(QFileInfo(recording.historyFile()).absolutePath()))
@@ -258,7 +261,7 @@ TEST(DeploymentRecordingTest, AHistoryThatCannotBeReadIsNamedWhenTheConfiguratio
     Recording recording;
     ASSERT_EQ(::mkfifo(QFile::encodeName(recording.historyFile()).constData(), 0600), 0);
     testing::waitFor(recording.model->loadConfiguration(false));
-    EXPECT_TRUE(recording.model->history().empty());
+    EXPECT_TRUE(recording.model->deploymentHistory().history().empty());
     ASSERT_TRUE(recording.model->errorMessage());
     EXPECT_TRUE(recording.model->errorMessage()->contains(
         QFileInfo(recording.historyFile()).absolutePath()))
@@ -345,9 +348,9 @@ TEST(DeploymentRecordingTest, AHistoryTooLargeToReadWholeIsToldAndItsFirstRecord
     testing::writeBytes(file, large);
 
     testing::waitFor(model->loadConfiguration(false));
-    ASSERT_FALSE(model->history().empty());
-    EXPECT_LT(model->history().size(), 200u);
-    EXPECT_EQ(model->history().front().profileName, QStringLiteral("r0"));
+    ASSERT_FALSE(model->deploymentHistory().history().empty());
+    EXPECT_LT(model->deploymentHistory().history().size(), 200u);
+    EXPECT_EQ(model->deploymentHistory().history().front().profileName, QStringLiteral("r0"));
     const QStringList aside =
         QDir(folder).entryList({QStringLiteral("history.damaged-*.json")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
@@ -393,7 +396,7 @@ TEST(DeploymentRecordingTest, AQuitStopsAHistoryReadHeldAtTheDecoder) {
     ASSERT_TRUE(endedWhileHeld);
     EXPECT_TRUE(store->stopEndedTheWait);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(model->history().empty());
+    EXPECT_TRUE(model->deploymentHistory().history().empty());
     EXPECT_FALSE(model->errorMessage()) << model->errorMessage()->toStdString();
     EXPECT_EQ(testing::fileBytes(file), damaged);
     EXPECT_TRUE(
@@ -436,7 +439,7 @@ TEST(HistoryClearingTest, ClearingIsRefusedWhenThereIsNothingToClearOrTheModelIs
         Clearing clearing;
         clearing.store->release.set_value();
         refusal.arrange(*clearing.model);
-        testing::waitFor(clearing.model->clearHistory(refusal.confirmed));
+        testing::waitFor(clearing.model->deploymentHistory().clearHistory(refusal.confirmed));
         EXPECT_EQ(clearing.store->load().size(), 1u);
     }
 }
@@ -446,53 +449,53 @@ TEST(HistoryClearingTest, AFailedClearingKeepsTheListAndSaysSo) {
     clearing.store->fails = true;
     clearing.store->release.set_value();
     AppModelTestAccess(*clearing.model).setAppLanguage(AppLanguage::english);
-    testing::waitFor(clearing.model->clearHistory(true));
-    EXPECT_EQ(clearing.model->history().size(), 1u);
-    EXPECT_FALSE(clearing.model->isClearingHistory());
-    EXPECT_TRUE(clearing.model->canClearHistory());
-    EXPECT_EQ(clearing.model->historyClearError(),
+    testing::waitFor(clearing.model->deploymentHistory().clearHistory(true));
+    EXPECT_EQ(clearing.model->deploymentHistory().history().size(), 1u);
+    EXPECT_FALSE(clearing.model->deploymentHistory().isClearingHistory());
+    EXPECT_TRUE(clearing.model->deploymentHistory().canClearHistory());
+    EXPECT_EQ(clearing.model->deploymentHistory().historyClearError(),
               QStringLiteral("The history could not be cleared. No operation was removed from "
                              "the list. Check access to the storage, then try again."));
 
     // Chosen in English, read in French after a switch: the message follows the language.
     clearing.model->chooseLanguage(AppLanguage::french);
-    EXPECT_EQ(clearing.model->historyClearError(),
+    EXPECT_EQ(clearing.model->deploymentHistory().historyClearError(),
               QStringLiteral("L’historique n’a pas pu être effacé. Aucune opération n’a été "
                              "retirée de l’affichage. Vérifiez l’accès au stockage, puis "
                              "réessayez."));
 
     clearing.store->fails = false;
-    testing::waitFor(clearing.model->clearHistory(true));
-    EXPECT_TRUE(clearing.model->history().empty());
-    EXPECT_FALSE(clearing.model->historyClearError());
+    testing::waitFor(clearing.model->deploymentHistory().clearHistory(true));
+    EXPECT_TRUE(clearing.model->deploymentHistory().history().empty());
+    EXPECT_FALSE(clearing.model->deploymentHistory().historyClearError());
     EXPECT_TRUE(clearing.store->load().empty());
 }
 
 TEST(HistoryClearingTest, WaitingForAClearingReturnsOnlyOnceTheStoreHasAnswered) {
     Clearing clearing;
-    auto clearingTask = clearing.model->clearHistory(true);
-    ASSERT_TRUE(clearing.model->isClearingHistory());
-    EXPECT_FALSE(clearing.model->canClearHistory());
+    auto clearingTask = clearing.model->deploymentHistory().clearHistory(true);
+    ASSERT_TRUE(clearing.model->deploymentHistory().isClearingHistory());
+    EXPECT_FALSE(clearing.model->deploymentHistory().canClearHistory());
 
     bool waited = false;
     auto waiting = [&]() -> QCoro::Task<void> {
-        co_await clearing.model->waitForHistoryClearing();
+        co_await clearing.model->deploymentHistory().waitForHistoryClearing();
         waited = true;
     };
     auto waiter = waiting();
     QCoreApplication::processEvents();
     EXPECT_FALSE(waited);
-    EXPECT_EQ(clearing.model->history().size(), 1u);
+    EXPECT_EQ(clearing.model->deploymentHistory().history().size(), 1u);
 
     clearing.store->release.set_value();
     testing::waitFor(std::move(waiter));
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(clearing.model->isClearingHistory());
-    EXPECT_TRUE(clearing.model->history().empty());
+    EXPECT_FALSE(clearing.model->deploymentHistory().isClearingHistory());
+    EXPECT_TRUE(clearing.model->deploymentHistory().history().empty());
     testing::waitFor(std::move(clearingTask));
 
     // Nothing being cleared: the wait returns at once.
-    testing::waitFor(clearing.model->waitForHistoryClearing());
+    testing::waitFor(clearing.model->deploymentHistory().waitForHistoryClearing());
 }
 
 } // namespace

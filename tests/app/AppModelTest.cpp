@@ -27,15 +27,15 @@ TEST(AppModelStateTest, FirstLaunchState) {
     EXPECT_TRUE(model->updates().automaticUpdateCheck());
     EXPECT_FALSE(model->updates().lastUpdateCheck());
     EXPECT_FALSE(model->updates().availableUpdate());
-    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
-    EXPECT_TRUE(model->transferNotificationsEnabled());
+    EXPECT_TRUE(model->settings().keepRunningWhenWindowClosed());
+    EXPECT_TRUE(model->settings().transferNotificationsEnabled());
     EXPECT_TRUE(model->automaticSavingEnabled());
-    EXPECT_EQ(model->shortcutConfiguration(), ShortcutConfiguration{});
-    EXPECT_EQ(model->manualTransferSettings(), ManualTransferSettings{});
-    EXPECT_TRUE(model->combinedTransferEnabled());
+    EXPECT_EQ(model->settings().shortcutConfiguration(), ShortcutConfiguration{});
+    EXPECT_EQ(model->settings().manualTransferSettings(), ManualTransferSettings{});
+    EXPECT_TRUE(model->settings().combinedTransferEnabled());
     EXPECT_EQ(model->appLanguage(), AppLanguage::french);
-    EXPECT_EQ(model->appTextSize(), AppTextSize::standard);
-    EXPECT_EQ(model->appAppearance(), AppAppearance::system);
+    EXPECT_EQ(model->settings().appTextSize(), AppTextSize::standard);
+    EXPECT_EQ(model->settings().appAppearance(), AppAppearance::system);
     EXPECT_FALSE(model->archives().backupEnabled());
     EXPECT_EQ(model->appFilesRootPath(), QStringLiteral("/home/ada/Documents/Vistrel"));
     EXPECT_EQ(model->archives().backupFolderName(), QStringLiteral("Configuration"));
@@ -56,7 +56,7 @@ TEST(AppModelStateTest, FirstLaunchState) {
     EXPECT_EQ(model->statusDetail(),
               QStringLiteral("Configurez la connexion, puis lancez une analyse."));
     // The values read are the saved ones: nothing counts as unsaved after start-up.
-    EXPECT_FALSE(model->settingsDifferFromSaved());
+    EXPECT_FALSE(model->settings().settingsDifferFromSaved());
     EXPECT_FALSE(model->hasUnsavedChanges());
     EXPECT_FALSE(model->hasPeriodicCheckTask());
     EXPECT_TRUE(fakes.settings->value(keys::appLanguage) == std::nullopt);
@@ -73,12 +73,12 @@ TEST(AppModelStateTest, StoredSettingsAndWrongTypes) {
     EXPECT_EQ(model->appLanguage(), AppLanguage::english);
     EXPECT_EQ(model->statusDetail(),
               QStringLiteral("Configure the connection, then run an analysis."));
-    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
-    EXPECT_EQ(model->appTextSize(), AppTextSize::large);
+    EXPECT_TRUE(model->settings().keepRunningWhenWindowClosed());
+    EXPECT_EQ(model->settings().appTextSize(), AppTextSize::large);
     EXPECT_EQ(model->archives().backupFolderPath(), QStringLiteral("/srv/gone/Configuration"));
     EXPECT_EQ(model->updates().lastUpdateCheck(), Date{780000000});
     // "extraLarge" reads as large but is a difference from nothing: the saved copy is large too.
-    EXPECT_FALSE(model->settingsDifferFromSaved());
+    EXPECT_FALSE(model->settings().settingsDifferFromSaved());
     EXPECT_EQ(fakes.settings->string(keys::keepRunningWhenWindowClosed), QStringLiteral("no"));
     EXPECT_EQ(fakes.settings->string(keys::appTextSize), QStringLiteral("extraLarge"));
 }
@@ -99,8 +99,8 @@ TEST(AppModelStateTest, StartingLeavesTheSettingsFileAsItWas) {
         path, [clock = fakes.clock] { return clock->now(); });
     fakes.services.preferences = store;
     auto model = fakes.makeModel();
-    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
-    EXPECT_EQ(model->shortcutConfiguration(), ShortcutConfiguration{});
+    EXPECT_TRUE(model->settings().keepRunningWhenWindowClosed());
+    EXPECT_EQ(model->settings().shortcutConfiguration(), ShortcutConfiguration{});
     EXPECT_EQ(model->appLanguage(), AppLanguage::french);
     store->flush();
     QFile file(path);
@@ -266,12 +266,12 @@ TEST(AppModelStateTest, APropertySignalsOnceForANewValueAndNeverForTheSameOne) {
 TEST(AppModelStateTest, AnObserverRunsForEveryAssignment) {
     ModelServices fakes;
     auto model = fakes.makeModel();
-    QSignalSpy sizeChanged(model.get(), &AppModel::appTextSizeChanged);
+    QSignalSpy sizeChanged(&model->settings(), &SettingsFeatureModel::appTextSizeChanged);
     AppModelTestAccess(*model).setSettingsNeedSaving(true);
-    AppModelTestAccess(*model).setAppTextSize(model->appTextSize());
+    AppModelTestAccess(*model).setAppTextSize(model->settings().appTextSize());
     EXPECT_EQ(sizeChanged.count(), 0);
     // The settings observer compared the settings with the saved ones all the same.
-    EXPECT_FALSE(model->settingsNeedSaving());
+    EXPECT_FALSE(model->settings().settingsNeedSaving());
 
     // An error shown again becomes the last one shown again.
     AppModelTestAccess(*model).setErrorMessage(QStringLiteral("Première"));
@@ -328,8 +328,8 @@ TEST(AppModelSettingsTest, AutomaticSavingWritesEveryChangeAtOnce) {
     auto model = fakes.makeModel();
     AppModelTestAccess(*model).setAppLanguage(AppLanguage::dutch);
     EXPECT_EQ(fakes.settings->string(keys::appLanguage), QStringLiteral("dutch"));
-    EXPECT_FALSE(model->settingsNeedSaving());
-    EXPECT_EQ(model->savedLanguage(), AppLanguage::dutch);
+    EXPECT_FALSE(model->settings().settingsNeedSaving());
+    EXPECT_EQ(model->settings().savedLanguage(), AppLanguage::dutch);
 
     ShortcutConfiguration shortcut{true, u'K', ShortcutConfiguration::shift};
     AppModelTestAccess(*model).setShortcutConfiguration(shortcut);
@@ -344,10 +344,10 @@ TEST(AppModelSettingsTest, WithoutAutomaticSavingTheDifferenceStaysVisible) {
     EXPECT_EQ(fakes.settings->boolValue(keys::automaticSavingEnabled), false);
     AppModelTestAccess(*model).setAppAppearance(AppAppearance::dark);
     EXPECT_FALSE(fakes.settings->value(keys::appAppearance));
-    EXPECT_TRUE(model->settingsNeedSaving());
+    EXPECT_TRUE(model->settings().settingsNeedSaving());
     EXPECT_TRUE(model->hasUnsavedChanges());
     AppModelTestAccess(*model).setAppAppearance(AppAppearance::system);
-    EXPECT_FALSE(model->settingsNeedSaving());
+    EXPECT_FALSE(model->settings().settingsNeedSaving());
 }
 
 TEST(AppModelSettingsTest, AutomaticSavingSwitchIsIgnoredWhileBusy) {
@@ -365,7 +365,7 @@ TEST(AppModelSettingsTest, BulkReplacementSuspendsTheObservers) {
     AppModelTestAccess(*model).setApplyingArchiveSettings(true);
     AppModelTestAccess(*model).setAppTextSize(AppTextSize::small);
     EXPECT_FALSE(fakes.settings->value(keys::appTextSize));
-    EXPECT_FALSE(model->settingsNeedSaving());
+    EXPECT_FALSE(model->settings().settingsNeedSaving());
 }
 
 TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
@@ -399,13 +399,13 @@ TEST(AppModelSettingsTest, NotificationSwitchFollowsTheAnswer) {
         fakes.settings->setValue(keys::transferNotificationsEnabled, false);
         auto model = fakes.makeModel();
         fakes.notifications->answer = c.answer;
-        testing::waitFor(model->updateTransferNotifications(true));
-        EXPECT_EQ(model->transferNotificationsEnabled(), c.enabled);
-        EXPECT_EQ(model->transferNotificationMessage(), c.message);
+        testing::waitFor(model->settings().updateTransferNotifications(true));
+        EXPECT_EQ(model->settings().transferNotificationsEnabled(), c.enabled);
+        EXPECT_EQ(model->settings().transferNotificationMessage(), c.message);
         EXPECT_EQ(fakes.settings->boolValue(keys::transferNotificationsEnabled), c.enabled);
         // Before, the message stayed in the language of the answer.
         model->chooseLanguage(AppLanguage::english);
-        EXPECT_EQ(model->transferNotificationMessage(), c.english);
+        EXPECT_EQ(model->settings().transferNotificationMessage(), c.english);
     }
 }
 
@@ -414,28 +414,28 @@ TEST(AppModelSettingsTest, ALateNotificationAnswerIsIgnored) {
     fakes.settings->setValue(keys::transferNotificationsEnabled, false);
     auto model = fakes.makeModel();
     fakes.notifications->answerDelay = 1;
-    auto turningOn = model->updateTransferNotifications(true);
-    testing::waitFor(model->updateTransferNotifications(false));
+    auto turningOn = model->settings().updateTransferNotifications(true);
+    testing::waitFor(model->settings().updateTransferNotifications(false));
     fakes.clock->advance(1);
     testing::waitFor(std::move(turningOn));
-    EXPECT_FALSE(model->transferNotificationsEnabled());
-    EXPECT_FALSE(model->transferNotificationMessage());
+    EXPECT_FALSE(model->settings().transferNotificationsEnabled());
+    EXPECT_FALSE(model->settings().transferNotificationMessage());
 }
 
 TEST(AppModelSettingsTest, StartupNotificationCheckRunsOnceAndOnlyWhenOn) {
     ModelServices fakes;
     auto model = fakes.makeModel();
     fakes.notifications->answer = NotificationAuthorization::denied;
-    testing::waitFor(model->checkStartupNotificationAuthorization());
-    testing::waitFor(model->checkStartupNotificationAuthorization());
+    testing::waitFor(model->settings().checkStartupNotificationAuthorization());
+    testing::waitFor(model->settings().checkStartupNotificationAuthorization());
     EXPECT_EQ(fakes.notifications->requests, 1);
-    EXPECT_TRUE(model->transferNotificationsEnabled());
-    EXPECT_TRUE(model->transferNotificationMessage());
+    EXPECT_TRUE(model->settings().transferNotificationsEnabled());
+    EXPECT_TRUE(model->settings().transferNotificationMessage());
 
     ModelServices off;
     off.settings->setValue(keys::transferNotificationsEnabled, false);
     auto quiet = off.makeModel();
-    testing::waitFor(quiet->checkStartupNotificationAuthorization());
+    testing::waitFor(quiet->settings().checkStartupNotificationAuthorization());
     EXPECT_EQ(off.notifications->requests, 0);
 }
 

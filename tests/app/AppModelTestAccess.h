@@ -2,7 +2,9 @@
 
 #include "app/AppModel.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/UpdatesModel.h"
 
 #include <utility>
@@ -34,6 +36,14 @@ struct AppModelTestAccess {
     void set##Name(detail::SetterValue<decltype(&Feature::set##Name)>::type value) {               \
         m_model.feature().set##Name(std::move(value));                                             \
     }
+// A feature model's message: its text as it stands, or its words.
+#define VISTREL_TEST_FEATURE_WORDED_SETTER(feature, Name)                                          \
+    void set##Name(std::optional<QString> value) {                                                 \
+        m_model.feature().set##Name(std::move(value));                                             \
+    }                                                                                              \
+    void set##Name(WordedText words) {                                                             \
+        m_model.feature().set##Name(std::move(words));                                             \
+    }
 // The rules model's, which many tests set.
 #define VISTREL_RULES_TEST_SETTER(Name) VISTREL_TEST_FEATURE_SETTER(rules, RulesFeatureModel, Name)
 // A message's setters: its text as it stands, or its words, worded in the model's language.
@@ -47,13 +57,7 @@ struct AppModelTestAccess {
 // The archives model's.
 #define VISTREL_ARCHIVES_TEST_SETTER(Name)                                                         \
     VISTREL_TEST_FEATURE_SETTER(archives, ArchivesFeatureModel, Name)
-#define VISTREL_ARCHIVES_TEST_WORDED_SETTER(Name)                                                  \
-    void set##Name(std::optional<QString> value) {                                                 \
-        m_model.archives().set##Name(std::move(value));                                            \
-    }                                                                                              \
-    void set##Name(WordedText words) {                                                             \
-        m_model.archives().set##Name(std::move(words));                                            \
-    }
+#define VISTREL_ARCHIVES_TEST_WORDED_SETTER(Name) VISTREL_TEST_FEATURE_WORDED_SETTER(archives, Name)
     VISTREL_ARCHIVES_TEST_SETTER(ArchiveEncryptionEnabled)
     VISTREL_ARCHIVES_TEST_WORDED_SETTER(ArchiveEncryptionError)
     VISTREL_ARCHIVES_TEST_WORDED_SETTER(ArchiveImportError)
@@ -68,20 +72,17 @@ struct AppModelTestAccess {
     VISTREL_ARCHIVES_TEST_SETTER(BackupRevision)
     VISTREL_ARCHIVES_TEST_SETTER(LastBackupDate)
     VISTREL_TEST_SETTER(AnalysisProgress)
-    VISTREL_TEST_SETTER(AppAppearance)
     VISTREL_TEST_SETTER(AppFilesAuthorized)
     VISTREL_TEST_WORDED_SETTER(AppFilesError)
     VISTREL_TEST_SETTER(AppFilesNeedAuthorization)
     VISTREL_TEST_SETTER(AppFilesRecovered)
     VISTREL_TEST_SETTER(AppFilesRootPath)
     VISTREL_TEST_SETTER(AppLanguage)
-    VISTREL_TEST_SETTER(AppTextSize)
     VISTREL_TEST_SETTER(ApplyingArchiveSettings)
     VISTREL_TEST_SETTER(AutoDeploymentReport)
     VISTREL_TEST_SETTER(AutomaticConnectionEnabledState)
     VISTREL_TEST_SETTER(AutomaticSavingEnabled)
     VISTREL_TEST_SETTER(Changes)
-    VISTREL_TEST_SETTER(CombinedTransferEnabled)
     VISTREL_TEST_SETTER(ConfigurationLoadFailed)
     VISTREL_TEST_SETTER(ConfigurationNeedsSaving)
     VISTREL_TEST_SETTER(ConfigurationResetID)
@@ -91,24 +92,17 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(ConnectionState)
     VISTREL_TEST_SETTER(CredentialEpochs)
     VISTREL_TEST_SETTER(DefaultProfileID)
-    VISTREL_TEST_SETTER(DidCheckStartupNotificationAuthorization)
     VISTREL_TEST_WORDED_SETTER(ErrorMessage)
     VISTREL_TEST_SETTER(ExcludedItems)
     VISTREL_TEST_SETTER(FolderCheck)
     VISTREL_TEST_SETTER(HasStoredPasswordMetadata)
-    VISTREL_TEST_SETTER(History)
-    VISTREL_TEST_WORDED_SETTER(HistoryClearError)
-    VISTREL_TEST_SETTER(IsClearingHistory)
     VISTREL_TEST_SETTER(IsEditingPassword)
     VISTREL_TEST_SETTER(IsLoadingConfiguration)
     VISTREL_TEST_SETTER(IsPreparingAppFiles)
     VISTREL_TEST_SETTER(IsResettingConfiguration)
     VISTREL_TEST_SETTER(IsSavingChanges)
     VISTREL_TEST_SETTER(IsTerminating)
-    VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
     VISTREL_TEST_SETTER(LastStoredPassword)
-    VISTREL_TEST_SETTER(ManualTransferSettings)
-    VISTREL_TEST_SETTER(NotificationPermissionRevision)
     VISTREL_TEST_SETTER(PasswordCredentialState)
     VISTREL_TEST_SETTER(PasswordDrafts)
     VISTREL_TEST_SETTER(PasswordInput)
@@ -127,15 +121,7 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(RemoteHousekeepingRequest)
     VISTREL_RULES_TEST_SETTER(RuleChange)
     VISTREL_RULES_TEST_SETTER(RuleTemplates)
-    VISTREL_TEST_SETTER(SavedAppearance)
-    VISTREL_TEST_SETTER(SavedCombinedTransfer)
     VISTREL_TEST_SETTER(SavedConfiguration)
-    VISTREL_TEST_SETTER(SavedKeepRunningWhenWindowClosed)
-    VISTREL_TEST_SETTER(SavedLanguage)
-    VISTREL_TEST_SETTER(SavedManualTransferSettings)
-    VISTREL_TEST_SETTER(SavedShortcut)
-    VISTREL_TEST_SETTER(SavedTextSize)
-    VISTREL_TEST_SETTER(SavedTransferNotificationsEnabled)
     VISTREL_TEST_SETTER(SelectedProfileID)
     VISTREL_RULES_TEST_SETTER(SessionManualDownloadConfirmation)
     VISTREL_RULES_TEST_SETTER(SessionManualUploadConfirmation)
@@ -143,9 +129,6 @@ struct AppModelTestAccess {
     VISTREL_RULES_TEST_SETTER(SessionProtectionRules)
     VISTREL_RULES_TEST_SETTER(SessionSuspensionConfirmationPending)
     VISTREL_RULES_TEST_SETTER(SessionSuspensionEnabled)
-    VISTREL_TEST_SETTER(SettingsNeedSaving)
-    VISTREL_TEST_SETTER(ShortcutConfiguration)
-    VISTREL_TEST_WORDED_SETTER(ShortcutError)
     VISTREL_TEST_SETTER(ShowTransferConfirmation)
     VISTREL_TEST_SETTER(ShowsAnalysisProgress)
     void setStatusDetail(QString value) {
@@ -157,8 +140,6 @@ struct AppModelTestAccess {
     VISTREL_RULES_TEST_SETTER(TemporarilySuspendedRuleIDs)
     VISTREL_RULES_TEST_SETTER(TemporarilyUnlocked)
     VISTREL_TEST_SETTER(TransferFileResults)
-    VISTREL_TEST_WORDED_SETTER(TransferNotificationMessage)
-    VISTREL_TEST_SETTER(TransferNotificationsEnabled)
     VISTREL_TEST_SETTER(TransferStartedAt)
     VISTREL_RULES_TEST_SETTER(UnseenRulePages)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
@@ -191,6 +172,9 @@ struct AppModelTestAccess {
     void setCloudAccountError(WordedText words) {
         m_model.cloudSync().setCloudAccountError(std::move(words));
     }
+    VISTREL_TEST_FEATURE_SETTER(deploymentHistory, DeploymentHistoryModel, History)
+    VISTREL_TEST_FEATURE_SETTER(deploymentHistory, DeploymentHistoryModel, IsClearingHistory)
+    VISTREL_TEST_FEATURE_WORDED_SETTER(deploymentHistory, HistoryClearError)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ErrorShownWhileSending)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackDraft)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImageMessage)
@@ -199,6 +183,27 @@ struct AppModelTestAccess {
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, IsSendingFeedback)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, LastShownErrorMessage)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ShowsFeedback)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, AppAppearance)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, AppTextSize)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, CombinedTransferEnabled)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel,
+                                DidCheckStartupNotificationAuthorization)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, KeepRunningWhenWindowClosed)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, ManualTransferSettings)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, NotificationPermissionRevision)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedAppearance)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedCombinedTransfer)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedKeepRunningWhenWindowClosed)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedLanguage)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedManualTransferSettings)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedShortcut)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedTextSize)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SavedTransferNotificationsEnabled)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, SettingsNeedSaving)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, ShortcutConfiguration)
+    VISTREL_TEST_FEATURE_SETTER(settings, SettingsFeatureModel, TransferNotificationsEnabled)
+    VISTREL_TEST_FEATURE_WORDED_SETTER(settings, ShortcutError)
+    VISTREL_TEST_FEATURE_WORDED_SETTER(settings, TransferNotificationMessage)
     VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, AutomaticUpdateCheck)
     VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, AvailableUpdate)
     VISTREL_TEST_FEATURE_SETTER(updates, UpdatesModel, IsCheckingForUpdates)
@@ -211,6 +216,7 @@ struct AppModelTestAccess {
 #undef VISTREL_TEST_FEATURE_SETTER
 #undef VISTREL_ARCHIVES_TEST_SETTER
 #undef VISTREL_ARCHIVES_TEST_WORDED_SETTER
+#undef VISTREL_TEST_FEATURE_WORDED_SETTER
 
     // What choosing another profile does to the state of the last one.
     void resetForSelectedProfile() {

@@ -131,7 +131,7 @@ TEST(DeploymentAnalysisTest, PolicyLocalSettlesTheConflictAndTheCombinedRunTrans
     analysis.model->analyzeOrTransfer();
     analysis.settle();
     ASSERT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::completed));
-    const std::size_t recordsBefore = analysis.model->history().size();
+    const std::size_t recordsBefore = analysis.model->deploymentHistory().history().size();
 
     writeAnalysedFile(analysis.target() + QStringLiteral("/page.html"), "edited in the target");
     analysis.setConflictPolicy(AutoRemoteConflictPolicy::local);
@@ -140,7 +140,7 @@ TEST(DeploymentAnalysisTest, PolicyLocalSettlesTheConflictAndTheCombinedRunTrans
 
     EXPECT_EQ(analysis.model->phase(), AppPhase(AppPhase::Kind::completed));
     EXPECT_EQ(fileBytes(analysis.target() + QStringLiteral("/page.html")), QByteArray("deployed"));
-    EXPECT_EQ(analysis.model->history().size(), recordsBefore + 1);
+    EXPECT_EQ(analysis.model->deploymentHistory().history().size(), recordsBefore + 1);
 }
 
 TEST(DeploymentAnalysisTest, ASourceFileDeletedAfterTheTransferIsProposedForDeletion) {

@@ -26,7 +26,7 @@ TEST(DeploymentNotificationTest, AFinishedDeploymentIsAnnouncedWithTheThemesSoun
             std::make_shared<DesktopNotificationClient>(), true,
             [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
     });
-    ASSERT_TRUE(analysis.model->transferNotificationsEnabled());
+    ASSERT_TRUE(analysis.model->settings().transferNotificationsEnabled());
     testing::writeBytes(analysis.source() + QStringLiteral("/index.html"), "<p>1</p>");
     testing::writeBytes(analysis.source() + QStringLiteral("/style.css"), "p{}");
     ASSERT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);

@@ -132,8 +132,8 @@ TEST(DeploymentTransferTest, TwoHundredFilesArriveWhole) {
     EXPECT_TRUE(model.progress().finishedAt.has_value());
     EXPECT_FALSE(model.errorMessage().has_value());
 
-    ASSERT_EQ(model.history().size(), 1u);
-    const DeploymentRecord& record = model.history().front();
+    ASSERT_EQ(model.deploymentHistory().history().size(), 1u);
+    const DeploymentRecord& record = model.deploymentHistory().history().front();
     EXPECT_EQ(record.status, QStringLiteral("Réussi"));
     EXPECT_EQ(record.outcome, DeploymentRecord::Outcome::successful);
     EXPECT_EQ(record.totalFiles, 200);
@@ -180,7 +180,7 @@ TEST(DeploymentTransferTest, ADeletedSourceFileGoesToTheTrashAndLeavesTheManifes
               QByteArray("bye"));
     const ManifestEntriesByPath manifest = deployment.manifests().load(deployment.model->profile());
     EXPECT_EQ(manifest.keys(), QStringList{QStringLiteral("kept.txt")});
-    EXPECT_EQ(deployment.model->history().size(), 2u);
+    EXPECT_EQ(deployment.model->deploymentHistory().history().size(), 2u);
 }
 
 TEST(DeploymentTransferTest, AFailedFileStaysSelectedAloneAndIsRetriedAlone) {
@@ -205,8 +205,8 @@ TEST(DeploymentTransferTest, AFailedFileStaysSelectedAloneAndIsRetriedAlone) {
     EXPECT_FALSE(QFile::exists(deployment.target() + QStringLiteral("/b.txt")));
     EXPECT_TRUE(deployment.temporaryNames().isEmpty());
 
-    ASSERT_EQ(model.history().size(), 1u);
-    const DeploymentRecord& record = model.history().front();
+    ASSERT_EQ(model.deploymentHistory().history().size(), 1u);
+    const DeploymentRecord& record = model.deploymentHistory().history().front();
     EXPECT_EQ(record.status, QStringLiteral("Partiel"));
     EXPECT_EQ(record.failedFiles, 1);
     const auto failed = std::find_if(record.fileResults->begin(), record.fileResults->end(),
@@ -249,8 +249,8 @@ TEST(DeploymentTransferTest, AStopEmptiesThePlanAndWritesNoManifest) {
     EXPECT_TRUE(model.excludedItems().empty());
     EXPECT_LT(model.progress().completedFiles, 60);
     EXPECT_FALSE(QFile::exists(deployment.manifests().filePath(model.profile())));
-    ASSERT_EQ(model.history().size(), 1u);
-    EXPECT_EQ(model.history().front().status, QStringLiteral("Arrêté"));
+    ASSERT_EQ(model.deploymentHistory().history().size(), 1u);
+    EXPECT_EQ(model.deploymentHistory().history().front().status, QStringLiteral("Arrêté"));
     // Rows never heard of again are closed as unconfirmed.
     ASSERT_TRUE(model.autoDeploymentReport().has_value());
     EXPECT_TRUE(std::any_of(
@@ -288,7 +288,7 @@ TEST(DeploymentTransferTest, ALostTargetStillRecordsWhatArrived) {
     EXPECT_GT(arrived, 0);
     EXPECT_EQ(deployment.manifests().load(model.profile()).size(), arrived);
     EXPECT_EQ(deployment.changedPaths().size(), std::size_t(files - arrived));
-    EXPECT_EQ(model.history().front().status, QStringLiteral("Partiel"));
+    EXPECT_EQ(model.deploymentHistory().history().front().status, QStringLiteral("Partiel"));
 }
 
 TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) {
@@ -319,8 +319,8 @@ TEST(DeploymentTransferTest, TheManifestGoesToTheDestinationCapturedAtTheStart) 
     EXPECT_EQ(deployment.manifests().load(started).size(), 20);
     EXPECT_FALSE(QFile::exists(deployment.manifests().filePath(model.profile())));
     EXPECT_TRUE(QDir(otherTarget).isEmpty());
-    ASSERT_EQ(model.history().size(), 1u);
-    EXPECT_EQ(model.history().front().targetPath, deployment.target());
+    ASSERT_EQ(model.deploymentHistory().history().size(), 1u);
+    EXPECT_EQ(model.deploymentHistory().history().front().targetPath, deployment.target());
 }
 
 TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
@@ -365,8 +365,8 @@ TEST(DeploymentTransferTest, FailuresBeforeAndAfterTheCopiesKeepThePlan) {
         EXPECT_EQ(model.errorMessage(), message);
         EXPECT_EQ(deployment.changedPaths(), (std::vector<QString>{QStringLiteral("a.txt")}));
         EXPECT_EQ(QFile::exists(deployment.target() + QStringLiteral("/a.txt")), c.copied);
-        ASSERT_EQ(model.history().size(), 1u);
-        EXPECT_EQ(model.history().front().status, QStringLiteral("Échec"));
+        ASSERT_EQ(model.deploymentHistory().history().size(), 1u);
+        EXPECT_EQ(model.deploymentHistory().history().front().status, QStringLiteral("Échec"));
         if (c.copied) {
             EXPECT_TRUE(QFileInfo(deployment.manifests().filePath(model.profile())).isDir());
         }

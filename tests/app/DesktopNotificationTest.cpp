@@ -153,9 +153,9 @@ TEST(DesktopNotificationTest, WithoutAServerTheSwitchTurnsOffAndSaysWhy) {
     fakes.services.notificationService =
         std::make_shared<TransferNotificationService>(client, true, [] { return false; });
     auto model = fakes.makeModel();
-    testing::waitFor(model->updateTransferNotifications(true));
-    EXPECT_FALSE(model->transferNotificationsEnabled());
-    EXPECT_EQ(model->transferNotificationMessage(),
+    testing::waitFor(model->settings().updateTransferNotifications(true));
+    EXPECT_FALSE(model->settings().transferNotificationsEnabled());
+    EXPECT_EQ(model->settings().transferNotificationMessage(),
               QStringLiteral("Les notifications ne sont pas disponibles. Vérifiez les réglages "
                              "du bureau ou réessayez plus tard."));
     EXPECT_FALSE(testing::waitFor(fakes.services.notificationService->post(finished)));

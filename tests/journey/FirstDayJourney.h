@@ -165,9 +165,10 @@ protected:
         // As src/main.cpp keeps the application in the chosen look and language.
         language = std::make_unique<InterfaceLanguage>(program->shell);
         appearance = std::make_unique<ApplicationAppearance>(*qApp, colorScheme);
-        appearance->apply(model->appAppearance());
-        QObject::connect(model.get(), &AppModel::appAppearanceChanged, appearance.get(),
-                         [this] { appearance->apply(model->appAppearance()); });
+        appearance->apply(model->settings().appAppearance());
+        QObject::connect(&model->settings(), &SettingsFeatureModel::appAppearanceChanged,
+                         appearance.get(),
+                         [this] { appearance->apply(model->settings().appAppearance()); });
         registerSecondaryWindows(program->windows, program->shell, program->controller);
         program->quit.setQuitApplication([this] { ++quitsAsked; });
         program->show();

@@ -136,7 +136,7 @@ void FirstDayJourney::followTheSettings() {
 
     // Dark, then Italian: the window follows each at once.
     pick(general.themePicker(), QStringLiteral("Sombre"));
-    EXPECT_EQ(model->appAppearance(), AppAppearance::dark);
+    EXPECT_EQ(model->settings().appAppearance(), AppAppearance::dark);
     EXPECT_TRUE(windowIsDark());
     pick(general.languagePicker(), nativeName(AppLanguage::italian));
     EXPECT_EQ(model->appLanguage(), AppLanguage::italian);

@@ -3,6 +3,8 @@
 #include "app/AppModel.h"
 #include "app/AppSettings.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "archives/BackupVersionNames.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "core/LocalizedText.h"
@@ -31,8 +33,10 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
                     &ArchivesFeatureModel::archiveImportRequestChanged);
     m_binding.watch(&model, &AppModel::configurationResetIDChanged, &AppModel::phaseChanged,
                     &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
+                    &AppModel::isResettingConfigurationChanged,
                     &AppModel::manualDeploymentBusyChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged,
+                    &DeploymentHistoryModel::historyChanged);
     m_binding.watch(
         &model, &AppModel::appFilesRootPathChanged, &AppModel::appFilesAuthorizedChanged,
         &AppModel::appFilesNeedAuthorizationChanged, &AppModel::isPreparingAppFilesChanged,
@@ -40,11 +44,11 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     // What the reset sheet counts, and what makes a change unsaved.
     m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged);
     m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudSyncStateChanged);
-    m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
-                    &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
+    m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::profileChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
     m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
 }
 
@@ -98,7 +102,7 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
         });
 
     state.profileCount = int(profiles.size());
-    state.recordCount = int(model.history().size());
+    state.recordCount = int(model.deploymentHistory().history().size());
     state.templateCount = int(model.rules().ruleTemplates().size());
     state.cloudSyncEnabled = model.cloudSync().isCloudSyncEnabled();
     state.unlockedBadgeCount = model.badges().badgeProgress().unlockedCount();

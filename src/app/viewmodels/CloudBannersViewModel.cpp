@@ -1,6 +1,8 @@
 #include "app/viewmodels/CloudBannersViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "core/TaskHandle.h"
 
 namespace vistrel {
@@ -20,13 +22,14 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
     // What may keep the application folder where it is.
     m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
                     &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
+                    &AppModel::isResettingConfigurationChanged,
                     &AppModel::manualDeploymentBusyChanged,
-                    &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
+                    &AppModel::configurationNeedsSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
     m_binding.watch(&model.archives(), &ArchivesFeatureModel::backupInProgressChanged,
                     &ArchivesFeatureModel::archiveOperationInProgressChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
 }
 
 CloudBannersViewModel::State CloudBannersViewModel::project(const AppModel& model) {

@@ -1,6 +1,7 @@
 #include "app/viewmodels/DeploymentPathsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 
 namespace vistrel {
 
@@ -9,8 +10,8 @@ DeploymentPathsViewModel::DeploymentPathsViewModel(AppModel& model, QObject* par
     , m_clock(model.clock())
     , m_binding(*this, [&model] { return project(model); }) {
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::profileChanged, &AppModel::manualTransferSettingsChanged,
-                    &AppModel::phaseChanged);
+                    &AppModel::profileChanged, &AppModel::phaseChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::manualTransferSettingsChanged);
 }
 
 DeploymentPathsViewModel::~DeploymentPathsViewModel() = default;
@@ -42,7 +43,7 @@ DeploymentPathsViewModel::State DeploymentPathsViewModel::project(const AppModel
     state.hasSelectedProfile = model.hasSelectedProfile();
     state.source = sourceColumn(model.profile());
     state.target = targetColumn(model.profile());
-    state.folderColor = model.manualTransferSettings().folderColor;
+    state.folderColor = model.settings().manualTransferSettings().folderColor;
     state.isBusy = model.phase().isBusy();
     return state;
 }

@@ -1,6 +1,8 @@
 #include "app/viewmodels/DeploymentViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/viewmodels/DeploymentPlanViewModel.h"
 #include "app/viewmodels/RemoteConflictsModel.h"
 
@@ -50,12 +52,12 @@ DeploymentViewModel::DeploymentViewModel(AppModel& model, QObject* parent)
                     &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
                     &AppModel::phaseChanged, &AppModel::connectionStateChanged,
                     &AppModel::showsAnalysisProgressChanged, &AppModel::statusDetailChanged,
-                    &AppModel::combinedTransferEnabledChanged,
                     &AppModel::showTransferConfirmationChanged, &AppModel::changesChanged,
                     &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
-                    &AppModel::errorMessageChanged, &AppModel::appFilesErrorChanged,
-                    &AppModel::connectionErrorMessageChanged);
+                    &AppModel::manualDeploymentBusyChanged, &AppModel::errorMessageChanged,
+                    &AppModel::appFilesErrorChanged, &AppModel::connectionErrorMessageChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The values that move with every file are paced instead.
     m_binding.follows(&model, &AppModel::progressChanged, &AppModel::analysisProgressChanged);
     // The elapsed times.

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/BadgesModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "core/TaskHandle.h"
 
 #include <QPointer>
@@ -15,11 +16,14 @@ HistoryViewModel::HistoryViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_binding(*this, [&model] { return project(model); }) {
     // The phase and the quit are read by canClearHistory.
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::historyChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::historyClearErrorChanged,
-                    &AppModel::phaseChanged, &AppModel::isTerminatingChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::phaseChanged,
+                    &AppModel::isTerminatingChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::historyChanged,
+                    &DeploymentHistoryModel::isClearingHistoryChanged,
+                    &DeploymentHistoryModel::historyClearErrorChanged);
     m_binding.watch(&model.badges(), &BadgesModel::unseenBadgesChanged);
-    connect(&model, &AppModel::historyChanged, this, &HistoryViewModel::historyReplaced);
+    connect(&model.deploymentHistory(), &DeploymentHistoryModel::historyChanged, this,
+            &HistoryViewModel::historyReplaced);
 }
 
 HistoryViewModel::~HistoryViewModel() = default;
@@ -27,19 +31,20 @@ HistoryViewModel::~HistoryViewModel() = default;
 HistoryViewModel::State HistoryViewModel::project(const AppModel& model) {
     State state;
     state.language = model.appLanguage();
-    state.recordIDs.reserve(model.history().size());
-    for (const DeploymentRecord& record : model.history())
+    const DeploymentHistoryModel& history = model.deploymentHistory();
+    state.recordIDs.reserve(history.history().size());
+    for (const DeploymentRecord& record : history.history())
         state.recordIDs.push_back(record.id);
-    state.isClearingHistory = model.isClearingHistory();
-    state.historyClearError = model.historyClearError();
-    state.canClearHistory = model.canClearHistory();
+    state.isClearingHistory = history.isClearingHistory();
+    state.historyClearError = history.historyClearError();
+    state.canClearHistory = history.canClearHistory();
     state.hasUnseenBadges = !model.badges().unseenBadges().isEmpty();
     return state;
 }
 
 const DeploymentRecord* HistoryViewModel::findRecord(const QUuid& id, qsizetype near,
                                                      qsizetype* foundAt) const {
-    const std::vector<DeploymentRecord>& records = m_model.history();
+    const std::vector<DeploymentRecord>& records = m_model.deploymentHistory().history();
     const qsizetype count = qsizetype(records.size());
     if (count == 0)
         return nullptr;
@@ -61,9 +66,9 @@ const DeploymentRecord* HistoryViewModel::findRecord(const QUuid& id, qsizetype 
 }
 
 void HistoryViewModel::clearHistory() {
-    if (!m_model.canClearHistory())
+    if (!m_model.deploymentHistory().canClearHistory())
         return;
-    QPointer<AppModel> model(&m_model);
+    QPointer<DeploymentHistoryModel> model(&m_model.deploymentHistory());
     auto body = [model](std::stop_token) -> QCoro::Task<void> {
         if (!model)
             co_return;

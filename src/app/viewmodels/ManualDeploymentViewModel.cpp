@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
 #include "app/OpenFilePicker.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "app/viewmodels/ManualFileTableModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
@@ -78,8 +79,9 @@ ManualDeploymentViewModel::ManualDeploymentViewModel(AppModel& model, QObject* p
     , m_binding(*this, [this] { return project(m_model, m_manual); }) {
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
                     &AppModel::profileChanged, &AppModel::connectionStateChanged,
-                    &AppModel::phaseChanged, &AppModel::appLanguageChanged,
-                    &AppModel::appTextSizeChanged, &AppModel::manualTransferSettingsChanged);
+                    &AppModel::phaseChanged, &AppModel::appLanguageChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::appTextSizeChanged,
+                    &SettingsFeatureModel::manualTransferSettingsChanged);
     m_binding.watch(&m_manual, &ManualDeploymentModel::localEntriesChanged,
                     &ManualDeploymentModel::remoteEntriesChanged,
                     &ManualDeploymentModel::localExcludedCountChanged,
@@ -110,8 +112,8 @@ ManualDeploymentViewModel::project(const AppModel& model, const ManualDeployment
     state.hasSelectedProfile = model.hasSelectedProfile();
     state.isLocalProfile = profile.connectionProtocol == RemoteProtocol::local;
     state.language = model.appLanguage();
-    state.textSize = model.appTextSize();
-    const ManualTransferSettings& settings = model.manualTransferSettings();
+    state.textSize = model.settings().appTextSize();
+    const ManualTransferSettings& settings = model.settings().manualTransferSettings();
     state.folderColor = settings.folderColor;
     state.doubleClickTransfers = settings.doubleClickTransfers;
     state.preserveRelativePaths = settings.preserveRelativePaths;
@@ -179,7 +181,7 @@ void ManualDeploymentViewModel::activateItem(const FileSnapshot& entry, ManualPa
         openDirectory(entry.relativePath, side);
         return;
     }
-    if (m_model.manualTransferSettings().doubleClickTransfers)
+    if (m_model.settings().manualTransferSettings().doubleClickTransfers)
         transfer({entry.relativePath}, side);
 }
 

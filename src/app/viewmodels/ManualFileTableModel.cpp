@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
 #include "core/LocalizedText.h"
 
@@ -21,8 +22,8 @@ ManualFileTableModel::ManualFileTableModel(AppModel& model, ManualDeploymentMode
     , m_side(side)
     , m_columns(manualTable::columnsOf(side)) {
     m_language = model.appLanguage();
-    m_textSize = model.appTextSize();
-    m_folderColor = model.manualTransferSettings().folderColor;
+    m_textSize = model.settings().appTextSize();
+    m_folderColor = model.settings().manualTransferSettings().folderColor;
     m_exclusionRules = model.profile().exclusionRules;
     m_note = note();
     m_busy = manualScreen::isInteractionLocked(manualScreen::lockInputs(model, manual)) ||
@@ -44,9 +45,11 @@ ManualFileTableModel::ManualFileTableModel(AppModel& model, ManualDeploymentMode
           &ManualDeploymentModel::comparingEditingIDChanged})
         connect(&manual, signal, this, &ManualFileTableModel::followAppearance);
     for (auto signal :
-         {&AppModel::phaseChanged, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
-          &AppModel::manualTransferSettingsChanged, &AppModel::profileChanged})
+         {&AppModel::phaseChanged, &AppModel::appLanguageChanged, &AppModel::profileChanged})
         connect(&model, signal, this, &ManualFileTableModel::followAppearance);
+    for (auto signal : {&SettingsFeatureModel::appTextSizeChanged,
+                        &SettingsFeatureModel::manualTransferSettingsChanged})
+        connect(&model.settings(), signal, this, &ManualFileTableModel::followAppearance);
     connect(&model, &AppModel::profileChanged, this, &ManualFileTableModel::scheduleProtections);
     for (auto signal : {&RulesFeatureModel::sessionPathProtectionOverridesChanged,
                         &RulesFeatureModel::sessionProtectionRulesChanged,
@@ -300,8 +303,8 @@ void ManualFileTableModel::setSort(const manualTable::SortChoice& sort) {
 
 void ManualFileTableModel::followAppearance() {
     const AppLanguage language = m_model.appLanguage();
-    const AppTextSize textSize = m_model.appTextSize();
-    const ManualFolderColor folderColor = m_model.manualTransferSettings().folderColor;
+    const AppTextSize textSize = m_model.settings().appTextSize();
+    const ManualFolderColor folderColor = m_model.settings().manualTransferSettings().folderColor;
     const bool busy =
         manualScreen::isInteractionLocked(manualScreen::lockInputs(m_model, m_manual)) ||
         (m_side == ManualPaneSide::local ? m_manual.isLoadingLocal() : m_manual.isLoadingRemote());

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/SettingsFeatureModel.h"
 
 namespace vistrel {
 
@@ -11,8 +12,9 @@ ManualQueueViewModel::ManualQueueViewModel(AppModel& model, QObject* parent)
     , m_manual(model.manualDeployment())
     , m_rows(new ManualQueueModel(m_manual, model.clock(), rowPace, this))
     , m_binding(*this, [this] { return project(m_model, m_manual); }) {
-    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::manualTransferSettingsChanged,
-                    &AppModel::appTextSizeChanged, &AppModel::appLanguageChanged);
+    m_binding.watch(&model, &AppModel::profileChanged, &AppModel::appLanguageChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::manualTransferSettingsChanged,
+                    &SettingsFeatureModel::appTextSizeChanged);
     m_binding.watch(&m_manual, &ManualDeploymentModel::isBusyChanged,
                     &ManualDeploymentModel::rowsChanged);
     // Only a row's change of state can change whether finished rows exist, and the rows
@@ -33,8 +35,8 @@ ManualQueueViewModel::State ManualQueueViewModel::project(const AppModel& model,
     state.isBusy = manual.isBusy();
     state.hasFinishedRows = manual.hasFinishedRows();
     state.isLocalTarget = model.profile().connectionProtocol == RemoteProtocol::local;
-    state.folderColor = model.manualTransferSettings().folderColor;
-    state.textSize = model.appTextSize();
+    state.folderColor = model.settings().manualTransferSettings().folderColor;
+    state.textSize = model.settings().appTextSize();
     state.language = model.appLanguage();
     return state;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/viewmodels/ManualScreenRules.h"
 
 namespace vistrel {
@@ -30,8 +31,8 @@ ManualSheetsViewModel::ManualSheetsViewModel(AppModel& model, QObject* parent)
     , m_manual(model.manualDeployment())
     , m_binding(*this, [this] { return project(m_model, m_manual); }) {
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::phaseChanged,
-                    &AppModel::isTerminatingChanged, &AppModel::appLanguageChanged,
-                    &AppModel::appTextSizeChanged);
+                    &AppModel::isTerminatingChanged, &AppModel::appLanguageChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::appTextSizeChanged);
     m_binding.watch(
         &m_manual, &ManualDeploymentModel::localEntriesChanged,
         &ManualDeploymentModel::remoteEntriesChanged, &ManualDeploymentModel::localDirectoryChanged,
@@ -49,7 +50,7 @@ ManualSheetsViewModel::State ManualSheetsViewModel::project(const AppModel& mode
                                                             const ManualDeploymentModel& manual) {
     State state;
     state.language = model.appLanguage();
-    state.textSize = model.appTextSize();
+    state.textSize = model.settings().appTextSize();
     state.profile = model.profile();
     state.isLocalTarget = state.profile.connectionProtocol == RemoteProtocol::local;
     state.isInspectingDeletion = manual.isInspectingDeletion();

@@ -1,6 +1,7 @@
 #include "app/viewmodels/ManualTransferSettingsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 
 namespace vistrel {
 
@@ -8,8 +9,8 @@ ManualTransferSettingsViewModel::ManualTransferSettingsViewModel(AppModel& model
     : ViewModel(parent)
     , m_model(model)
     , m_binding(*this, [this] { return project(m_model); }) {
-    m_binding.watch(&model, &AppModel::manualTransferSettingsChanged, &AppModel::phaseChanged,
-                    &AppModel::isSavingChangesChanged);
+    m_binding.watch(&model, &AppModel::phaseChanged, &AppModel::isSavingChangesChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::manualTransferSettingsChanged);
 }
 
 ManualTransferSettingsViewModel::~ManualTransferSettingsViewModel() = default;
@@ -17,21 +18,21 @@ ManualTransferSettingsViewModel::~ManualTransferSettingsViewModel() = default;
 ManualTransferSettingsViewModel::State
 ManualTransferSettingsViewModel::project(const AppModel& model) {
     State state;
-    state.doubleClickTransfers = model.manualTransferSettings().doubleClickTransfers;
-    state.preserveRelativePaths = model.manualTransferSettings().preserveRelativePaths;
-    state.isEnabled = model.manualTransferSettingsMayChange();
+    state.doubleClickTransfers = model.settings().manualTransferSettings().doubleClickTransfers;
+    state.preserveRelativePaths = model.settings().manualTransferSettings().preserveRelativePaths;
+    state.isEnabled = model.settings().manualTransferSettingsMayChange();
     return state;
 }
 
 void ManualTransferSettingsViewModel::setDoubleClickTransfers(bool value) {
-    m_model.updateManualTransferSettings(AppModel::ManualTransferField::doubleClickTransfers,
-                                         value);
+    m_model.settings().updateManualTransferSettings(
+        SettingsFeatureModel::ManualTransferField::doubleClickTransfers, value);
     m_binding.refresh();
 }
 
 void ManualTransferSettingsViewModel::setPreserveRelativePaths(bool value) {
-    m_model.updateManualTransferSettings(AppModel::ManualTransferField::preserveRelativePaths,
-                                         value);
+    m_model.settings().updateManualTransferSettings(
+        SettingsFeatureModel::ManualTransferField::preserveRelativePaths, value);
     m_binding.refresh();
 }
 

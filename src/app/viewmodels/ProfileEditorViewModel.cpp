@@ -1,6 +1,7 @@
 #include "app/viewmodels/ProfileEditorViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "model/MessageFormat.h"
@@ -32,19 +33,20 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(
-        &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
-        &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
-        &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
-        &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
-        &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
-        &AppModel::lastStoredPasswordChanged, &AppModel::isEditingPasswordChanged,
-        &AppModel::automaticSavingEnabledChanged, &AppModel::configurationNeedsSavingChanged,
-        &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
-        &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
-        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-        &AppModel::folderCheckChanged, &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
+                    &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
+                    &AppModel::passwordCredentialStateChanged,
+                    &AppModel::hasStoredPasswordMetadataChanged, &AppModel::rememberPasswordChanged,
+                    &AppModel::passwordInputChanged, &AppModel::lastStoredPasswordChanged,
+                    &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
+                    &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
+                    &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::isPreparingAppFilesChanged,
+                    &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged,
+                    &SettingsFeatureModel::combinedTransferEnabledChanged);
     m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
                     &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
     m_binding.watch(&model.cloudSync(), &CloudSyncModel::profileHighlightChanged);

@@ -1,6 +1,7 @@
 #include "app/viewmodels/SaveChangesViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 
 namespace vistrel {
 
@@ -10,8 +11,8 @@ SaveChangesViewModel::SaveChangesViewModel(AppModel& model, QObject* parent)
     , m_binding(*this, [this] { return project(m_model); }) {
     m_binding.watch(&model, &AppModel::automaticSavingEnabledChanged, &AppModel::phaseChanged,
                     &AppModel::isSavingChangesChanged, &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged, &AppModel::profileChanged,
-                    &AppModel::profilesChanged);
+                    &AppModel::profileChanged, &AppModel::profilesChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
     // The password drafts that make a change unsaved move with the typed password, and a
     // draft stored by a save that a later one follows goes with the stored password alone.
     m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,

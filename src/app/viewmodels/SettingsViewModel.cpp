@@ -1,7 +1,9 @@
 #include "app/viewmodels/SettingsViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/UpdatesModel.h"
 #include "app/viewmodels/DeploymentErrorsViewModel.h"
 #include "core/Clock.h"
@@ -24,12 +26,9 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
     , m_binding(*this, [this] { return project(m_model, m_desktop); }) {
     m_binding.watch(&model, &AppModel::selectedSettingsPageChanged,
                     &AppModel::isResettingConfigurationChanged, &AppModel::appLanguageChanged,
-                    &AppModel::appAppearanceChanged, &AppModel::manualTransferSettingsChanged,
-                    &AppModel::appTextSizeChanged, &AppModel::phaseChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged);
-    m_binding.watch(&model, &AppModel::transferNotificationsEnabledChanged,
-                    &AppModel::transferNotificationMessageChanged,
-                    &AppModel::automaticSavingEnabledChanged,
+                    &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
+                    &AppModel::isTerminatingChanged);
+    m_binding.watch(&model, &AppModel::automaticSavingEnabledChanged,
                     &AppModel::fileOpeningPreferencesChanged);
     m_binding.watch(&model.updates(), &UpdatesModel::automaticUpdateCheckChanged,
                     &UpdatesModel::lastUpdateCheckChanged,
@@ -37,15 +36,22 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
                     &UpdatesModel::availableUpdateChanged);
     m_binding.watch(&model, &AppModel::automaticConnectionEnabledChanged,
                     &AppModel::profilesChanged, &AppModel::defaultProfileIDChanged,
-                    &AppModel::profileChanged, &AppModel::keepRunningWhenWindowClosedChanged,
-                    &AppModel::shortcutConfigurationChanged, &AppModel::shortcutErrorChanged);
+                    &AppModel::profileChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::appAppearanceChanged,
+                    &SettingsFeatureModel::manualTransferSettingsChanged,
+                    &SettingsFeatureModel::appTextSizeChanged,
+                    &SettingsFeatureModel::transferNotificationsEnabledChanged,
+                    &SettingsFeatureModel::transferNotificationMessageChanged,
+                    &SettingsFeatureModel::keepRunningWhenWindowClosedChanged,
+                    &SettingsFeatureModel::shortcutConfigurationChanged,
+                    &SettingsFeatureModel::shortcutErrorChanged);
     // What the reset button's enablement depends on.
     m_binding.watch(&model, &AppModel::configurationResetMessageChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::isClearingHistoryChanged,
-                    &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::manualDeploymentBusyChanged,
                     &AppModel::isLoadingConfigurationChanged);
     m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
                     &ArchivesFeatureModel::backupInProgressChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The fixed file-opening preferences change outside the model's setters too.
     m_binding.watch(&model.fileOpeningPreferences(), &FileOpeningPreferences::changed);
     // The update line tells how long ago the last check was.
@@ -118,17 +124,17 @@ SettingsViewModel::State SettingsViewModel::project(const AppModel& model,
     state.isResetting = model.isResettingConfiguration();
     state.language = model.appLanguage();
 
-    state.appearance = model.appAppearance();
-    state.folderColor = model.manualTransferSettings().folderColor;
-    state.textSize = model.appTextSize();
+    state.appearance = model.settings().appAppearance();
+    state.folderColor = model.settings().manualTransferSettings().folderColor;
+    state.textSize = model.settings().appTextSize();
     state.appearanceEnabled = !busy && !model.isSavingChanges();
     state.languageOrder = languageOrder(state.language);
     // Drawn off while the desktop refuses them or has none, whatever the saved choice: turning
     // the switch on then asks again.
-    state.notificationsOn =
-        model.transferNotificationsEnabled() && !model.transferNotificationMessage();
+    state.notificationsOn = model.settings().transferNotificationsEnabled() &&
+                            !model.settings().transferNotificationMessage();
     state.notificationSwitchEnabled = !busy;
-    state.notificationMessage = model.transferNotificationMessage();
+    state.notificationMessage = model.settings().transferNotificationMessage();
     state.automaticSaving = model.automaticSavingEnabled();
     state.automaticSavingEnabled = !busy && !model.isSavingChanges();
     state.automaticUpdateCheck = model.updates().automaticUpdateCheck();
@@ -147,11 +153,11 @@ SettingsViewModel::State SettingsViewModel::project(const AppModel& model,
         state.pickerSelection = model.defaultProfileID().value_or(model.profile().id);
     state.connectionControlsEnabled =
         !busy && !state.profileOptions.empty() && !model.isTerminating();
-    state.keepRunning = model.keepRunningWhenWindowClosed() && desktop.trayAvailable;
+    state.keepRunning = model.settings().keepRunningWhenWindowClosed() && desktop.trayAvailable;
     state.backgroundSwitchEnabled = desktop.trayAvailable && !busy && !model.isTerminating();
     state.showsNoTrayNote = !desktop.trayAvailable;
-    state.shortcut = model.shortcutConfiguration();
-    state.shortcutWarning = shortcutWarning(state.shortcut, model.shortcutError(),
+    state.shortcut = model.settings().shortcutConfiguration();
+    state.shortcutWarning = shortcutWarning(state.shortcut, model.settings().shortcutError(),
                                             desktop.globalShortcutReachesDesktop);
     state.shortcutEditorEnabled = !busy;
 
@@ -174,17 +180,17 @@ void SettingsViewModel::selectPage(SettingsPage page) {
 }
 
 void SettingsViewModel::chooseAppearance(AppAppearance appearance) {
-    m_model.chooseAppearance(appearance);
+    m_model.settings().chooseAppearance(appearance);
     m_binding.refresh();
 }
 
 void SettingsViewModel::chooseFolderColor(ManualFolderColor color) {
-    m_model.chooseFolderColor(color);
+    m_model.settings().chooseFolderColor(color);
     m_binding.refresh();
 }
 
 void SettingsViewModel::chooseTextSize(AppTextSize size) {
-    m_model.chooseTextSize(size);
+    m_model.settings().chooseTextSize(size);
     m_binding.refresh();
 }
 
@@ -197,7 +203,7 @@ QCoro::Task<void> SettingsViewModel::updateNotifications(bool enabled) {
     if (m_model.phase().isBusy())
         co_return;
     // The view model may be gone by the end: nothing of it is touched after the wait.
-    co_await m_model.updateTransferNotifications(enabled);
+    co_await m_model.settings().updateTransferNotifications(enabled);
 }
 
 void SettingsViewModel::setAutomaticSaving(bool enabled) {
@@ -242,12 +248,12 @@ void SettingsViewModel::chooseDefaultProfile(const QUuid& id) {
 
 void SettingsViewModel::setKeepRunning(bool keepRunning) {
     if (m_desktop.trayAvailable)
-        m_model.chooseKeepRunningWhenWindowClosed(keepRunning);
+        m_model.settings().chooseKeepRunningWhenWindowClosed(keepRunning);
     m_binding.refresh();
 }
 
 void SettingsViewModel::setShortcut(const ShortcutConfiguration& shortcut) {
-    m_model.chooseShortcut(shortcut);
+    m_model.settings().chooseShortcut(shortcut);
     m_binding.refresh();
 }
 

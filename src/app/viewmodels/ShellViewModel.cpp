@@ -1,8 +1,10 @@
 #include "app/viewmodels/ShellViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
 #include "app/FeedbackModel.h"
 #include "app/ManualDeploymentModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/SettingsStore.h"
 #include "app/UpdatesModel.h"
 #include "core/LocalizedText.h"
@@ -16,16 +18,19 @@ ShellViewModel::ShellViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_guard(&model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(
-        &model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
-        &AppModel::selectedSectionChanged, &AppModel::isTerminatingChanged,
-        &AppModel::isResettingConfigurationChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::keepRunningWhenWindowClosedChanged, &AppModel::phaseChanged,
-        &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
-        &AppModel::connectionStateChanged, &AppModel::isClearingHistoryChanged,
-        &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
-        &AppModel::settingsNeedSavingChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::combinedTransferEnabledChanged, &AppModel::shortcutConfigurationChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::selectedSectionChanged,
+                    &AppModel::isTerminatingChanged, &AppModel::isResettingConfigurationChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::phaseChanged,
+                    &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
+                    &AppModel::profileChanged, &AppModel::connectionStateChanged,
+                    &AppModel::changesChanged, &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::isSavingChangesChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::appTextSizeChanged,
+                    &SettingsFeatureModel::keepRunningWhenWindowClosedChanged,
+                    &SettingsFeatureModel::settingsNeedSavingChanged,
+                    &SettingsFeatureModel::combinedTransferEnabledChanged,
+                    &SettingsFeatureModel::shortcutConfigurationChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The password drafts that make a change unsaved move with the typed password, and a
     // draft stored by a save that a later one follows goes with the stored password alone.
     m_binding.watch(&model, &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,
@@ -39,12 +44,12 @@ ShellViewModel::~ShellViewModel() = default;
 ShellViewModel::State ShellViewModel::project(const AppModel& model) {
     State state;
     state.language = model.appLanguage();
-    state.textSize = model.appTextSize();
+    state.textSize = model.settings().appTextSize();
     state.selectedSection = model.selectedSection();
     state.isInteractionLocked =
         model.isTerminating() || model.isResettingConfiguration() || model.isPreparingAppFiles();
     state.newerAvailableUpdate = model.updates().newerAvailableUpdate();
-    state.keepRunningWhenWindowClosed = model.keepRunningWhenWindowClosed();
+    state.keepRunningWhenWindowClosed = model.settings().keepRunningWhenWindowClosed();
     state.hasCloudSync = model.cloudSync().cloudTransport() != nullptr;
     state.isCheckingForUpdates = model.updates().isCheckingForUpdates();
     state.isBusy = model.phase().isBusy();
@@ -54,7 +59,7 @@ ShellViewModel::State ShellViewModel::project(const AppModel& model) {
     state.transferCommandEnabled = transferCommandEnabled(model);
     state.canSaveChanges =
         model.hasUnsavedChanges() && !model.phase().isBusy() && !model.isSavingChanges();
-    state.shortcut = model.shortcutConfiguration();
+    state.shortcut = model.settings().shortcutConfiguration();
     return state;
 }
 
@@ -173,7 +178,7 @@ QCoro::Task<bool> ShellViewModel::finishWorkBeforeQuitting(bool saveFirst,
     co_await waitFor(model->feedback().feedbackSendTask());
     if (!model)
         co_return false;
-    co_await model->waitForHistoryClearing();
+    co_await model->deploymentHistory().waitForHistoryClearing();
     if (!model)
         co_return false;
     if (saveFirst)

@@ -1,6 +1,8 @@
 #include "app/viewmodels/StatusViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/DeploymentHistoryModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "core/LocalizedText.h"
 #include "engine/DeploymentState.h"
@@ -25,15 +27,16 @@ StatusViewModel::StatusViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_clock(model.clock())
     , m_binding(*this, [this] { return project(m_model); }) {
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::appTextSizeChanged,
-                    &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::profileChanged, &AppModel::connectionStateChanged,
-                    &AppModel::phaseChanged, &AppModel::showsAnalysisProgressChanged,
-                    &AppModel::analysisProgressChanged, &AppModel::progressChanged,
-                    &AppModel::combinedTransferEnabledChanged, &AppModel::changesChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isClearingHistoryChanged,
-                    &AppModel::keepRunningWhenWindowClosedChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::profileChanged,
+                    &AppModel::connectionStateChanged, &AppModel::phaseChanged,
+                    &AppModel::showsAnalysisProgressChanged, &AppModel::analysisProgressChanged,
+                    &AppModel::progressChanged, &AppModel::changesChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::appTextSizeChanged,
+                    &SettingsFeatureModel::combinedTransferEnabledChanged,
+                    &SettingsFeatureModel::keepRunningWhenWindowClosedChanged);
+    m_binding.watch(&model.deploymentHistory(), &DeploymentHistoryModel::isClearingHistoryChanged);
     // The elapsed time of a running analysis.
     m_binding.readsClock(m_clock);
     m_binding.afterEachProjection([this](const State& state) { tickAfter(state); });
@@ -85,7 +88,7 @@ QString StatusViewModel::statusTitle(const AppPhase& phase, bool showsAnalysisPr
 StatusViewModel::State StatusViewModel::project(const AppModel& model) {
     State state;
     state.language = model.appLanguage();
-    state.textSize = model.appTextSize();
+    state.textSize = model.settings().appTextSize();
     state.hasSelectedProfile = model.hasSelectedProfile();
     state.profileName = model.profile().name;
     state.protocol = model.profile().connectionProtocol;
@@ -99,7 +102,7 @@ StatusViewModel::State StatusViewModel::project(const AppModel& model) {
     state.canTransfer = model.canTransfer();
     state.transferCommandTitle = ShellViewModel::transferCommandTitle(model);
     state.transferCommandEnabled = ShellViewModel::transferCommandEnabled(model);
-    state.keepRunningWhenWindowClosed = model.keepRunningWhenWindowClosed();
+    state.keepRunningWhenWindowClosed = model.settings().keepRunningWhenWindowClosed();
     state.hasConflicts = model.hasConflictingChanges();
 
     state.statusTitle = statusTitle(state.phase, state.showsAnalysisProgress, state.hasConflicts);

@@ -1,6 +1,7 @@
 #include "app/viewmodels/SyncViewModel.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 
 #include <algorithm>
 
@@ -22,10 +23,10 @@ SyncViewModel::SyncViewModel(AppModel& model, QObject* parent)
     // What makes a change unsaved; the end of a save also stores the password drafts and
     // deletions it carried, which nothing else announces.
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
+                    &AppModel::configurationNeedsSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged,
                     &AppModel::isSavingChangesChanged);
+    m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
 }
 
 SyncViewModel::State SyncViewModel::project(const AppModel& model) {

@@ -1,6 +1,7 @@
 #include "ui/shell/AppController.h"
 
 #include "app/AppModel.h"
+#include "app/SettingsFeatureModel.h"
 #include "app/SettingsStore.h"
 #include "app/viewmodels/ShellViewModel.h"
 #include "core/TaskHandle.h"
@@ -74,18 +75,18 @@ void AppController::requestQuit() {
 void AppController::followGlobalShortcut(GlobalShortcut& shortcut) {
     m_shortcut = &shortcut;
     m_registeredShortcut.reset();
-    connect(&m_model, &AppModel::shortcutConfigurationChanged, this,
+    connect(&m_model.settings(), &SettingsFeatureModel::shortcutConfigurationChanged, this,
             &AppController::updateGlobalShortcut);
     updateGlobalShortcut();
 }
 
 void AppController::updateGlobalShortcut() {
-    if (m_shortcut == nullptr || m_registeredShortcut == m_model.shortcutConfiguration())
+    if (m_shortcut == nullptr || m_registeredShortcut == m_model.settings().shortcutConfiguration())
         return;
-    m_registeredShortcut = m_model.shortcutConfiguration();
+    m_registeredShortcut = m_model.settings().shortcutConfiguration();
     const std::optional<QString> failure =
         m_shortcut->registerShortcut(*m_registeredShortcut, [this] { transferShortcutPressed(); });
-    m_model.reportShortcutFailure(failure);
+    m_model.settings().reportShortcutFailure(failure);
 }
 
 void AppController::transferShortcutPressed() {
@@ -108,7 +109,8 @@ void AppController::mainWindowAppeared() {
 }
 
 void AppController::mainWindowClosed() {
-    if (keepsRunningWhenWindowClosed(m_model.keepRunningWhenWindowClosed(), m_trayAvailable))
+    if (keepsRunningWhenWindowClosed(m_model.settings().keepRunningWhenWindowClosed(),
+                                     m_trayAvailable))
         return;
     // Closing the window is no request to stop the work: the quit waits for its end, and
     // then asks only what is still at stake.
@@ -141,8 +143,8 @@ QCoro::Task<void> AppController::quitOnceOperationsEnd() {
     if (m_model.isBusy())
         co_return;
     m_quitWhenIdle = false;
-    if (mainWindowShown() ||
-        keepsRunningWhenWindowClosed(m_model.keepRunningWhenWindowClosed(), m_trayAvailable))
+    if (mainWindowShown() || keepsRunningWhenWindowClosed(
+                                 m_model.settings().keepRunningWhenWindowClosed(), m_trayAvailable))
         co_return;
     requestQuit();
 }

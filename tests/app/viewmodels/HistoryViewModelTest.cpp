@@ -273,7 +273,7 @@ TEST(HistoryListModelTest, ClearingRemovesOnceAnEqualListSaysNothingAndAReloadNe
     EXPECT_EQ(models.reset.count(), 0);
     models.clearSpies();
 
-    testing::waitFor(models.model->clearHistory(true));
+    testing::waitFor(models.model->deploymentHistory().clearHistory(true));
     QCoreApplication::processEvents();
     ASSERT_EQ(models.removed.count(), 1);
     EXPECT_EQ(HistoryModels::range(models.removed.at(0)), std::pair(0, 4));
@@ -365,8 +365,9 @@ TEST(HistoryViewModelTest, TheStateFollowsTheModelAndTheCommandsReachIt) {
     EXPECT_FALSE(models.history.state().canClearHistory);
     models.history.clearHistory();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(models.model->isClearingHistory()) << "refused while a transfer runs";
-    EXPECT_EQ(models.model->history().size(), 2u);
+    EXPECT_FALSE(models.model->deploymentHistory().isClearingHistory())
+        << "refused while a transfer runs";
+    EXPECT_EQ(models.model->deploymentHistory().history().size(), 2u);
     AppModelTestAccess(*models.model).setPhase(AppPhase::Kind::ready);
 
     AppModelTestAccess(*models.model).setUnseenBadges({Badge::firstDeployment});
@@ -399,7 +400,7 @@ TEST(HistoryViewModelTest, ClearingRunsOnItsOwnAndTheFlagsTellItsProgress) {
     EXPECT_TRUE(history.state().isClearingHistory);
     EXPECT_FALSE(history.state().canClearHistory);
     store->release.set_value();
-    testing::waitFor(model->waitForHistoryClearing());
+    testing::waitFor(model->deploymentHistory().waitForHistoryClearing());
     QCoreApplication::processEvents();
     EXPECT_FALSE(history.state().isClearingHistory);
     EXPECT_TRUE(history.state().recordIDs.empty());

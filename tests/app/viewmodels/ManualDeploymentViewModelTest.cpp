@@ -92,7 +92,7 @@ TEST_F(ManualDeploymentViewModelTest, ADoubleClickOpensFoldersAndTransfersFilesO
     QDir(source()).mkpath(QStringLiteral("docs"));
     writeBytes(source() + QStringLiteral("/a.txt"), "a");
     loadPanes();
-    ManualTransferSettings settings = app->manualTransferSettings();
+    ManualTransferSettings settings = app->settings().manualTransferSettings();
     settings.doubleClickTransfers = false;
     AppModelTestAccess(*app).setManualTransferSettings(settings);
     const auto find = [&](const char* path) {

@@ -224,15 +224,15 @@ TEST_F(SettingsViewModelTest, TheLanguageMenuFollowsTheDisplayLanguage) {
 // Before, a desktop without notifications at start left the switch drawn on under the message
 // that says they are unavailable. The choice stays saved; turning the switch on asks again.
 TEST_F(SettingsViewModelTest, TheNotificationSwitchIsDrawnOffWhileTheDesktopHasNone) {
-    ASSERT_TRUE(model->transferNotificationsEnabled());
+    ASSERT_TRUE(model->settings().transferNotificationsEnabled());
     fakes.notifications->answer = NotificationAuthorization::unavailable;
-    testing::waitFor(model->checkStartupNotificationAuthorization());
-    EXPECT_TRUE(model->transferNotificationsEnabled());
+    testing::waitFor(model->settings().checkStartupNotificationAuthorization());
+    EXPECT_TRUE(model->settings().transferNotificationsEnabled());
     EXPECT_TRUE(shown().notificationMessage);
     EXPECT_FALSE(shown().notificationsOn);
 
     fakes.notifications->answer = NotificationAuthorization::authorized;
-    testing::waitFor(model->updateTransferNotifications(true));
+    testing::waitFor(model->settings().updateTransferNotifications(true));
     EXPECT_FALSE(shown().notificationMessage);
     EXPECT_TRUE(shown().notificationsOn);
 }
@@ -294,10 +294,10 @@ TEST_F(SettingsViewModelTest, RefusedChoicesLeaveTheModelAsItWas) {
     shortcut.isEnabled = false;
     viewModel.setShortcut(shortcut);
     viewModel.setAutomaticUpload(true);
-    EXPECT_EQ(model->appAppearance(), AppAppearance::system);
-    EXPECT_EQ(model->appTextSize(), AppTextSize::standard);
-    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
-    EXPECT_TRUE(model->shortcutConfiguration().isEnabled);
+    EXPECT_EQ(model->settings().appAppearance(), AppAppearance::system);
+    EXPECT_EQ(model->settings().appTextSize(), AppTextSize::standard);
+    EXPECT_TRUE(model->settings().keepRunningWhenWindowClosed());
+    EXPECT_TRUE(model->settings().shortcutConfiguration().isEnabled);
     EXPECT_FALSE(model->fileOpeningPreferences().automaticallyUploadEdits());
     // The language and the update check stay open during an operation.
     viewModel.chooseLanguage(AppLanguage::italian);
@@ -310,7 +310,7 @@ TEST_F(SettingsViewModelTest, RefusedChoicesLeaveTheModelAsItWas) {
     access.setPhase(AppPhase::Kind::ready);
     viewModel.setDesktop({false, true});
     viewModel.setKeepRunning(false);
-    EXPECT_TRUE(model->keepRunningWhenWindowClosed());
+    EXPECT_TRUE(model->settings().keepRunningWhenWindowClosed());
 }
 
 TEST_F(SettingsViewModelTest, TheAutomaticSendingIsStoredBeforeItIsAnnounced) {

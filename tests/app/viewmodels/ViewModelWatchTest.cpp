@@ -188,9 +188,11 @@ const std::vector<ModelCommand>& modelCommands() {
          },
          [](WatchedModel& w) { w.model.updates().dismissUpdateNotice(); }},
         {"reportShortcutFailure",
-         watchedSignal(&AppModel::shortcutErrorChanged),
+         watchedSignal(&SettingsFeatureModel::shortcutErrorChanged),
          {},
-         [](WatchedModel& w) { w.model.reportShortcutFailure(QStringLiteral("Pris.")); }},
+         [](WatchedModel& w) {
+             w.model.settings().reportShortcutFailure(QStringLiteral("Pris."));
+         }},
         {"showStatusDetail",
          watchedSignal(&AppModel::statusDetailChanged),
          {},
@@ -268,46 +270,48 @@ const std::vector<ModelCommand>& modelCommands() {
          {},
          [](WatchedModel& w) { w.model.setAutomaticSaving(!w.model.automaticSavingEnabled()); }},
         {"updateTransferNotifications",
-         watchedSignal(&AppModel::transferNotificationsEnabledChanged),
+         watchedSignal(&SettingsFeatureModel::transferNotificationsEnabledChanged),
          {},
          [](WatchedModel& w) {
-             testing::waitFor(
-                 w.model.updateTransferNotifications(!w.model.transferNotificationsEnabled()));
+             testing::waitFor(w.model.settings().updateTransferNotifications(
+                 !w.model.settings().transferNotificationsEnabled()));
          }},
         {"chooseAppearance",
-         watchedSignal(&AppModel::appAppearanceChanged),
+         watchedSignal(&SettingsFeatureModel::appAppearanceChanged),
          {},
-         [](WatchedModel& w) { w.model.chooseAppearance(AppAppearance::dark); }},
+         [](WatchedModel& w) { w.model.settings().chooseAppearance(AppAppearance::dark); }},
         {"chooseFolderColor",
-         watchedSignal(&AppModel::manualTransferSettingsChanged),
+         watchedSignal(&SettingsFeatureModel::manualTransferSettingsChanged),
          {},
          [](WatchedModel& w) {
-             w.model.chooseFolderColor(w.model.manualTransferSettings().folderColor ==
-                                               ManualFolderColor::macOSBlue
-                                           ? ManualFolderColor::windowsYellow
-                                           : ManualFolderColor::macOSBlue);
+             w.model.settings().chooseFolderColor(
+                 w.model.settings().manualTransferSettings().folderColor ==
+                         ManualFolderColor::macOSBlue
+                     ? ManualFolderColor::windowsYellow
+                     : ManualFolderColor::macOSBlue);
          }},
         {"chooseTextSize",
-         watchedSignal(&AppModel::appTextSizeChanged),
+         watchedSignal(&SettingsFeatureModel::appTextSizeChanged),
          {},
-         [](WatchedModel& w) { w.model.chooseTextSize(AppTextSize::large); }},
+         [](WatchedModel& w) { w.model.settings().chooseTextSize(AppTextSize::large); }},
         {"chooseLanguage",
          watchedSignal(&AppModel::appLanguageChanged),
          {},
          [](WatchedModel& w) { w.model.chooseLanguage(AppLanguage::italian); }},
         {"chooseKeepRunningWhenWindowClosed",
-         watchedSignal(&AppModel::keepRunningWhenWindowClosedChanged),
+         watchedSignal(&SettingsFeatureModel::keepRunningWhenWindowClosedChanged),
          {},
          [](WatchedModel& w) {
-             w.model.chooseKeepRunningWhenWindowClosed(!w.model.keepRunningWhenWindowClosed());
+             w.model.settings().chooseKeepRunningWhenWindowClosed(
+                 !w.model.settings().keepRunningWhenWindowClosed());
          }},
         {"chooseShortcut",
-         watchedSignal(&AppModel::shortcutConfigurationChanged),
+         watchedSignal(&SettingsFeatureModel::shortcutConfigurationChanged),
          {},
          [](WatchedModel& w) {
-             ShortcutConfiguration shortcut = w.model.shortcutConfiguration();
+             ShortcutConfiguration shortcut = w.model.settings().shortcutConfiguration();
              shortcut.key = u'K';
-             w.model.chooseShortcut(shortcut);
+             w.model.settings().chooseShortcut(shortcut);
          }},
         {"chooseAutomaticUpdateCheck",
          watchedSignal(&UpdatesModel::automaticUpdateCheckChanged),
@@ -323,12 +327,12 @@ const std::vector<ModelCommand>& modelCommands() {
                  !w.model.fileOpeningPreferences().automaticallyUploadEdits());
          }},
         {"updateManualTransferSettings",
-         watchedSignal(&AppModel::manualTransferSettingsChanged),
+         watchedSignal(&SettingsFeatureModel::manualTransferSettingsChanged),
          {},
          [](WatchedModel& w) {
-             w.model.updateManualTransferSettings(
-                 AppModel::ManualTransferField::preserveRelativePaths,
-                 !w.model.manualTransferSettings().preserveRelativePaths);
+             w.model.settings().updateManualTransferSettings(
+                 SettingsFeatureModel::ManualTransferField::preserveRelativePaths,
+                 !w.model.settings().manualTransferSettings().preserveRelativePaths);
          }},
         {"checkForUpdates", watchedSignal(&UpdatesModel::lastUpdateCheckChanged),
          [](WatchedModel& w) { w.analysis.fakes.published = QStringLiteral("9.0"); },
@@ -631,9 +635,9 @@ const std::vector<ModelCommand>& modelCommands() {
         {"clearAutoDeploymentReportList", watchedSignal(&AppModel::autoDeploymentReportReplaced),
          [](WatchedModel& w) { w.analysis.analyse(true); },
          [](WatchedModel& w) { w.model.clearAutoDeploymentReportList(); }},
-        {"clearHistory", watchedSignal(&AppModel::historyChanged),
+        {"clearHistory", watchedSignal(&DeploymentHistoryModel::historyChanged),
          [](WatchedModel& w) { w.analysis.analyse(true); },
-         [](WatchedModel& w) { testing::waitFor(w.model.clearHistory(true)); }},
+         [](WatchedModel& w) { testing::waitFor(w.model.deploymentHistory().clearHistory(true)); }},
         {"requestRemoteHousekeeping",
          watchedSignal(&AppModel::remoteHousekeepingRequestChanged),
          {},

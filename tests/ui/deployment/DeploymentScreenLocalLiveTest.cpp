@@ -124,7 +124,7 @@ TEST_F(DeploymentScreenLocalLive, AnalyseUntickOnPageTwoTransferThenFailPartlyRe
     ASSERT_TRUE(report.pager()->isVisible());
     EXPECT_EQ(report.pager()->captionText(), QStringLiteral("Page 1 sur 2"));
     EXPECT_EQ(report.list()->model()->rowCount(), 30);
-    EXPECT_EQ(model.history().size(), 1u);
+    EXPECT_EQ(model.deploymentHistory().history().size(), 1u);
 
     // Two files changed; one of them is a folder by the time the transfer reaches it.
     const QString turned = site[7];

@@ -196,7 +196,7 @@ TEST_F(DeploymentScreenSftpLive, TheServerIsTrustedThenTheSiteAnalysedAndTransfe
     EXPECT_EQ(testing::filesUnder(served->served()), testing::filesUnder(source()));
     EXPECT_EQ(view().pathsCard()->summaryLabel()->text(),
               QStringLiteral("Analyse terminée • transfert appliqué"));
-    EXPECT_EQ(model->history().size(), 1u);
+    EXPECT_EQ(model->deploymentHistory().history().size(), 1u);
     // The report of the 60 files, thirty a page, once its page has followed its rows.
     fakes.clock->advance(DeploymentPlanViewModel::reportPace);
     QCoreApplication::processEvents();

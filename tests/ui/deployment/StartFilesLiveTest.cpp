@@ -124,7 +124,7 @@ TEST_F(StartFilesLive, AQuitEndsWhileTheHistoryIsStillBeingRead) {
     store->open();
     ASSERT_TRUE(quittedWhileHeld);
     EXPECT_TRUE(store->stopEndedTheWait);
-    EXPECT_TRUE(model->history().empty());
+    EXPECT_TRUE(model->deploymentHistory().history().empty());
     EXPECT_EQ(testing::fileBytes(store->filePath()), history);
 }
 

@@ -132,7 +132,7 @@ TEST_F(TransferConfirmationViewTest, EscapeOnlyClosesItAndReturnStartsOneTransfe
     EXPECT_EQ(testing::fileBytes(deployment.target() + QStringLiteral("/index.html")),
               QByteArray(1'500, 'i'));
     EXPECT_FALSE(QFile::exists(deployment.target() + QStringLiteral("/old.html")));
-    EXPECT_EQ(deployment.model->history().size(), 2u);
+    EXPECT_EQ(deployment.model->deploymentHistory().history().size(), 2u);
 }
 
 TEST_F(TransferConfirmationViewTest, AdditionsAloneShowNoDeletionNoticeAndTheRulesScroll) {

@@ -233,20 +233,20 @@ TEST_F(HistoryPageTest, TheConfirmationCancelsByDefaultAndClearAllClears) {
             QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
         settle();
         EXPECT_EQ(page->confirmation(), nullptr);
-        EXPECT_FALSE(model->isClearingHistory());
-        EXPECT_EQ(model->history().size(), 12u);
+        EXPECT_FALSE(model->deploymentHistory().isClearingHistory());
+        EXPECT_EQ(model->deploymentHistory().history().size(), 12u);
     }
 
     click(page->clearButton());
     QTest::mouseClick(page->confirmation()->clearButton(), Qt::LeftButton);
     settle();
-    EXPECT_TRUE(model->isClearingHistory());
+    EXPECT_TRUE(model->deploymentHistory().isClearingHistory());
     EXPECT_TRUE(page->clearingIndicator()->isVisible());
     EXPECT_FALSE(page->clearButton()->isEnabled());
     EXPECT_EQ(page->rows().size(), 10u) << "shown until the store has answered";
 
     store->release.set_value();
-    testing::waitFor(model->waitForHistoryClearing());
+    testing::waitFor(model->deploymentHistory().waitForHistoryClearing());
     settle();
     EXPECT_FALSE(page->clearingIndicator()->isVisible());
     EXPECT_TRUE(page->emptyCard()->isVisible());
@@ -266,10 +266,10 @@ TEST_F(HistoryPageTest, AClearingThatFailsKeepsTheRecordsAndSaysSo) {
     click(page->clearButton());
     QTest::mouseClick(page->confirmation()->clearButton(), Qt::LeftButton);
     settle();
-    testing::waitFor(model->waitForHistoryClearing());
+    testing::waitFor(model->deploymentHistory().waitForHistoryClearing());
     settle();
     ASSERT_TRUE(page->clearError()->isVisible());
-    EXPECT_EQ(page->clearErrorLabel()->text(), *model->historyClearError());
+    EXPECT_EQ(page->clearErrorLabel()->text(), *model->deploymentHistory().historyClearError());
     EXPECT_TRUE(page->clearErrorLabel()->text().startsWith(
         QStringLiteral("L’historique n’a pas pu être effacé.")));
     EXPECT_EQ(page->rows().size(), 3u);

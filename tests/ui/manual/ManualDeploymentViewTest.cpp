@@ -297,7 +297,7 @@ TEST_F(ManualDeploymentViewTest, TheHelpFollowsTheTransferSettings) {
         return view->splitterRow()->help()->button()->accessibleDescription();
     };
     EXPECT_TRUE(texts().contains(QStringLiteral("Le double-clic ouvre les dossiers")));
-    ManualTransferSettings settings = app->manualTransferSettings();
+    ManualTransferSettings settings = app->settings().manualTransferSettings();
     settings.doubleClickTransfers = false;
     settings.preserveRelativePaths = false;
     AppModelTestAccess(*app).setManualTransferSettings(settings);

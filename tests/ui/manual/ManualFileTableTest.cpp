@@ -272,7 +272,7 @@ TEST_F(ManualFileTableTest, ARightClickActsOnWhatItPointsAt) {
 
 TEST_F(ManualFileTableTest, DoubleClicksOpenFoldersGoUpAndTransferOnlyWhenAsked) {
     showServer();
-    ManualTransferSettings settings = app->manualTransferSettings();
+    ManualTransferSettings settings = app->settings().manualTransferSettings();
     settings.doubleClickTransfers = false;
     AppModelTestAccess(*app).setManualTransferSettings(settings);
     ManualFileTable* local = table(Side::local);

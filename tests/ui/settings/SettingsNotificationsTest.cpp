@@ -42,7 +42,7 @@ TEST(SettingsNotificationsTest, WithANotificationServerTheSwitchTurnsOn) {
                                    QSize(1000, 820), useTheDesktop);
     turnOn(screen);
     GeneralSettingsPage* page = screen.view->generalPage();
-    EXPECT_TRUE(screen.model->transferNotificationsEnabled());
+    EXPECT_TRUE(screen.model->settings().transferNotificationsEnabled());
     EXPECT_TRUE(page->notificationSwitch()->isChecked());
     EXPECT_TRUE(page->notificationSwitch()->isEnabled());
     EXPECT_TRUE(page->notificationMessage()->isHidden());
@@ -54,7 +54,7 @@ TEST(SettingsNotificationsTest, WithoutOneTheSwitchStaysOffAndSaysNotificationsA
                                    QSize(1000, 820), useTheDesktop);
     turnOn(screen);
     GeneralSettingsPage* page = screen.view->generalPage();
-    EXPECT_FALSE(screen.model->transferNotificationsEnabled());
+    EXPECT_FALSE(screen.model->settings().transferNotificationsEnabled());
     EXPECT_FALSE(page->notificationSwitch()->isChecked());
     EXPECT_TRUE(page->notificationMessage()->isVisible());
     EXPECT_EQ(page->notificationMessage()->text(),

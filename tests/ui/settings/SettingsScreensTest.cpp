@@ -68,7 +68,7 @@ TEST(SettingsScreensTest, SaveButtonHereAndOnTheDeploymentScreen) {
     SettingsScreen screen;
     AppModelTestAccess access(*screen.model);
     access.setAutomaticSavingEnabled(false);
-    screen.model->chooseAppearance(AppAppearance::dark);
+    screen.model->settings().chooseAppearance(AppAppearance::dark);
     picture(screen, QStringLiteral("save-button"));
 
     QWidget window;
@@ -144,7 +144,7 @@ TEST(SettingsScreensTest, ShortcutStates) {
     screen.view->setDesktop({true, true});
     scrollTo(screen, screen.view->quickAccessPage()->shortcutCard());
     picture(screen, QStringLiteral("shortcut-valid"));
-    ShortcutConfiguration shortcut = screen.model->shortcutConfiguration();
+    ShortcutConfiguration shortcut = screen.model->settings().shortcutConfiguration();
     shortcut.modifiers = ShortcutConfiguration::command;
     access.setShortcutConfiguration(shortcut);
     picture(screen, QStringLiteral("shortcut-invalid"));

@@ -158,7 +158,7 @@ TEST(SettingsViewTest, TheManualTransferSectionStoresEachChoiceOrMarksItUnsaved)
                        .value_or(QByteArray()))
             .value_or(ManualTransferSettings{});
     };
-    const ManualTransferSettings before = screen.model->manualTransferSettings();
+    const ManualTransferSettings before = screen.model->settings().manualTransferSettings();
     ASSERT_TRUE(before.doubleClickTransfers);
     ASSERT_TRUE(before.preserveRelativePaths);
 
@@ -168,7 +168,7 @@ TEST(SettingsViewTest, TheManualTransferSectionStoresEachChoiceOrMarksItUnsaved)
     SettingsScreen::settle();
     ManualTransferSettings expected = before;
     expected.doubleClickTransfers = false;
-    EXPECT_EQ(screen.model->manualTransferSettings(), expected);
+    EXPECT_EQ(screen.model->settings().manualTransferSettings(), expected);
     EXPECT_EQ(stored(), expected);
     EXPECT_FALSE(section->doubleClickSwitch()->isChecked());
 
@@ -180,9 +180,9 @@ TEST(SettingsViewTest, TheManualTransferSectionStoresEachChoiceOrMarksItUnsaved)
     SettingsScreen::settle();
     ManualTransferSettings chosen = expected;
     chosen.preserveRelativePaths = false;
-    EXPECT_EQ(screen.model->manualTransferSettings(), chosen);
+    EXPECT_EQ(screen.model->settings().manualTransferSettings(), chosen);
     EXPECT_EQ(stored(), expected);
-    EXPECT_TRUE(screen.model->settingsNeedSaving());
+    EXPECT_TRUE(screen.model->settings().settingsNeedSaving());
     EXPECT_TRUE(section->openFolderButton()->isChecked());
 }
 
@@ -262,7 +262,7 @@ TEST(SettingsViewTest, TheSaveButtonShowsOnlyForManualSavingAndWritesOncePerPres
     EXPECT_EQ(buttons()[1]->button()->accessibleName(),
               QStringLiteral("Enregistrer les modifications"));
 
-    screen.model->chooseAppearance(AppAppearance::dark);
+    screen.model->settings().chooseAppearance(AppAppearance::dark);
     SettingsScreen::settle();
     ASSERT_TRUE(screen.model->hasUnsavedChanges());
     for (SaveChangesButton* button : buttons())
@@ -479,7 +479,7 @@ TEST(SettingsViewTest, LeavingWhileTheNotificationUpdateWaitsEndsCleanly) {
     screen.fakes.clock->advance(5);
     testing::waitFor(vistrel::waitFor(update));
     SettingsScreen::settle();
-    EXPECT_TRUE(screen.model->transferNotificationsEnabled());
+    EXPECT_TRUE(screen.model->settings().transferNotificationsEnabled());
     EXPECT_TRUE(screen.view->generalPage()->notificationSwitch()->isChecked());
     EXPECT_TRUE(screen.view->generalPage()->notificationSwitch()->isEnabled());
 }
@@ -500,7 +500,8 @@ TEST(SettingsViewTest, TheShortcutEditorEditsTheModelAndMovesThePreviewWhenNarro
               (QStringList{QStringLiteral("Ctrl"), QStringLiteral("Super"), QStringLiteral("U")}));
     EXPECT_TRUE(editor->warning()->isHidden());
     SettingsScreen::click(editor->modifierToggles()[2]); // Ctrl off
-    EXPECT_EQ(screen.model->shortcutConfiguration().modifiers, ShortcutConfiguration::command);
+    EXPECT_EQ(screen.model->settings().shortcutConfiguration().modifiers,
+              ShortcutConfiguration::command);
     EXPECT_EQ(caps(), (QStringList{QStringLiteral("Super"), QStringLiteral("U")}));
     EXPECT_TRUE(editor->warning()->isVisible());
     EXPECT_EQ(editor->warning()->text(),
@@ -510,13 +511,13 @@ TEST(SettingsViewTest, TheShortcutEditorEditsTheModelAndMovesThePreviewWhenNarro
     editor->letterMenu()->setCurrentIndex(10);
     Q_EMIT editor->letterMenu()->activated(10);
     SettingsScreen::settle();
-    EXPECT_EQ(screen.model->shortcutConfiguration().key, QChar(u'K'));
+    EXPECT_EQ(screen.model->settings().shortcutConfiguration().key, QChar(u'K'));
     EXPECT_EQ(caps(),
               (QStringList{QStringLiteral("Alt"), QStringLiteral("Super"), QStringLiteral("K")}));
 
     // Off: the editor waits, the switch does not; a registration failure still shows.
     SettingsScreen::click(editor->enabledSwitch());
-    EXPECT_FALSE(screen.model->shortcutConfiguration().isEnabled);
+    EXPECT_FALSE(screen.model->settings().shortcutConfiguration().isEnabled);
     EXPECT_FALSE(editor->editor()->isEnabled());
     EXPECT_TRUE(editor->enabledSwitch()->isEnabled());
     AppModelTestAccess(*screen.model).setShortcutError(QStringLiteral("déjà utilisé"));
