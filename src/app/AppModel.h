@@ -895,8 +895,12 @@ private:
 
     // Private helpers of the transfer flow.
     void prepareTransferResults(const ChangeSelection& changes);
-    void recordTransferFileResult(const QString& path, DeploymentRecord::FileResult::Status status,
+    // `reportRow` is the row the report found for `path`, if any.
+    void recordTransferFileResult(const QString& path, std::optional<qsizetype> reportRow,
+                                  DeploymentRecord::FileResult::Status status,
                                   std::optional<QString> message);
+    // The running transfer's results, made into one result per file.
+    void settleTransferFileResults();
     QCoro::Task<void> runTransfer(ChangeSelection changes, SyncProfile profile,
                                   std::stop_token stop);
     // Records the changes `outcome` lists as transferred. Throws when the manifest cannot be
@@ -1021,9 +1025,16 @@ private:
     // The words of the run's failure messages, by the message: a message shown after the run
     // follows a change of language.
     QHash<QString, WordedText> m_transferFailureWords;
-    // Row of each path in `m_transferFileResults`: every event of a large run would otherwise
-    // search the whole list.
-    QHash<QString, std::size_t> m_transferFileResultRows;
+    // While a transfer runs, its per-file results are its changes (shared with the plan), a
+    // status for each and the few messages by row, and become `m_transferFileResults` once the
+    // manifest is saved: a result of its own per file, with an index of their paths, was some
+    // 10 MB at 100,000 files for the whole run, the manifest's save included. An event finds
+    // its row through the report, whose rows are the same changes in the same order.
+    ChangeSelection m_transferResultChanges;
+    std::vector<DeploymentRecord::FileResult::Status> m_transferResultStatuses;
+    QHash<std::size_t, QString> m_transferResultMessages;
+    // Made only when an event comes without the report's row.
+    QHash<QString, std::size_t> m_transferResultRows;
     int m_configurationRevision{0};
     bool m_configurationLoadFailed{false};
     bool m_isLoadingConfiguration{false};

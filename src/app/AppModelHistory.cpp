@@ -58,7 +58,10 @@ QCoro::Task<void> AppModel::recordDeployment(DeploymentRecord::Outcome outcome,
     record.profileName = deployed.name;
     record.sourcePath = deployed.sourcePath;
     record.targetPath = isLocal ? deployed.targetPath : deployed.normalizedRemoteRoot();
-    record.fileResults = m_transferFileResults;
+    // Moved: the record is their last reader, and at 100,000 files a copy of them came on top
+    // of the history's encoding.
+    record.fileResults = std::move(m_transferFileResults);
+    m_transferFileResults.clear();
     record.analysisDuration = operationDurations(m_analysisProgress);
     if (isLocal)
         record.isLocalDestination = true;

@@ -79,44 +79,93 @@ void AppModel::startTransfer() {
 
 void AppModel::prepareTransferResults(const ChangeSelection& changes) {
     setAutoDeploymentReport(AutoDeploymentReport(changes));
-    std::vector<DeploymentRecord::FileResult> results;
-    results.reserve(changes.size());
-    for (const SyncChange& change : changes)
-        results.push_back({change.relativePath, change.action,
-                           DeploymentRecord::FileResult::Status::notTransferred, std::nullopt});
-    setTransferFileResults(std::move(results));
+    m_transferFileResults.clear();
+    m_transferFailureWords.clear();
+    m_transferResultChanges = changes;
+    m_transferResultStatuses.assign(changes.size(),
+                                    DeploymentRecord::FileResult::Status::notTransferred);
+    m_transferResultMessages.clear();
+    m_transferResultRows.clear();
 }
 
 void AppModel::setTransferFileResults(std::vector<DeploymentRecord::FileResult> value) {
     m_transferFileResults = std::move(value);
     m_transferFailureWords.clear();
-    m_transferFileResultRows.clear();
-    m_transferFileResultRows.reserve(qsizetype(m_transferFileResults.size()));
-    // A path listed twice is settled in its first row.
-    for (std::size_t row = m_transferFileResults.size(); row-- > 0;)
-        m_transferFileResultRows.insert(m_transferFileResults[row].relativePath, row);
+    m_transferResultChanges.clear();
+    m_transferResultStatuses.clear();
+    m_transferResultMessages.clear();
+    m_transferResultRows.clear();
 }
 
-void AppModel::recordTransferFileResult(const QString& path,
+void AppModel::settleTransferFileResults() {
+    const ChangeSelection& changes = m_transferResultChanges;
+    if (m_transferResultStatuses.size() != changes.size())
+        return;
+    std::vector<DeploymentRecord::FileResult> results;
+    results.reserve(changes.size());
+    for (std::size_t row = 0; row < changes.size(); ++row) {
+        const SyncChange& change = changes[row];
+        const auto message = m_transferResultMessages.constFind(row);
+        results.push_back({change.relativePath, change.action, m_transferResultStatuses[row],
+                           message != m_transferResultMessages.cend()
+                               ? std::optional<QString>(*message)
+                               : std::nullopt});
+    }
+    const QHash<QString, WordedText> words = std::move(m_transferFailureWords);
+    // Lets go of the plan before the model changes it, which would otherwise copy it whole.
+    setTransferFileResults(std::move(results));
+    m_transferFailureWords = words;
+}
+
+void AppModel::recordTransferFileResult(const QString& path, std::optional<qsizetype> reportRow,
                                         DeploymentRecord::FileResult::Status status,
                                         std::optional<QString> message) {
-    const auto row = m_transferFileResultRows.constFind(path);
-    if (row == m_transferFileResultRows.cend()) {
-        // Another spelling of a planned path: the slow search knows canonical equivalence.
+    const ChangeSelection& changes = m_transferResultChanges;
+    if (m_transferResultStatuses.size() != changes.size() || changes.size() == 0) {
         recordFileResult(m_transferFileResults, path, status, std::move(message));
         return;
     }
-    DeploymentRecord::FileResult& result = m_transferFileResults[*row];
-    result.status = status;
-    result.message = std::move(message);
+    // The report's rows are the results' own, unless it was replaced meanwhile.
+    std::optional<std::size_t> row;
+    if (reportRow && m_autoDeploymentReport &&
+        m_autoDeploymentReport->rows.size() == changes.size() &&
+        changes[std::size_t(*reportRow)].relativePath ==
+            m_autoDeploymentReport->rows[std::size_t(*reportRow)].change.relativePath)
+        row = std::size_t(*reportRow);
+    if (!row) {
+        // Without the report, an index of their own; a path listed twice is settled in its
+        // first row.
+        if (m_transferResultRows.isEmpty()) {
+            m_transferResultRows.reserve(qsizetype(changes.size()));
+            for (std::size_t i = changes.size(); i-- > 0;)
+                m_transferResultRows.insert(changes[i].relativePath, i);
+        }
+        const auto found = m_transferResultRows.constFind(path);
+        if (found != m_transferResultRows.cend())
+            row = *found;
+    }
+    // The results are built from the same changes as the events, so the spelling is normally
+    // identical; an equivalent spelling still finds its file.
+    for (std::size_t i = 0; !row && i < changes.size(); ++i)
+        if (unicode::canonicallyEqual(changes[i].relativePath, path))
+            row = i;
+    if (!row)
+        return;
+    m_transferResultStatuses[*row] = status;
+    if (message)
+        m_transferResultMessages.insert(*row, std::move(*message));
+    else
+        m_transferResultMessages.remove(*row);
 }
 
 void AppModel::handleTransferEvent(const TransferEvent& event) {
     // The report is changed in place: copying it for every event would cost the whole plan
     // for each chunk of each file. Byte counts of a row already shown as transferring leave
     // it alone and publish nothing.
+    std::optional<qsizetype> reportRow;
     if (m_autoDeploymentReport) {
         const std::optional<qsizetype> row = m_autoDeploymentReport->row(event.path());
+        reportRow = row;
         const bool alreadyShown = row && event.kind() == TransferEvent::Kind::transferred &&
                                   m_autoDeploymentReport->rows[std::size_t(*row)].state ==
                                       AutoDeploymentReport::State::transferring;
@@ -125,9 +174,9 @@ void AppModel::handleTransferEvent(const TransferEvent& event) {
     }
     using Status = DeploymentRecord::FileResult::Status;
     if (event.kind() == TransferEvent::Kind::succeeded)
-        recordTransferFileResult(event.path(), Status::successful, std::nullopt);
+        recordTransferFileResult(event.path(), reportRow, Status::successful, std::nullopt);
     else if (const auto* failed = event.as<TransferEvent::Failed>()) {
-        recordTransferFileResult(failed->path, Status::failed, failed->message);
+        recordTransferFileResult(failed->path, reportRow, Status::failed, failed->message);
         if (failed->words)
             m_transferFailureWords.insert(failed->message, *failed->words);
     }
@@ -221,6 +270,7 @@ QCoro::Task<void> AppModel::runTransfer(ChangeSelection changes, SyncProfile pro
             co_return;
     }
 
+    settleTransferFileResults();
     if (!failure) {
         auto completing = completeTransfer(std::move(*outcome), std::move(profile));
         co_await completing;
@@ -239,7 +289,7 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
     // A file is placed only by a change that succeeded, so the successes are looked up only
     // for deletions: a set of every success is some 5 MB at 100,000 files, held while the
-    // manifest is built, at the run's highest memory.
+    // manifest is written, at the run's highest memory.
     const bool deletes = std::any_of(changes.begin(), changes.end(), [](const SyncChange& change) {
         return change.action == ChangeAction::delete_;
     });
@@ -251,25 +301,37 @@ QCoro::Task<void> AppModel::updateManifest(DeploymentRun run, TransferOutcome ou
     // Applied to the manifest as it stands on disk, under its lock: another process deploying
     // to the same destination meanwhile keeps its entries. Only a missing manifest counts as
     // empty; one that exists but cannot be read is not replaced by this run's few entries, or
-    // every other verified file would lose its record.
+    // every other verified file would lose its record. The placed files' entries are made
+    // from their changes as the file is written, in the file's order.
     auto record = [store, profile = run.profile, succeeded = std::move(succeeded),
                    changes = std::move(changes), placed = std::move(outcome.placed),
                    now = m_services.clock->now()] {
-        store->update(profile, [&](ManifestEntriesByPath& manifest) {
-            for (const SyncChange& change : changes) {
-                const QString key = unicode::nfc(change.relativePath);
-                if (change.action == ChangeAction::delete_) {
-                    if (succeeded.contains(key))
-                        manifest.remove(key);
-                    continue;
-                }
-                const auto file = placed.constFind(key);
-                if (!change.local || !change.local->sha256 || file == placed.constEnd())
-                    continue;
-                manifest.insert(key, ManifestEntry{change.relativePath, *change.local->sha256,
-                                                   file->size, file->modifiedAt, now});
+        ManifestStore::Recording recording;
+        std::vector<const SyncChange*> placedChanges;
+        placedChanges.reserve(changes.size());
+        for (const SyncChange& change : changes) {
+            if (change.action == ChangeAction::delete_) {
+                QString key = unicode::nfc(change.relativePath);
+                if (succeeded.contains(key))
+                    recording.removedKeys.push_back(std::move(key));
+                continue;
             }
-        });
+            if (change.local && change.local->sha256 &&
+                placed.contains(unicode::nfc(change.relativePath)))
+                placedChanges.push_back(&change);
+        }
+        std::sort(placedChanges.begin(), placedChanges.end(),
+                  [](const SyncChange* a, const SyncChange* b) {
+                      return a->relativePath < b->relativePath;
+                  });
+        recording.placed.count = placedChanges.size();
+        recording.placed.entryAt = [&](std::size_t index) {
+            const SyncChange& change = *placedChanges[index];
+            const PlacedFile& file = *placed.constFind(unicode::nfc(change.relativePath));
+            return ManifestEntry{change.relativePath, *change.local->sha256, file.size,
+                                 file.modifiedAt, now};
+        };
+        store->record(profile, recording);
     };
     co_await workers->run(std::move(record));
 }

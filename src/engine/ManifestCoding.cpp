@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -623,9 +624,10 @@ ManifestEntriesByPath decodeThroughDocument(const QByteArray& data) {
 
 namespace {
 
-void writeManifest(const ManifestEntriesByPath& manifest, ManifestWriter& out) {
-    // QJsonObject's member order, which is QString's: by UTF-16 units, a prefix first. Equal
-    // paths keep the manifest's iteration order.
+// The stored entries in the file's order: QJsonObject's member order, which is QString's, by
+// UTF-16 units, a prefix first. Equal paths keep the manifest's iteration order.
+std::vector<const ManifestEntry*>
+manifestEntriesInFileOrder(const ManifestEntriesByPath& manifest) {
     std::vector<const ManifestEntry*> entries;
     entries.reserve(std::size_t(manifest.size()));
     for (const ManifestEntry& entry : manifest)
@@ -634,37 +636,72 @@ void writeManifest(const ManifestEntriesByPath& manifest, ManifestWriter& out) {
                      [](const ManifestEntry* a, const ManifestEntry* b) {
                          return a->relativePath < b->relativePath;
                      });
+    return entries;
+}
 
-    out.literal("{\n");
+void writeManifestMember(const ManifestEntry& entry, bool first, ManifestWriter& out) {
+    if (!first)
+        out.literal(",\n");
+    out.literal("    \"");
+    out.escaped(entry.relativePath);
+    out.literal("\": {\n        \"localSHA256\": \"");
+    if (char digits[64]; entry.localSHA256.writeDigits(digits))
+        out.append(digits, sizeof digits);
+    else
+        out.escaped(entry.localSHA256.toString());
+    out.literal("\",\n        \"relativePath\": \"");
+    out.escaped(entry.relativePath);
+    if (entry.remoteModifiedAt) {
+        out.literal("\",\n        \"remoteModifiedAt\": \"");
+        out.date(*entry.remoteModifiedAt);
+    }
+    out.literal("\",\n        \"remoteSize\": ");
+    out.integer(entry.remoteSize);
+    out.literal(",\n        \"verifiedAt\": \"");
+    out.date(entry.verifiedAt);
+    out.literal("\"\n    }");
+    out.passOnFullPart();
+}
+
+// The stored entries and the added ones, each already in the file's order, merged as one
+// table holding both would be written; an added entry stands after a stored one of the same
+// path, as the one inserted last.
+void writeManifest(const ManifestEntriesByPath& stored, const ManifestAddedEntries& added,
+                   ManifestWriter& out) {
+    const std::vector<const ManifestEntry*> entries = manifestEntriesInFileOrder(stored);
+    std::size_t nextAdded = 0;
+    const auto takeAdded = [&]() -> std::optional<ManifestEntry> {
+        if (nextAdded >= added.count)
+            return std::nullopt;
+        return added.entryAt(nextAdded++);
+    };
+    std::optional<ManifestEntry> pending = takeAdded();
     bool first = true;
+    const auto write = [&](const ManifestEntry& entry) {
+        writeManifestMember(entry, first, out);
+        first = false;
+    };
+    // The added entries before `bound` (all of them without one), the last of equal paths.
+    const auto writeAddedBefore = [&](const QString* bound) {
+        while (pending && (!bound || pending->relativePath < *bound)) {
+            std::optional<ManifestEntry> following = takeAdded();
+            if (!following || following->relativePath != pending->relativePath)
+                write(*pending);
+            pending = std::move(following);
+        }
+    };
+    out.literal("{\n");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ManifestEntry& entry = *entries[i];
         // One member per path in a QJsonObject, holding the entry inserted last.
         if (i + 1 < entries.size() && entries[i + 1]->relativePath == entry.relativePath)
             continue;
-        if (!first)
-            out.literal(",\n");
-        first = false;
-        out.literal("    \"");
-        out.escaped(entry.relativePath);
-        out.literal("\": {\n        \"localSHA256\": \"");
-        if (char digits[64]; entry.localSHA256.writeDigits(digits))
-            out.append(digits, sizeof digits);
-        else
-            out.escaped(entry.localSHA256.toString());
-        out.literal("\",\n        \"relativePath\": \"");
-        out.escaped(entry.relativePath);
-        if (entry.remoteModifiedAt) {
-            out.literal("\",\n        \"remoteModifiedAt\": \"");
-            out.date(*entry.remoteModifiedAt);
-        }
-        out.literal("\",\n        \"remoteSize\": ");
-        out.integer(entry.remoteSize);
-        out.literal(",\n        \"verifiedAt\": \"");
-        out.date(entry.verifiedAt);
-        out.literal("\"\n    }");
-        out.passOnFullPart();
+        writeAddedBefore(&entry.relativePath);
+        if (pending && pending->relativePath == entry.relativePath)
+            continue;
+        write(entry);
     }
+    writeAddedBefore(nullptr);
     if (!first)
         out.literal("\n");
     out.literal("}\n");
@@ -675,13 +712,18 @@ void writeManifest(const ManifestEntriesByPath& manifest, ManifestWriter& out) {
 
 QByteArray encodeManifest(const ManifestEntriesByPath& manifest) {
     ManifestWriter out(manifest.size() * 320 + 4);
-    writeManifest(manifest, out);
+    writeManifest(manifest, {}, out);
     return out.take();
 }
 
 void encodeManifest(const ManifestEntriesByPath& manifest, const FilePartSink& write) {
+    encodeManifest(manifest, {}, write);
+}
+
+void encodeManifest(const ManifestEntriesByPath& stored, const ManifestAddedEntries& added,
+                    const FilePartSink& write) {
     ManifestWriter out(write);
-    writeManifest(manifest, out);
+    writeManifest(stored, added, out);
 }
 
 std::optional<ManifestEntriesByPath> decodeManifestInParts(const ManifestPartReader& read,

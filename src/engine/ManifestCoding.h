@@ -21,6 +21,18 @@ QByteArray encodeManifest(const ManifestEntriesByPath& manifest);
 // is some 30 MB, which the file need not hold whole beside the entries it was made from.
 void encodeManifest(const ManifestEntriesByPath& manifest, const FilePartSink& write);
 
+// Entries to write beside a stored table without a table of their own: `count` of them, each
+// made by `entryAt` as the text reaches it, in the file's order (by their relative paths as
+// QString orders them).
+struct ManifestAddedEntries {
+    std::size_t count = 0;
+    std::function<ManifestEntry(std::size_t)> entryAt;
+};
+// The text of `stored` with `added` inserted into it, as `encodeManifest` writes the table
+// that holds both; an added entry replaces a stored one of the same relative path.
+void encodeManifest(const ManifestEntriesByPath& stored, const ManifestAddedEntries& added,
+                    const FilePartSink& write);
+
 // Accepts and refuses exactly what QJsonDocument does (throws JsonDecodingError); keys are
 // stored under their NFC form.
 ManifestEntriesByPath decodeManifest(const QByteArray& data);

@@ -183,6 +183,24 @@ void ManifestStore::update(const SyncProfile& profile,
                                  << "entries";
 }
 
+void ManifestStore::record(const SyncProfile& profile, const Recording& recording) {
+    std::lock_guard lock(m_mutex);
+    const QString path = locate(profile);
+    const ExclusiveFileLock fileLock(lockPath(path));
+    ManifestEntriesByPath manifest = loadLocked(path);
+    for (const QString& key : recording.removedKeys)
+        manifest.remove(key);
+    const ManifestAddedEntries& placed = recording.placed;
+    if (!manifest.isEmpty()) {
+        for (std::size_t i = 0; i < placed.count; ++i)
+            manifest.remove(unicode::nfc(placed.entryAt(i).relativePath));
+    }
+    writeFileAtomicallyInParts(
+        path, [&](const FilePartSink& write) { encodeManifest(manifest, placed, write); });
+    qCDebug(engineLog).noquote() << "manifest" << path << "written with"
+                                 << manifest.size() + qsizetype(placed.count) << "entries";
+}
+
 ManifestStore::Known ManifestStore::loadKnown(const SyncProfile& profile) {
     std::lock_guard lock(m_mutex);
     const QString path = locate(profile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "engine/ManifestCoding.h"
 #include "model/ManifestEntry.h"
 #include "model/SyncProfile.h"
 
@@ -63,6 +64,18 @@ public:
     // allocation of an analysis. A file that changed meanwhile is read again.
     void update(const SyncProfile& profile, Known known,
                 const std::function<void(ManifestEntriesByPath&)>& change);
+
+    // What one transfer changed among the files a manifest records: the NFC keys of the files
+    // it deleted, and the entries of those it placed, made as the file is written.
+    struct Recording {
+        std::vector<QString> removedKeys;
+        ManifestAddedEntries placed;
+    };
+    // As `update`, for a transfer's outcome: the manifest as it stands on disk loses the
+    // removed keys and every entry a placed one stands for (by NFC key), and is written with
+    // the placed entries merged in. A first deployment of 100,000 files would otherwise build
+    // a table of them all beside the plan, at the run's highest memory.
+    void record(const SyncProfile& profile, const Recording& recording);
 
     // Deletes "Manifests" with everything in it. A missing folder is no error; any other
     // failure is thrown.

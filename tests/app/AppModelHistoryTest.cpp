@@ -152,6 +152,55 @@ TEST(DeploymentRecordingTest, APartialRunShowsItsFirstFileErrorThatHasAMessage) 
     EXPECT_EQ(recording.model->deploymentHistory().history().front().fileResults->size(), 5u);
 }
 
+// The run's results are held by row of its changes and made into the record's at its end:
+// each file keeps its own change's spelling and action, an event in another Unicode spelling
+// or one that comes after the report was replaced still settles its file, a later event
+// replaces an earlier one's status and message, and files never settled stay not transferred.
+TEST(DeploymentRecordingTest, TheRecordHoldsWhatTheEventsSettledForEachFile) {
+    Recording recording;
+    AppModelTestAccess access(*recording.model);
+    const QString cafe = QStringLiteral("caf\u00e9.html");
+    std::vector<SyncChange> changes;
+    for (const auto& [path, action] : {std::pair{cafe, ChangeAction::add},
+                                       {QStringLiteral("b.html"), ChangeAction::add},
+                                       {QStringLiteral("c.html"), ChangeAction::add},
+                                       {QStringLiteral("d.html"), ChangeAction::modify},
+                                       {QStringLiteral("e.html"), ChangeAction::delete_}}) {
+        SyncChange change;
+        change.relativePath = path;
+        change.action = action;
+        changes.push_back(change);
+    }
+    access.prepareTransferResults(ChangeSelection(changes));
+    AppModel& model = *recording.model;
+    model.handleTransferEvent(
+        TransferEvent::succeeded(cafe.normalized(QString::NormalizationForm_D), 10));
+    model.handleTransferEvent(
+        TransferEvent::failed(QStringLiteral("b.html"), QStringLiteral("Disque plein")));
+    model.handleTransferEvent(TransferEvent::started(QStringLiteral("c.html"), 1));
+    access.setAutoDeploymentReport(std::nullopt);
+    model.handleTransferEvent(
+        TransferEvent::failed(QStringLiteral("d.html"), QStringLiteral("Refusé")));
+    model.handleTransferEvent(TransferEvent::succeeded(QStringLiteral("d.html"), 5));
+    model.handleTransferEvent(
+        TransferEvent::failed(QStringLiteral("e.html"), QStringLiteral("Occupé")));
+    access.settleTransferFileResults();
+
+    recording.run(2, 2, 5);
+    recording.record(Outcome::partial, profileFor(RemoteProtocol::sftp));
+    ASSERT_EQ(model.history().size(), 1u);
+    const std::vector<DeploymentRecord::FileResult> expected{
+        {cafe, ChangeAction::add, Status::successful, std::nullopt},
+        {QStringLiteral("b.html"), ChangeAction::add, Status::failed,
+         QStringLiteral("Disque plein")},
+        {QStringLiteral("c.html"), ChangeAction::add, Status::notTransferred, std::nullopt},
+        {QStringLiteral("d.html"), ChangeAction::modify, Status::successful, std::nullopt},
+        {QStringLiteral("e.html"), ChangeAction::delete_, Status::failed, QStringLiteral("Occupé")},
+    };
+    EXPECT_EQ(model.history().front().fileResults, expected);
+    EXPECT_EQ(model.errorMessage(), QStringLiteral("Disque plein"));
+}
+
 // Before, a damaged history read as empty and took every later record down with it unseen;
 // then it was set aside without a word, and the records it still held whole were not shown.
 TEST(DeploymentRecordingTest, ADamagedHistoryIsToldAndWhatItHeldWholeStaysShown) {

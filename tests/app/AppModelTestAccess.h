@@ -223,6 +223,15 @@ struct AppModelTestAccess {
         m_model.resetForSelectedProfile();
     }
 
+    // What the start of a transfer run and the end of its manifest's save do to its per-file
+    // results.
+    void prepareTransferResults(const ChangeSelection& changes) {
+        m_model.prepareTransferResults(changes);
+    }
+    void settleTransferFileResults() {
+        m_model.settleTransferFileResults();
+    }
+
     // What the end of a transfer run does to its report.
     void closeAutoDeploymentReport() {
         m_model.closeAutoDeploymentReport();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -846,6 +847,69 @@ TEST_F(ManifestStoreTest, TwoProcessesUpdatingAtOnceKeepEveryEntry) {
     });
     ASSERT_TRUE(ran);
     EXPECT_EQ(store.load(profile).size(), 2 * perProcess);
+}
+
+// A transfer's outcome is written without a table of its entries: the file holds the bytes of
+// the table that the removals and insertions would have left, whether the placed files are
+// new, replace a stored entry spelled the same, or replace one spelled in another Unicode form
+// (or ordered otherwise by UTF-16 units than by code points), with or without a stored file.
+TEST_F(ManifestStoreTest, ARecordingWritesWhatTheUpdatedTableWouldHold) {
+    QRandomGenerator random(20261228);
+    for (const int storedCount : {0, 1, 3000}) {
+        SCOPED_TRACE(storedCount);
+        const QString path = store.filePath(profile);
+        QFile::remove(path);
+        ManifestEntriesByPath expected = randomManifest(random, storedCount);
+        if (storedCount > 0)
+            store.save(expected, profile);
+
+        ManifestStore::Recording recording;
+        const QStringList storedKeys = expected.keys();
+        for (qsizetype i = 0; i < storedKeys.size(); i += 7) {
+            recording.removedKeys.push_back(storedKeys.at(i));
+            expected.remove(storedKeys.at(i));
+        }
+        std::vector<ManifestEntry> placed;
+        QSet<QString> placedKeys;
+        const auto place = [&](ManifestEntry e) {
+            if (placedKeys.contains(unicode::nfc(e.relativePath)))
+                return;
+            placedKeys.insert(unicode::nfc(e.relativePath));
+            placed.push_back(e);
+        };
+        for (qsizetype i = 3; i < storedKeys.size(); i += 5) {
+            const QString& key = storedKeys.at(i);
+            if (!expected.contains(key))
+                continue;
+            // Every other one in its decomposed spelling, which the table keys as the stored one.
+            const QString spelling =
+                i % 2 ? expected.value(key).relativePath.normalized(QString::NormalizationForm_D)
+                      : expected.value(key).relativePath;
+            place(sized(spelling, qint64(i)));
+        }
+        for (const auto& [key, e] : randomManifest(random, 400).asKeyValueRange())
+            place(e);
+        for (const ManifestEntry& e : placed)
+            expected.insert(unicode::nfc(e.relativePath), e);
+        std::sort(placed.begin(), placed.end(), [](const ManifestEntry& a, const ManifestEntry& b) {
+            return a.relativePath < b.relativePath;
+        });
+        recording.placed = {placed.size(), [&](std::size_t i) { return placed[i]; }};
+
+        store.record(profile, recording);
+        EXPECT_EQ(contents(path), ManifestStore::encode(expected));
+        EXPECT_EQ(exactly(store.load(profile)), exactly(expected));
+    }
+}
+
+TEST_F(ManifestStoreTest, ARecordingOverAManifestThatCannotBeDecodedWritesNothing) {
+    const QString path = store.filePath(profile);
+    write(path, "{\"a.txt\": ");
+    const std::vector<ManifestEntry> placed{entry(QStringLiteral("b.txt"))};
+    EXPECT_THROW(
+        store.record(profile, {{}, {placed.size(), [&](std::size_t i) { return placed[i]; }}}),
+        ManifestStoreError);
+    EXPECT_FALSE(QFile::exists(path)) << "moved aside, not replaced by this run's entries";
 }
 
 TEST_F(ManifestStoreTest, AnUpdateOfAManifestThatCannotBeDecodedWritesNothing) {
