@@ -14,6 +14,7 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/Switch.h"
 #include "ui/design/WidgetLook.h"
@@ -109,13 +110,6 @@ private:
     QBoxLayout* m_layout;
 };
 
-QVBoxLayout* cardColumn(QWidget* content, int spacing) {
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 } // namespace
 
 ConfigurationArchivePage::ConfigurationArchivePage(const ViewModelFactory& viewModels,
@@ -124,9 +118,7 @@ ConfigurationArchivePage::ConfigurationArchivePage(const ViewModelFactory& viewM
     , m_viewModel(viewModels.archives(this))
     , m_paths(viewModels.deploymentPaths(this)) {
     setObjectName(QStringLiteral("configurationArchivePage"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(cardSpacing);
+    auto* column = flushColumn(this, cardSpacing);
     m_appFiles = new AppFilesCard(*m_viewModel, *m_paths);
     column->addWidget(new Card(m_appFiles));
     column->addWidget(new Card(makeEncryptionCard()));
@@ -147,7 +139,7 @@ ConfigurationArchivePage::~ConfigurationArchivePage() {
 QWidget* ConfigurationArchivePage::makeEncryptionCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("encryptionCard"));
-    QVBoxLayout* column = cardColumn(content, 8);
+    QVBoxLayout* column = flushColumn(content, 8);
     // The button goes under the title where both do not fit side by side.
     auto* row = new FittingRow(8, 8);
     row->setObjectName(QStringLiteral("encryptionRow"));
@@ -171,7 +163,7 @@ QWidget* ConfigurationArchivePage::makeEncryptionCard() {
 QWidget* ConfigurationArchivePage::makeVersionsCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("versionsCard"));
-    QVBoxLayout* column = cardColumn(content, 10);
+    QVBoxLayout* column = flushColumn(content, 10);
     auto* row = new QHBoxLayout;
     row->setSpacing(archivePageRowSpacing);
     m_versionsTitle = new SymbolLabel(Symbol::clockArrowCirclepath, DesignColor::brandBlue,
@@ -229,7 +221,7 @@ QWidget* ConfigurationArchivePage::makeVersionsCard() {
 QWidget* ConfigurationArchivePage::makeArchivesCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("archivesCard"));
-    QVBoxLayout* column = cardColumn(content, 14);
+    QVBoxLayout* column = flushColumn(content, 14);
     m_archivesTitle = new SymbolLabel(Symbol::squareAndArrowUpOnSquare, DesignColor::brandBlue,
                                       QStringLiteral("archivesTitle"));
     m_archivesTitle->setTextFont(sectionTitleFont());

@@ -8,6 +8,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
@@ -49,9 +50,7 @@ QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
     auto* box = new QWidget;
     // As wide as the form's column, so the message wraps there rather than under the field.
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = flushColumn(box, 4);
     column->addWidget(field, 0, Qt::AlignLeft);
     column->addWidget(message);
     message->hide();
@@ -70,9 +69,7 @@ ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* paren
     column->addWidget(m_header);
 
     auto* connection = new QWidget;
-    auto* sections = new QVBoxLayout(connection);
-    sections->setContentsMargins(0, 0, 0, 0);
-    sections->setSpacing(pageSpacing);
+    auto* sections = flushColumn(connection, pageSpacing);
     sections->addWidget(buildProtocolSection());
     sections->addWidget(makeDivider(Qt::Horizontal));
     // A server's form or the local target's row, whichever the protocol needs.
@@ -125,9 +122,7 @@ void ConnectionView::showEvent(QShowEvent* event) {
 
 QWidget* ConnectionView::buildProtocolSection() {
     auto* section = new QWidget;
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = flushColumn(section, 10);
     m_protocolTitle = textLabel(sectionFont());
     column->addWidget(m_protocolTitle);
 
@@ -155,9 +150,7 @@ QWidget* ConnectionView::buildProtocolSection() {
 
 QWidget* ConnectionView::buildServerForm() {
     auto* server = new QWidget;
-    auto* column = new QVBoxLayout(server);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = flushColumn(server, 12);
 
     m_serverForm = new QWidget;
     m_serverForm->setObjectName(QStringLiteral("serverForm"));
@@ -207,9 +200,7 @@ QWidget* ConnectionView::buildServerForm() {
     form->addRow(m_passwordLabel, m_password);
 
     auto* rememberRow = new QWidget;
-    auto* row = new QHBoxLayout(rememberRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto* row = flushRow(rememberRow, 16);
     m_rememberText = textLabel(AppFont::body(), std::nullopt, true);
     row->addWidget(m_rememberText, 1);
     row->addSpacing(12);
@@ -240,9 +231,7 @@ QWidget* ConnectionView::buildLocalRow() {
     row->setSpacing(12);
 
     m_localChosen = new QWidget;
-    auto* chosen = new QHBoxLayout(m_localChosen);
-    chosen->setContentsMargins(0, 0, 0, 0);
-    chosen->setSpacing(12);
+    auto* chosen = flushRow(m_localChosen, 12);
     auto* folder = new ManualIcon(ManualGlyph::folder);
     folder->setColor(DesignColor::brandBlue);
     folder->setFixedSize(24, 24);
@@ -258,9 +247,7 @@ QWidget* ConnectionView::buildLocalRow() {
     row->addWidget(m_localChosen, 1);
 
     m_localMissing = new QWidget;
-    auto* missing = new QHBoxLayout(m_localMissing);
-    missing->setContentsMargins(0, 0, 0, 0);
-    missing->setSpacing(12);
+    auto* missing = flushRow(m_localMissing, 12);
     missing->addWidget(
         new SymbolView(Symbol::infoCircle, DesignColor::systemOrange, AppFont::title2()), 0,
         Qt::AlignVCenter);

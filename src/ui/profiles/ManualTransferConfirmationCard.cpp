@@ -2,6 +2,7 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
@@ -28,9 +29,7 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
     setObjectName(isSession ? QStringLiteral("sessionManualConfirmations")
                             : QStringLiteral("manualConfirmations"));
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = flushColumn(content, 14);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
@@ -64,9 +63,7 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
         });
     }
     m_card = new Card(content);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(m_card);
+    flushColumn(this, 0)->addWidget(m_card);
     follow();
     connect(&m_viewModel, &ViewModel::changed, this, &ManualTransferConfirmationCard::follow);
 }
@@ -74,9 +71,7 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
 QWidget* ManualTransferConfirmationCard::directionRow(Symbol symbol, QLabel*& text, Switch*& toggle,
                                                       bool download) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(14);
+    auto* line = flushRow(row, 14);
     auto* icon = new SymbolView(symbol, DesignColor::primaryLabel, AppFont::body());
     icon->setFixedWidth(directionSymbolWidth);
     line->addWidget(icon, 0, Qt::AlignVCenter);

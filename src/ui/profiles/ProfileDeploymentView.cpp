@@ -2,6 +2,7 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/ManualIcon.h"
 #include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
@@ -92,9 +93,7 @@ ProfileDeploymentView::ProfileDeploymentView(ProfileEditorViewModel& viewModel, 
 
 Card* ProfileDeploymentView::buildCombinedCard() {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = flushColumn(content, 12);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(16);
@@ -143,9 +142,7 @@ Card* ProfileDeploymentView::buildCombinedCard() {
 
 Card* ProfileDeploymentView::buildConflictCard() {
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
+    auto* row = flushRow(content, 14);
     auto* icon = new ManualIcon(ManualGlyph::folderSync);
     icon->setColor(DesignColor::brandBlue);
     icon->setFixedSize(24, 24);

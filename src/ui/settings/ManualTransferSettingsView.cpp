@@ -6,6 +6,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -31,9 +32,7 @@ ManualTransferSettingsView::ManualTransferSettingsView(ManualTransferSettingsVie
     setObjectName(QStringLiteral("manualTransferSettings"));
     QVBoxLayout* column = nullptr;
     Card* card = settingsCard(QStringLiteral("manualTransferCardSurface"), 16, &column);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    flushColumn(this, 0)->addWidget(card);
     const SettingsHeading heading =
         settingsHeading(Symbol::arrowLeftArrowRight, QStringLiteral("manualTransferTitle"));
     m_title = heading.text;
