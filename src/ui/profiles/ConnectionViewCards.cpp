@@ -23,10 +23,6 @@ namespace vistrel {
 
 namespace {
 
-AppFont cardSectionFont() {
-    return AppFont::fixed(15, QFont::DemiBold);
-}
-
 // A button whose action removes something: its text in red.
 void markDestructive(QPushButton* button) {
     setTextColor(button, DesignColor::failureText);
@@ -70,13 +66,9 @@ QWidget* ConnectionView::buildPasswordStatusRow() {
 Card* ConnectionView::buildSshCard() {
     auto* content = new QWidget;
     auto* column = flushColumn(content, 12);
-    auto* title = new QHBoxLayout;
-    title->setSpacing(6);
-    title->addWidget(
-        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, cardSectionFont()));
-    m_sshTitle = textLabel(cardSectionFont());
-    title->addWidget(m_sshTitle, 1);
-    column->addLayout(title);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::checkmarkShield, 6, false);
+    m_sshTitle = heading.title;
+    column->addLayout(heading.row);
     m_fingerprint = new WrappingSelectableText;
     m_fingerprint->setObjectName(QStringLiteral("fingerprint"));
     setAppFont(m_fingerprint, AppFont::body().withDesign(FontDesign::monospaced));
@@ -95,13 +87,10 @@ Card* ConnectionView::buildSshCard() {
 Card* ConnectionView::buildFtpCard() {
     auto* content = new QWidget;
     auto* column = flushColumn(content, 10);
-    auto* title = new QHBoxLayout;
-    title->setSpacing(6);
-    m_ftpIcon = new SymbolView(Symbol::lockShield, DesignColor::primaryLabel, cardSectionFont());
-    title->addWidget(m_ftpIcon);
-    m_ftpTitle = textLabel(cardSectionFont());
-    title->addWidget(m_ftpTitle, 1);
-    column->addLayout(title);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::lockShield, 6, false);
+    m_ftpIcon = heading.symbol;
+    m_ftpTitle = heading.title;
+    column->addLayout(heading.row);
     m_ftpText = textLabel(AppFont::body(), DesignColor::secondaryLabel, true);
     column->addWidget(m_ftpText);
     auto* card = new Card(content);

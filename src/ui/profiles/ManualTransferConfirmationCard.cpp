@@ -31,14 +31,9 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
     auto* content = new QWidget;
     auto* column = flushColumn(content, 14);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    const AppFont titleFont = cardTitleFont();
-    titleRow->addWidget(
-        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, titleFont));
-    m_title = textLabel(titleFont, std::nullopt, true);
-    titleRow->addWidget(m_title, 1);
-    column->addLayout(titleRow);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::checkmarkShield, 8, true);
+    m_title = heading.title;
+    column->addLayout(heading.row);
     m_description = textLabel(AppFont::callout(), DesignColor::secondaryLabel, true);
     column->addWidget(m_description);
 

@@ -97,13 +97,9 @@ Card* ProfileDeploymentView::buildCombinedCard() {
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(16);
-    auto* symbolAndTitle = new QHBoxLayout;
-    symbolAndTitle->setSpacing(8);
-    symbolAndTitle->addWidget(new SymbolView(Symbol::arrowTriangle2Circlepath,
-                                             DesignColor::primaryLabel, cardTitleFont()));
-    m_combinedTitle = textLabel(cardTitleFont(), std::nullopt, true);
-    symbolAndTitle->addWidget(m_combinedTitle, 1);
-    titleRow->addLayout(symbolAndTitle, 1);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::arrowTriangle2Circlepath, 8, true);
+    m_combinedTitle = heading.title;
+    titleRow->addLayout(heading.row, 1);
     titleRow->addSpacing(12);
     m_combined = settingSwitch("combinedTransfer");
     titleRow->addWidget(m_combined, 0, Qt::AlignVCenter);

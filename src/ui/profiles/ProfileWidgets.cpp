@@ -4,10 +4,12 @@
 #include "ui/design/ElidedOnPurpose.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/WidgetLook.h"
+#include "ui/profiles/ProfileEditorParts.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -73,6 +75,17 @@ QLabel* textLabel(const AppFont& font, std::optional<DesignColor> color, bool wr
     else if (color)
         setTextColor(label, *color);
     return label;
+}
+
+SymbolTitleRow symbolTitleRow(Symbol symbol, int spacing, bool wraps) {
+    SymbolTitleRow made;
+    made.row = new QHBoxLayout;
+    made.row->setSpacing(spacing);
+    made.symbol = new SymbolView(symbol, DesignColor::primaryLabel, cardTitleFont());
+    made.row->addWidget(made.symbol);
+    made.title = textLabel(cardTitleFont(), std::nullopt, wraps);
+    made.row->addWidget(made.title, 1);
+    return made;
 }
 
 MiddleElidedLabel::MiddleElidedLabel(QWidget* parent)
