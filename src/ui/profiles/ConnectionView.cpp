@@ -57,6 +57,19 @@ QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
     return box;
 }
 
+// The form's row for `field`: its label (the field's buddy, so screen readers name the field
+// by it) beside `shown`, the field itself or its box with its message. Returns the label.
+QLabel* addConnectionFieldRow(QFormLayout* form, QWidget* field, QWidget* shown) {
+    QLabel* label = textLabel(AppFont::body());
+    label->setBuddy(field);
+    form->addRow(label, shown);
+    return label;
+}
+
+QLabel* connectionFieldMessage() {
+    return textLabel(AppFont::caption(), DesignColor::failureText, true);
+}
+
 } // namespace
 
 ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* parent)
@@ -163,41 +176,33 @@ QWidget* ConnectionView::buildServerForm() {
     m_host = new QLineEdit;
     m_host->setObjectName(QStringLiteral("host"));
     m_host->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
-    m_hostMessage = textLabel(AppFont::caption(), DesignColor::failureText, true);
-    m_hostLabel = textLabel(AppFont::body());
-    m_hostLabel->setBuddy(m_host);
+    m_hostMessage = connectionFieldMessage();
     auto* hostBox = fieldWithMessage(m_host, m_hostMessage);
     static_cast<QVBoxLayout*>(hostBox->layout())->setAlignment(m_host, {});
-    form->addRow(m_hostLabel, hostBox);
+    m_hostLabel = addConnectionFieldRow(form, m_host, hostBox);
 
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("port"));
     m_port->setFixedWidth(portFieldWidth);
     m_port->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_port->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_portMessage = textLabel(AppFont::caption(), DesignColor::failureText, true);
-    m_portLabel = textLabel(AppFont::body());
-    m_portLabel->setBuddy(m_port);
-    form->addRow(m_portLabel, fieldWithMessage(m_port, m_portMessage));
+    m_portMessage = connectionFieldMessage();
+    m_portLabel = addConnectionFieldRow(form, m_port, fieldWithMessage(m_port, m_portMessage));
 
     m_username = new QLineEdit;
     m_username->setObjectName(QStringLiteral("username"));
     m_username->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    m_usernameMessage = textLabel(AppFont::caption(), DesignColor::failureText, true);
-    m_usernameLabel = textLabel(AppFont::body());
-    m_usernameLabel->setBuddy(m_username);
+    m_usernameMessage = connectionFieldMessage();
     auto* userBox = fieldWithMessage(m_username, m_usernameMessage);
     static_cast<QVBoxLayout*>(userBox->layout())->setAlignment(m_username, {});
-    form->addRow(m_usernameLabel, userBox);
+    m_usernameLabel = addConnectionFieldRow(form, m_username, userBox);
 
     m_password = new QLineEdit;
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
                                     Qt::ImhNoPredictiveText);
-    m_passwordLabel = textLabel(AppFont::body());
-    m_passwordLabel->setBuddy(m_password);
-    form->addRow(m_passwordLabel, m_password);
+    m_passwordLabel = addConnectionFieldRow(form, m_password, m_password);
 
     auto* rememberRow = new QWidget;
     auto* row = flushRow(rememberRow, 16);
