@@ -5,7 +5,7 @@
 #include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
-#include "ui/design/PushButtons.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 

@@ -16,6 +16,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/design/WidgetLook.h"
 
@@ -171,9 +172,7 @@ QWidget* ConfigurationArchivePage::makeVersionsCard() {
     m_versionsTitle->setTextFont(sectionTitleFont());
     row->addWidget(m_versionsTitle, 1);
     row->addSpacing(12);
-    m_backupSwitch = new Switch;
-    m_backupSwitch->setObjectName(QStringLiteral("backupSwitch"));
-    m_backupSwitch->setLabelHidden(true);
+    m_backupSwitch = makeSwitch(QStringLiteral("backupSwitch"));
     row->addWidget(m_backupSwitch, 0, Qt::AlignVCenter);
     column->addLayout(row);
     m_versionsNote = makeNote(QStringLiteral("versionsNote"));

@@ -7,7 +7,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
-#include "ui/design/PushButtons.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QEvent>

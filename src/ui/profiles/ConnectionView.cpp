@@ -13,6 +13,7 @@
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
@@ -209,9 +210,7 @@ QWidget* ConnectionView::buildServerForm() {
     m_rememberText = textLabel(AppFont::body(), std::nullopt, true);
     row->addWidget(m_rememberText, 1);
     row->addSpacing(12);
-    m_remember = new Switch;
-    m_remember->setObjectName(QStringLiteral("rememberPassword"));
-    m_remember->setLabelHidden(true);
+    m_remember = makeSwitch(QStringLiteral("rememberPassword"));
     row->addWidget(m_remember, 0, Qt::AlignVCenter);
     form->addRow(rememberRow);
     column->addWidget(m_serverForm);

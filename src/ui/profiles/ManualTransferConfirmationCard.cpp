@@ -3,6 +3,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
@@ -73,10 +74,8 @@ QWidget* ManualTransferConfirmationCard::directionRow(Symbol symbol, QLabel*& te
     text = textLabel(AppFont::body(), std::nullopt, true);
     line->addWidget(text, 1);
     line->addSpacing(16);
-    toggle = new Switch;
-    toggle->setObjectName(download ? QStringLiteral("confirmDownload")
-                                   : QStringLiteral("confirmUpload"));
-    toggle->setLabelHidden(true);
+    toggle =
+        makeSwitch(download ? QStringLiteral("confirmDownload") : QStringLiteral("confirmUpload"));
     line->addWidget(toggle, 0, Qt::AlignVCenter);
     connect(toggle, &QAbstractButton::clicked, this,
             [this, download](bool on) { turn(on, download); });

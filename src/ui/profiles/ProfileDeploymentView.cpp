@@ -4,6 +4,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FlushLayout.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
@@ -60,13 +61,6 @@ PolicyTexts policyTexts(AutoRemoteConflictPolicy policy) {
     return {ask, ask, presents, presents};
 }
 
-Switch* settingSwitch(const char* name) {
-    auto* toggle = new Switch;
-    toggle->setObjectName(QString::fromLatin1(name));
-    toggle->setLabelHidden(true);
-    return toggle;
-}
-
 } // namespace
 
 ProfileDeploymentView::ProfileDeploymentView(ProfileEditorViewModel& viewModel, QWidget* parent)
@@ -101,7 +95,7 @@ Card* ProfileDeploymentView::buildCombinedCard() {
     m_combinedTitle = heading.title;
     titleRow->addLayout(heading.row, 1);
     titleRow->addSpacing(12);
-    m_combined = settingSwitch("combinedTransfer");
+    m_combined = makeSwitch(QStringLiteral("combinedTransfer"));
     titleRow->addWidget(m_combined, 0, Qt::AlignVCenter);
     column->addLayout(titleRow);
     m_combinedText = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
@@ -119,7 +113,7 @@ Card* ProfileDeploymentView::buildCombinedCard() {
     lines->addWidget(m_withoutText);
     withoutRow->addLayout(lines, 1);
     withoutRow->addSpacing(12);
-    m_withoutConfirmation = settingSwitch("transfersWithoutConfirmation");
+    m_withoutConfirmation = makeSwitch(QStringLiteral("transfersWithoutConfirmation"));
     withoutRow->addWidget(m_withoutConfirmation, 0, Qt::AlignTop);
     column->addLayout(withoutRow);
 

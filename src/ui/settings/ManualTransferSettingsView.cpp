@@ -7,6 +7,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
 #include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -24,7 +25,7 @@ ManualTransferSettingsView::ManualTransferSettingsView(ManualTransferSettingsVie
                                                        QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_doubleClick(settingsSwitch(QStringLiteral("doubleClickSwitch")))
+    , m_doubleClick(makeSwitch(QStringLiteral("doubleClickSwitch")))
     , m_doubleClickNote(settingsNote(QStringLiteral("doubleClickNote")))
     , m_destination(new QButtonGroup(this))
     , m_samePlace(new QRadioButton)

@@ -8,6 +8,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -38,7 +39,7 @@ SettingsSwitchCard::SettingsSwitchCard(SettingsViewModel& viewModel, const QStri
                                        QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_switch(settingsSwitch(switchName))
+    , m_switch(makeSwitch(switchName))
     , m_note(settingsNote(noteName)) {
     setObjectName(name);
 }

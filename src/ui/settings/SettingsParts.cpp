@@ -2,6 +2,7 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
@@ -34,13 +35,6 @@ QHBoxLayout* headingRow(const SettingsHeading& heading, QWidget* control) {
     if (control)
         row->addWidget(control, 0, Qt::AlignVCenter);
     return row;
-}
-
-Switch* settingsSwitch(const QString& objectName) {
-    auto* toggle = new Switch;
-    toggle->setObjectName(objectName);
-    toggle->setLabelHidden(true);
-    return toggle;
 }
 
 QLabel* settingsNote(const QString& objectName) {

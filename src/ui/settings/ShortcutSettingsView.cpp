@@ -6,6 +6,7 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -145,7 +146,7 @@ const std::array<ShortcutSettingsView::Modifier, 4>& ShortcutSettingsView::modif
 ShortcutSettingsView::ShortcutSettingsView(SettingsViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_switch(settingsSwitch(QStringLiteral("shortcutSwitch")))
+    , m_switch(makeSwitch(QStringLiteral("shortcutSwitch")))
     , m_note(settingsNote(QStringLiteral("shortcutNote")))
     , m_editor(new QWidget)
     , m_controls(new QWidget)

@@ -9,7 +9,7 @@
 #include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
-#include "ui/design/PushButtons.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/support/FeedbackCaptures.h"

@@ -8,7 +8,7 @@
 #include "ui/design/HousekeepingBanner.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
-#include "ui/design/PushButtons.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"

@@ -6,7 +6,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
-#include "ui/design/PushButtons.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SecondaryLabel.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/dialogs/WindowModalDialog.h"

@@ -9,6 +9,7 @@
 #include "ui/design/Divider.h"
 #include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SecondaryLabel.h"
 #include "ui/design/Switch.h"
 #include "ui/design/SymbolIcon.h"
@@ -161,9 +162,7 @@ QWidget* SyncView::makeHeader() {
     setAppFont(m_title, AppFont::fixed(15, QFont::DemiBold));
     row->addWidget(m_title, 1);
     row->addSpacing(12);
-    m_switch = new Switch(this);
-    m_switch->setObjectName(QStringLiteral("syncSwitch"));
-    m_switch->setLabelHidden(true);
+    m_switch = makeSwitch(QStringLiteral("syncSwitch"), this);
     row->addWidget(m_switch);
     return header;
 }

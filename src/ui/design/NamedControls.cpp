@@ -1,4 +1,6 @@
-#include "ui/design/PushButtons.h"
+#include "ui/design/NamedControls.h"
+
+#include "ui/design/Switch.h"
 
 #include <QPushButton>
 
@@ -11,6 +13,13 @@ QPushButton* makePushButton(const QString& objectName, NativeButtonVariant varia
     button->setAutoDefault(false);
     setNativeButtonVariant(button, variant);
     return button;
+}
+
+Switch* makeSwitch(const QString& objectName, QWidget* parent) {
+    auto* toggle = new Switch(parent);
+    toggle->setObjectName(objectName);
+    toggle->setLabelHidden(true);
+    return toggle;
 }
 
 } // namespace vistrel
