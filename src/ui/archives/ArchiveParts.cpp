@@ -115,16 +115,6 @@ QLabel* makeNote(const QString& objectName, QWidget* parent) {
     return note;
 }
 
-QLineEdit* makePasswordField(const QString& objectName, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(objectName);
-    field->setEchoMode(QLineEdit::Password);
-    field->setClearButtonEnabled(false);
-    // Nothing of a password goes to the input method's dictionary.
-    field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    return field;
-}
-
 QPushButton* makeSheetButton(const QString& objectName, bool prominent, DesignColor fill,
                              QWidget* parent) {
     QPushButton* button = makePushButton(

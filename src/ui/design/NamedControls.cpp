@@ -2,6 +2,7 @@
 
 #include "ui/design/Switch.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace vistrel {
@@ -13,6 +14,15 @@ QPushButton* makePushButton(const QString& objectName, NativeButtonVariant varia
     button->setAutoDefault(false);
     setNativeButtonVariant(button, variant);
     return button;
+}
+
+QLineEdit* makePasswordField(const QString& objectName, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setEchoMode(QLineEdit::Password);
+    field->setClearButtonEnabled(false);
+    field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    return field;
 }
 
 Switch* makeSwitch(const QString& objectName, QWidget* parent) {

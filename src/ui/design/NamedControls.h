@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +19,10 @@ class Switch;
 QPushButton* makePushButton(const QString& objectName,
                             NativeButtonVariant variant = NativeButtonVariant::standard,
                             QWidget* parent = nullptr);
+
+// A field for a password: its characters hidden, nothing copied out of it, and nothing of it
+// kept in the input method's dictionary.
+QLineEdit* makePasswordField(const QString& objectName, QWidget* parent = nullptr);
 
 // A switch without its own label: the text beside it says what it turns on, and the label
 // kept hidden still names it for screen readers.

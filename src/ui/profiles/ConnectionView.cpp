@@ -198,11 +198,7 @@ QWidget* ConnectionView::buildServerForm() {
     static_cast<QVBoxLayout*>(userBox->layout())->setAlignment(m_username, {});
     m_usernameLabel = addConnectionFieldRow(form, m_username, userBox);
 
-    m_password = new QLineEdit;
-    m_password->setObjectName(QStringLiteral("password"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                    Qt::ImhNoPredictiveText);
+    m_password = makePasswordField(QStringLiteral("password"));
     m_passwordLabel = addConnectionFieldRow(form, m_password, m_password);
 
     auto* rememberRow = new QWidget;
