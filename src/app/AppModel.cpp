@@ -70,14 +70,13 @@ AppModel::AppModel(AppServices services, QObject* parent)
     // once: nothing more reaches the server it was open on.
     connect(this, &AppModel::profileChanged, this, &AppModel::closeStaleBrowsingSessions);
 
-    m_backupEnabled = settings.backupEnabled;
-    m_backupFolderName = vistrel::configurationBackupFolderName;
     m_appFilesRootPath = settings.appFilesRootPath;
     m_appFilesAuthorized = settings.appFilesAuthorized;
     m_appFilesRecovered = settings.appFilesRecovered;
-    m_backupFolderPath = vistrel::backupFolderPath(m_appFilesRootPath);
-    m_lastBackupDate = settings.lastBackupDate;
-    m_archiveEncryptionEnabled = settings.archiveEncryptionEnabled;
+    m_archives = std::make_unique<ArchivesFeatureModel>(
+        m_services, archivesContext(),
+        ArchivesFeatureModel::Start{settings.backupEnabled, settings.appFilesRootPath,
+                                    settings.lastBackupDate, settings.archiveEncryptionEnabled});
 
     if (m_services.startsBackgroundTasks && !isRunningUnderTestHost()) {
         runPeriodicChecks();

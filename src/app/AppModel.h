@@ -3,6 +3,7 @@
 #include "app/AppNavigation.h"
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
+#include "app/ArchivesFeatureModel.h"
 #include "app/DeploymentErrorPresentation.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
@@ -62,7 +63,8 @@ class UpdatesModel;
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread. It owns the models of the
 // features that live apart (feedback, the update check, the badges, this session's protections
-// and the rule templates), hands each out and wires what they need of the rest.
+// and the rule templates, the archives and automatic versions), hands each out and wires what
+// they need of the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
@@ -100,7 +102,6 @@ public:
     bool automaticSavingEnabled() const { return m_automaticSavingEnabled; }
     bool isSavingChanges() const { return m_isSavingChanges; }
     bool settingsNeedSaving() const { return m_settingsNeedSaving; }
-    bool archiveOperationInProgress() const { return m_archiveOperationInProgress; }
     bool isResettingConfiguration() const { return m_isResettingConfiguration; }
     // Announced, though the product keeps it plain: whether the application folder may move
     // reads it, and a load ends after its last wait, in a turn of its own.
@@ -109,22 +110,10 @@ public:
     const std::optional<QString>& configurationResetMessage() const {
         return m_configurationResetMessage;
     }
-    bool backupEnabled() const { return m_backupEnabled; }
-    const QString& backupFolderName() const { return m_backupFolderName; }
-    const QString& backupFolderPath() const { return m_backupFolderPath; }
     const QString& appFilesRootPath() const { return m_appFilesRootPath; }
     bool appFilesAuthorized() const { return m_appFilesAuthorized; }
     bool isPreparingAppFiles() const { return m_isPreparingAppFiles; }
     const std::optional<QString>& appFilesError() const { return m_appFilesError; }
-    bool backupInProgress() const { return m_backupInProgress; }
-    const std::optional<Date>& lastBackupDate() const { return m_lastBackupDate; }
-    const std::optional<QString>& backupError() const { return m_backupError; }
-    bool archiveEncryptionEnabled() const { return m_archiveEncryptionEnabled; }
-    const std::optional<QString>& archiveEncryptionError() const {
-        return m_archiveEncryptionError;
-    }
-    bool archiveImportNeedsPassword() const { return m_archiveImportNeedsPassword; }
-    const std::optional<QString>& archiveImportError() const { return m_archiveImportError; }
     const ShortcutConfiguration& shortcutConfiguration() const { return m_shortcutConfiguration; }
     const std::optional<QString>& shortcutError() const { return m_shortcutError; }
     AppTextSize appTextSize() const { return m_appTextSize; }
@@ -171,7 +160,6 @@ public:
     const std::optional<VanishedLibraryPrompt>& vanishedLibraryPrompt() const {
         return m_vanishedLibraryPrompt;
     }
-    const std::optional<QUuid>& archiveImportRequest() const { return m_archiveImportRequest; }
 
     const RemoteFindingsProposal& remoteFindings() const { return m_remoteFindings; }
     const std::optional<RemoteHousekeepingKind>& remoteHousekeepingRequest() const {
@@ -220,7 +208,6 @@ public:
     AppAppearance savedAppearance() const { return m_savedAppearance; }
     bool savedTransferNotificationsEnabled() const { return m_savedTransferNotificationsEnabled; }
     bool applyingArchiveSettings() const { return m_applyingArchiveSettings; }
-    int backupRevision() const { return m_backupRevision; }
     const QHash<QUuid, QString>& passwordDrafts() const { return m_passwordDrafts; }
     const QHash<QUuid, int>& credentialEpochs() const { return m_credentialEpochs; }
     const QSet<QString>& pendingPasswordDeletes() const { return m_pendingPasswordDeletes; }
@@ -414,35 +401,10 @@ public:
     QCoro::Task<bool> resetConfiguration(bool confirmed, bool confirmedAgain);
     QCoro::Task<void> waitForConfigurationReset();
     std::optional<ConfigurationArchive> savedConfigurationArchive() const;
-    const std::optional<ConfigurationArchive>& backupConfigurationBaseline() const {
-        return m_backupConfigurationBaseline;
-    }
 
-    // Archive export and import (AppModelArchives.cpp).
-    // An export or an immediate version may start.
-    bool canUseArchives() const;
-    // Throws AppFileLocationError::encryptionRequired without a configured password, and
-    // ConfigurationArchiveEncryptionError::keyUnavailable when the keyring has none to give.
-    QCoro::Task<QString> archiveEncryptionPassword(bool allowInteraction);
-    // The one text shown for an error of the archive, version, folder and migration operations.
-    // Worded in each language the message is shown in.
-    WordedText archiveErrorMessage(const std::exception_ptr& error) const;
-    // Writes the saved configuration, encrypted, to `destination`. True only once the file is
-    // written: a refused start or a failure (whose text goes to `errorMessage`) gives false.
-    QCoro::Task<bool> exportConfiguration(QUrl destination);
-    // The archive to preview, or nothing: refused, a password is needed
-    // (`archiveImportNeedsPassword`), or failed (the text goes to `archiveImportError` when a
-    // password was given, else to `errorMessage`).
-    QCoro::Task<std::optional<ConfigurationArchive>> readArchive(QUrl source,
-                                                                 std::optional<QString> password);
-    // Adds the archive's profiles as new ones and, when asked, applies its settings.
-    void importArchive(const ConfigurationArchive& archive, bool includeSettings);
-    // Clears the request to open the import and tells whether there was one, so the page
-    // answers each request once.
-    bool takeArchiveImportRequest();
-    // Writes the edited profile alone to `destination`, then deletes it unless it was edited
-    // or changed meanwhile; returns once the deletion is saved.
-    QCoro::Task<void> exportSelectedProfileAndDelete(QUrl destination);
+    // Export, import, the archive password and the automatic versions (ArchivesFeatureModel.h).
+    // The model hands them the saved configuration and adds what an import brings.
+    ArchivesFeatureModel& archives() const { return *m_archives; }
 
     // Profile list operations (AppModelProfiles.cpp).
     // The profile list and the edited profile may be changed now.
@@ -482,20 +444,6 @@ public:
     void setAutomaticConnectionEnabled(bool enabled);
     // The profile's own confirmations of manual transfers (this session's are the rules').
     void setManualConfirmation(bool value, bool download);
-
-    // Automatic versions and the archive password (AppModelBackups.cpp).
-    bool canConfigureBackups() const;
-    // Stores the archive password and turns encryption on; false with the text in
-    // `archiveEncryptionError`, or without text when refused.
-    QCoro::Task<bool> enableArchiveEncryption(QString password, QString confirmation);
-    // The user's switch for automatic versions.
-    void setBackupEnabled(bool on);
-    void backUpNow();
-    // After a save of the configuration or the settings: schedules a version when the saved
-    // configuration differs from the last one scheduled.
-    void pendingBackupArchive();
-    // Replaces any pending version by a new one, written after 2 s unless `force`.
-    void scheduleAutomaticBackup(bool force);
 
     // The application folder and the copy of earlier configurations (AppModelAppFiles.cpp).
     bool canChangeAppFilesLocation() const;
@@ -675,7 +623,6 @@ public:
 
     // The running work the quit waits for.
     const std::shared_ptr<TaskHandle>& operationTask() const { return m_operationTask; }
-    const std::shared_ptr<TaskHandle>& backupTask() const { return m_backupTask; }
     // Returns once the history is no longer being cleared (AppModelHistory.cpp); never throws.
     QCoro::Task<void> waitForHistoryClearing();
     // Awaits the running deployment operation, then the manual deployment's
@@ -851,27 +798,16 @@ Q_SIGNALS:
     void automaticSavingEnabledChanged();
     void isSavingChangesChanged();
     void settingsNeedSavingChanged();
-    void archiveOperationInProgressChanged();
     void isResettingConfigurationChanged();
     void isLoadingConfigurationChanged();
     void configurationResetIDChanged();
     void configurationResetMessageChanged();
-    void backupEnabledChanged();
-    void backupFolderNameChanged();
-    void backupFolderPathChanged();
     void appFilesRootPathChanged();
     // The workspace of opened files follows the application folder's bookmark.
     void fileOpeningPreferencesChanged();
     void appFilesAuthorizedChanged();
     void isPreparingAppFilesChanged();
     void appFilesErrorChanged();
-    void backupInProgressChanged();
-    void lastBackupDateChanged();
-    void backupErrorChanged();
-    void archiveEncryptionEnabledChanged();
-    void archiveEncryptionErrorChanged();
-    void archiveImportNeedsPasswordChanged();
-    void archiveImportErrorChanged();
     void shortcutConfigurationChanged();
     void shortcutErrorChanged();
     void appTextSizeChanged();
@@ -918,7 +854,6 @@ Q_SIGNALS:
     void appFilesNeedAuthorizationChanged();
     void folderCheckChanged();
     void vanishedLibraryPromptChanged();
-    void archiveImportRequestChanged();
     void remoteFindingsChanged();
     void remoteHousekeepingRequestChanged();
     void remoteHousekeepingChanged();
@@ -959,15 +894,10 @@ private:
     void setAutomaticSavingEnabled(bool value);
     void setIsSavingChanges(bool value);
     void setSettingsNeedSaving(bool value);
-    void setArchiveOperationInProgress(bool value);
     void setIsResettingConfiguration(bool value);
     void setConfigurationResetID(QUuid value);
     void setConfigurationResetMessage(std::optional<QString> value);
     void setConfigurationResetMessage(WordedText words);
-    // Only the published value; the user's switch is `setBackupEnabled`.
-    void setBackupEnabledState(bool value);
-    void setBackupFolderName(QString value);
-    void setBackupFolderPath(QString value);
     void setAppFilesRootPath(QString value);
     void setAppFilesAuthorized(bool value);
     void setIsPreparingAppFiles(bool value);
@@ -975,16 +905,6 @@ private:
     void setLastStoredPassword(std::optional<QString> value);
     void setAppFilesError(std::optional<QString> value);
     void setAppFilesError(WordedText words);
-    void setBackupInProgress(bool value);
-    void setLastBackupDate(std::optional<Date> value);
-    void setBackupError(std::optional<QString> value);
-    void setBackupError(WordedText words);
-    void setArchiveEncryptionEnabled(bool value);
-    void setArchiveEncryptionError(std::optional<QString> value);
-    void setArchiveEncryptionError(WordedText words);
-    void setArchiveImportNeedsPassword(bool value);
-    void setArchiveImportError(std::optional<QString> value);
-    void setArchiveImportError(WordedText words);
     void setShortcutConfiguration(ShortcutConfiguration value);
     void setShortcutError(std::optional<QString> value);
     void setShortcutError(WordedText words);
@@ -1038,7 +958,6 @@ private:
     void setAppFilesNeedAuthorization(bool value);
     void setFolderCheck(std::optional<QUuid> value);
     void setVanishedLibraryPrompt(std::optional<VanishedLibraryPrompt> value);
-    void setArchiveImportRequest(std::optional<QUuid> value);
     void setRemoteFindings(RemoteFindingsProposal value);
     void setRemoteHousekeepingRequest(std::optional<RemoteHousekeepingKind> value);
     void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
@@ -1079,7 +998,6 @@ private:
         m_savedTransferNotificationsEnabled = std::move(value);
     }
     void setApplyingArchiveSettings(bool value) { m_applyingArchiveSettings = std::move(value); }
-    void setBackupRevision(int value) { m_backupRevision = std::move(value); }
     void setPasswordDrafts(QHash<QUuid, QString> value) { m_passwordDrafts = std::move(value); }
     void setCredentialEpochs(QHash<QUuid, int> value) { m_credentialEpochs = std::move(value); }
     void setPendingPasswordDeletes(QSet<QString> value) {
@@ -1124,15 +1042,14 @@ private:
     QCoro::Task<void> recoverFromFailedReset(bool backupWasEnabled);
 
     // Private helpers of the archive features.
-    // `revision`: the schedule's own value of `m_backupRevision`.
-    QCoro::Task<void> runAutomaticBackup(bool force, ConfigurationArchive archive,
-                                         QByteArray rootBookmark, int revision,
-                                         std::stop_token stop);
-    void endBackupRun(int revision);
+    // What the archives read of the model and hand back to it.
+    ArchivesFeatureModel::Context archivesContext();
+    // An import's profiles, templates and settings, unless they take the list past what an
+    // archive may hold.
+    void addImportedConfiguration(std::vector<SyncProfile> imported,
+                                  std::optional<std::vector<RuleTemplate>> templates,
+                                  std::optional<ArchiveSettings> settings);
     void applyArchiveSettings(const ArchiveSettings& settings);
-    // Encrypts with the archive password and writes: the failure, or nothing once written.
-    QCoro::Task<std::optional<std::exception_ptr>> archiveWriteFailure(ConfigurationArchive archive,
-                                                                       QUrl destination);
 
     // Private helpers of the connection features.
     QCoro::Task<void> runConnectionTest(bool userInitiated, std::stop_token stop);
@@ -1227,7 +1144,6 @@ private:
     // The running connection test, analysis or transfer.
     std::shared_ptr<TaskHandle> m_operationTask;
     std::shared_ptr<TaskHandle> m_configurationSaveTask;
-    std::shared_ptr<TaskHandle> m_backupTask;
     std::shared_ptr<TaskHandle> m_cloudSyncTask;
     std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
     std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
@@ -1271,7 +1187,7 @@ private:
                                           bool restoring);
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::unique_ptr<RulesFeatureModel> m_rules;
-    std::optional<ConfigurationArchive> m_backupConfigurationBaseline;
+    std::unique_ptr<ArchivesFeatureModel> m_archives;
     std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<UpdatesModel> m_updates;
     std::unique_ptr<BadgesModel> m_badges;
@@ -1292,24 +1208,13 @@ private:
     bool m_automaticSavingEnabled{true};
     bool m_isSavingChanges{false};
     bool m_settingsNeedSaving{false};
-    bool m_archiveOperationInProgress{false};
     bool m_isResettingConfiguration{false};
     QUuid m_configurationResetID{QUuid::createUuid()};
     std::optional<QString> m_configurationResetMessage;
-    bool m_backupEnabled{false};
-    QString m_backupFolderName;
-    QString m_backupFolderPath;
     QString m_appFilesRootPath;
     bool m_appFilesAuthorized{false};
     bool m_isPreparingAppFiles{false};
     std::optional<QString> m_appFilesError;
-    bool m_backupInProgress{false};
-    std::optional<Date> m_lastBackupDate;
-    std::optional<QString> m_backupError;
-    bool m_archiveEncryptionEnabled{false};
-    std::optional<QString> m_archiveEncryptionError;
-    bool m_archiveImportNeedsPassword{false};
-    std::optional<QString> m_archiveImportError;
     ShortcutConfiguration m_shortcutConfiguration;
     std::optional<QString> m_shortcutError;
     AppTextSize m_appTextSize{AppTextSize::standard};
@@ -1348,10 +1253,7 @@ private:
     struct MessageWords {
         std::optional<WordedText> errorMessage;
         std::optional<WordedText> appFilesError;
-        std::optional<WordedText> backupError;
         std::optional<WordedText> configurationResetMessage;
-        std::optional<WordedText> archiveEncryptionError;
-        std::optional<WordedText> archiveImportError;
         std::optional<WordedText> transferNotificationMessage;
         std::optional<WordedText> historyClearError;
         std::optional<WordedText> connectionErrorMessage;
@@ -1368,7 +1270,6 @@ private:
     bool m_appFilesNeedAuthorization{false};
     std::optional<QUuid> m_folderCheck;
     std::optional<VanishedLibraryPrompt> m_vanishedLibraryPrompt;
-    std::optional<QUuid> m_archiveImportRequest;
     RemoteFindingsProposal m_remoteFindings;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeepingRequest;
     std::optional<RemoteHousekeepingKind> m_remoteHousekeeping;
@@ -1411,7 +1312,6 @@ private:
     AppAppearance m_savedAppearance{AppAppearance::system};
     bool m_savedTransferNotificationsEnabled{false};
     bool m_applyingArchiveSettings{false};
-    int m_backupRevision{0};
     QHash<QUuid, QString> m_passwordDrafts;
     QHash<QUuid, int> m_credentialEpochs;
     int m_passwordStateRefresh{0};

@@ -94,9 +94,10 @@ QCoro::Task<void> relocateToChosenFolder(QPointer<AppModel> model,
 } // namespace
 
 bool AppModel::canChangeAppFilesLocation() const {
-    if (m_phase.isBusy() || m_isPreparingAppFiles || m_isSavingChanges || m_backupInProgress ||
-        m_archiveOperationInProgress || m_isTerminating || m_isResettingConfiguration ||
-        m_isClearingHistory || hasUnsavedChanges() || m_isLoadingConfiguration)
+    if (m_phase.isBusy() || m_isPreparingAppFiles || m_isSavingChanges ||
+        m_archives->backupInProgress() || m_archives->archiveOperationInProgress() ||
+        m_isTerminating || m_isResettingConfiguration || m_isClearingHistory ||
+        hasUnsavedChanges() || m_isLoadingConfiguration)
         return false;
     return !m_manualDeployment ||
            (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
@@ -109,9 +110,7 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
     setIsPreparingAppFiles(true);
     setAppFilesError(std::nullopt);
     // No version may land in the old folder while the library moves.
-    ++m_backupRevision;
-    if (m_backupTask)
-        m_backupTask->cancel();
+    m_archives->cancelScheduledBackup();
 
     SettingsStore& preferences = *m_services.preferences;
     const std::optional<QByteArray> previousBookmark =
@@ -136,10 +135,10 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
         if (isLibraryMissing(failure))
             setVanishedLibraryPrompt(VanishedLibraryPrompt{QUuid::createUuid(), chosen});
         else
-            setAppFilesError(archiveErrorMessage(failure));
+            setAppFilesError(m_archives->archiveErrorMessage(failure));
         setIsPreparingAppFiles(false);
-        if (m_backupEnabled)
-            scheduleAutomaticBackup(false);
+        if (m_archives->backupEnabled())
+            m_archives->scheduleAutomaticBackup(false);
         co_return;
     }
 
@@ -177,9 +176,8 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
     setAppFilesNeedAuthorization(false);
     Q_EMIT fileOpeningPreferencesChanged();
     m_fileOpeningPreferences.notifyChanged();
-    setBackupFolderName(configurationBackupFolderName);
-    setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
-    setBackupEnabledState(preferences.boolean(settingsKeys::configurationBackupEnabled));
+    m_archives->followApplicationFolder(m_appFilesRootPath);
+    m_archives->showBackupEnabled(preferences.boolean(settingsKeys::configurationBackupEnabled));
 
     co_await migrateEarlierConfigurations();
     if (!self)
@@ -193,8 +191,8 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
             setErrorMessage(std::nullopt);
     }
     setIsPreparingAppFiles(false);
-    if (m_backupEnabled)
-        scheduleAutomaticBackup(false);
+    if (m_archives->backupEnabled())
+        m_archives->scheduleAutomaticBackup(false);
 }
 
 std::shared_ptr<TaskHandle> AppModel::chooseAppFilesFolder() {
@@ -234,7 +232,7 @@ QCoro::Task<void> AppModel::recoverVanishedLibrary(bool openImport) {
     if (!m_configurationLoadFailed && openImport) {
         selectSettingsPage(SettingsPage::data);
         selectSection(Section::settings);
-        setArchiveImportRequest(QUuid::createUuid());
+        m_archives->requestArchiveImport();
     }
     m_vanishedLibraryChosen = false;
 }
@@ -305,7 +303,7 @@ QCoro::Task<void> AppModel::migrateEarlierConfigurations() {
             preferences.remove(key);
     } else {
         // Nothing is recorded, so the next load tries again.
-        setAppFilesError(archiveErrorMessage(failure));
+        setAppFilesError(m_archives->archiveErrorMessage(failure));
     }
 
     const std::optional<QString> undecorated =

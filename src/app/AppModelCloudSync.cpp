@@ -97,9 +97,10 @@ void AppModel::noteCloudEdits(const std::optional<CloudSyncLocal>& before) {
 
 bool AppModel::canRunCloudSync() const {
     return !cloudTaskRunning() && !m_isSettingUpCloudAccount && !m_phase.isBusy() &&
-           !(m_manualDeployment && m_manualDeployment->isBusy()) && !m_archiveOperationInProgress &&
-           !m_configurationLoadFailed && !m_isPreparingAppFiles && !m_isSavingChanges &&
-           !m_isTerminating && m_savedConfiguration.has_value();
+           !(m_manualDeployment && m_manualDeployment->isBusy()) &&
+           !m_archives->archiveOperationInProgress() && !m_configurationLoadFailed &&
+           !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating &&
+           m_savedConfiguration.has_value();
 }
 
 // A result becomes the live profiles, and is saved with them, at once. While a deployment, a
@@ -110,8 +111,8 @@ bool AppModel::canRunCloudSync() const {
 // next run fetches it again.
 bool AppModel::canTakeCloudResult() const {
     return !m_phase.isBusy() && !(m_manualDeployment && m_manualDeployment->isBusy()) &&
-           !m_archiveOperationInProgress && !m_configurationLoadFailed && !m_isPreparingAppFiles &&
-           !m_isSavingChanges && !m_isTerminating;
+           !m_archives->archiveOperationInProgress() && !m_configurationLoadFailed &&
+           !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating;
 }
 
 std::optional<CloudSyncLocal> AppModel::cloudSyncLocalToStart() const {
@@ -298,7 +299,7 @@ QCoro::Task<bool> AppModel::backupBeforeCloudChanges() {
     // in clear.
     QString password;
     try {
-        password = co_await archiveEncryptionPassword(false);
+        password = co_await m_archives->archiveEncryptionPassword(false);
     } catch (const std::exception&) {
         co_return false;
     }
@@ -306,7 +307,7 @@ QCoro::Task<bool> AppModel::backupBeforeCloudChanges() {
         co_return false;
     std::optional<QByteArray> bookmark =
         m_services.preferences->data(settingsKeys::appFilesRootBookmark);
-    if (!m_backupEnabled)
+    if (!m_archives->backupEnabled())
         bookmark.reset();
     // The version goes into the application folder the backups use, else into the private
     // one; both are looked at on the stall-watched runner, and one that does not answer

@@ -215,7 +215,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     refreshNeedsSaving();
     const bool latest = snapshot.revision == m_configurationRevision;
     if (latest)
-        pendingBackupArchive();
+        m_archives->pendingBackupArchive();
     scheduleCloudSync(2);
     if (latest)
         setIsSavingChanges(false);
@@ -250,7 +250,7 @@ QCoro::Task<void> AppModel::saveBeforeQuitting() {
     co_await waitForConfigurationSaves();
     if (!self)
         co_return;
-    co_await waitFor(m_backupTask);
+    co_await waitFor(m_archives->backupTask());
     if (!self)
         co_return;
     co_await waitForConfigurationReset();

@@ -160,7 +160,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     if (m_profiles.empty() && m_cloudSyncState.isEnabled &&
         !m_cloudSyncState.profileBases.isEmpty())
         m_cloudLibraryLost = true;
-    m_backupConfigurationBaseline = savedConfigurationArchive();
+    m_archives->takeSavedConfigurationAsBaseline();
 
     if (!m_profiles.empty()) {
         // Writes the prepared profiles back, so the library holds what the model shows.
@@ -300,7 +300,7 @@ QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKe
     setAppFilesAuthorized(false);
     setAppFilesNeedAuthorization(false);
     setAppFilesRecovered(true);
-    setBackupEnabledState(false);
+    m_archives->showBackupEnabled(false);
     Q_EMIT fileOpeningPreferencesChanged();
     m_fileOpeningPreferences.notifyChanged();
     m_cloudLibraryLost = true;

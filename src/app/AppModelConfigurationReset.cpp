@@ -14,9 +14,9 @@
 namespace vistrel {
 
 bool AppModel::canResetConfiguration() const {
-    if (m_phase.isBusy() || m_isSavingChanges || m_archiveOperationInProgress ||
-        m_isPreparingAppFiles || m_backupInProgress || m_isClearingHistory || m_isTerminating ||
-        m_isResettingConfiguration || m_isLoadingConfiguration)
+    if (m_phase.isBusy() || m_isSavingChanges || m_archives->archiveOperationInProgress() ||
+        m_isPreparingAppFiles || m_archives->backupInProgress() || m_isClearingHistory ||
+        m_isTerminating || m_isResettingConfiguration || m_isLoadingConfiguration)
         return false;
     return !m_manualDeployment ||
            (!m_manualDeployment->isBusy() && !m_manualDeployment->isOpeningFile());
@@ -49,8 +49,8 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     setErrorMessage(std::nullopt);
     setPhase(AppPhase::Kind::stopping);
     ++m_notificationPermissionRevision;
-    const bool backupWasEnabled = m_backupEnabled;
-    setBackupEnabledState(false);
+    const bool backupWasEnabled = m_archives->backupEnabled();
+    m_archives->showBackupEnabled(false);
 
     setCloudSyncEnabled(false);
     if (m_cloudSyncTask)
@@ -59,9 +59,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     saveCloudSyncState();
     handCloudPositionBack();
 
-    ++m_backupRevision;
-    if (auto backup = m_backupTask) {
-        backup->cancel();
+    if (auto backup = m_archives->cancelScheduledBackup()) {
         co_await backup->wait();
         if (!self)
             co_return false;
@@ -91,7 +89,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
             addAccounts(m_savedConfiguration->profiles);
         for (const QString& account : std::as_const(m_pendingPasswordDeletes))
             accounts.insert(account);
-        if (m_archiveEncryptionEnabled)
+        if (m_archives->archiveEncryptionEnabled())
             accounts.insert(archiveEncryptionAccount);
         // A missing item is no error: the store deletes what is there.
         const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
@@ -175,17 +173,7 @@ void AppModel::finishReset() {
     setShortcutError(std::nullopt);
     setTransferNotificationMessage(std::nullopt);
 
-    setBackupFolderName(vistrel::configurationBackupFolderName);
-    setBackupFolderPath(vistrel::backupFolderPath(m_appFilesRootPath));
-    setLastBackupDate(std::nullopt);
-    setBackupError(std::nullopt);
-    setBackupInProgress(false);
-    m_backupTask.reset();
-    setArchiveEncryptionEnabled(false);
-    setArchiveEncryptionError(std::nullopt);
-    setArchiveImportNeedsPassword(false);
-    setArchiveImportError(std::nullopt);
-    m_backupConfigurationBaseline = savedConfigurationArchive();
+    m_archives->resetArchiveState(m_appFilesRootPath);
 
     if (m_manualDeployment)
         m_manualDeployment->clearTransfers();
@@ -203,7 +191,7 @@ void AppModel::finishReset() {
 
 QCoro::Task<void> AppModel::recoverFromFailedReset(bool backupWasEnabled) {
     QPointer<AppModel> self(this);
-    setBackupEnabledState(backupWasEnabled);
+    m_archives->showBackupEnabled(backupWasEnabled);
 
     // Shows what the files still hold after a reset that stopped halfway.
     const std::shared_ptr<ConfigStore> store = m_services.configStore;

@@ -14,7 +14,7 @@ void AppModel::selectProfile(const QUuid& chosen) {
     // A copy: callers may pass the id of a profile in m_profiles, which the draft's commit
     // below replaces.
     const QUuid id = chosen;
-    if (m_isPreparingAppFiles || m_phase.isBusy() || m_archiveOperationInProgress ||
+    if (m_isPreparingAppFiles || m_phase.isBusy() || m_archives->archiveOperationInProgress() ||
         m_selectedProfileID == id)
         return;
     if (std::none_of(m_profiles.begin(), m_profiles.end(),

@@ -29,7 +29,7 @@ QCoro::Task<void> exportToChosenFile(QPointer<AppModel> model,
     const std::optional<QString> chosen = co_await choosing;
     if (!model || !chosen || !model->hasSelectedProfile() || model->profile().id != profileID)
         co_return;
-    auto exporting = model->exportSelectedProfileAndDelete(QUrl::fromLocalFile(*chosen));
+    auto exporting = model->archives().exportSelectedProfileAndDelete(QUrl::fromLocalFile(*chosen));
     co_await exporting;
 }
 
@@ -37,12 +37,12 @@ QCoro::Task<void> exportToChosenFile(QPointer<AppModel> model,
 
 bool AppModel::canEditProfiles() const {
     return hasSelectedProfile() && !m_phase.isBusy() && !m_isSavingChanges &&
-           !m_archiveOperationInProgress && !m_isPreparingAppFiles && !m_configurationLoadFailed &&
-           !m_isTerminating;
+           !m_archives->archiveOperationInProgress() && !m_isPreparingAppFiles &&
+           !m_configurationLoadFailed && !m_isTerminating;
 }
 
 void AppModel::createProfile() {
-    if (m_isPreparingAppFiles || m_phase.isBusy() || m_archiveOperationInProgress ||
+    if (m_isPreparingAppFiles || m_phase.isBusy() || m_archives->archiveOperationInProgress() ||
         m_configurationLoadFailed || m_profiles.size() >= profileLimit)
         return;
     commitProfileDraft();
@@ -217,8 +217,8 @@ void AppModel::deleteSelectedProfile() {
 }
 
 std::shared_ptr<TaskHandle> AppModel::chooseExportThenDelete(const QUuid& profileID) {
-    if (!canEditProfiles() || m_profile.id != profileID || !m_archiveEncryptionEnabled ||
-        !m_services.saveFilePicker)
+    if (!canEditProfiles() || m_profile.id != profileID ||
+        !m_archives->archiveEncryptionEnabled() || !m_services.saveFilePicker)
         return nullptr;
     SaveFilePicker::Request request;
     request.title = localizedText(Fr::text("Exporter puis supprimer"), m_appLanguage);
@@ -240,7 +240,7 @@ std::optional<QUuid> AppModel::existingProfileID(const QUuid& id) const {
 }
 
 void AppModel::setDefaultProfile(const std::optional<QUuid>& id) {
-    if (m_phase.isBusy() || m_archiveOperationInProgress || m_isPreparingAppFiles)
+    if (m_phase.isBusy() || m_archives->archiveOperationInProgress() || m_isPreparingAppFiles)
         return;
     setDefaultProfileID(id ? existingProfileID(*id) : std::nullopt);
     // Connecting at launch needs a profile to connect to.
@@ -251,7 +251,7 @@ void AppModel::setDefaultProfile(const std::optional<QUuid>& id) {
 
 void AppModel::setAutomaticConnectionEnabled(bool enabled) {
     if (m_isPreparingAppFiles || !hasSelectedProfile() || m_phase.isBusy() ||
-        m_archiveOperationInProgress)
+        m_archives->archiveOperationInProgress())
         return;
     setAutomaticConnectionEnabledState(enabled);
     if (enabled && !m_defaultProfileID)

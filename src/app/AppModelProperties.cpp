@@ -36,21 +36,13 @@ VISTREL_PUBLISHED_SETTER(configurationNeedsSaving, ConfigurationNeedsSaving, boo
 VISTREL_PUBLISHED_SETTER(automaticSavingEnabled, AutomaticSavingEnabled, bool)
 VISTREL_PUBLISHED_SETTER(isSavingChanges, IsSavingChanges, bool)
 VISTREL_PUBLISHED_SETTER(settingsNeedSaving, SettingsNeedSaving, bool)
-VISTREL_PUBLISHED_SETTER(archiveOperationInProgress, ArchiveOperationInProgress, bool)
 VISTREL_PUBLISHED_SETTER(isResettingConfiguration, IsResettingConfiguration, bool)
 VISTREL_PUBLISHED_SETTER(configurationResetID, ConfigurationResetID, QUuid)
-VISTREL_PUBLISHED_SETTER(backupEnabled, BackupEnabledState, bool)
-VISTREL_PUBLISHED_SETTER(backupFolderName, BackupFolderName, QString)
-VISTREL_PUBLISHED_SETTER(backupFolderPath, BackupFolderPath, QString)
 VISTREL_PUBLISHED_SETTER(appFilesRootPath, AppFilesRootPath, QString)
 VISTREL_PUBLISHED_SETTER(appFilesAuthorized, AppFilesAuthorized, bool)
 VISTREL_PUBLISHED_SETTER(isPreparingAppFiles, IsPreparingAppFiles, bool)
 VISTREL_PUBLISHED_SETTER(isLoadingConfiguration, IsLoadingConfiguration, bool)
 VISTREL_PUBLISHED_SETTER(lastStoredPassword, LastStoredPassword, std::optional<QString>)
-VISTREL_PUBLISHED_SETTER(backupInProgress, BackupInProgress, bool)
-VISTREL_PUBLISHED_SETTER(lastBackupDate, LastBackupDate, std::optional<Date>)
-VISTREL_PUBLISHED_SETTER(archiveEncryptionEnabled, ArchiveEncryptionEnabled, bool)
-VISTREL_PUBLISHED_SETTER(archiveImportNeedsPassword, ArchiveImportNeedsPassword, bool)
 VISTREL_PUBLISHED_SETTER(passwordInput, PasswordInput, QString)
 VISTREL_PUBLISHED_SETTER(rememberPassword, RememberPasswordState, bool)
 VISTREL_PUBLISHED_SETTER(passwordCredentialState, PasswordCredentialState, PasswordCredentialState)
@@ -73,7 +65,6 @@ VISTREL_PUBLISHED_SETTER(appFilesNeedAuthorization, AppFilesNeedAuthorization, b
 VISTREL_PUBLISHED_SETTER(folderCheck, FolderCheck, std::optional<QUuid>)
 VISTREL_PUBLISHED_SETTER(vanishedLibraryPrompt, VanishedLibraryPrompt,
                          std::optional<VanishedLibraryPrompt>)
-VISTREL_PUBLISHED_SETTER(archiveImportRequest, ArchiveImportRequest, std::optional<QUuid>)
 
 VISTREL_PUBLISHED_SETTER(remoteFindings, RemoteFindings, RemoteFindingsProposal)
 VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
@@ -159,27 +150,6 @@ void AppModel::setAppFilesError(std::optional<QString> value) {
     if (store(m_appFilesError, std::move(value)))
         Q_EMIT appFilesErrorChanged();
     rememberShownError(m_appFilesError);
-}
-
-void AppModel::setBackupError(std::optional<QString> value) {
-    m_messageWords.backupError.reset();
-    if (store(m_backupError, std::move(value)))
-        Q_EMIT backupErrorChanged();
-    rememberShownError(m_backupError);
-}
-
-void AppModel::setArchiveEncryptionError(std::optional<QString> value) {
-    m_messageWords.archiveEncryptionError.reset();
-    if (store(m_archiveEncryptionError, std::move(value)))
-        Q_EMIT archiveEncryptionErrorChanged();
-    rememberShownError(m_archiveEncryptionError);
-}
-
-void AppModel::setArchiveImportError(std::optional<QString> value) {
-    m_messageWords.archiveImportError.reset();
-    if (store(m_archiveImportError, std::move(value)))
-        Q_EMIT archiveImportErrorChanged();
-    rememberShownError(m_archiveImportError);
 }
 
 void AppModel::setShortcutConfiguration(ShortcutConfiguration value) {
@@ -290,10 +260,7 @@ void AppModel::setTransferNotificationMessage(std::optional<QString> value) {
 
 VISTREL_WORDED_SETTER(errorMessage, ErrorMessage)
 VISTREL_WORDED_SETTER(appFilesError, AppFilesError)
-VISTREL_WORDED_SETTER(backupError, BackupError)
 VISTREL_WORDED_SETTER(configurationResetMessage, ConfigurationResetMessage)
-VISTREL_WORDED_SETTER(archiveEncryptionError, ArchiveEncryptionError)
-VISTREL_WORDED_SETTER(archiveImportError, ArchiveImportError)
 VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
 VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
 VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
@@ -305,25 +272,15 @@ void AppModel::rewordMessages() {
     std::optional<QString> lastShown = m_feedback->lastShownErrorMessage();
     {
         const QScopedValueRollback rewording(m_isRewordingMessages, true);
-        const auto again = [&](const std::optional<WordedText>& words,
-                               const std::optional<QString>& shown, auto set) {
-            if (!words)
-                return;
-            const WordedText kept = *words;
-            if (lastShown && shown == lastShown)
-                lastShown = kept.in(m_appLanguage);
-            (this->*set)(kept);
-        };
         using Set = void (AppModel::*)(WordedText);
+        const auto again = [&](const std::optional<WordedText>& words,
+                               const std::optional<QString>& shown, Set set) {
+            rewordPublishedMessage(*this, set, words, shown, m_appLanguage, lastShown);
+        };
         again(m_messageWords.errorMessage, m_errorMessage, Set(&AppModel::setErrorMessage));
         again(m_messageWords.appFilesError, m_appFilesError, Set(&AppModel::setAppFilesError));
-        again(m_messageWords.backupError, m_backupError, Set(&AppModel::setBackupError));
         again(m_messageWords.configurationResetMessage, m_configurationResetMessage,
               Set(&AppModel::setConfigurationResetMessage));
-        again(m_messageWords.archiveEncryptionError, m_archiveEncryptionError,
-              Set(&AppModel::setArchiveEncryptionError));
-        again(m_messageWords.archiveImportError, m_archiveImportError,
-              Set(&AppModel::setArchiveImportError));
         again(m_messageWords.transferNotificationMessage, m_transferNotificationMessage,
               Set(&AppModel::setTransferNotificationMessage));
         again(m_messageWords.historyClearError, m_historyClearError,
@@ -333,6 +290,7 @@ void AppModel::rewordMessages() {
         again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));
         again(m_messageWords.cloudAccountError, m_cloudAccountError,
               Set(&AppModel::setCloudAccountError));
+        m_archives->rewordMessages(lastShown);
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)
             setStatusDetail(*status);
     }

@@ -113,7 +113,7 @@ void AppModel::settingsDidChange() {
     if (m_isSavingChanges) {
         noteConfigurationChange();
     } else {
-        pendingBackupArchive();
+        m_archives->pendingBackupArchive();
     }
 }
 
@@ -135,7 +135,7 @@ void AppModel::setAutomaticSaving(bool enabled) {
     setAutomaticSavingEnabled(enabled);
     m_services.preferences->setValue(settingsKeys::automaticSavingEnabled, enabled);
     if (!enabled) {
-        pendingBackupArchive();
+        m_archives->pendingBackupArchive();
         return;
     }
     if (m_configurationLoadFailed || m_isPreparingAppFiles)

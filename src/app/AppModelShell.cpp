@@ -89,7 +89,7 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
         if (self)
             co_await waitForConfigurationSaves();
         if (self)
-            co_await waitFor(m_backupTask);
+            co_await waitFor(m_archives->backupTask());
         if (self)
             co_await waitForConfigurationReset();
     }
@@ -106,8 +106,8 @@ void AppModel::dismissError(const QString& text, ErrorSources sources) {
         m_manualDeployment->dismissError(text);
     if (sources.testFlag(ErrorSource::appFiles))
         dismissAppFilesError(text);
-    if (sources.testFlag(ErrorSource::backup) && isSameMessage(m_backupError, text))
-        setBackupError(std::nullopt);
+    if (sources.testFlag(ErrorSource::backup))
+        m_archives->dismissBackupError(text);
     // A status line that repeats the error goes with it, whoever raised it.
     if (isSameMessage(m_statusDetail, text))
         setStatusDetail(QString());

@@ -79,13 +79,13 @@ TEST(AppFilesRelocationTest, AdoptsTheChosenFolderAndItsConfigurationFolder) {
     EXPECT_EQ(model.appFilesRootPath(), root);
     EXPECT_TRUE(model.appFilesAuthorized());
     EXPECT_FALSE(model.isPreparingAppFiles());
-    EXPECT_EQ(model.backupFolderPath(), root + QStringLiteral("/Configuration"));
+    EXPECT_EQ(model.archives().backupFolderPath(), root + QStringLiteral("/Configuration"));
     EXPECT_EQ(loaded.fakes.settings->string(settingsKeys::appFilesRootPath), root);
     EXPECT_EQ(loaded.fakes.settings->data(settingsKeys::appFilesRootBookmark),
               testing::folderBookmark(root));
     EXPECT_TRUE(loaded.fakes.settings->data(settingsKeys::appFilesWorkspaceBookmark));
     // Backups are off: nothing is scheduled.
-    EXPECT_EQ(model.backupTask(), nullptr);
+    EXPECT_EQ(model.archives().backupTask(), nullptr);
     // The first place had no bookmark, so there is no earlier folder.
     EXPECT_TRUE(loaded.earlierFolders().isEmpty());
 }

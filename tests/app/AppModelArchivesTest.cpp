@@ -94,7 +94,8 @@ struct ArchiveModel {
                                  testing::folderBookmark(applicationFolder()));
     }
     void configurePassword() {
-        ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(password, password)));
+        ASSERT_TRUE(
+            testing::waitFor(model->archives().enableArchiveEncryption(password, password)));
     }
     void rename(const QString& name) {
         auto profile = model->profile();
@@ -106,7 +107,7 @@ struct ArchiveModel {
     // Lets the pending version's wait run out and the version be written.
     void passTime(double seconds) {
         fakes.clock->advance(seconds);
-        testing::waitFor(waitFor(model->backupTask()));
+        testing::waitFor(waitFor(model->archives().backupTask()));
     }
     QStringList versions() const {
         return QDir(versionFolder())
@@ -143,10 +144,10 @@ TEST(ArchiveExportTest, ReportsSuccessOnlyOnceTheFileIsWritten) {
     const QUrl targetUrl = QUrl::fromLocalFile(target);
 
     // Without an archive password nothing is written, and the text says what to do.
-    EXPECT_FALSE(testing::waitFor(model.exportConfiguration(targetUrl)));
+    EXPECT_FALSE(testing::waitFor(model.archives().exportConfiguration(targetUrl)));
     EXPECT_EQ(model.errorMessage(), encryptionRequiredText());
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_FALSE(model.archiveOperationInProgress());
+    EXPECT_FALSE(model.archives().archiveOperationInProgress());
     AppModelTestAccess(model).setErrorMessage(std::nullopt);
 
     loaded.configurePassword();
@@ -155,7 +156,7 @@ TEST(ArchiveExportTest, ReportsSuccessOnlyOnceTheFileIsWritten) {
     const QUrl unwritable =
         QUrl::fromLocalFile(loaded.place.filePath(QStringLiteral("missing/export.vistrel")));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_FALSE(testing::waitFor(model.exportConfiguration(unwritable))) << attempt;
+        EXPECT_FALSE(testing::waitFor(model.archives().exportConfiguration(unwritable))) << attempt;
         EXPECT_EQ(model.errorMessage(), archiveText(ConfigurationArchiveError::Case::unwritable));
     }
     AppModelTestAccess(model).setErrorMessage(std::nullopt);
@@ -164,16 +165,16 @@ TEST(ArchiveExportTest, ReportsSuccessOnlyOnceTheFileIsWritten) {
     model.setAutomaticSaving(false);
     loaded.rename(QStringLiteral("Unsaved"));
     ASSERT_TRUE(model.hasUnsavedChanges());
-    EXPECT_FALSE(testing::waitFor(model.exportConfiguration(targetUrl)));
+    EXPECT_FALSE(testing::waitFor(model.archives().exportConfiguration(targetUrl)));
     EXPECT_EQ(model.errorMessage(), std::nullopt);
     EXPECT_FALSE(QFile::exists(target));
 
     // The archive holds what was saved, not the unsaved edit.
     loaded.rename(QStringLiteral("Site"));
     ASSERT_FALSE(model.hasUnsavedChanges());
-    EXPECT_TRUE(testing::waitFor(model.exportConfiguration(targetUrl)));
+    EXPECT_TRUE(testing::waitFor(model.archives().exportConfiguration(targetUrl)));
     EXPECT_EQ(model.errorMessage(), std::nullopt);
-    const auto read = testing::waitFor(model.readArchive(targetUrl, password));
+    const auto read = testing::waitFor(model.archives().readArchive(targetUrl, password));
     ASSERT_TRUE(read);
     EXPECT_EQ(profileNames(importedProfiles(*read)), QStringList{QStringLiteral("Site")});
 }
@@ -183,20 +184,21 @@ TEST(ArchiveReadTest, AnEncryptedArchiveAsksForItsPasswordAndAWrongOneIsShownInT
     AppModel& model = *loaded.model;
     loaded.configurePassword();
     const QUrl file = QUrl::fromLocalFile(loaded.place.filePath(QStringLiteral("a.vistrel")));
-    ASSERT_TRUE(testing::waitFor(model.exportConfiguration(file)));
+    ASSERT_TRUE(testing::waitFor(model.archives().exportConfiguration(file)));
 
-    EXPECT_FALSE(testing::waitFor(model.readArchive(file, std::nullopt)));
-    EXPECT_TRUE(model.archiveImportNeedsPassword());
+    EXPECT_FALSE(testing::waitFor(model.archives().readArchive(file, std::nullopt)));
+    EXPECT_TRUE(model.archives().archiveImportNeedsPassword());
     EXPECT_EQ(model.errorMessage(), std::nullopt);
-    EXPECT_EQ(model.archiveImportError(), std::nullopt);
+    EXPECT_EQ(model.archives().archiveImportError(), std::nullopt);
 
-    EXPECT_FALSE(testing::waitFor(model.readArchive(file, QStringLiteral("wrong password!"))));
-    EXPECT_FALSE(model.archiveImportNeedsPassword());
-    EXPECT_EQ(model.archiveImportError(),
+    EXPECT_FALSE(
+        testing::waitFor(model.archives().readArchive(file, QStringLiteral("wrong password!"))));
+    EXPECT_FALSE(model.archives().archiveImportNeedsPassword());
+    EXPECT_EQ(model.archives().archiveImportError(),
               encryptionText(
                   ConfigurationArchiveEncryptionError::Case::incorrectPasswordOrDamagedArchive));
     EXPECT_EQ(model.errorMessage(), std::nullopt);
-    EXPECT_FALSE(model.archiveOperationInProgress());
+    EXPECT_FALSE(model.archives().archiveOperationInProgress());
 }
 
 TEST(ArchiveExportTest, ExportAndDeleteKeepsAProfileEditedDuringTheWrite) {
@@ -207,14 +209,15 @@ TEST(ArchiveExportTest, ExportAndDeleteKeepsAProfileEditedDuringTheWrite) {
         AppModel& model = *loaded.model;
         loaded.configurePassword();
         const QString target = loaded.place.filePath(QStringLiteral("profile.vistrel"));
-        auto exporting = model.exportSelectedProfileAndDelete(QUrl::fromLocalFile(target));
+        auto exporting =
+            model.archives().exportSelectedProfileAndDelete(QUrl::fromLocalFile(target));
         if (editDuringWrite) {
             SyncProfile edited = model.profile();
             edited.host = QStringLiteral("elsewhere.example.org");
             AppModelTestAccess(model).setProfile(edited);
         }
         testing::waitFor(std::move(exporting));
-        EXPECT_FALSE(model.archiveOperationInProgress());
+        EXPECT_FALSE(model.archives().archiveOperationInProgress());
 
         // The file holds the profile alone either way.
         const ConfigurationArchive written = ConfigurationArchiveStore::readFile(target, password);
@@ -260,7 +263,7 @@ TEST(ArchiveExportTest, ExportThenDeleteAsksWhereAndDeletesOnceWritten) {
     EXPECT_EQ(written.profiles.front().name, QStringLiteral("Gone"));
     EXPECT_EQ(written.profiles.front().remoteRoot, QStringLiteral("/www"));
     EXPECT_EQ(profileNames(model.profiles()), QStringList{QStringLiteral("Stays")});
-    EXPECT_FALSE(model.archiveOperationInProgress());
+    EXPECT_FALSE(model.archives().archiveOperationInProgress());
 }
 
 TEST(ArchiveExportTest, ExportThenDeleteKeepsTheProfileWhenNothingIsWritten) {
@@ -299,7 +302,7 @@ TEST(ArchiveExportTest, ExportThenDeleteKeepsTheProfileWhenNothingIsWritten) {
         EXPECT_EQ(profileNames(model.profiles()),
                   (QStringList{QStringLiteral("Gone"), QStringLiteral("Stays")}));
         EXPECT_EQ(model.errorMessage().has_value(), c.saysWhy);
-        EXPECT_FALSE(model.archiveOperationInProgress());
+        EXPECT_FALSE(model.archives().archiveOperationInProgress());
         EXPECT_FALSE(QFileInfo::exists(loaded.place.filePath(QStringLiteral("profile.vistrel"))));
     }
 }
@@ -344,7 +347,7 @@ TEST(ArchiveImportTest, AddsProfilesUpToOneHundredInAll) {
         SCOPED_TRACE(c.imported);
         ArchiveModel loaded(namedProfiles(QStringLiteral("Existing"), 95));
         AppModel& model = *loaded.model;
-        model.importArchive(archiveOf(c.imported), false);
+        model.archives().importArchive(archiveOf(c.imported), false);
         EXPECT_EQ(model.profiles().size(), std::size_t(c.expectedCount));
         EXPECT_EQ(model.errorMessage(),
                   c.refused
@@ -370,7 +373,7 @@ TEST(ArchiveImportTest, AppliesTheSettingsWithTheShortcutSwitchedOff) {
     archive.settings.appearanceRawValue = QStringLiteral("dark");
     archive.settings.continuesInBackground = false;
 
-    model.importArchive(archive, true);
+    model.archives().importArchive(archive, true);
     EXPECT_EQ(model.errorMessage(), std::nullopt);
     const ShortcutConfiguration applied = model.shortcutConfiguration();
     EXPECT_FALSE(applied.isEnabled);
@@ -394,8 +397,8 @@ TEST(AutomaticVersionTest, TwoSavesWithinTheWaitGiveOneVersionOfTheSecond) {
     AppModel& model = *loaded.model;
     loaded.authorizeApplicationFolder();
     loaded.configurePassword();
-    model.setBackupEnabled(true);
-    ASSERT_TRUE(model.backupEnabled());
+    model.archives().setBackupEnabled(true);
+    ASSERT_TRUE(model.archives().backupEnabled());
     loaded.passTime(2);
     ASSERT_EQ(loaded.versions().size(), 1);
 
@@ -407,15 +410,15 @@ TEST(AutomaticVersionTest, TwoSavesWithinTheWaitGiveOneVersionOfTheSecond) {
     loaded.passTime(0.1);
     EXPECT_EQ(loaded.versions().size(), 2);
     EXPECT_EQ(loaded.newestVersionNames(), QStringList{QStringLiteral("Second")});
-    EXPECT_EQ(model.backupError(), std::nullopt);
-    EXPECT_FALSE(model.backupInProgress());
-    EXPECT_EQ(model.lastBackupDate(),
+    EXPECT_EQ(model.archives().backupError(), std::nullopt);
+    EXPECT_FALSE(model.archives().backupInProgress());
+    EXPECT_EQ(model.archives().lastBackupDate(),
               loaded.fakes.settings->date(settingsKeys::configurationLastBackupDate));
 
     // A new password makes the older versions unreadable: one is written at once.
-    ASSERT_TRUE(testing::waitFor(model.enableArchiveEncryption(
+    ASSERT_TRUE(testing::waitFor(model.archives().enableArchiveEncryption(
         QStringLiteral("another password"), QStringLiteral("another password"))));
-    testing::waitFor(waitFor(model.backupTask()));
+    testing::waitFor(waitFor(model.archives().backupTask()));
     EXPECT_EQ(loaded.versions().size(), 3);
 }
 
@@ -439,11 +442,11 @@ TEST(AutomaticVersionTest, AVersionThatCannotBeWrittenShowsWhyAndWritesNothing) 
         loaded.authorizeApplicationFolder();
         loaded.configurePassword();
         c.spoil(loaded);
-        model.setBackupEnabled(true);
+        model.archives().setBackupEnabled(true);
         loaded.passTime(2);
-        EXPECT_EQ(model.backupError(), c.expected);
+        EXPECT_EQ(model.archives().backupError(), c.expected);
         EXPECT_TRUE(loaded.versions().isEmpty());
-        EXPECT_FALSE(model.backupInProgress());
+        EXPECT_FALSE(model.archives().backupInProgress());
         // A background run never makes the keyring ask to be unlocked.
         EXPECT_EQ(loaded.keyring->prompts, 0);
     }
@@ -453,10 +456,10 @@ TEST(AutomaticVersionTest, NothingIsScheduledWithoutAnApplicationFolder) {
     ArchiveModel loaded;
     AppModel& model = *loaded.model;
     loaded.configurePassword();
-    model.setBackupEnabled(true);
-    EXPECT_FALSE(model.backupEnabled());
+    model.archives().setBackupEnabled(true);
+    EXPECT_FALSE(model.archives().backupEnabled());
     EXPECT_FALSE(loaded.fakes.settings->boolValue(settingsKeys::configurationBackupEnabled));
-    EXPECT_EQ(model.backupTask(), nullptr);
+    EXPECT_EQ(model.archives().backupTask(), nullptr);
 }
 
 } // namespace

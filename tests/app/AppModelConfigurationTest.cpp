@@ -332,7 +332,7 @@ TEST(ConfigurationLoadingTest, ProfilesArePreparedAndTheLibraryRewrittenOnce) {
     EXPECT_FALSE(model->isSavingChanges());
     EXPECT_FALSE(model->configurationNeedsSaving());
     EXPECT_EQ(storedConfiguration(fakes).profiles.front(), loaded);
-    EXPECT_TRUE(model->backupConfigurationBaseline());
+    EXPECT_TRUE(model->archives().backupConfigurationBaseline());
 
     // A second load (a retry) runs to its end as well.
     testing::waitFor(model->loadConfiguration(false));
@@ -446,7 +446,7 @@ TEST(ConfigurationResetTest, AFailedStepShowsWhatTheFilesStillHold) {
     EXPECT_FALSE(testing::waitFor(failing->resetConfiguration(true, true)));
     EXPECT_EQ(failing->profiles().size(), 1u);
     EXPECT_EQ(failing->profile().name, QStringLiteral("Kept"));
-    EXPECT_TRUE(failing->backupEnabled());
+    EXPECT_TRUE(failing->archives().backupEnabled());
     EXPECT_FALSE(failing->isResettingConfiguration());
     EXPECT_EQ(failing->errorMessage(),
               QStringLiteral("La réinitialisation n’a pas pu être terminée. Certains éléments ont "

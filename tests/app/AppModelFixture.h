@@ -78,6 +78,8 @@ Source& signalSource(AppModel& model) {
         return model.updates();
     else if constexpr (std::is_same_v<Source, RulesFeatureModel>)
         return model.rules();
+    else if constexpr (std::is_same_v<Source, ArchivesFeatureModel>)
+        return model.archives();
     else
         return model;
 }

@@ -36,15 +36,15 @@ TEST(AppModelStateTest, FirstLaunchState) {
     EXPECT_EQ(model->appLanguage(), AppLanguage::french);
     EXPECT_EQ(model->appTextSize(), AppTextSize::standard);
     EXPECT_EQ(model->appAppearance(), AppAppearance::system);
-    EXPECT_FALSE(model->backupEnabled());
+    EXPECT_FALSE(model->archives().backupEnabled());
     EXPECT_EQ(model->appFilesRootPath(), QStringLiteral("/home/ada/Documents/Vistrel"));
-    EXPECT_EQ(model->backupFolderName(), QStringLiteral("Configuration"));
-    EXPECT_EQ(model->backupFolderPath(),
+    EXPECT_EQ(model->archives().backupFolderName(), QStringLiteral("Configuration"));
+    EXPECT_EQ(model->archives().backupFolderPath(),
               QStringLiteral("/home/ada/Documents/Vistrel/Configuration"));
     EXPECT_FALSE(model->appFilesAuthorized());
     EXPECT_FALSE(model->appFilesRecovered());
-    EXPECT_FALSE(model->lastBackupDate());
-    EXPECT_FALSE(model->archiveEncryptionEnabled());
+    EXPECT_FALSE(model->archives().lastBackupDate());
+    EXPECT_FALSE(model->archives().archiveEncryptionEnabled());
 
     EXPECT_EQ(model->profile().id, zeroProfileID);
     EXPECT_TRUE(model->profile().name.isEmpty());
@@ -75,7 +75,7 @@ TEST(AppModelStateTest, StoredSettingsAndWrongTypes) {
               QStringLiteral("Configure the connection, then run an analysis."));
     EXPECT_TRUE(model->keepRunningWhenWindowClosed());
     EXPECT_EQ(model->appTextSize(), AppTextSize::large);
-    EXPECT_EQ(model->backupFolderPath(), QStringLiteral("/srv/gone/Configuration"));
+    EXPECT_EQ(model->archives().backupFolderPath(), QStringLiteral("/srv/gone/Configuration"));
     EXPECT_EQ(model->updates().lastUpdateCheck(), Date{780000000});
     // "extraLarge" reads as large but is a difference from nothing: the saved copy is large too.
     EXPECT_FALSE(model->settingsDifferFromSaved());

@@ -44,6 +44,29 @@ struct AppModelTestAccess {
     void set##Name(WordedText words) {                                                             \
         m_model.set##Name(std::move(words));                                                       \
     }
+// The archives model's.
+#define VISTREL_ARCHIVES_TEST_SETTER(Name)                                                         \
+    VISTREL_TEST_FEATURE_SETTER(archives, ArchivesFeatureModel, Name)
+#define VISTREL_ARCHIVES_TEST_WORDED_SETTER(Name)                                                  \
+    void set##Name(std::optional<QString> value) {                                                 \
+        m_model.archives().set##Name(std::move(value));                                            \
+    }                                                                                              \
+    void set##Name(WordedText words) {                                                             \
+        m_model.archives().set##Name(std::move(words));                                            \
+    }
+    VISTREL_ARCHIVES_TEST_SETTER(ArchiveEncryptionEnabled)
+    VISTREL_ARCHIVES_TEST_WORDED_SETTER(ArchiveEncryptionError)
+    VISTREL_ARCHIVES_TEST_WORDED_SETTER(ArchiveImportError)
+    VISTREL_ARCHIVES_TEST_SETTER(ArchiveImportNeedsPassword)
+    VISTREL_ARCHIVES_TEST_SETTER(ArchiveImportRequest)
+    VISTREL_ARCHIVES_TEST_SETTER(ArchiveOperationInProgress)
+    VISTREL_ARCHIVES_TEST_SETTER(BackupEnabledState)
+    VISTREL_ARCHIVES_TEST_WORDED_SETTER(BackupError)
+    VISTREL_ARCHIVES_TEST_SETTER(BackupFolderName)
+    VISTREL_ARCHIVES_TEST_SETTER(BackupFolderPath)
+    VISTREL_ARCHIVES_TEST_SETTER(BackupInProgress)
+    VISTREL_ARCHIVES_TEST_SETTER(BackupRevision)
+    VISTREL_ARCHIVES_TEST_SETTER(LastBackupDate)
     VISTREL_TEST_SETTER(AnalysisProgress)
     VISTREL_TEST_SETTER(AppAppearance)
     VISTREL_TEST_SETTER(AppFilesAuthorized)
@@ -54,21 +77,9 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(AppLanguage)
     VISTREL_TEST_SETTER(AppTextSize)
     VISTREL_TEST_SETTER(ApplyingArchiveSettings)
-    VISTREL_TEST_SETTER(ArchiveEncryptionEnabled)
-    VISTREL_TEST_WORDED_SETTER(ArchiveEncryptionError)
-    VISTREL_TEST_WORDED_SETTER(ArchiveImportError)
-    VISTREL_TEST_SETTER(ArchiveImportNeedsPassword)
-    VISTREL_TEST_SETTER(ArchiveImportRequest)
-    VISTREL_TEST_SETTER(ArchiveOperationInProgress)
     VISTREL_TEST_SETTER(AutoDeploymentReport)
     VISTREL_TEST_SETTER(AutomaticConnectionEnabledState)
     VISTREL_TEST_SETTER(AutomaticSavingEnabled)
-    VISTREL_TEST_SETTER(BackupEnabledState)
-    VISTREL_TEST_WORDED_SETTER(BackupError)
-    VISTREL_TEST_SETTER(BackupFolderName)
-    VISTREL_TEST_SETTER(BackupFolderPath)
-    VISTREL_TEST_SETTER(BackupInProgress)
-    VISTREL_TEST_SETTER(BackupRevision)
     VISTREL_TEST_SETTER(Changes)
     VISTREL_TEST_WORDED_SETTER(CloudAccountError)
     VISTREL_TEST_SETTER(CloudLibraryLost)
@@ -105,7 +116,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(IsSettingUpCloudAccount)
     VISTREL_TEST_SETTER(IsTerminating)
     VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
-    VISTREL_TEST_SETTER(LastBackupDate)
     VISTREL_TEST_SETTER(LastStoredPassword)
     VISTREL_TEST_SETTER(ManualTransferSettings)
     VISTREL_TEST_SETTER(NotificationPermissionRevision)
@@ -192,6 +202,8 @@ struct AppModelTestAccess {
 #undef VISTREL_RULES_TEST_SETTER
 #undef VISTREL_TEST_WORDED_SETTER
 #undef VISTREL_TEST_FEATURE_SETTER
+#undef VISTREL_ARCHIVES_TEST_SETTER
+#undef VISTREL_ARCHIVES_TEST_WORDED_SETTER
 
     // What choosing another profile does to the state of the last one.
     void resetForSelectedProfile() {

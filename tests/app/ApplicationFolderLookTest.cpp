@@ -41,9 +41,10 @@ struct LookedAtFolder {
         testing::waitFor(model->relocateAppFiles(placeA.path()));
         EXPECT_EQ(model->appFilesRootPath(), placeA.filePath(QStringLiteral("Vistrel")));
         const QString password = QStringLiteral("correct horse battery");
-        EXPECT_TRUE(testing::waitFor(model->enableArchiveEncryption(password, password)));
-        model->setBackupEnabled(true);
-        EXPECT_TRUE(model->backupEnabled());
+        EXPECT_TRUE(
+            testing::waitFor(model->archives().enableArchiveEncryption(password, password)));
+        model->archives().setBackupEnabled(true);
+        EXPECT_TRUE(model->archives().backupEnabled());
     }
     // The automatic version a relocation schedules waits on the clock: it runs now, so that
     // nothing of the model is left waiting once the test ends.
@@ -52,7 +53,7 @@ struct LookedAtFolder {
         fakes.clock->setPassesPauses(true);
         fakes.clock->advance(24 * 3600);
         EXPECT_TRUE(testing::waitUntil([&] {
-            const std::shared_ptr<TaskHandle>& backup = model->backupTask();
+            const std::shared_ptr<TaskHandle>& backup = model->archives().backupTask();
             return !backup || backup->isFinished();
         }));
     }
@@ -67,8 +68,11 @@ TEST(ApplicationFolderLookTest, TheMainThreadRunsOnWhileTheApplicationFolderIsLo
     testing::expectTheMainThreadRunsOn(
         *looked.bookmarks, model,
         {
-            {"automatic version", [&] { model.backUpNow(); },
-             [&] { return !model.backupInProgress() && model.lastBackupDate().has_value(); }},
+            {"automatic version", [&] { model.archives().backUpNow(); },
+             [&] {
+                 return !model.archives().backupInProgress() &&
+                        model.archives().lastBackupDate().has_value();
+             }},
             {"version before cloud changes",
              [&] { cloudVersion.emplace(model.backupBeforeCloudChanges()); },
              [&] { return cloudVersion->isReady(); }},
@@ -84,7 +88,7 @@ TEST(ApplicationFolderLookTest, TheMainThreadRunsOnWhileTheApplicationFolderIsLo
              },
              [&] { return load->isReady(); }},
         });
-    EXPECT_EQ(model.backupError(), std::nullopt);
+    EXPECT_EQ(model.archives().backupError(), std::nullopt);
     EXPECT_TRUE(testing::waitFor(std::move(*cloudVersion))) << "the version was written";
     EXPECT_EQ(model.appFilesRootPath(), looked.placeB.filePath(QStringLiteral("Vistrel")));
     EXPECT_TRUE(model.configurationLoadFailed());
@@ -97,14 +101,14 @@ TEST(ApplicationFolderLookTest, AFolderThatStopsAnsweringFailsTheAutomaticVersio
     LookedAtFolder looked(std::make_shared<LocalIO>(clock));
     AppModel& model = *looked.model;
     looked.bookmarks->hold();
-    model.backUpNow();
+    model.archives().backUpNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return looked.bookmarks->entered() > 0; }, 30000));
     clock.advance(localStallTimeout + LocalIO::watchdogPeriod(localStallTimeout));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.backupInProgress(); }, 20000));
-    EXPECT_EQ(model.backupError(),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.archives().backupInProgress(); }, 20000));
+    EXPECT_EQ(model.archives().backupError(),
               ConfigurationArchiveError(ConfigurationArchiveError::Case::backupFolderUnavailable)
                   .message(AppLanguage::french));
-    EXPECT_FALSE(model.lastBackupDate().has_value());
+    EXPECT_FALSE(model.archives().lastBackupDate().has_value());
     EXPECT_TRUE(looked.bookmarks->isHolding()) << "reported while the look was still stuck";
 }
 

@@ -45,17 +45,17 @@ TEST(ArchivePasswordKeyringTest, VersionsReadThePasswordWithoutAskingAndStopWhen
     };
     const auto passTime = [&](double seconds) {
         fakes.clock->advance(seconds);
-        testing::waitFor(waitFor(model->backupTask()));
+        testing::waitFor(waitFor(model->archives().backupTask()));
     };
 
-    ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(password, password)));
+    ASSERT_TRUE(testing::waitFor(model->archives().enableArchiveEncryption(password, password)));
     EXPECT_EQ(testing::secretItemCount(service, account), 1);
 
     const testing::PromptRecorder prompts;
-    model->setBackupEnabled(true);
+    model->archives().setBackupEnabled(true);
     passTime(2);
     ASSERT_EQ(versionNames().size(), 1);
-    EXPECT_EQ(model->backupError(), std::nullopt);
+    EXPECT_EQ(model->archives().backupError(), std::nullopt);
     const auto written = importedProfiles(
         ConfigurationArchiveStore::readFile(versions + u'/' + versionNames().front(), password));
     ASSERT_EQ(written.size(), 1u);
@@ -68,7 +68,7 @@ TEST(ArchivePasswordKeyringTest, VersionsReadThePasswordWithoutAskingAndStopWhen
     model->noteConfigurationChange();
     testing::waitFor(model->waitForConfigurationSaves());
     passTime(2);
-    EXPECT_EQ(model->backupError(),
+    EXPECT_EQ(model->archives().backupError(),
               ConfigurationArchiveEncryptionError(
                   ConfigurationArchiveEncryptionError::Case::keyUnavailable)
                   .userMessage(false, AppLanguage::french, TranslationTables::bundled()));
@@ -77,7 +77,8 @@ TEST(ArchivePasswordKeyringTest, VersionsReadThePasswordWithoutAskingAndStopWhen
 
     // An export is the user's own act: the keyring may ask, and a refusal writes nothing.
     const QString exported = place.filePath(QStringLiteral("export.vistrel"));
-    EXPECT_FALSE(testing::waitFor(model->exportConfiguration(QUrl::fromLocalFile(exported))));
+    EXPECT_FALSE(
+        testing::waitFor(model->archives().exportConfiguration(QUrl::fromLocalFile(exported))));
     EXPECT_GE(prompts.promptRequests(), 1);
     EXPECT_FALSE(QFile::exists(exported));
     EXPECT_EQ(testing::secretItemCount(service, account), 1);

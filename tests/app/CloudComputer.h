@@ -78,7 +78,7 @@ struct CloudComputer {
         settle();
     }
     void configureArchivePassword() {
-        ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(
+        ASSERT_TRUE(testing::waitFor(model->archives().enableArchiveEncryption(
             QStringLiteral("mot de passe sûr 42"), QStringLiteral("mot de passe sûr 42"))));
     }
 

@@ -141,7 +141,7 @@ TEST_F(DeploymentErrorsTest, DismissingClearsOnlySourcesThatStillHoldTheText) {
     access.setStatusDetail(QStringLiteral("Sauvegarde impossible."));
     model->dismissError(QStringLiteral("Sauvegarde impossible."), S::appFiles);
     EXPECT_TRUE(model->statusDetail().isEmpty());
-    EXPECT_EQ(model->backupError(), QStringLiteral("Sauvegarde impossible."));
+    EXPECT_EQ(model->archives().backupError(), QStringLiteral("Sauvegarde impossible."));
     EXPECT_EQ(model->appFilesError(), QStringLiteral("Dossier introuvable."));
 }
 

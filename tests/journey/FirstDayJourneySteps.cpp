@@ -182,15 +182,19 @@ void FirstDayJourney::archiveResetAndImport() {
     testing::pictureStandardVariants(*password, QStringLiteral("13-archive-password"));
     click(password->confirmButton());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return archives->sheet() == nullptr && model->archiveEncryptionEnabled(); }, bound));
+        [&] {
+            return archives->sheet() == nullptr && model->archives().archiveEncryptionEnabled();
+        },
+        bound));
     const QString exported = home.folder.path() + QStringLiteral("/journey.vistrel");
     savePicker->answer = exported;
     testing::settleOperation(*model);
     ASSERT_TRUE(QTest::qWaitFor([&] { return archives->exportButton()->isEnabled(); }, bound))
-        << int(model->phase().kind()) << model->archiveOperationInProgress();
+        << int(model->phase().kind()) << model->archives().archiveOperationInProgress();
     click(archives->exportButton());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFile::exists(exported) && !model->archiveOperationInProgress(); }, bound));
+        [&] { return QFile::exists(exported) && !model->archives().archiveOperationInProgress(); },
+        bound));
     ASSERT_EQ(model->errorMessage(), std::nullopt);
     QFile archive(exported);
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
@@ -250,7 +254,9 @@ void FirstDayJourney::archiveResetAndImport() {
     testing::pictureStandardVariants(*preview, QStringLiteral("13-import-preview"));
     click(preview->importButton());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return model->profiles().size() == 2 && !model->archiveOperationInProgress(); },
+        [&] {
+            return model->profiles().size() == 2 && !model->archives().archiveOperationInProgress();
+        },
         bound));
     // Pictured once the imported library is saved and the page answers again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return archives->exportButton()->isEnabled(); }, bound));

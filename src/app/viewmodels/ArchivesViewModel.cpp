@@ -21,12 +21,15 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_guard(&model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::archiveEncryptionEnabledChanged,
-                    &AppModel::archiveEncryptionErrorChanged, &AppModel::backupEnabledChanged,
-                    &AppModel::backupInProgressChanged, &AppModel::lastBackupDateChanged,
-                    &AppModel::archiveOperationInProgressChanged,
-                    &AppModel::archiveImportErrorChanged, &AppModel::archiveImportRequestChanged,
-                    &AppModel::configurationResetIDChanged, &AppModel::phaseChanged,
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveEncryptionEnabledChanged,
+                    &ArchivesFeatureModel::archiveEncryptionErrorChanged,
+                    &ArchivesFeatureModel::backupEnabledChanged,
+                    &ArchivesFeatureModel::backupInProgressChanged,
+                    &ArchivesFeatureModel::lastBackupDateChanged,
+                    &ArchivesFeatureModel::archiveOperationInProgressChanged,
+                    &ArchivesFeatureModel::archiveImportErrorChanged,
+                    &ArchivesFeatureModel::archiveImportRequestChanged);
+    m_binding.watch(&model, &AppModel::configurationResetIDChanged, &AppModel::phaseChanged,
                     &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
                     &AppModel::manualDeploymentBusyChanged);
@@ -50,26 +53,27 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
     State state;
     const bool busy = model.phase().isBusy();
     const bool unsaved = model.hasUnsavedChanges();
-    const bool operation = model.archiveOperationInProgress();
+    const ArchivesFeatureModel& archives = model.archives();
+    const bool operation = archives.archiveOperationInProgress();
     const bool preparing = model.isPreparingAppFiles();
 
-    state.encryptionEnabled = model.archiveEncryptionEnabled();
-    state.canConfigureBackups = model.canConfigureBackups();
-    state.encryptionError = model.archiveEncryptionError();
+    state.encryptionEnabled = archives.archiveEncryptionEnabled();
+    state.canConfigureBackups = archives.canConfigureBackups();
+    state.encryptionError = archives.archiveEncryptionError();
 
-    state.backupEnabled = model.backupEnabled();
-    state.backupInProgress = model.backupInProgress();
+    state.backupEnabled = archives.backupEnabled();
+    state.backupInProgress = archives.backupInProgress();
     // Off, versions need an authorized folder and a password; on, they may always go off but
     // while one is written. The model refuses the switch while the folder moves or the
     // application quits, so the switch says so too.
     state.backupSwitchEnabled =
         (state.backupEnabled || (model.appFilesAuthorized() && state.encryptionEnabled)) &&
         !state.backupInProgress && !busy && !preparing && !model.isTerminating();
-    state.lastBackupDate = model.lastBackupDate();
-    state.canBackUpNow = model.canUseArchives() && state.encryptionEnabled && state.backupEnabled &&
-                         !state.backupInProgress;
+    state.lastBackupDate = archives.lastBackupDate();
+    state.canBackUpNow = archives.canUseArchives() && state.encryptionEnabled &&
+                         state.backupEnabled && !state.backupInProgress;
 
-    state.canExport = model.canUseArchives();
+    state.canExport = archives.canUseArchives();
     state.canImport = !busy && !operation && !model.isSavingChanges() && !unsaved &&
                       !model.isTerminating() && !preparing;
     state.archiveOperationInProgress = operation;
@@ -77,8 +81,8 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
     state.canImportCopies = !busy && !operation && !model.isSavingChanges() && !unsaved &&
                             !preparing && !model.configurationLoadFailed() &&
                             !model.isTerminating();
-    state.importError = model.archiveImportError();
-    state.importRequest = model.archiveImportRequest();
+    state.importError = archives.archiveImportError();
+    state.importRequest = archives.archiveImportRequest();
     state.configurationResetID = model.configurationResetID();
 
     state.appFilesRootPath = model.appFilesRootPath();
@@ -128,13 +132,13 @@ QString ArchivesViewModel::appFilesButtonKey(bool authorized, bool needsAuthoriz
 }
 
 void ArchivesViewModel::setBackupEnabled(bool on) {
-    m_model.setBackupEnabled(on);
+    m_model.archives().setBackupEnabled(on);
     // The page reads the outcome at once, so a refused change puts its switch back.
     m_binding.refresh();
 }
 
 void ArchivesViewModel::backUpNow() {
-    m_model.backUpNow();
+    m_model.archives().backUpNow();
     m_binding.refresh();
 }
 
@@ -144,7 +148,8 @@ std::shared_ptr<TaskHandle> ArchivesViewModel::chooseAppFilesFolder() {
 
 QCoro::Task<bool> ArchivesViewModel::enableArchiveEncryption(QString password,
                                                              QString confirmation) {
-    auto enabling = m_model.enableArchiveEncryption(std::move(password), std::move(confirmation));
+    auto enabling =
+        m_model.archives().enableArchiveEncryption(std::move(password), std::move(confirmation));
     co_return co_await enabling;
 }
 
@@ -163,7 +168,7 @@ QCoro::Task<std::optional<QString>> ArchivesViewModel::chooseExportFile() {
 }
 
 QCoro::Task<bool> ArchivesViewModel::exportConfiguration(QString path) {
-    auto exporting = m_model.exportConfiguration(QUrl::fromLocalFile(path));
+    auto exporting = m_model.archives().exportConfiguration(QUrl::fromLocalFile(path));
     co_return co_await exporting;
 }
 
@@ -185,25 +190,25 @@ QCoro::Task<std::optional<QString>> ArchivesViewModel::chooseImportFile() {
 QCoro::Task<ArchivesViewModel::ArchiveReading>
 ArchivesViewModel::readArchive(QString path, std::optional<QString> password) {
     const QPointer<AppModel> model = m_guard;
-    auto reading = m_model.readArchive(QUrl::fromLocalFile(path), std::move(password));
+    auto reading = m_model.archives().readArchive(QUrl::fromLocalFile(path), std::move(password));
     ArchiveReading read;
     read.archive = co_await reading;
-    read.needsPassword = model && !read.archive && model->archiveImportNeedsPassword();
+    read.needsPassword = model && !read.archive && model->archives().archiveImportNeedsPassword();
     co_return read;
 }
 
 void ArchivesViewModel::importArchive(const ConfigurationArchive& archive, bool includeSettings) {
-    m_model.importArchive(archive, includeSettings);
+    m_model.archives().importArchive(archive, includeSettings);
 }
 
 bool ArchivesViewModel::takeImportRequest() {
-    return m_model.takeArchiveImportRequest();
+    return m_model.archives().takeArchiveImportRequest();
 }
 
 QCoro::Task<ExportFirstOutcome> ArchivesViewModel::exportBeforeReset() {
-    if (!m_model.archiveEncryptionEnabled())
+    if (!m_model.archives().archiveEncryptionEnabled())
         co_return ExportFirstOutcome::noPassword;
-    if (!m_model.canUseArchives())
+    if (!m_model.archives().canUseArchives())
         co_return ExportFirstOutcome::unsavedChanges;
     const QPointer<ArchivesViewModel> self(this);
     auto choosing = chooseExportFile();

@@ -17,13 +17,14 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
                     &AppModel::passwordCredentialStateChanged, &AppModel::phaseChanged);
     // What may keep the application folder where it is.
     m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::archiveOperationInProgressChanged, &AppModel::isTerminatingChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
                     &AppModel::isResettingConfigurationChanged, &AppModel::isClearingHistoryChanged,
                     &AppModel::manualDeploymentBusyChanged,
                     &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::backupInProgressChanged,
+                    &ArchivesFeatureModel::archiveOperationInProgressChanged);
 }
 
 CloudBannersViewModel::State CloudBannersViewModel::project(const AppModel& model) {

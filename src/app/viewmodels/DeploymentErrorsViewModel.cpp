@@ -31,12 +31,12 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
     , m_manual(shown.testFlag(ErrorSource::manual) ? &model.manualDeployment() : nullptr)
     , m_binding(*this, [this] { return project(m_model, m_manual, m_shown); }) {
     // configurationLoadFailed is not announced: the loads that set it also set an error text.
-    m_binding.watch(&model, &AppModel::errorMessageChanged,
-                    &AppModel::connectionErrorMessageChanged, &AppModel::connectionStateChanged,
-                    &AppModel::appFilesErrorChanged, &AppModel::backupErrorChanged,
-                    &AppModel::profileStorageNeedsAuthorizationChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::appLanguageChanged,
-                    &AppModel::profileChanged, &AppModel::phaseChanged);
+    m_binding.watch(
+        &model, &AppModel::errorMessageChanged, &AppModel::connectionErrorMessageChanged,
+        &AppModel::connectionStateChanged, &AppModel::appFilesErrorChanged,
+        &AppModel::profileStorageNeedsAuthorizationChanged, &AppModel::cloudSyncStateChanged,
+        &AppModel::appLanguageChanged, &AppModel::profileChanged, &AppModel::phaseChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::backupErrorChanged);
     if (m_manual)
         m_binding.watch(m_manual, &ManualDeploymentModel::errorMessageChanged,
                         &ManualDeploymentModel::isBusyChanged,
@@ -64,7 +64,7 @@ DeploymentErrorsViewModel::presentation(const AppModel& model, const ManualDeplo
     if (shown.testFlag(ErrorSource::appFiles))
         texts.appFiles = model.appFilesError();
     if (shown.testFlag(ErrorSource::backup))
-        texts.backup = model.backupError();
+        texts.backup = model.archives().backupError();
     return DeploymentErrorPresentation::build(texts);
 }
 

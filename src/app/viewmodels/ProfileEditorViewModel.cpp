@@ -32,21 +32,22 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(
-        &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
-        &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
-        &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
-        &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
-        &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
-        &AppModel::lastStoredPasswordChanged, &AppModel::isEditingPasswordChanged,
-        &AppModel::automaticSavingEnabledChanged, &AppModel::configurationNeedsSavingChanged,
-        &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
-        &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
-        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
-        &AppModel::archiveOperationInProgressChanged, &AppModel::isPreparingAppFilesChanged,
-        &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-        &AppModel::profileHighlightChanged, &AppModel::archiveEncryptionEnabledChanged,
-        &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
+                    &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
+                    &AppModel::passwordCredentialStateChanged,
+                    &AppModel::hasStoredPasswordMetadataChanged, &AppModel::rememberPasswordChanged,
+                    &AppModel::passwordInputChanged, &AppModel::lastStoredPasswordChanged,
+                    &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
+                    &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::settingsNeedSavingChanged,
+                    &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
+                    &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
+                    &AppModel::isSavingChangesChanged, &AppModel::isPreparingAppFilesChanged,
+                    &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
+                    &AppModel::profileHighlightChanged, &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
+                    &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
     m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
                     &RulesFeatureModel::sessionManualUploadConfirmationChanged,
                     &RulesFeatureModel::sessionManualDownloadConfirmationChanged);
@@ -105,7 +106,7 @@ ProfileEditorViewModel::State ProfileEditorViewModel::project(const AppModel& mo
     state.hasUnsavedChanges = model.hasUnsavedChanges();
     state.isSavingChanges = model.isSavingChanges();
     state.canRename = model.canRenameProfile();
-    state.archiveEncryptionEnabled = model.archiveEncryptionEnabled();
+    state.archiveEncryptionEnabled = model.archives().archiveEncryptionEnabled();
     state.unseenPages = model.rules().unseenRulePages();
     state.combinedTransfer = model.isCombinedTransferEnabled();
     state.transfersWithoutConfirmation = model.transfersWithoutConfirmation();

@@ -41,10 +41,11 @@ SettingsViewModel::SettingsViewModel(AppModel& model, QObject* parent)
                     &AppModel::shortcutConfigurationChanged, &AppModel::shortcutErrorChanged);
     // What the reset button's enablement depends on.
     m_binding.watch(&model, &AppModel::configurationResetMessageChanged,
-                    &AppModel::archiveOperationInProgressChanged,
-                    &AppModel::isPreparingAppFilesChanged, &AppModel::backupInProgressChanged,
-                    &AppModel::isClearingHistoryChanged, &AppModel::manualDeploymentBusyChanged,
+                    &AppModel::isPreparingAppFilesChanged, &AppModel::isClearingHistoryChanged,
+                    &AppModel::manualDeploymentBusyChanged,
                     &AppModel::isLoadingConfigurationChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
+                    &ArchivesFeatureModel::backupInProgressChanged);
     // The fixed file-opening preferences change outside the model's setters too.
     m_binding.watch(&model.fileOpeningPreferences(), &FileOpeningPreferences::changed);
     // The update line tells how long ago the last check was.

@@ -181,7 +181,7 @@ QCoro::Task<bool> ShellViewModel::finishWorkBeforeQuitting(bool saveFirst,
     co_await model->waitForConfigurationSaves();
     if (!model)
         co_return false;
-    co_await waitFor(model->backupTask());
+    co_await waitFor(model->archives().backupTask());
     if (!model)
         co_return false;
     co_await model->waitForConfigurationReset();

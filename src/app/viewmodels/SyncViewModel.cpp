@@ -15,8 +15,8 @@ SyncViewModel::SyncViewModel(AppModel& model, QObject* parent)
                     &AppModel::cloudSyncActivationChanged, &AppModel::cloudSyncAccountChanged,
                     &AppModel::isSettingUpCloudAccountChanged, &AppModel::cloudAccountErrorChanged,
                     &AppModel::phaseChanged, &AppModel::isTerminatingChanged,
-                    &AppModel::isResettingConfigurationChanged,
-                    &AppModel::archiveEncryptionEnabledChanged, &AppModel::profilesChanged);
+                    &AppModel::isResettingConfigurationChanged, &AppModel::profilesChanged);
+    m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
     // What makes a change unsaved; the end of a save also stores the password drafts and
     // deletions it carried, which nothing else announces.
     m_binding.watch(&model, &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
@@ -48,7 +48,7 @@ SyncViewModel::State SyncViewModel::project(const AppModel& model) {
             return p.connectionProtocol == RemoteProtocol::local;
         });
     state.activation = model.cloudSyncActivation();
-    state.backupPromised = model.archiveEncryptionEnabled();
+    state.backupPromised = model.archives().archiveEncryptionEnabled();
     return state;
 }
 

@@ -57,7 +57,8 @@ TEST_F(SettingsViewModelTest, BannersMergeTrimmedTextsOfTheApplicationsThreeSour
     access.setBackupError(QStringLiteral("Dossier de sauvegarde introuvable."));
     model->dismissError(banner.text, banner.sources);
     EXPECT_EQ(model->errorMessage(), std::nullopt);
-    EXPECT_EQ(model->backupError(), QStringLiteral("Dossier de sauvegarde introuvable."));
+    EXPECT_EQ(model->archives().backupError(),
+              QStringLiteral("Dossier de sauvegarde introuvable."));
     state = banners();
     ASSERT_EQ(state.banners.size(), 1u);
     EXPECT_EQ(state.banners[0].message.sources, ErrorSources(ErrorSource::backup));

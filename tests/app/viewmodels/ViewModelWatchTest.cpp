@@ -112,7 +112,7 @@ void analyseTheSource(WatchedModel& w) {
 // Archives and versions are made of the saved configuration, encrypted.
 void saveWithArchivePassword(WatchedModel& w) {
     const QString password = QStringLiteral("correct horse battery");
-    testing::waitFor(w.model.enableArchiveEncryption(password, password));
+    testing::waitFor(w.model.archives().enableArchiveEncryption(password, password));
     w.model.saveChanges();
     w.settle();
 }
@@ -462,45 +462,49 @@ const std::vector<ModelCommand>& modelCommands() {
          {},
          [](WatchedModel& w) { testing::waitFor(w.model.resetConfiguration(true, true)); }},
         {"enableArchiveEncryption",
-         watchedSignal(&AppModel::archiveEncryptionEnabledChanged),
+         watchedSignal(&ArchivesFeatureModel::archiveEncryptionEnabledChanged),
          {},
          [](WatchedModel& w) {
              const QString password = QStringLiteral("correct horse battery");
-             testing::waitFor(w.model.enableArchiveEncryption(password, password));
+             testing::waitFor(w.model.archives().enableArchiveEncryption(password, password));
          }},
         {"setBackupEnabled",
-         watchedSignal(&AppModel::backupEnabledChanged),
+         watchedSignal(&ArchivesFeatureModel::backupEnabledChanged),
          {},
-         [](WatchedModel& w) { w.model.setBackupEnabled(!w.model.backupEnabled()); }},
-        {"exportConfiguration", watchedSignal(&AppModel::archiveOperationInProgressChanged),
+         [](WatchedModel& w) {
+             w.model.archives().setBackupEnabled(!w.model.archives().backupEnabled());
+         }},
+        {"exportConfiguration",
+         watchedSignal(&ArchivesFeatureModel::archiveOperationInProgressChanged),
          saveWithArchivePassword,
          [](WatchedModel& w) {
-             testing::waitFor(w.model.exportConfiguration(QUrl::fromLocalFile(
+             testing::waitFor(w.model.archives().exportConfiguration(QUrl::fromLocalFile(
                  w.analysis.folder.path() + QStringLiteral("/Vistrel.vistrel"))));
          }},
         {"importArchive", watchedSignal(&AppModel::profilesChanged), saveWithArchivePassword,
          [](WatchedModel& w) {
-             w.model.importArchive(*w.model.savedConfigurationArchive(), false);
+             w.model.archives().importArchive(*w.model.savedConfigurationArchive(), false);
          }},
         {"exportSelectedProfileAndDelete", watchedSignal(&AppModel::profilesChanged),
          saveWithArchivePassword,
          [](WatchedModel& w) {
-             testing::waitFor(w.model.exportSelectedProfileAndDelete(
+             testing::waitFor(w.model.archives().exportSelectedProfileAndDelete(
                  QUrl::fromLocalFile(w.analysis.folder.path() + QStringLiteral("/Site.vistrel"))));
          }},
-        {"takeArchiveImportRequest", watchedSignal(&AppModel::archiveImportRequestChanged),
+        {"takeArchiveImportRequest",
+         watchedSignal(&ArchivesFeatureModel::archiveImportRequestChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setArchiveImportRequest(QUuid::createUuid());
          },
-         [](WatchedModel& w) { w.model.takeArchiveImportRequest(); }},
-        {"backUpNow", watchedSignal(&AppModel::backupInProgressChanged),
+         [](WatchedModel& w) { w.model.archives().takeArchiveImportRequest(); }},
+        {"backUpNow", watchedSignal(&ArchivesFeatureModel::backupInProgressChanged),
          [](WatchedModel& w) {
              saveWithArchivePassword(w);
-             if (!w.model.backupEnabled())
-                 w.model.setBackupEnabled(true);
+             if (!w.model.archives().backupEnabled())
+                 w.model.archives().setBackupEnabled(true);
              w.settle();
          },
-         [](WatchedModel& w) { w.model.backUpNow(); }},
+         [](WatchedModel& w) { w.model.archives().backUpNow(); }},
         {"relocateAppFiles",
          watchedSignal(&AppModel::appFilesRootPathChanged),
          {},

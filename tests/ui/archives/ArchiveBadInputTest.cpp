@@ -120,7 +120,7 @@ TEST(ArchiveBadInputTest, AFileThatIsNoArchiveSaysWhyAndChangesNothing) {
         pick(screen, c.path);
         EXPECT_EQ(screen.model->errorMessage(), c.text);
         EXPECT_EQ(screen.sheet(), nullptr);
-        EXPECT_FALSE(screen.model->archiveOperationInProgress());
+        EXPECT_FALSE(screen.model->archives().archiveOperationInProgress());
         EXPECT_EQ(profileNames(*screen.model), QStringList{QStringLiteral("Site")});
         EXPECT_EQ(screen.model->selectedProfileID(), selected);
         EXPECT_EQ(screen.folderBytes(), folders);

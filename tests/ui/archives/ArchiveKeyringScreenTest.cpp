@@ -67,7 +67,7 @@ TEST(ArchiveKeyringScreenTest, APasswordChosenInTheSheetIsKeptThereAndOpensTheEx
                          desktopKeyring());
     confirmPassword(screen, archivePassword);
     EXPECT_EQ(screen.sheet(), nullptr);
-    EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
+    EXPECT_TRUE(screen.model->archives().archiveEncryptionEnabled());
     EXPECT_EQ(testing::secretItemCount(service(), account), 1);
 
     const QString target = screen.file(QStringLiteral("export.vistrel"));
@@ -95,7 +95,7 @@ TEST(ArchiveLockedKeyringScreenTest, ALockedKeyringSaysTheKeyIsUnavailableAndNoV
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(screen.sheet(), sheet);
     EXPECT_EQ(sheet->errorLabel()->text(), keyUnavailable());
-    EXPECT_FALSE(screen.model->archiveEncryptionEnabled());
+    EXPECT_FALSE(screen.model->archives().archiveEncryptionEnabled());
     EXPECT_EQ(testing::secretItemCount(service(), account), 0);
     QTest::keyClick(sheet, Qt::Key_Escape);
 
@@ -112,12 +112,12 @@ TEST(ArchiveLockedKeyringScreenTest, ALockedKeyringSaysTheKeyIsUnavailableAndNoV
 
     // A version made now reads the password without asking anyone.
     const testing::PromptRecorder prompts;
-    screen.model->setBackupEnabled(true);
+    screen.model->archives().setBackupEnabled(true);
     screen.settle();
     QTest::mouseClick(screen.page->backUpNowButton(), Qt::LeftButton);
-    testing::waitFor(waitFor(screen.model->backupTask()));
+    testing::waitFor(waitFor(screen.model->archives().backupTask()));
     screen.settle();
-    EXPECT_EQ(screen.model->backupError(), keyUnavailable());
+    EXPECT_EQ(screen.model->archives().backupError(), keyUnavailable());
     EXPECT_EQ(prompts.promptRequests(), 0);
     EXPECT_TRUE(QDir(screen.root() + QStringLiteral("/Configuration"))
                     .entryList({QStringLiteral("*.vistrel")}, QDir::Files)

@@ -101,7 +101,7 @@ ArchiveScreen::~ArchiveScreen() {
     chooser->gate.open();
     // An automatic backup still waiting out its pause on the test's clock ends here rather
     // than stay suspended past the test.
-    if (const std::shared_ptr<TaskHandle> backup = model->backupTask()) {
+    if (const std::shared_ptr<TaskHandle> backup = model->archives().backupTask()) {
         backup->cancel();
         testing::waitFor(backup->wait());
     }
@@ -129,7 +129,7 @@ void ArchiveScreen::finishWork() {
 }
 
 void ArchiveScreen::configurePassword(const QString& password) {
-    ASSERT_TRUE(testing::waitFor(model->enableArchiveEncryption(password, password)));
+    ASSERT_TRUE(testing::waitFor(model->archives().enableArchiveEncryption(password, password)));
     settle();
 }
 

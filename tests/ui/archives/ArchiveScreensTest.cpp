@@ -70,7 +70,7 @@ QString accessibleName(QWidget* widget) {
 TEST(ArchiveKeyboardTest, TabReachesEveryControlOfThePageAndTheSheets) {
     ArchiveScreen screen;
     screen.configurePassword();
-    screen.model->setBackupEnabled(true);
+    screen.model->archives().setBackupEnabled(true);
     screen.settle();
     ConfigurationArchivePage& page = *screen.page;
     EXPECT_EQ(accessibleName(page.backupSwitch()),
@@ -155,7 +155,7 @@ protected:
 TEST_F(ArchiveScreensTest, ThePage) {
     picture(screen->window, "encryption-off");
     screen->configurePassword();
-    screen->model->setBackupEnabled(true);
+    screen->model->archives().setBackupEnabled(true);
     AppModelTestAccess(*screen->model).setLastBackupDate(Date::fromSecondsSince1970(1'710'513'045));
     picture(screen->window, "encryption-on-kept-date");
     AppModelTestAccess(*screen->model).setConfigurationNeedsSaving(true);

@@ -76,7 +76,7 @@ TEST(ArchivePasswordSheetTest, TheConfirmationWantsTwelveCharactersAsPeopleCount
     }
     screen.settle();
     EXPECT_EQ(screen.sheet(), sheet);
-    EXPECT_FALSE(screen.model->archiveEncryptionEnabled());
+    EXPECT_FALSE(screen.model->archives().archiveEncryptionEnabled());
 
     // Twelve blanks pass the count but not the model: its reason shows and the sheet stays.
     QTest::mouseClick(sheet->confirmButton(), Qt::LeftButton);
@@ -87,7 +87,7 @@ TEST(ArchivePasswordSheetTest, TheConfirmationWantsTwelveCharactersAsPeopleCount
     EXPECT_EQ(sheet->errorLabel()->text(),
               sheetEncryptionText(ArchiveEncryptionTextKey::passwordTooShort));
     EXPECT_EQ(sheet->passwordField()->text(), QString(12, u' ')) << "the fields stay as typed";
-    EXPECT_FALSE(screen.model->archiveEncryptionEnabled());
+    EXPECT_FALSE(screen.model->archives().archiveEncryptionEnabled());
     EXPECT_EQ(storedPassword(screen), std::nullopt);
 
     // Escape cancels, and the fields are emptied as the sheet goes.
@@ -130,7 +130,7 @@ TEST(ArchivePasswordSheetTest, ARefusedPasswordLeavesEncryptionAndTheStoredPassw
         screen.settle();
         ASSERT_EQ(screen.sheet(), sheet);
         EXPECT_EQ(sheet->errorLabel()->text(), sheetEncryptionText(c.reason));
-        EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
+        EXPECT_TRUE(screen.model->archives().archiveEncryptionEnabled());
         EXPECT_EQ(storedPassword(screen), archivePassword);
     }
 
@@ -170,7 +170,7 @@ TEST(ArchivePasswordSheetTest, WhileTheKeyringStoresTheSheetWaitsAndCannotBeDism
     screen.keyring->storing.open();
     testing::waitFor(waitFor(sheet->saving()));
     EXPECT_EQ(screen.sheet(), nullptr);
-    EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
+    EXPECT_TRUE(screen.model->archives().archiveEncryptionEnabled());
     EXPECT_EQ(storedPassword(screen), archivePassword);
 }
 
@@ -191,7 +191,7 @@ TEST(ArchiveUnlockSheetTest, WhileTheArchiveIsReadNothingOfTheSheetAnswers) {
     testing::HeldWorkers held(*screen.fakes.services.workers);
     QTest::mouseClick(unlock->unlockButton(), Qt::LeftButton);
     screen.settle();
-    EXPECT_TRUE(screen.model->archiveOperationInProgress());
+    EXPECT_TRUE(screen.model->archives().archiveOperationInProgress());
     EXPECT_TRUE(unlock->busyIndicator()->isVisible());
     EXPECT_FALSE(unlock->passwordField()->isEnabled());
     EXPECT_FALSE(unlock->cancelButton()->isEnabled());

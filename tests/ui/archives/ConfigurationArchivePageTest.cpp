@@ -48,7 +48,7 @@ QString pageEncryptionText(ArchiveEncryptionTextKey key) {
 TEST(ArchivePageTest, WithoutAPasswordExportAsksForOneAndNoDialogOpensEvenAfterwards) {
     ArchiveScreen screen;
     ConfigurationArchivePage& page = *screen.page;
-    ASSERT_FALSE(screen.model->archiveEncryptionEnabled());
+    ASSERT_FALSE(screen.model->archives().archiveEncryptionEnabled());
     ASSERT_TRUE(page.exportButton()->isEnabled());
     EXPECT_EQ(page.encryptionNote()->text(),
               pageEncryptionText(ArchiveEncryptionTextKey::encryptionRequiredNotice));
@@ -68,7 +68,7 @@ TEST(ArchivePageTest, WithoutAPasswordExportAsksForOneAndNoDialogOpensEvenAfterw
     const std::shared_ptr<TaskHandle> saving = sheet->saving();
     testing::waitFor(waitFor(saving));
     EXPECT_EQ(screen.sheet(), nullptr);
-    EXPECT_TRUE(screen.model->archiveEncryptionEnabled());
+    EXPECT_TRUE(screen.model->archives().archiveEncryptionEnabled());
     EXPECT_EQ(page.encryptionNote()->text(),
               pageEncryptionText(ArchiveEncryptionTextKey::encryptionEnabledNotice));
     EXPECT_TRUE(screen.savePicker->requests.empty()) << "the export waits for the next press";
@@ -193,7 +193,7 @@ TEST(ArchivePageTest, AnImportAskedForWhileHiddenRunsOnShowAndTheRequestIsCleare
     ConfigurationArchivePage& page = *screen.page;
     std::vector<std::optional<QUuid>> requestWhileOpen;
     screen.openPicker->whileOpen = [&] {
-        requestWhileOpen.push_back(screen.model->archiveImportRequest());
+        requestWhileOpen.push_back(screen.model->archives().archiveImportRequest());
     };
     page.hide();
     AppModelTestAccess(*screen.model).setArchiveImportRequest(QUuid::createUuid());
@@ -210,7 +210,7 @@ TEST(ArchivePageTest, AnImportAskedForWhileHiddenRunsOnShowAndTheRequestIsCleare
     screen.settle();
     screen.finishWork();
     EXPECT_EQ(screen.openPicker->requests.size(), 2u);
-    EXPECT_EQ(screen.model->archiveImportRequest(), std::nullopt);
+    EXPECT_EQ(screen.model->archives().archiveImportRequest(), std::nullopt);
 }
 
 TEST(ArchivePageTest, AResetClosesTheSheetAndForgetsTheArchiveAndTheFile) {
@@ -239,7 +239,7 @@ TEST(ArchivePageTest, AResetClosesTheSheetAndForgetsTheArchiveAndTheFile) {
 TEST(ArchivePageTest, UnsavedChangesHoldExportImportAndTheCopyAndSaySo) {
     ArchiveScreen screen;
     screen.configurePassword();
-    screen.model->setBackupEnabled(true);
+    screen.model->archives().setBackupEnabled(true);
     screen.settle();
     ConfigurationArchivePage& page = *screen.page;
     EXPECT_TRUE(page.backupSwitch()->isChecked());
@@ -256,7 +256,7 @@ TEST(ArchivePageTest, UnsavedChangesHoldExportImportAndTheCopyAndSaySo) {
     // Versions may still go off.
     EXPECT_TRUE(page.backupSwitch()->isEnabled());
     QTest::mouseClick(page.backupSwitch(), Qt::LeftButton);
-    EXPECT_FALSE(screen.model->backupEnabled());
+    EXPECT_FALSE(screen.model->archives().backupEnabled());
     EXPECT_FALSE(page.backupSwitch()->isChecked());
 
     AppModelTestAccess(*screen.model).setLastBackupDate(Date{790'000'000});

@@ -324,7 +324,7 @@ TEST(VanishedLibrarySheetTest, ImportingAnArchiveRecreatesTheFolderAndOpensTheIm
     EXPECT_EQ(screen.model->selectedSection(), AppSection::settings);
     EXPECT_EQ(screen.model->selectedSettingsPage(), SettingsPage::data);
     EXPECT_EQ(screen.openPicker->requests.size(), 1u);
-    EXPECT_EQ(screen.model->archiveImportRequest(), std::nullopt);
+    EXPECT_EQ(screen.model->archives().archiveImportRequest(), std::nullopt);
 }
 
 TEST(VanishedLibrarySheetTest, StartingFromAnEmptyLibraryOpensNoDialog) {

@@ -105,8 +105,8 @@ TEST(ProfileDeletionTest, AnAnswerGivenAfterAnotherProfileWasSelectedDeletesAndE
     {
         SCOPED_TRACE("Exporter puis supprimer");
         ProfileViewFixture f({asked, other});
-        ASSERT_TRUE(
-            testing::waitFor(f.model->enableArchiveEncryption(archivePassword, archivePassword)));
+        ASSERT_TRUE(testing::waitFor(
+            f.model->archives().enableArchiveEncryption(archivePassword, archivePassword)));
         f.settle();
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("export.vistrel"));
@@ -131,8 +131,8 @@ TEST(ProfileDeletionTest, ExportThenDeleteWritesTheProfileEncryptedThenDeletesIt
     SyncProfile site = sftpProfile();
     ProfileViewFixture f({site, completeProfile(QStringLiteral("Other"))});
     f.keychain->put(QStringLiteral("server secret"), site.credentialAccount());
-    ASSERT_TRUE(
-        testing::waitFor(f.model->enableArchiveEncryption(archivePassword, archivePassword)));
+    ASSERT_TRUE(testing::waitFor(
+        f.model->archives().enableArchiveEncryption(archivePassword, archivePassword)));
     f.settle();
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("export.vistrel"));

@@ -1,13 +1,19 @@
 // The automatic versions of the configuration and the archive password that encrypts them.
-#include "app/AppModel.h"
-#include "app/BadgesModel.h"
+#include "app/AppSettings.h"
+#include "app/ArchivesFeatureModel.h"
+#include "app/SettingsStore.h"
 #include "archives/ArchiveEncryption.h"
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "archives/ConfigurationArchiveError.h"
+#include "archives/ConfigurationBackupService.h"
+#include "core/Clock.h"
 #include "core/Error.h"
 #include "core/LocalizedText.h"
+#include "core/TaskHandle.h"
 #include "local/LocalIO.h"
 #include "model/LocalDestinationError.h"
+#include "platform/CredentialStore.h"
+#include "platform/FolderBookmarks.h"
 
 #include <QPointer>
 
@@ -49,16 +55,17 @@ QCoro::Task<QString> resolveBackupRoot(std::shared_ptr<LocalIO> io,
 
 } // namespace
 
-bool AppModel::canConfigureBackups() const {
-    return !m_phase.isBusy() && !m_backupInProgress && !m_archiveOperationInProgress &&
-           !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating &&
-           !m_isResettingConfiguration;
+bool ArchivesFeatureModel::canConfigureBackups() const {
+    return !m_context.isBusy() && !m_backupInProgress && !m_archiveOperationInProgress &&
+           !m_context.isPreparingAppFiles() && !m_context.isSavingChanges() &&
+           !m_context.isTerminating() && !m_context.isResettingConfiguration();
 }
 
-QCoro::Task<bool> AppModel::enableArchiveEncryption(QString password, QString confirmation) {
+QCoro::Task<bool> ArchivesFeatureModel::enableArchiveEncryption(QString password,
+                                                                QString confirmation) {
     if (!canConfigureBackups())
         co_return false;
-    QPointer<AppModel> self(this);
+    QPointer<ArchivesFeatureModel> self(this);
     setArchiveEncryptionError(std::nullopt);
     const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
     std::exception_ptr failure;
@@ -87,8 +94,9 @@ QCoro::Task<bool> AppModel::enableArchiveEncryption(QString password, QString co
     co_return true;
 }
 
-void AppModel::setBackupEnabled(bool on) {
-    if (m_backupInProgress || m_phase.isBusy() || m_isTerminating || m_isPreparingAppFiles)
+void ArchivesFeatureModel::setBackupEnabled(bool on) {
+    if (m_backupInProgress || m_context.isBusy() || m_context.isTerminating() ||
+        m_context.isPreparingAppFiles())
         return;
     if (on && !m_services.preferences->data(settingsKeys::appFilesRootBookmark))
         return;
@@ -99,17 +107,17 @@ void AppModel::setBackupEnabled(bool on) {
         m_backupTask->cancel();
     if (on) {
         scheduleAutomaticBackup(false);
-        m_badges->recordSafetyNet();
+        m_context.recordSafetyNet();
     }
 }
 
-void AppModel::backUpNow() {
+void ArchivesFeatureModel::backUpNow() {
     if (canUseArchives() && m_backupEnabled && !m_backupInProgress)
         scheduleAutomaticBackup(true);
 }
 
-void AppModel::pendingBackupArchive() {
-    std::optional<ConfigurationArchive> archive = savedConfigurationArchive();
+void ArchivesFeatureModel::pendingBackupArchive() {
+    std::optional<ConfigurationArchive> archive = m_context.savedConfigurationArchive();
     if (!archive)
         return;
     if (m_backupConfigurationBaseline && m_backupConfigurationBaseline->isEquivalent(*archive))
@@ -120,10 +128,10 @@ void AppModel::pendingBackupArchive() {
     scheduleAutomaticBackup(false);
 }
 
-void AppModel::scheduleAutomaticBackup(bool force) {
-    if (!m_backupEnabled || m_isPreparingAppFiles)
+void ArchivesFeatureModel::scheduleAutomaticBackup(bool force) {
+    if (!m_backupEnabled || m_context.isPreparingAppFiles())
         return;
-    std::optional<ConfigurationArchive> archive = savedConfigurationArchive();
+    std::optional<ConfigurationArchive> archive = m_context.savedConfigurationArchive();
     if (!archive)
         return;
     const std::optional<QByteArray> bookmark =
@@ -141,10 +149,10 @@ void AppModel::scheduleAutomaticBackup(bool force) {
     m_backupTask = TaskHandle::start(std::move(body));
 }
 
-QCoro::Task<void> AppModel::runAutomaticBackup(bool force, ConfigurationArchive archive,
-                                               QByteArray rootBookmark, int revision,
-                                               std::stop_token stop) {
-    QPointer<AppModel> self(this);
+QCoro::Task<void> ArchivesFeatureModel::runAutomaticBackup(bool force, ConfigurationArchive archive,
+                                                           QByteArray rootBookmark, int revision,
+                                                           std::stop_token stop) {
+    QPointer<ArchivesFeatureModel> self(this);
     const std::shared_ptr<Clock> clock = m_services.clock;
     if (!force) {
         try {
@@ -157,7 +165,7 @@ QCoro::Task<void> AppModel::runAutomaticBackup(bool force, ConfigurationArchive 
         if (!self)
             co_return;
     }
-    if (stop.stop_requested() || !m_backupEnabled || m_isPreparingAppFiles) {
+    if (stop.stop_requested() || !m_backupEnabled || m_context.isPreparingAppFiles()) {
         endBackupRun(revision);
         co_return;
     }
@@ -200,7 +208,40 @@ QCoro::Task<void> AppModel::runAutomaticBackup(bool force, ConfigurationArchive 
     endBackupRun(revision);
 }
 
-void AppModel::endBackupRun(int revision) {
+void ArchivesFeatureModel::showBackupEnabled(bool on) {
+    setBackupEnabledState(on);
+}
+
+std::shared_ptr<TaskHandle> ArchivesFeatureModel::cancelScheduledBackup() {
+    ++m_backupRevision;
+    if (m_backupTask)
+        m_backupTask->cancel();
+    return m_backupTask;
+}
+
+void ArchivesFeatureModel::followApplicationFolder(const QString& rootPath) {
+    setBackupFolderName(configurationBackupFolderName);
+    setBackupFolderPath(vistrel::backupFolderPath(rootPath));
+}
+
+void ArchivesFeatureModel::takeSavedConfigurationAsBaseline() {
+    m_backupConfigurationBaseline = m_context.savedConfigurationArchive();
+}
+
+void ArchivesFeatureModel::resetArchiveState(const QString& rootPath) {
+    followApplicationFolder(rootPath);
+    setLastBackupDate(std::nullopt);
+    setBackupError(std::nullopt);
+    setBackupInProgress(false);
+    m_backupTask.reset();
+    setArchiveEncryptionEnabled(false);
+    setArchiveEncryptionError(std::nullopt);
+    setArchiveImportNeedsPassword(false);
+    setArchiveImportError(std::nullopt);
+    takeSavedConfigurationAsBaseline();
+}
+
+void ArchivesFeatureModel::endBackupRun(int revision) {
     // A superseded run leaves the flag to the newest one, which clears it however it ends.
     if (revision == m_backupRevision)
         setBackupInProgress(false);
