@@ -8,6 +8,7 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DeploymentPathText.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QEvent>
@@ -30,9 +31,7 @@ AppFilesCard::AppFilesCard(ArchivesViewModel& viewModel, DeploymentPathsViewMode
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
     , m_choose(new QPushButton) {
     setObjectName(QStringLiteral("appFilesCard"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = flushColumn(this, 12);
     m_column->setObjectName(QStringLiteral("appFilesColumn"));
     m_column->setEditable(false);
     column->addWidget(m_column);

@@ -2,8 +2,10 @@
 
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 
@@ -52,9 +54,7 @@ SymbolLabel::SymbolLabel(Symbol symbol, DesignColor color, const QString& object
     , m_icon(new SymbolIcon(symbol, color, QSize(16, 16)))
     , m_label(makePlainLabel(objectName, nullptr, true)) {
     setObjectName(objectName + QStringLiteral("Row"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = flushRow(this, 6);
     row->addWidget(m_icon, 0, Qt::AlignTop);
     row->addWidget(m_label, 1);
     m_label->installEventFilter(this);
@@ -115,27 +115,13 @@ QLabel* makeNote(const QString& objectName, QWidget* parent) {
     return note;
 }
 
-QLineEdit* makePasswordField(const QString& objectName, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(objectName);
-    field->setEchoMode(QLineEdit::Password);
-    field->setClearButtonEnabled(false);
-    // Nothing of a password goes to the input method's dictionary.
-    field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    return field;
-}
-
 QPushButton* makeSheetButton(const QString& objectName, bool prominent, DesignColor fill,
                              QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(objectName);
-    // Return presses nothing in these sheets.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    if (prominent) {
-        setNativeButtonVariant(button, NativeButtonVariant::prominent);
+    QPushButton* button = makePushButton(
+        objectName, prominent ? NativeButtonVariant::prominent : NativeButtonVariant::standard,
+        parent);
+    if (prominent)
         setProminentFill(button, fill);
-    }
     return button;
 }
 

@@ -76,10 +76,6 @@ AppFont sheetTitleFont();
 // A note in the caption style, as many lines as it needs; its colour is the caller's.
 QLabel* makeNote(const QString& objectName, QWidget* parent = nullptr);
 
-// A field for an archive password: the characters hidden, nothing copied out of it, and
-// Return leaves it alone (no button of the sheets answers Return).
-QLineEdit* makePasswordField(const QString& objectName, QWidget* parent = nullptr);
-
 // A button of a sheet: never pressed by Return; `prominent` fills it (in `fill`).
 QPushButton* makeSheetButton(const QString& objectName, bool prominent = false,
                              DesignColor fill = DesignColor::accentFill, QWidget* parent = nullptr);

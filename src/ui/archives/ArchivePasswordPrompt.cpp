@@ -2,6 +2,7 @@
 
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QLabel>

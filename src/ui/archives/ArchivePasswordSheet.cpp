@@ -4,6 +4,7 @@
 #include "archives/ConfigurationArchiveEncryptionError.h"
 #include "core/Unicode.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QLabel>

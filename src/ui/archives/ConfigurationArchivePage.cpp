@@ -14,7 +14,9 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/design/WidgetLook.h"
 
@@ -109,13 +111,6 @@ private:
     QBoxLayout* m_layout;
 };
 
-QVBoxLayout* cardColumn(QWidget* content, int spacing) {
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 } // namespace
 
 ConfigurationArchivePage::ConfigurationArchivePage(const ViewModelFactory& viewModels,
@@ -124,9 +119,7 @@ ConfigurationArchivePage::ConfigurationArchivePage(const ViewModelFactory& viewM
     , m_viewModel(viewModels.archives(this))
     , m_paths(viewModels.deploymentPaths(this)) {
     setObjectName(QStringLiteral("configurationArchivePage"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(cardSpacing);
+    auto* column = flushColumn(this, cardSpacing);
     m_appFiles = new AppFilesCard(*m_viewModel, *m_paths);
     column->addWidget(new Card(m_appFiles));
     column->addWidget(new Card(makeEncryptionCard()));
@@ -147,7 +140,7 @@ ConfigurationArchivePage::~ConfigurationArchivePage() {
 QWidget* ConfigurationArchivePage::makeEncryptionCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("encryptionCard"));
-    QVBoxLayout* column = cardColumn(content, 8);
+    QVBoxLayout* column = flushColumn(content, 8);
     // The button goes under the title where both do not fit side by side.
     auto* row = new FittingRow(8, 8);
     row->setObjectName(QStringLiteral("encryptionRow"));
@@ -171,7 +164,7 @@ QWidget* ConfigurationArchivePage::makeEncryptionCard() {
 QWidget* ConfigurationArchivePage::makeVersionsCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("versionsCard"));
-    QVBoxLayout* column = cardColumn(content, 10);
+    QVBoxLayout* column = flushColumn(content, 10);
     auto* row = new QHBoxLayout;
     row->setSpacing(archivePageRowSpacing);
     m_versionsTitle = new SymbolLabel(Symbol::clockArrowCirclepath, DesignColor::brandBlue,
@@ -179,9 +172,7 @@ QWidget* ConfigurationArchivePage::makeVersionsCard() {
     m_versionsTitle->setTextFont(sectionTitleFont());
     row->addWidget(m_versionsTitle, 1);
     row->addSpacing(12);
-    m_backupSwitch = new Switch;
-    m_backupSwitch->setObjectName(QStringLiteral("backupSwitch"));
-    m_backupSwitch->setLabelHidden(true);
+    m_backupSwitch = makeSwitch(QStringLiteral("backupSwitch"));
     row->addWidget(m_backupSwitch, 0, Qt::AlignVCenter);
     column->addLayout(row);
     m_versionsNote = makeNote(QStringLiteral("versionsNote"));
@@ -229,7 +220,7 @@ QWidget* ConfigurationArchivePage::makeVersionsCard() {
 QWidget* ConfigurationArchivePage::makeArchivesCard() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("archivesCard"));
-    QVBoxLayout* column = cardColumn(content, 14);
+    QVBoxLayout* column = flushColumn(content, 14);
     m_archivesTitle = new SymbolLabel(Symbol::squareAndArrowUpOnSquare, DesignColor::brandBlue,
                                       QStringLiteral("archivesTitle"));
     m_archivesTitle->setTextFont(sectionTitleFont());

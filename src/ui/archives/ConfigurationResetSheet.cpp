@@ -6,6 +6,7 @@
 #include "ui/archives/ArchiveParts.h"
 #include "ui/deployment/FittingRow.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 
@@ -58,9 +59,7 @@ ConfigurationResetSheet::ConfigurationResetSheet(ArchivesViewModel& viewModel, Q
     , m_cancel(makeSheetButton(QStringLiteral("cancel")))
     , m_export(makeSheetButton(QStringLiteral("exportFirst")))
     , m_erase(makeSheetButton(QStringLiteral("erase"), true, DesignColor::destructiveFill)) {
-    auto* sheet = new QVBoxLayout(this);
-    sheet->setContentsMargins(0, 0, 0, 0);
-    sheet->setSpacing(0);
+    auto* sheet = flushColumn(this, 0);
 
     m_header->setObjectName(QStringLiteral("header"));
     auto* band = new QVBoxLayout(m_header);

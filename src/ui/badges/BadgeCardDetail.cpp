@@ -8,6 +8,7 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/WidgetLook.h"
@@ -61,9 +62,7 @@ BadgeCardDetail::BadgeCardDetail(BadgesViewModel& viewModel, QWidget* parent)
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setAutoDefault(false);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flushColumn(this, 0);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 20, 20, 20);
     header->addWidget(m_back);

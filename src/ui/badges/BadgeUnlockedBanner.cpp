@@ -7,6 +7,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/WidgetLook.h"
 
 #include <QEvent>
@@ -22,14 +23,6 @@ namespace {
 constexpr double backgroundOpacity = 0.08;
 constexpr qreal cornerRadius = 12;
 
-QPushButton* bannerButton(const QString& name, NativeButtonVariant variant, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    setNativeButtonVariant(button, variant);
-    return button;
-}
-
 } // namespace
 
 BadgeUnlockedBanner::BadgeUnlockedBanner(BadgeBannerViewModel& viewModel, QWidget* parent)
@@ -38,9 +31,10 @@ BadgeUnlockedBanner::BadgeUnlockedBanner(BadgeBannerViewModel& viewModel, QWidge
     , m_image(new BadgeImage(Badge::firstDeployment, true, 40, this))
     , m_headline(makePlainLabel(QStringLiteral("headline"), this, true))
     , m_detail(makePlainLabel(QStringLiteral("detail"), this, true))
-    , m_showBadges(bannerButton(QStringLiteral("showBadges"), NativeButtonVariant::standard, this))
-    , m_share(bannerButton(QStringLiteral("share"), NativeButtonVariant::standard, this))
-    , m_close(bannerButton(QStringLiteral("close"), NativeButtonVariant::textOnly, this)) {
+    , m_showBadges(
+          makePushButton(QStringLiteral("showBadges"), NativeButtonVariant::standard, this))
+    , m_share(makePushButton(QStringLiteral("share"), NativeButtonVariant::standard, this))
+    , m_close(makePushButton(QStringLiteral("close"), NativeButtonVariant::textOnly, this)) {
     setObjectName(QStringLiteral("badgeUnlockedBanner"));
     setAppFont(m_headline, AppFont::callout().weighted(QFont::DemiBold));
     setAppFont(m_detail, AppFont::caption());

@@ -8,6 +8,7 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/design/SymbolIcon.h"
@@ -58,15 +59,11 @@ BadgesSheet::BadgesSheet(BadgesViewModel& viewModel, QWidget* parent)
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setAutoDefault(false);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto* root = flushColumn(this, 0);
     root->addWidget(m_pages);
 
     m_grid->setObjectName(QStringLiteral("gridPage"));
-    auto* grid = new QVBoxLayout(m_grid);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = flushColumn(m_grid, 0);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 20, 20, 20);
     header->setSpacing(8);

@@ -2,6 +2,7 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/profiles/ConnectionTexts.h"
 #include "ui/profiles/ProfileWidgets.h"
 
@@ -24,9 +25,7 @@ constexpr int connectionErrorRevealMargin = 24;
 ConnectionErrorCard ConnectionErrorCard::make() {
     ConnectionErrorCard parts;
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = flushRow(content, 12);
     row->addWidget(new SymbolView(Symbol::exclamationmarkTriangleFill, DesignColor::systemRed,
                                   AppFont::title3()),
                    0, Qt::AlignTop);

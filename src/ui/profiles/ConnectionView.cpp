@@ -8,10 +8,12 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
@@ -49,13 +51,24 @@ QWidget* fieldWithMessage(QWidget* field, QLabel* message) {
     auto* box = new QWidget;
     // As wide as the form's column, so the message wraps there rather than under the field.
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = flushColumn(box, 4);
     column->addWidget(field, 0, Qt::AlignLeft);
     column->addWidget(message);
     message->hide();
     return box;
+}
+
+// The form's row for `field`: its label (the field's buddy, so screen readers name the field
+// by it) beside `shown`, the field itself or its box with its message. Returns the label.
+QLabel* addConnectionFieldRow(QFormLayout* form, QWidget* field, QWidget* shown) {
+    QLabel* label = textLabel(AppFont::body());
+    label->setBuddy(field);
+    form->addRow(label, shown);
+    return label;
+}
+
+QLabel* connectionFieldMessage() {
+    return textLabel(AppFont::caption(), DesignColor::failureText, true);
 }
 
 } // namespace
@@ -70,9 +83,7 @@ ConnectionView::ConnectionView(ProfileEditorViewModel& viewModel, QWidget* paren
     column->addWidget(m_header);
 
     auto* connection = new QWidget;
-    auto* sections = new QVBoxLayout(connection);
-    sections->setContentsMargins(0, 0, 0, 0);
-    sections->setSpacing(pageSpacing);
+    auto* sections = flushColumn(connection, pageSpacing);
     sections->addWidget(buildProtocolSection());
     sections->addWidget(makeDivider(Qt::Horizontal));
     // A server's form or the local target's row, whichever the protocol needs.
@@ -125,9 +136,7 @@ void ConnectionView::showEvent(QShowEvent* event) {
 
 QWidget* ConnectionView::buildProtocolSection() {
     auto* section = new QWidget;
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = flushColumn(section, 10);
     m_protocolTitle = textLabel(sectionFont());
     column->addWidget(m_protocolTitle);
 
@@ -155,9 +164,7 @@ QWidget* ConnectionView::buildProtocolSection() {
 
 QWidget* ConnectionView::buildServerForm() {
     auto* server = new QWidget;
-    auto* column = new QVBoxLayout(server);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = flushColumn(server, 12);
 
     m_serverForm = new QWidget;
     m_serverForm->setObjectName(QStringLiteral("serverForm"));
@@ -170,52 +177,36 @@ QWidget* ConnectionView::buildServerForm() {
     m_host = new QLineEdit;
     m_host->setObjectName(QStringLiteral("host"));
     m_host->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
-    m_hostMessage = textLabel(AppFont::caption(), DesignColor::failureText, true);
-    m_hostLabel = textLabel(AppFont::body());
-    m_hostLabel->setBuddy(m_host);
+    m_hostMessage = connectionFieldMessage();
     auto* hostBox = fieldWithMessage(m_host, m_hostMessage);
     static_cast<QVBoxLayout*>(hostBox->layout())->setAlignment(m_host, {});
-    form->addRow(m_hostLabel, hostBox);
+    m_hostLabel = addConnectionFieldRow(form, m_host, hostBox);
 
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("port"));
     m_port->setFixedWidth(portFieldWidth);
     m_port->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_port->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_portMessage = textLabel(AppFont::caption(), DesignColor::failureText, true);
-    m_portLabel = textLabel(AppFont::body());
-    m_portLabel->setBuddy(m_port);
-    form->addRow(m_portLabel, fieldWithMessage(m_port, m_portMessage));
+    m_portMessage = connectionFieldMessage();
+    m_portLabel = addConnectionFieldRow(form, m_port, fieldWithMessage(m_port, m_portMessage));
 
     m_username = new QLineEdit;
     m_username->setObjectName(QStringLiteral("username"));
     m_username->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
-    m_usernameMessage = textLabel(AppFont::caption(), DesignColor::failureText, true);
-    m_usernameLabel = textLabel(AppFont::body());
-    m_usernameLabel->setBuddy(m_username);
+    m_usernameMessage = connectionFieldMessage();
     auto* userBox = fieldWithMessage(m_username, m_usernameMessage);
     static_cast<QVBoxLayout*>(userBox->layout())->setAlignment(m_username, {});
-    form->addRow(m_usernameLabel, userBox);
+    m_usernameLabel = addConnectionFieldRow(form, m_username, userBox);
 
-    m_password = new QLineEdit;
-    m_password->setObjectName(QStringLiteral("password"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                    Qt::ImhNoPredictiveText);
-    m_passwordLabel = textLabel(AppFont::body());
-    m_passwordLabel->setBuddy(m_password);
-    form->addRow(m_passwordLabel, m_password);
+    m_password = makePasswordField(QStringLiteral("password"));
+    m_passwordLabel = addConnectionFieldRow(form, m_password, m_password);
 
     auto* rememberRow = new QWidget;
-    auto* row = new QHBoxLayout(rememberRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto* row = flushRow(rememberRow, 16);
     m_rememberText = textLabel(AppFont::body(), std::nullopt, true);
     row->addWidget(m_rememberText, 1);
     row->addSpacing(12);
-    m_remember = new Switch;
-    m_remember->setObjectName(QStringLiteral("rememberPassword"));
-    m_remember->setLabelHidden(true);
+    m_remember = makeSwitch(QStringLiteral("rememberPassword"));
     row->addWidget(m_remember, 0, Qt::AlignVCenter);
     form->addRow(rememberRow);
     column->addWidget(m_serverForm);
@@ -240,9 +231,7 @@ QWidget* ConnectionView::buildLocalRow() {
     row->setSpacing(12);
 
     m_localChosen = new QWidget;
-    auto* chosen = new QHBoxLayout(m_localChosen);
-    chosen->setContentsMargins(0, 0, 0, 0);
-    chosen->setSpacing(12);
+    auto* chosen = flushRow(m_localChosen, 12);
     auto* folder = new ManualIcon(ManualGlyph::folder);
     folder->setColor(DesignColor::brandBlue);
     folder->setFixedSize(24, 24);
@@ -258,9 +247,7 @@ QWidget* ConnectionView::buildLocalRow() {
     row->addWidget(m_localChosen, 1);
 
     m_localMissing = new QWidget;
-    auto* missing = new QHBoxLayout(m_localMissing);
-    missing->setContentsMargins(0, 0, 0, 0);
-    missing->setSpacing(12);
+    auto* missing = flushRow(m_localMissing, 12);
     missing->addWidget(
         new SymbolView(Symbol::infoCircle, DesignColor::systemOrange, AppFont::title2()), 0,
         Qt::AlignVCenter);

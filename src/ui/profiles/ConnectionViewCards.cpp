@@ -3,50 +3,25 @@
 #include "core/LocalizedText.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HighlightFlash.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ConnectionTexts.h"
 #include "ui/profiles/ConnectionView.h"
 #include "ui/profiles/ProfileWidgets.h"
+#include "ui/sync/CloudTag.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vistrel {
 
 namespace {
-
-AppFont cardSectionFont() {
-    return AppFont::fixed(15, QFont::DemiBold);
-}
-
-// A row on a rounded tint of its state's colour.
-class TintedRow final : public QWidget {
-public:
-    void setTint(DesignColor tint) {
-        m_tint = tint;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 10, 10);
-        painter.fillPath(shape, withOpacity(designColor(m_tint, palette()), 0.08));
-    }
-
-private:
-    DesignColor m_tint = DesignColor::systemBlue;
-};
 
 // A button whose action removes something: its text in red.
 void markDestructive(QPushButton* button) {
@@ -56,7 +31,8 @@ void markDestructive(QPushButton* button) {
 } // namespace
 
 QWidget* ConnectionView::buildPasswordStatusRow() {
-    auto* row = new TintedRow;
+    // The row lies on a faint tint of its state's colour.
+    auto* row = new TintedPanel(DesignColor::systemBlue, 0.08);
     row->setObjectName(QStringLiteral("passwordStatus"));
     m_statusRow = row;
     auto* line = new QHBoxLayout(row);
@@ -89,16 +65,10 @@ QWidget* ConnectionView::buildPasswordStatusRow() {
 
 Card* ConnectionView::buildSshCard() {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    auto* title = new QHBoxLayout;
-    title->setSpacing(6);
-    title->addWidget(
-        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, cardSectionFont()));
-    m_sshTitle = textLabel(cardSectionFont());
-    title->addWidget(m_sshTitle, 1);
-    column->addLayout(title);
+    auto* column = flushColumn(content, 12);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::checkmarkShield, 6, false);
+    m_sshTitle = heading.title;
+    column->addLayout(heading.row);
     m_fingerprint = new WrappingSelectableText;
     m_fingerprint->setObjectName(QStringLiteral("fingerprint"));
     setAppFont(m_fingerprint, AppFont::body().withDesign(FontDesign::monospaced));
@@ -116,16 +86,11 @@ Card* ConnectionView::buildSshCard() {
 
 Card* ConnectionView::buildFtpCard() {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    auto* title = new QHBoxLayout;
-    title->setSpacing(6);
-    m_ftpIcon = new SymbolView(Symbol::lockShield, DesignColor::primaryLabel, cardSectionFont());
-    title->addWidget(m_ftpIcon);
-    m_ftpTitle = textLabel(cardSectionFont());
-    title->addWidget(m_ftpTitle, 1);
-    column->addLayout(title);
+    auto* column = flushColumn(content, 10);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::lockShield, 6, false);
+    m_ftpIcon = heading.symbol;
+    m_ftpTitle = heading.title;
+    column->addLayout(heading.row);
     m_ftpText = textLabel(AppFont::body(), DesignColor::secondaryLabel, true);
     column->addWidget(m_ftpText);
     auto* card = new Card(content);
@@ -148,7 +113,7 @@ void ConnectionView::followPassword(const ProfileEditorViewModel::State& state,
     const PasswordStatusLook look = passwordStatusLook(
         state.passwordState, state.hasUnsavedPassword, state.automaticSavingEnabled);
     m_statusIcon->setSymbol(look.symbol, look.tint);
-    static_cast<TintedRow*>(m_statusRow)->setTint(look.tint);
+    static_cast<TintedPanel*>(m_statusRow)->setColour(look.tint);
     setTextColor(m_statusTitle, look.titleColor);
     m_statusTitle->setText(environmentText(this, look.title));
     m_statusDetail->setText(environmentText(this, look.detail));

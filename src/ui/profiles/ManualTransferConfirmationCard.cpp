@@ -2,6 +2,8 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
@@ -28,18 +30,11 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
     setObjectName(isSession ? QStringLiteral("sessionManualConfirmations")
                             : QStringLiteral("manualConfirmations"));
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = flushColumn(content, 14);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    const AppFont titleFont = cardTitleFont();
-    titleRow->addWidget(
-        new SymbolView(Symbol::checkmarkShield, DesignColor::primaryLabel, titleFont));
-    m_title = textLabel(titleFont, std::nullopt, true);
-    titleRow->addWidget(m_title, 1);
-    column->addLayout(titleRow);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::checkmarkShield, 8, true);
+    m_title = heading.title;
+    column->addLayout(heading.row);
     m_description = textLabel(AppFont::callout(), DesignColor::secondaryLabel, true);
     column->addWidget(m_description);
 
@@ -64,9 +59,7 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
         });
     }
     m_card = new Card(content);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(m_card);
+    flushColumn(this, 0)->addWidget(m_card);
     follow();
     connect(&m_viewModel, &ViewModel::changed, this, &ManualTransferConfirmationCard::follow);
 }
@@ -74,19 +67,15 @@ ManualTransferConfirmationCard::ManualTransferConfirmationCard(ProfileEditorView
 QWidget* ManualTransferConfirmationCard::directionRow(Symbol symbol, QLabel*& text, Switch*& toggle,
                                                       bool download) {
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(14);
+    auto* line = flushRow(row, 14);
     auto* icon = new SymbolView(symbol, DesignColor::primaryLabel, AppFont::body());
     icon->setFixedWidth(directionSymbolWidth);
     line->addWidget(icon, 0, Qt::AlignVCenter);
     text = textLabel(AppFont::body(), std::nullopt, true);
     line->addWidget(text, 1);
     line->addSpacing(16);
-    toggle = new Switch;
-    toggle->setObjectName(download ? QStringLiteral("confirmDownload")
-                                   : QStringLiteral("confirmUpload"));
-    toggle->setLabelHidden(true);
+    toggle =
+        makeSwitch(download ? QStringLiteral("confirmDownload") : QStringLiteral("confirmUpload"));
     line->addWidget(toggle, 0, Qt::AlignVCenter);
     connect(toggle, &QAbstractButton::clicked, this,
             [this, download](bool on) { turn(on, download); });

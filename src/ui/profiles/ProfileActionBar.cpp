@@ -1,6 +1,7 @@
 #include "ui/profiles/ProfileActionBar.h"
 
 #include "ui/design/FittingChoice.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/ManualGlyphButtons.h"
 
 #include <QHBoxLayout>
@@ -44,17 +45,13 @@ ProfileActionBar::ProfileActionBar(ProfileEditorViewModel& viewModel, QWidget* p
     , m_viewModel(viewModel)
     , m_rows(new FittingChoice) {
     setObjectName(QStringLiteral("profileActions"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_rows);
+    flushRow(this, 0)->addWidget(m_rows);
     m_rows->setAlignment(Qt::AlignRight);
     for (const bool titles : {true, false}) {
         auto* row = new QWidget;
         row->setObjectName(titles ? QStringLiteral("actionsWithTitles")
                                   : QStringLiteral("actionsAsSymbols"));
-        auto* buttons = new QHBoxLayout(row);
-        buttons->setContentsMargins(0, 0, 0, 0);
-        buttons->setSpacing(8);
+        auto* buttons = flushRow(row, 8);
         for (const Action action : allActions) {
             const ActionLook shown = look(action);
             auto* button = new ManualActionButton(shown.glyph, shown.color, shown.label, titles);

@@ -2,6 +2,7 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/ManualGlyphButtons.h"
 #include "ui/profiles/DefaultProfilePicker.h"
 #include "ui/profiles/ProfileEditorParts.h"
@@ -70,9 +71,7 @@ ProfileCard::ProfileCard(ProfileEditorViewModel& viewModel, QWidget* parent)
 
     auto* pickerGroup = new QWidget;
     pickerGroup->setObjectName(QStringLiteral("pickerGroup"));
-    auto* pickerRow = new QHBoxLayout(pickerGroup);
-    pickerRow->setContentsMargins(0, 0, 0, 0);
-    pickerRow->setSpacing(12);
+    auto* pickerRow = flushRow(pickerGroup, 12);
     auto* labelRow = new QHBoxLayout;
     labelRow->setSpacing(6);
     labelRow->addWidget(new SymbolView(Symbol::personCropRectangleStack, DesignColor::primaryLabel,
@@ -87,9 +86,7 @@ ProfileCard::ProfileCard(ProfileEditorViewModel& viewModel, QWidget* parent)
 
     auto* renameGroup = new QWidget;
     renameGroup->setObjectName(QStringLiteral("renameGroup"));
-    auto* renameRow = new QHBoxLayout(renameGroup);
-    renameRow->setContentsMargins(0, 0, 0, 0);
-    renameRow->setSpacing(10);
+    auto* renameRow = flushRow(renameGroup, 10);
     auto* field = new QVBoxLayout;
     field->setSpacing(4);
     m_name->setObjectName(QStringLiteral("profileName"));
@@ -106,9 +103,7 @@ ProfileCard::ProfileCard(ProfileEditorViewModel& viewModel, QWidget* parent)
     m_arrangement->addWidget(m_up, 0, Qt::AlignVCenter);
     m_arrangement->addWidget(renameGroup, 1);
     m_card->setContent(m_area);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(m_card);
+    flushColumn(this, 0)->addWidget(m_card);
     // The measure is the area's own width, which its card gives it.
     m_area->installEventFilter(this);
 

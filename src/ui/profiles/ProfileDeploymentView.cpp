@@ -2,7 +2,9 @@
 
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/ManualIcon.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/PageColumn.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
@@ -59,13 +61,6 @@ PolicyTexts policyTexts(AutoRemoteConflictPolicy policy) {
     return {ask, ask, presents, presents};
 }
 
-Switch* settingSwitch(const char* name) {
-    auto* toggle = new Switch;
-    toggle->setObjectName(QString::fromLatin1(name));
-    toggle->setLabelHidden(true);
-    return toggle;
-}
-
 } // namespace
 
 ProfileDeploymentView::ProfileDeploymentView(ProfileEditorViewModel& viewModel, QWidget* parent)
@@ -92,21 +87,15 @@ ProfileDeploymentView::ProfileDeploymentView(ProfileEditorViewModel& viewModel, 
 
 Card* ProfileDeploymentView::buildCombinedCard() {
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = flushColumn(content, 12);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(16);
-    auto* symbolAndTitle = new QHBoxLayout;
-    symbolAndTitle->setSpacing(8);
-    symbolAndTitle->addWidget(new SymbolView(Symbol::arrowTriangle2Circlepath,
-                                             DesignColor::primaryLabel, cardTitleFont()));
-    m_combinedTitle = textLabel(cardTitleFont(), std::nullopt, true);
-    symbolAndTitle->addWidget(m_combinedTitle, 1);
-    titleRow->addLayout(symbolAndTitle, 1);
+    const SymbolTitleRow heading = symbolTitleRow(Symbol::arrowTriangle2Circlepath, 8, true);
+    m_combinedTitle = heading.title;
+    titleRow->addLayout(heading.row, 1);
     titleRow->addSpacing(12);
-    m_combined = settingSwitch("combinedTransfer");
+    m_combined = makeSwitch(QStringLiteral("combinedTransfer"));
     titleRow->addWidget(m_combined, 0, Qt::AlignVCenter);
     column->addLayout(titleRow);
     m_combinedText = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
@@ -124,7 +113,7 @@ Card* ProfileDeploymentView::buildCombinedCard() {
     lines->addWidget(m_withoutText);
     withoutRow->addLayout(lines, 1);
     withoutRow->addSpacing(12);
-    m_withoutConfirmation = settingSwitch("transfersWithoutConfirmation");
+    m_withoutConfirmation = makeSwitch(QStringLiteral("transfersWithoutConfirmation"));
     withoutRow->addWidget(m_withoutConfirmation, 0, Qt::AlignTop);
     column->addLayout(withoutRow);
 
@@ -143,9 +132,7 @@ Card* ProfileDeploymentView::buildCombinedCard() {
 
 Card* ProfileDeploymentView::buildConflictCard() {
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
+    auto* row = flushRow(content, 14);
     auto* icon = new ManualIcon(ManualGlyph::folderSync);
     icon->setColor(DesignColor::brandBlue);
     icon->setFixedSize(24, 24);

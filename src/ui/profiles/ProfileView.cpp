@@ -9,6 +9,7 @@
 #include "ui/deployment/DeploymentHeader.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FittingTabBar.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/NoProfileCard.h"
 #include "ui/profiles/ConnectionView.h"
@@ -87,9 +88,7 @@ ProfileView::ProfileView(const ViewModelFactory& factory, QWidget* parent)
     , m_noProfileArea(new QScrollArea)
     , m_noProfile(new NoProfileCard) {
     setObjectName(QStringLiteral("profileView"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flushColumn(this, 0);
 
     auto* top = new QWidget;
     top->setObjectName(QStringLiteral("profileHeader"));

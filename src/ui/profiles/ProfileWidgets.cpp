@@ -3,15 +3,17 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/ElidedOnPurpose.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/WidgetLook.h"
+#include "ui/profiles/ProfileEditorParts.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QTextDocument>
 
 #include <cmath>
-#include <vector>
 
 namespace vistrel {
 
@@ -50,67 +52,16 @@ void SymbolView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-namespace {
-
-// Sets the colour again whenever the look around the widget changes: the table has a light
-// and a dark value of each colour.
-class TextColorFollower final : public QObject {
-public:
-    TextColorFollower(QWidget* widget, DesignColor color)
-        : QObject(widget)
-        , m_color(color) {
-        widget->installEventFilter(this);
-        apply(widget);
-    }
-    void setColor(QWidget* widget, DesignColor color) {
-        m_color = color;
-        apply(widget);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange)
-            apply(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    void apply(QWidget* widget) const {
-        const QColor color = designColor(m_color, widget->palette());
-        // Buttons draw their text with the button text (the style outlines them with the window
-        // text), labels with the window text and text fields with the text.
-        const std::vector<QPalette::ColorRole> roles =
-            qobject_cast<QAbstractButton*>(widget) != nullptr
-                ? std::vector<QPalette::ColorRole>{QPalette::ButtonText}
-                : std::vector<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text};
-        // A disabled control keeps the look's disabled colour.
-        QPalette own = widget->palette();
-        bool changed = false;
-        for (const QPalette::ColorRole role : roles) {
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                if (own.color(group, role) != color) {
-                    own.setColor(group, role, color);
-                    changed = true;
-                }
-            }
-        }
-        if (changed)
-            widget->setPalette(own);
-    }
-
-    DesignColor m_color;
-};
-
-} // namespace
-
 void setTextColor(QWidget* widget, DesignColor color) {
-    for (QObject* child : widget->children()) {
-        if (auto* follower = dynamic_cast<TextColorFollower*>(child)) {
-            follower->setColor(widget, color);
-            return;
-        }
+    // Buttons draw their text with the button text (the style outlines them with the window
+    // text), labels with the window text and text fields with the text. A disabled control
+    // keeps the look's disabled colour.
+    if (qobject_cast<QAbstractButton*>(widget) != nullptr) {
+        followDesignColour(widget, QPalette::ButtonText, color, PaletteGroups::enabled);
+        return;
     }
-    new TextColorFollower(widget, color);
+    followDesignColour(widget, QPalette::WindowText, color, PaletteGroups::enabled);
+    followDesignColour(widget, QPalette::Text, color, PaletteGroups::enabled);
 }
 
 QLabel* textLabel(const AppFont& font, std::optional<DesignColor> color, bool wraps,
@@ -124,6 +75,17 @@ QLabel* textLabel(const AppFont& font, std::optional<DesignColor> color, bool wr
     else if (color)
         setTextColor(label, *color);
     return label;
+}
+
+SymbolTitleRow symbolTitleRow(Symbol symbol, int spacing, bool wraps) {
+    SymbolTitleRow made;
+    made.row = new QHBoxLayout;
+    made.row->setSpacing(spacing);
+    made.symbol = new SymbolView(symbol, DesignColor::primaryLabel, cardTitleFont());
+    made.row->addWidget(made.symbol);
+    made.title = textLabel(cardTitleFont(), std::nullopt, wraps);
+    made.row->addWidget(made.title, 1);
+    return made;
 }
 
 MiddleElidedLabel::MiddleElidedLabel(QWidget* parent)

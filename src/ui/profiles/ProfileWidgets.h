@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QHBoxLayout;
+
 namespace vistrel {
 
 // A symbol as tall as the text of `font` (at the environment's text size), in a colour of the
@@ -37,6 +39,15 @@ QLabel* textLabel(const AppFont& font, std::optional<DesignColor> color = std::n
                   bool wraps = false, QWidget* parent = nullptr);
 // Gives a label (or any widget's text) a colour of the table that follows the look.
 void setTextColor(QWidget* widget, DesignColor color);
+
+// A card's title led by its symbol, `spacing` apart, in the cards' title font: the title takes
+// the rest of the row, on one line or wrapping.
+struct SymbolTitleRow {
+    QHBoxLayout* row = nullptr;
+    SymbolView* symbol = nullptr;
+    QLabel* title = nullptr;
+};
+SymbolTitleRow symbolTitleRow(Symbol symbol, int spacing, bool wraps);
 
 // One line of plain text cut in the middle when it does not fit, the whole text as its
 // tooltip: a path whose two ends say the most.

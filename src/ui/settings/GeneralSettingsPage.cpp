@@ -7,6 +7,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileEditorParts.h"
@@ -173,7 +174,7 @@ Card* GeneralSettingsPage::makeLanguageCard() {
 }
 
 Card* GeneralSettingsPage::makeNotificationCard() {
-    m_notifications = settingsSwitch(QStringLiteral("notificationSwitch"));
+    m_notifications = makeSwitch(QStringLiteral("notificationSwitch"));
     m_notificationNote = settingsNote(QStringLiteral("notificationNote"));
     const HeadedCard made =
         headedCard(QStringLiteral("notificationCard"), 12, Symbol::bellBadge,
@@ -197,7 +198,7 @@ Card* GeneralSettingsPage::makeNotificationCard() {
 }
 
 Card* GeneralSettingsPage::makeUpdateCard() {
-    m_updates = settingsSwitch(QStringLiteral("updateSwitch"));
+    m_updates = makeSwitch(QStringLiteral("updateSwitch"));
     m_updatesNote = settingsNote(QStringLiteral("updatesNote"));
     const HeadedCard made =
         headedCard(QStringLiteral("updateCard"), 10, Symbol::arrowTriangle2Circlepath,

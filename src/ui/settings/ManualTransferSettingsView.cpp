@@ -6,6 +6,8 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
+#include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -23,7 +25,7 @@ ManualTransferSettingsView::ManualTransferSettingsView(ManualTransferSettingsVie
                                                        QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_doubleClick(settingsSwitch(QStringLiteral("doubleClickSwitch")))
+    , m_doubleClick(makeSwitch(QStringLiteral("doubleClickSwitch")))
     , m_doubleClickNote(settingsNote(QStringLiteral("doubleClickNote")))
     , m_destination(new QButtonGroup(this))
     , m_samePlace(new QRadioButton)
@@ -31,9 +33,7 @@ ManualTransferSettingsView::ManualTransferSettingsView(ManualTransferSettingsVie
     setObjectName(QStringLiteral("manualTransferSettings"));
     QVBoxLayout* column = nullptr;
     Card* card = settingsCard(QStringLiteral("manualTransferCardSurface"), 16, &column);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    flushColumn(this, 0)->addWidget(card);
     const SettingsHeading heading =
         settingsHeading(Symbol::arrowLeftArrowRight, QStringLiteral("manualTransferTitle"));
     m_title = heading.text;

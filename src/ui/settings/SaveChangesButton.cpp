@@ -6,6 +6,7 @@
 #include "ui/deployment/DeploymentView.h"
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/ManualGlyphButtons.h"
 
 #include <QHBoxLayout>
@@ -23,9 +24,7 @@ SaveChangesButton::SaveChangesButton(SaveChangesViewModel& viewModel, const QStr
     , m_button(new ManualActionButton(ManualGlyph::save, DesignColor::systemOrange, label, true)) {
     setObjectName(QStringLiteral("saveChangesButton"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_button);
+    flushRow(this, 0)->addWidget(m_button);
     m_button->setObjectName(QStringLiteral("saveChangesAction"));
     // The glyph button names itself as its tooltip; this one says what the save covers.
     m_button->installEventFilter(this);

@@ -7,6 +7,8 @@
 #include "ui/design/AppFont.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -37,7 +39,7 @@ SettingsSwitchCard::SettingsSwitchCard(SettingsViewModel& viewModel, const QStri
                                        QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_switch(settingsSwitch(switchName))
+    , m_switch(makeSwitch(switchName))
     , m_note(settingsNote(noteName)) {
     setObjectName(name);
 }
@@ -46,9 +48,7 @@ QVBoxLayout* SettingsSwitchCard::fill(const QString& surfaceName, Symbol symbol,
                                       const QString& titleName, QWidget* control) {
     const HeadedCard made = headedCard(surfaceName, 10, symbol, titleName, control, nullptr);
     m_title = made.title;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(made.card);
+    flushColumn(this, 0)->addWidget(made.card);
     return made.column;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/ProfilePageHeader.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/DefaultProfilePicker.h"
@@ -55,10 +56,10 @@ DeploymentSettingsPage::DeploymentSettingsPage(SettingsViewModel& viewModel, QWi
 QuickAccessSettingsPage::QuickAccessSettingsPage(SettingsViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_connection(settingsSwitch(QStringLiteral("automaticConnectionSwitch")))
+    , m_connection(makeSwitch(QStringLiteral("automaticConnectionSwitch")))
     , m_connectionNote(settingsNote(QStringLiteral("automaticConnectionNote")))
     , m_picker(new DefaultProfilePicker)
-    , m_background(settingsSwitch(QStringLiteral("backgroundSwitch")))
+    , m_background(makeSwitch(QStringLiteral("backgroundSwitch")))
     , m_backgroundNote(settingsNote(QStringLiteral("backgroundNote")))
     , m_noTrayNote(settingsNote(QStringLiteral("noTrayNote")))
     , m_shortcut(new ShortcutSettingsView(viewModel)) {

@@ -1,6 +1,8 @@
 #include "ui/settings/SettingsParts.h"
 
 #include "ui/design/Card.h"
+#include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
@@ -16,9 +18,7 @@ SettingsHeading settingsHeading(Symbol symbol, const QString& objectName) {
     SettingsHeading heading;
     heading.widget = new QWidget;
     heading.widget->setObjectName(objectName);
-    auto* row = new QHBoxLayout(heading.widget);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = flushRow(heading.widget, 8);
     row->addWidget(new SymbolView(symbol, DesignColor::primaryLabel, cardTitleFont()), 0,
                    Qt::AlignTop);
     heading.text = textLabel(cardTitleFont(), std::nullopt, true);
@@ -37,13 +37,6 @@ QHBoxLayout* headingRow(const SettingsHeading& heading, QWidget* control) {
     return row;
 }
 
-Switch* settingsSwitch(const QString& objectName) {
-    auto* toggle = new Switch;
-    toggle->setObjectName(objectName);
-    toggle->setLabelHidden(true);
-    return toggle;
-}
-
 QLabel* settingsNote(const QString& objectName) {
     QLabel* note = textLabel(AppFont::caption(), DesignColor::secondaryLabel, true);
     note->setObjectName(objectName);
@@ -52,9 +45,7 @@ QLabel* settingsNote(const QString& objectName) {
 
 Card* settingsCard(const QString& objectName, int spacing, QVBoxLayout** column) {
     auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
+    auto* layout = flushColumn(content, spacing);
     auto* card = new Card(content);
     card->setObjectName(objectName);
     *column = layout;
@@ -90,10 +81,7 @@ QWidget* pickerFrame(QComboBox* picker) {
 }
 
 QVBoxLayout* settingsPageColumn(QWidget* page) {
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(18);
-    return column;
+    return flushColumn(page, 18);
 }
 
 } // namespace vistrel

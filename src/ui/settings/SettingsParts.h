@@ -30,9 +30,6 @@ SettingsHeading settingsHeading(Symbol symbol, const QString& objectName);
 // own size.
 QHBoxLayout* headingRow(const SettingsHeading& heading, QWidget* control);
 
-// A switch whose label is hidden and kept as its accessible name.
-Switch* settingsSwitch(const QString& objectName);
-
 // A note under a control: the caption font, the secondary colour, as many lines as it needs.
 QLabel* settingsNote(const QString& objectName);
 

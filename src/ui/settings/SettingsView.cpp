@@ -10,6 +10,7 @@
 #include "ui/deployment/ScreenSlot.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/FittingTabBar.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/profiles/ProfileEditorParts.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/GeneralSettingsPage.h"
@@ -66,9 +67,7 @@ SettingsView::SettingsView(const ViewModelFactory& viewModels, QWidget* parent)
     // Made after the page, the section would come last in its Tab order; it comes first on it.
     if (auto* below = m_deployment->findChild<QWidget*>(QStringLiteral("automaticUploadSwitch")))
         QWidget::setTabOrder(manualTransfers->openFolderButton(), below);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flushColumn(this, 0);
 
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("settingsHeader"));

@@ -5,6 +5,8 @@
 #include "ui/archives/ArchiveParts.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/Switch.h"
 #include "ui/profiles/ProfileWidgets.h"
 #include "ui/settings/SettingsParts.h"
@@ -144,7 +146,7 @@ const std::array<ShortcutSettingsView::Modifier, 4>& ShortcutSettingsView::modif
 ShortcutSettingsView::ShortcutSettingsView(SettingsViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
-    , m_switch(settingsSwitch(QStringLiteral("shortcutSwitch")))
+    , m_switch(makeSwitch(QStringLiteral("shortcutSwitch")))
     , m_note(settingsNote(QStringLiteral("shortcutNote")))
     , m_editor(new QWidget)
     , m_controls(new QWidget)
@@ -154,9 +156,7 @@ ShortcutSettingsView::ShortcutSettingsView(SettingsViewModel& viewModel, QWidget
     , m_warning(new SymbolLabel(Symbol::exclamationmarkTriangleFill, DesignColor::systemOrange,
                                 QStringLiteral("shortcutWarning"))) {
     setObjectName(QStringLiteral("shortcutSettings"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto* column = flushColumn(this, 14);
 
     const SettingsHeading heading =
         settingsHeading(Symbol::keyboard, QStringLiteral("shortcutTitle"));
@@ -165,9 +165,7 @@ ShortcutSettingsView::ShortcutSettingsView(SettingsViewModel& viewModel, QWidget
     column->addWidget(m_note);
 
     m_controls->setObjectName(QStringLiteral("shortcutControls"));
-    auto* controls = new QHBoxLayout(m_controls);
-    controls->setContentsMargins(0, 0, 0, 0);
-    controls->setSpacing(10);
+    auto* controls = flushRow(m_controls, 10);
     for (std::size_t index = 0; index < m_toggles.size(); ++index) {
         auto* toggle = new ModifierToggle;
         toggle->setObjectName(QStringLiteral("modifier%1").arg(modifiers()[index].word));
@@ -189,9 +187,7 @@ ShortcutSettingsView::ShortcutSettingsView(SettingsViewModel& viewModel, QWidget
 
     m_preview->setObjectName(QStringLiteral("shortcutPreview"));
     m_preview->setFocusPolicy(Qt::NoFocus);
-    m_capsRow = new QHBoxLayout(m_preview);
-    m_capsRow->setContentsMargins(0, 0, 0, 0);
-    m_capsRow->setSpacing(8);
+    m_capsRow = flushRow(m_preview, 8);
 
     m_editor->setObjectName(QStringLiteral("shortcutEditor"));
     m_editorLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_editor);

@@ -10,6 +10,7 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/SecondaryLabel.h"
 #include "ui/design/VistrelWordmark.h"
@@ -88,9 +89,7 @@ private:
 // A symbol before a text, the two in the text's colour, or the link colour for a link.
 QWidget* symbolRow(Symbol symbol, QWidget* text, DesignColor color) {
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(7);
+    auto* layout = flushRow(row, 7);
     auto* icon = new SymbolIcon(symbol, color, text->fontMetrics().height());
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     // A text takes the row's width and wraps only when the row is narrow; a link keeps the
@@ -102,14 +101,6 @@ QWidget* symbolRow(Symbol symbol, QWidget* text, DesignColor color) {
         layout->addStretch(1);
     }
     return row;
-}
-
-// The content of a card: a column of its parts, `spacing` apart.
-QVBoxLayout* column(QWidget* content, int spacing) {
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
 }
 
 // A secondary text that keeps to one line while there is room for it and wraps when its
@@ -164,9 +155,7 @@ QLabel* AboutView::keyLabel(const QString& french, bool secondary) {
 
 QWidget* AboutView::buildHeader() {
     auto* lockUp = new QWidget;
-    auto* row = new QHBoxLayout(lockUp);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(20);
+    auto* row = flushRow(lockUp, 20);
     row->addWidget(new BrandPicture(QStringLiteral("VistrelLogo"), QSize(104, 104)), 0,
                    Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
@@ -201,7 +190,7 @@ QWidget* AboutView::buildHeader() {
 
 QWidget* AboutView::buildInformation(const AboutResources& resources) {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(content, 14);
+    QVBoxLayout* layout = flushColumn(content, 14);
 
     QLabel* credit = keyLabel(Fr::text("Conçu et développé par Dunmere"));
     credit->setObjectName(QStringLiteral("credit"));
@@ -251,7 +240,7 @@ QWidget* AboutView::buildInformation(const AboutResources& resources) {
 
 QWidget* AboutView::buildLettering(const QString& licence) {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(content, 12);
+    QVBoxLayout* layout = flushColumn(content, 12);
     QLabel* title = keyLabel(Fr::text("Lettrage Cabin - SIL Open Font License 1.1"));
     title->setObjectName(QStringLiteral("letteringTitle"));
     setAppFont(title, AppFont::subheadline());

@@ -5,6 +5,7 @@
 #include "core/LocalizedText.h"
 #include "ui/deployment/DeploymentView.h"
 #include "ui/design/DesignColor.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/history/HistoryPage.h"
@@ -40,9 +41,7 @@ RootView::RootView(ShellViewModel& shell, AppController& controller,
     , m_showSidebar(new QPushButton(m_topBand))
     , m_detailLayout(new QVBoxLayout(m_detail)) {
     setObjectName(QStringLiteral("root"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_splitter);
+    flushColumn(this, 0)->addWidget(m_splitter);
 
     m_splitter->setObjectName(QStringLiteral("split"));
     m_splitter->setChildrenCollapsible(false);

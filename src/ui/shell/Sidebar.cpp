@@ -9,11 +9,13 @@
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualIcon.h"
 #include "ui/design/VistrelWordmark.h"
 #include "ui/design/WidgetLook.h"
+#include "ui/profiles/ProfileWidgets.h"
 #include "ui/shell/AppController.h"
 #include "ui/shell/BrandPicture.h"
 #include "ui/shell/RootLayout.h"
@@ -173,13 +175,6 @@ private:
     QColor m_ink;
 };
 
-QLabel* label(const AppFont& font, QWidget* parent) {
-    auto* text = new QLabel(parent);
-    text->setTextFormat(Qt::PlainText);
-    setAppFont(text, font);
-    return text;
-}
-
 } // namespace
 
 int Sidebar::rowOfSection(int sectionIndex) {
@@ -195,14 +190,10 @@ Sidebar::Sidebar(ShellViewModel& shell, AppController& controller, QWidget* pare
     setObjectName(QStringLiteral("sidebar"));
     setMinimumWidth(rootLayout::sidebarMinimumWidth);
     setMaximumWidth(rootLayout::sidebarMaximumWidth);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flushColumn(this, 0);
 
     auto* lockUp = new QWidget;
-    auto* lockUpLayout = new QHBoxLayout(lockUp);
-    lockUpLayout->setContentsMargins(0, 0, 0, 0);
-    lockUpLayout->setSpacing(11);
+    auto* lockUpLayout = flushRow(lockUp, 11);
     lockUpLayout->addWidget(new BrandPicture(QStringLiteral("VistrelLogo"), QSize(49, 49)));
     lockUpLayout->addWidget(new VistrelWordmark(27));
     auto* header = new QHBoxLayout;
@@ -280,9 +271,7 @@ void Sidebar::buildSections() {
 QWidget* Sidebar::buildFooter() {
     auto* panel = new TintedSurface(0.05, false);
     panel->setObjectName(QStringLiteral("footer"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flushColumn(panel, 0);
 
     m_aboutCard = new BrandButtonStyle(panel);
     m_aboutCard->setObjectName(QStringLiteral("aboutCard"));
@@ -296,11 +285,11 @@ QWidget* Sidebar::buildFooter() {
     cardLayout->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    QLabel* title = label(AppFont::fixed(12, QFont::DemiBold), card);
+    QLabel* title = textLabel(AppFont::fixed(12, QFont::DemiBold), std::nullopt, false, card);
     title->setObjectName(QStringLiteral("aboutTitle"));
     title->setText(QStringLiteral("Vistrel"));
     texts->addWidget(title);
-    m_aboutSubtitle = label(AppFont::fixed(11), card);
+    m_aboutSubtitle = textLabel(AppFont::fixed(11), std::nullopt, false, card);
     m_aboutSubtitle->setObjectName(QStringLiteral("version"));
     m_aboutSubtitle->setForegroundRole(QPalette::PlaceholderText);
     // The sidebar keeps its width: a longer language's version line goes on two lines.
@@ -325,7 +314,7 @@ QWidget* Sidebar::buildFooter() {
                                   designColor(DesignColor::brandBlue, palette()), QSize(12, 12),
                                   devicePixelRatioF()));
     capsuleLayout->addWidget(arrow);
-    m_updateText = label(AppFont::fixed(11, QFont::Medium), capsule);
+    m_updateText = textLabel(AppFont::fixed(11, QFont::Medium), std::nullopt, false, capsule);
     setTextColour(m_updateText, DesignColor::accentText);
     capsuleLayout->addWidget(m_updateText);
     m_updateCapsule->setContent(capsule);

@@ -10,6 +10,7 @@
 #include "ui/design/DigitLabel.h"
 #include "ui/design/DividerLine.h"
 #include "ui/design/ElidedOnPurpose.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
@@ -113,9 +114,7 @@ private:
 // The label and its symbol side by side, as one part of a row.
 QWidget* statusPanelSymbolLabel(SymbolIcon* icon, QLabel* text) {
     auto* part = new QWidget;
-    auto* row = new QHBoxLayout(part);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    auto* row = flushRow(part, 5);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(text, 0, Qt::AlignVCenter);
     new StatusPanelLineSymbol(icon, text);
@@ -183,9 +182,7 @@ StatusPanel::StatusPanel(StatusViewModel& status, AppController& controller)
     header->setSpacing(10);
     // In the dark look the lettering sits on the cartouche's white plate, or it would not read.
     auto* brandGroup = new QWidget;
-    auto* brandRow = new QHBoxLayout(brandGroup);
-    brandRow->setContentsMargins(0, 0, 0, 0);
-    brandRow->setSpacing(10);
+    auto* brandRow = flushRow(brandGroup, 10);
     brandRow->addWidget(new BrandPicture(QStringLiteral("VistrelLogo"), QSize(34, 34)));
     auto* brand = new QVBoxLayout;
     brand->setSpacing(1);
@@ -204,9 +201,7 @@ StatusPanel::StatusPanel(StatusViewModel& status, AppController& controller)
     // The progress block.
     auto* progress = new QWidget;
     progress->setObjectName(QStringLiteral("progress"));
-    auto* block = new QVBoxLayout(progress);
-    block->setContentsMargins(0, 0, 0, 0);
-    block->setSpacing(9);
+    auto* block = flushColumn(progress, 9);
     auto* figures = new QHBoxLayout;
     m_percent->setObjectName(QStringLiteral("percent"));
     setAppFont(m_percent,
@@ -235,9 +230,7 @@ StatusPanel::StatusPanel(StatusViewModel& status, AppController& controller)
 
     // The changes that wait for the user's choice, and their divider.
     m_remoteChanges->setObjectName(QStringLiteral("remoteChanges"));
-    auto* warning = new QHBoxLayout(m_remoteChanges);
-    warning->setContentsMargins(0, 0, 0, 0);
-    warning->setSpacing(10);
+    auto* warning = flushRow(m_remoteChanges, 10);
     auto* triangle =
         new SymbolIcon(Symbol::exclamationmarkTriangleFill, DesignColor::systemOrange, {12, 12});
     new StatusPanelLineSymbol(triangle, m_remoteChangesText);

@@ -6,10 +6,12 @@
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DesignPalette.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualIcon.h"
 #include "ui/design/VistrelWordmark.h"
+#include "ui/profiles/ProfileWidgets.h"
 #include "ui/shell/BrandPicture.h"
 
 #include <QEvent>
@@ -213,14 +215,6 @@ private:
     double m_side = 0;
 };
 
-QLabel* textLabel(const AppFont& font, QWidget* parent = nullptr) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    setAppFont(label, font);
-    return label;
-}
-
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -272,9 +266,7 @@ WelcomeView::WelcomeView(ShellViewModel& shell, QWidget* parent)
 QWidget* WelcomeView::buildHeader() {
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("header"));
-    auto* layout = new QVBoxLayout(header);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto* layout = flushColumn(header, 10);
 
     // The lettering is dark ink, so the cartouche stays white in both looks.
     auto* cartouche = new Surface(16);
@@ -291,12 +283,12 @@ QWidget* WelcomeView::buildHeader() {
     cartouche->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(cartouche, 0, Qt::AlignHCenter);
 
-    m_title = textLabel(AppFont::fixed(29, QFont::Bold));
+    m_title = textLabel(AppFont::fixed(29, QFont::Bold), std::nullopt, true);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setAlignment(Qt::AlignHCenter);
     setKeyText(m_title, Fr::text("Bienvenue dans Vistrel"));
     layout->addWidget(m_title);
-    m_subtitle = textLabel(AppFont::fixed(15));
+    m_subtitle = textLabel(AppFont::fixed(15), std::nullopt, true);
     m_subtitle->setObjectName(QStringLiteral("subtitle"));
     m_subtitle->setAlignment(Qt::AlignHCenter);
     setKeyText(m_subtitle, Fr::text("Vos fichiers locaux et votre serveur, en toute simplicité."));
@@ -325,20 +317,18 @@ QWidget* WelcomeView::buildPanel() {
 QWidget* WelcomeView::buildCard(const welcomeTour::FeatureCard& card) {
     auto* widget = new QWidget;
     widget->setObjectName(QStringLiteral("featureCard"));
-    auto* row = new QHBoxLayout(widget);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto* row = flushRow(widget, 16);
     auto* tile = new IconTile(card.icon, card.tint);
     m_iconTiles.push_back(tile);
     row->addWidget(tile, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(7);
-    QLabel* title = textLabel(AppFont::fixed(16, QFont::DemiBold));
+    QLabel* title = textLabel(AppFont::fixed(16, QFont::DemiBold), std::nullopt, true);
     title->setObjectName(QStringLiteral("cardTitle"));
     setKeyText(title, card.title);
     m_primaryTexts.push_back(title);
     texts->addWidget(title);
-    QLabel* description = textLabel(AppFont::fixed(13));
+    QLabel* description = textLabel(AppFont::fixed(13), std::nullopt, true);
     description->setObjectName(QStringLiteral("cardDescription"));
     setKeyText(description, card.description);
     m_secondaryTexts.push_back(description);
@@ -351,9 +341,7 @@ QWidget* WelcomeView::buildCard(const welcomeTour::FeatureCard& card) {
 QWidget* WelcomeView::buildFooter() {
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("footer"));
-    auto* layout = new QVBoxLayout(footer);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = flushColumn(footer, 12);
 
     m_start = new BrandButtonStyle;
     m_start->setObjectName(QStringLiteral("start"));
@@ -387,7 +375,7 @@ QWidget* WelcomeView::buildFooter() {
     hintSurface->setObjectName(QStringLiteral("hint"));
     auto* hintLayout = new QHBoxLayout(hintSurface);
     hintLayout->setContentsMargins(12, 7, 12, 7);
-    m_hint = textLabel(AppFont::caption());
+    m_hint = textLabel(AppFont::caption(), std::nullopt, true);
     m_hint->setObjectName(QStringLiteral("hintText"));
     // One short line, as wide as it needs.
     m_hint->setWordWrap(false);

@@ -8,8 +8,10 @@
 #include "ui/design/ButtonKeys.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 
@@ -176,14 +178,6 @@ private:
     CaptureRemoveButton* m_remove;
 };
 
-QPushButton* captureButton(const QString& name) {
-    auto* button = new QPushButton;
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    setNativeButtonVariant(button, NativeButtonVariant::standard);
-    return button;
-}
-
 } // namespace
 
 FeedbackCaptures::FeedbackCaptures(FeedbackViewModel& viewModel, QWidget* parent)
@@ -194,8 +188,8 @@ FeedbackCaptures::FeedbackCaptures(FeedbackViewModel& viewModel, QWidget* parent
     , m_row(new QHBoxLayout(m_zone))
     , m_busy(new BusyIndicator(BusyIndicatorSize::small))
     , m_buttons(new QWidget)
-    , m_add(captureButton(QStringLiteral("addImage")))
-    , m_paste(captureButton(QStringLiteral("pasteImage")))
+    , m_add(makePushButton(QStringLiteral("addImage")))
+    , m_paste(makePushButton(QStringLiteral("pasteImage")))
     , m_help(makePlainLabel(QStringLiteral("capturesHelp"), this, true))
     , m_message(makePlainLabel(QStringLiteral("imageMessage"), this, true))
     , m_warningIcon(
@@ -207,16 +201,12 @@ FeedbackCaptures::FeedbackCaptures(FeedbackViewModel& viewModel, QWidget* parent
         setAppFont(caption, AppFont::caption());
     m_busy->setLabel(Fr::text("Préparation des captures"));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = flushColumn(this, 6);
     column->addWidget(m_title);
     m_row->setContentsMargins(12, 12, 12, 12);
     m_row->setSpacing(14);
     m_row->addWidget(m_busy, 0, Qt::AlignVCenter);
-    auto* buttons = new QVBoxLayout(m_buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(6);
+    auto* buttons = flushColumn(m_buttons, 6);
     buttons->addWidget(m_add, 0, Qt::AlignLeft);
     buttons->addWidget(m_paste, 0, Qt::AlignLeft);
     m_row->addWidget(m_buttons, 0, Qt::AlignVCenter);

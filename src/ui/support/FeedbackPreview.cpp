@@ -6,6 +6,7 @@
 #include "ui/design/ButtonKeys.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/ValueFormatters.h"
 #include "ui/design/WidgetLook.h"
@@ -78,9 +79,7 @@ FeedbackPreview::FeedbackPreview(FeedbackViewModel& viewModel, QWidget* parent)
     , m_grid(new QGridLayout(m_content)) {
     setObjectName(QStringLiteral("preview"));
     m_content->setObjectName(QStringLiteral("previewRows"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto* column = flushColumn(this, 6);
     column->addWidget(m_toggle, 0, Qt::AlignLeft);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(16);

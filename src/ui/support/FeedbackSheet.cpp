@@ -6,8 +6,10 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/support/FeedbackCaptures.h"
@@ -56,15 +58,6 @@ QString kindTitle(FeedbackKind kind) {
     return Fr::text("Problème");
 }
 
-QPushButton* sheetButton(const QString& name, NativeButtonVariant variant) {
-    auto* button = new QPushButton;
-    button->setObjectName(name);
-    // Return is a new line in the message: no button takes it from the form.
-    button->setAutoDefault(false);
-    setNativeButtonVariant(button, variant);
-    return button;
-}
-
 QLabel* fieldTitle(const QString& name) {
     // Wrapped: a long title in another language must not widen the form past the sheet.
     QLabel* title = makePlainLabel(name, nullptr, true);
@@ -81,9 +74,7 @@ QVBoxLayout* fieldGroup(QLabel* title) {
 
 QWidget* symbolRow(SymbolIcon* icon, QLabel* label, int spacing) {
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
+    auto* layout = flushRow(row, spacing);
     layout->addWidget(icon, 0, Qt::AlignTop);
     layout->addWidget(label, 1);
     return row;
@@ -106,9 +97,7 @@ FeedbackSheet::FeedbackSheet(FeedbackViewModel& viewModel, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(sheetWidth);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto* root = flushColumn(this, 0);
     root->setSizeConstraint(QLayout::SetFixedSize);
     m_form = buildForm();
     m_thanks = buildThankYou();
@@ -127,9 +116,7 @@ QWidget* FeedbackSheet::buildForm() {
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("form"));
     form->setFixedWidth(sheetWidth);
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flushColumn(form, 0);
 
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(QStringLiteral("formScroll"));
@@ -156,9 +143,7 @@ QWidget* FeedbackSheet::buildForm() {
 
     m_fields = new QWidget;
     m_fields->setObjectName(QStringLiteral("fields"));
-    auto* fields = new QVBoxLayout(m_fields);
-    fields->setContentsMargins(0, 0, 0, 0);
-    fields->setSpacing(14);
+    auto* fields = flushColumn(m_fields, 14);
 
     m_kindTitle = fieldTitle(QStringLiteral("kindTitle"));
     auto* kind = fieldGroup(m_kindTitle);
@@ -169,7 +154,7 @@ QWidget* FeedbackSheet::buildForm() {
     int index = 0;
     for (const KindChoice& choice : kindChoices) {
         QPushButton* button =
-            sheetButton(QString::fromLatin1(choice.name), NativeButtonVariant::standard);
+            makePushButton(QString::fromLatin1(choice.name), NativeButtonVariant::standard);
         button->setCheckable(true);
         m_kinds->addButton(button, index++);
         kindRow->addWidget(button);
@@ -248,8 +233,8 @@ QWidget* FeedbackSheet::buildForm() {
     m_busy = new BusyIndicator(BusyIndicatorSize::small);
     m_busy->setLabel(Fr::text("Envoi en cours"));
     buttons->addWidget(m_busy);
-    m_cancel = sheetButton(QStringLiteral("cancel"), NativeButtonVariant::standard);
-    m_send = sheetButton(QStringLiteral("send"), NativeButtonVariant::prominent);
+    m_cancel = makePushButton(QStringLiteral("cancel"), NativeButtonVariant::standard);
+    m_send = makePushButton(QStringLiteral("send"), NativeButtonVariant::prominent);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_send);
     footer->addLayout(buttons);
@@ -282,7 +267,7 @@ QWidget* FeedbackSheet::buildThankYou() {
     column->addWidget(m_reference);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    m_closeThanks = sheetButton(QStringLiteral("close"), NativeButtonVariant::prominent);
+    m_closeThanks = makePushButton(QStringLiteral("close"), NativeButtonVariant::prominent);
     row->addWidget(m_closeThanks);
     column->addLayout(row);
     connect(m_closeThanks, &QPushButton::clicked, this, &FeedbackSheet::accept);

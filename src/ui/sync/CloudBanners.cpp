@@ -4,9 +4,11 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HousekeepingBanner.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/ManualGlyphButtons.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
@@ -26,14 +28,6 @@ namespace {
 
 constexpr int bannersPadding = 12;
 
-QPushButton* borderedButton(const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    setNativeButtonVariant(button, NativeButtonVariant::standard);
-    button->setAutoDefault(false);
-    return button;
-}
-
 ManualRoundButton* roundCloseButton(const QString& name, QWidget* parent) {
     auto* button = new ManualRoundButton(ManualGlyph::close, DesignColor::secondaryLabel,
                                          Fr::text("Fermer"), 26, parent);
@@ -41,32 +35,32 @@ ManualRoundButton* roundCloseButton(const QString& name, QWidget* parent) {
     return button;
 }
 
-QVBoxLayout* bareColumn(QWidget* widget) {
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
-}
-
-bool isLocaleChange(QEvent* event) {
-    return event->type() == QEvent::LocaleChange;
-}
-
 } // namespace
+
+CloudBanner::CloudBanner(CloudBannersViewModel& viewModel, const QString& name, QWidget* parent)
+    : QWidget(parent)
+    , m_viewModel(viewModel) {
+    setObjectName(name);
+    connect(&m_viewModel, &ViewModel::changed, this, [this] { refresh(); });
+}
+
+void CloudBanner::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        refresh();
+    QWidget::changeEvent(event);
+}
 
 // The recovered application folder.
 
 AppFolderRecoveredBanner::AppFolderRecoveredBanner(CloudBannersViewModel& viewModel,
                                                    QWidget* parent)
-    : QWidget(parent)
-    , m_viewModel(viewModel)
+    : CloudBanner(viewModel, QStringLiteral("appFolderRecoveredBanner"), parent)
     , m_box(new CloudBannerBox(Symbol::questionmarkFolder, DesignColor::systemOrange, true, this))
-    , m_choose(borderedButton(QStringLiteral("chooseFolder"), this)) {
-    setObjectName(QStringLiteral("appFolderRecoveredBanner"));
-    bareColumn(this)->addWidget(m_box);
+    , m_choose(
+          makePushButton(QStringLiteral("chooseFolder"), NativeButtonVariant::standard, this)) {
+    flushColumn(this, 0)->addWidget(m_box);
     m_box->actions()->addWidget(m_choose);
     connect(m_choose, &QPushButton::clicked, this, [this] { m_viewModel.chooseAppFilesFolder(); });
-    connect(&m_viewModel, &ViewModel::changed, this, &AppFolderRecoveredBanner::refresh);
     refresh();
 }
 
@@ -84,35 +78,27 @@ void AppFolderRecoveredBanner::refresh() {
     m_choose->setEnabled(state.canChooseAppFilesFolder);
 }
 
-void AppFolderRecoveredBanner::changeEvent(QEvent* event) {
-    if (isLocaleChange(event))
-        refresh();
-    QWidget::changeEvent(event);
-}
-
 // The restore.
 
 CloudRestoreBanner::CloudRestoreBanner(CloudBannersViewModel& viewModel, QWidget* parent)
-    : QWidget(parent)
-    , m_viewModel(viewModel)
+    : CloudBanner(viewModel, QStringLiteral("cloudRestoreBanner"), parent)
     , m_restoring(
           new CloudBannerBox(Symbol::icloudAndArrowDown, DesignColor::brandBlue, true, this))
     , m_busy(new BusyIndicator(BusyIndicatorSize::small, this))
     , m_waiting(new CloudBannerBox(Symbol::icloudSlash, DesignColor::systemOrange, true, this))
-    , m_retry(borderedButton(QStringLiteral("retry"), this))
+    , m_retry(makePushButton(QStringLiteral("retry"), NativeButtonVariant::standard, this))
     , m_waitingClose(roundCloseButton(QStringLiteral("closeWaiting"), this))
     , m_restored(new TintedPanel(DesignColor::brandBlue, 0.08, this))
     , m_restoredHeader(
           new CloudBannerBox(Symbol::checkmarkIcloud, DesignColor::brandBlue, false, m_restored))
     , m_restoredClose(roundCloseButton(QStringLiteral("closeRestored"), m_restored))
     , m_rows(new QWidget(m_restored))
-    , m_rowLayout(bareColumn(m_rows)) {
-    setObjectName(QStringLiteral("cloudRestoreBanner"));
+    , m_rowLayout(flushColumn(m_rows, 0)) {
     m_restoring->setObjectName(QStringLiteral("restoring"));
     m_waiting->setObjectName(QStringLiteral("waiting"));
     m_restored->setObjectName(QStringLiteral("restored"));
     m_rows->setObjectName(QStringLiteral("rows"));
-    auto* column = bareColumn(this);
+    auto* column = flushColumn(this, 0);
     column->addWidget(m_restoring);
     column->addWidget(m_waiting);
     column->addWidget(m_restored);
@@ -136,7 +122,6 @@ CloudRestoreBanner::CloudRestoreBanner(CloudBannersViewModel& viewModel, QWidget
             [this] { m_viewModel.dismissRestore(); });
     connect(m_restoredClose, &QAbstractButton::clicked, this,
             [this] { m_viewModel.dismissRestore(); });
-    connect(&m_viewModel, &ViewModel::changed, this, &CloudRestoreBanner::refresh);
     refresh();
 }
 
@@ -189,7 +174,7 @@ void CloudRestoreBanner::rebuildRows() {
     for (const syncScreen::RestoreRow& data : state.restoreRows) {
         auto* row = new QWidget(m_rows);
         row->setObjectName(QStringLiteral("restoreRow"));
-        auto* column = bareColumn(row);
+        auto* column = flushColumn(row, 0);
         column->addWidget(makeDivider(Qt::Horizontal));
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 6, 0, 6);
@@ -211,7 +196,8 @@ void CloudRestoreBanner::rebuildRows() {
             tags.append(Fr::text("Mot de passe"));
         for (const QString& key : tags)
             line->addWidget(new CloudTag(environmentText(this, key), row));
-        QPushButton* finish = borderedButton(QStringLiteral("finish"), row);
+        QPushButton* finish =
+            makePushButton(QStringLiteral("finish"), NativeButtonVariant::standard, row);
         finish->setText(environmentText(this, Fr::text("Terminer")));
         finish->setAccessibleDescription(data.name);
         connect(finish, &QPushButton::clicked, this,
@@ -222,27 +208,18 @@ void CloudRestoreBanner::rebuildRows() {
     }
 }
 
-void CloudRestoreBanner::changeEvent(QEvent* event) {
-    if (isLocaleChange(event))
-        refresh();
-    QWidget::changeEvent(event);
-}
-
 // The profile to finish.
 
 CloudProfileFinishBanner::CloudProfileFinishBanner(CloudBannersViewModel& viewModel,
                                                    bool showsFinishButton, QWidget* parent)
-    : QWidget(parent)
-    , m_viewModel(viewModel)
+    : CloudBanner(viewModel, QStringLiteral("cloudProfileFinishBanner"), parent)
     , m_showsFinishButton(showsFinishButton)
     , m_banner(new HousekeepingBanner(this)) {
-    setObjectName(QStringLiteral("cloudProfileFinishBanner"));
-    bareColumn(this)->addWidget(m_banner);
+    flushColumn(this, 0)->addWidget(m_banner);
     m_banner->button()->setObjectName(QStringLiteral("finish"));
     m_banner->button()->setVisible(showsFinishButton);
     connect(m_banner, &HousekeepingBanner::triggered, this,
             [this] { m_viewModel.finishProfile(m_viewModel.state().editedID); });
-    connect(&m_viewModel, &ViewModel::changed, this, &CloudProfileFinishBanner::refresh);
     refresh();
 }
 
@@ -263,24 +240,15 @@ void CloudProfileFinishBanner::refresh() {
     m_banner->button()->setVisible(m_showsFinishButton);
 }
 
-void CloudProfileFinishBanner::changeEvent(QEvent* event) {
-    if (isLocaleChange(event))
-        refresh();
-    QWidget::changeEvent(event);
-}
-
 // No local folder.
 
 NoLocalFolderBanner::NoLocalFolderBanner(CloudBannersViewModel& viewModel, QWidget* parent)
-    : QWidget(parent)
-    , m_viewModel(viewModel)
+    : CloudBanner(viewModel, QStringLiteral("noLocalFolderBanner"), parent)
     , m_banner(new HousekeepingBanner(this)) {
-    setObjectName(QStringLiteral("noLocalFolderBanner"));
-    bareColumn(this)->addWidget(m_banner);
+    flushColumn(this, 0)->addWidget(m_banner);
     m_banner->button()->setObjectName(QStringLiteral("chooseSourceFolder"));
     connect(m_banner, &HousekeepingBanner::triggered, this,
             [this] { m_viewModel.chooseSourceFolder(); });
-    connect(&m_viewModel, &ViewModel::changed, this, &NoLocalFolderBanner::refresh);
     refresh();
 }
 
@@ -304,21 +272,13 @@ void NoLocalFolderBanner::refresh() {
     m_banner->setActionEnabled(state.canChooseSourceFolder);
 }
 
-void NoLocalFolderBanner::changeEvent(QEvent* event) {
-    if (isLocaleChange(event))
-        refresh();
-    QWidget::changeEvent(event);
-}
-
 // The notice.
 
 CloudSyncNoticeBanner::CloudSyncNoticeBanner(CloudBannersViewModel& viewModel, QWidget* parent)
-    : QWidget(parent)
-    , m_viewModel(viewModel)
+    : CloudBanner(viewModel, QStringLiteral("cloudSyncNoticeBanner"), parent)
     , m_sentence(new WrappedPlainText(this))
-    , m_show(borderedButton(QStringLiteral("show"), this))
+    , m_show(makePushButton(QStringLiteral("show"), NativeButtonVariant::standard, this))
     , m_close(roundCloseButton(QStringLiteral("close"), this)) {
-    setObjectName(QStringLiteral("cloudSyncNoticeBanner"));
     m_sentence->setObjectName(QStringLiteral("sentence"));
     setAppFont(m_sentence, AppFont::callout());
     m_sentence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -334,7 +294,6 @@ CloudSyncNoticeBanner::CloudSyncNoticeBanner(CloudBannersViewModel& viewModel, Q
     row->addWidget(m_close, 0, Qt::AlignTop);
     connect(m_show, &QPushButton::clicked, this, [this] { m_viewModel.showNoticeChange(); });
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_viewModel.dismissNotice(); });
-    connect(&m_viewModel, &ViewModel::changed, this, &CloudSyncNoticeBanner::refresh);
     refresh();
 }
 
@@ -352,12 +311,6 @@ void CloudSyncNoticeBanner::refresh() {
     setAccessibleName(m_sentence->text());
     m_show->setText(environmentText(this, Fr::text("Voir")));
     m_show->setVisible(notice->kind == CloudSyncNotice::Kind::changed);
-}
-
-void CloudSyncNoticeBanner::changeEvent(QEvent* event) {
-    if (isLocaleChange(event))
-        refresh();
-    QWidget::changeEvent(event);
 }
 
 void CloudSyncNoticeBanner::paintEvent(QPaintEvent*) {

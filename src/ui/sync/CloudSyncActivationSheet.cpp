@@ -3,6 +3,7 @@
 #include "app/viewmodels/SyncScreenRules.h"
 #include "ui/design/BrandButtonStyle.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SecondaryLabel.h"
 #include "ui/design/SymbolIcon.h"
@@ -146,9 +147,7 @@ CloudSyncActivationSheet::CloudSyncActivationSheet(const CloudSyncActivationRequ
     if (backupPromised) {
         m_backupLine = new QWidget(this);
         m_backupLine->setObjectName(QStringLiteral("backupLine"));
-        auto* line = new QHBoxLayout(m_backupLine);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(6);
+        auto* line = flushRow(m_backupLine, 6);
         line->addWidget(new SymbolIcon(Symbol::archivebox, DesignColor::secondaryLabel,
                                        QSize(14, 14), m_backupLine),
                         0, Qt::AlignTop);

@@ -46,6 +46,11 @@ TintedPanel::TintedPanel(DesignColor colour, double opacity, QWidget* parent)
     , m_colour(colour)
     , m_opacity(opacity) {}
 
+void TintedPanel::setColour(DesignColor colour) {
+    m_colour = colour;
+    update();
+}
+
 void TintedPanel::paintEvent(QPaintEvent*) {
     paintTintedSurface(*this, m_colour, m_opacity, 10);
 }

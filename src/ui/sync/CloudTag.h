@@ -23,6 +23,7 @@ class TintedPanel final : public QWidget {
     Q_OBJECT
 public:
     TintedPanel(DesignColor colour, double opacity, QWidget* parent = nullptr);
+    void setColour(DesignColor colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

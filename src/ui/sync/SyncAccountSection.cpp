@@ -4,7 +4,9 @@
 #include "core/TaskHandle.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SecondaryLabel.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/dialogs/WindowModalDialog.h"
@@ -40,13 +42,6 @@ QLineEdit* field(const QString& name, bool hidden, QWidget* parent) {
     return edit;
 }
 
-QPushButton* button(const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void wipe(QLineEdit* edit) {
     edit->clear();
     // QLineEdit keeps its undo history; a cleared secret must not come back with Ctrl+Z.
@@ -71,14 +66,16 @@ SyncAccountSection::SyncAccountSection(SyncViewModel& viewModel, QWidget* parent
     , m_passphrase(field(QStringLiteral("passphrase"), true, m_form))
     , m_passphraseNote(secondaryNote(QStringLiteral("passphraseNote"), m_form))
     , m_changeNote(secondaryNote(QStringLiteral("changeNote"), m_form))
-    , m_submit(button(QStringLiteral("submit"), m_form))
-    , m_cancel(button(QStringLiteral("cancel"), m_form))
+    , m_submit(makePushButton(QStringLiteral("submit"), NativeButtonVariant::standard, m_form))
+    , m_cancel(makePushButton(QStringLiteral("cancel"), NativeButtonVariant::standard, m_form))
     , m_busy(new BusyIndicator(BusyIndicatorSize::small, m_form))
     , m_error(makePlainLabel(QStringLiteral("accountError"), m_form, true))
     , m_accountRow(new QWidget(this))
     , m_accountLine(makePlainLabel(QStringLiteral("accountLine"), m_accountRow, true))
-    , m_change(button(QStringLiteral("changeAccount"), m_accountRow))
-    , m_remove(button(QStringLiteral("removeAccount"), m_accountRow)) {
+    , m_change(makePushButton(QStringLiteral("changeAccount"), NativeButtonVariant::standard,
+                              m_accountRow))
+    , m_remove(makePushButton(QStringLiteral("removeAccount"), NativeButtonVariant::standard,
+                              m_accountRow)) {
     setObjectName(QStringLiteral("syncAccountSection"));
     setAppFont(m_title, AppFont::subheadline().weighted(QFont::DemiBold));
     setAppFont(m_addressProblem, AppFont::caption());
@@ -87,9 +84,7 @@ SyncAccountSection::SyncAccountSection(SyncViewModel& viewModel, QWidget* parent
     m_busy->setLabel(Fr::text("Vérifier et enregistrer"));
     setNativeButtonVariant(m_submit, NativeButtonVariant::prominent);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = flushColumn(this, 8);
     column->addWidget(m_title);
     column->addWidget(m_form);
     column->addWidget(m_accountRow);
@@ -124,9 +119,7 @@ SyncAccountSection::SyncAccountSection(SyncViewModel& viewModel, QWidget* parent
     grid->addWidget(m_changeNote, row++, 1);
     grid->addWidget(m_error, row++, 1);
 
-    auto* account = new QHBoxLayout(m_accountRow);
-    account->setContentsMargins(0, 0, 0, 0);
-    account->setSpacing(8);
+    auto* account = flushRow(m_accountRow, 8);
     m_accountLine->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     account->addWidget(m_accountLine, 1);
     account->addWidget(m_change);

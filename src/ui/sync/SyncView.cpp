@@ -7,7 +7,9 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FlushLayout.h"
 #include "ui/design/HoverNativeButtonStyle.h"
+#include "ui/design/NamedControls.h"
 #include "ui/design/SecondaryLabel.h"
 #include "ui/design/Switch.h"
 #include "ui/design/SymbolIcon.h"
@@ -152,9 +154,7 @@ SyncView::~SyncView() = default;
 QWidget* SyncView::makeHeader() {
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = flushRow(header, 8);
     row->addWidget(
         new SymbolIcon(Symbol::icloud, DesignColor::primaryLabel, QSize(18, 18), header));
     m_title = makePlainLabel(QStringLiteral("title"), header, true);
@@ -162,9 +162,7 @@ QWidget* SyncView::makeHeader() {
     setAppFont(m_title, AppFont::fixed(15, QFont::DemiBold));
     row->addWidget(m_title, 1);
     row->addSpacing(12);
-    m_switch = new Switch(this);
-    m_switch->setObjectName(QStringLiteral("syncSwitch"));
-    m_switch->setLabelHidden(true);
+    m_switch = makeSwitch(QStringLiteral("syncSwitch"), this);
     row->addWidget(m_switch);
     return header;
 }
@@ -172,9 +170,7 @@ QWidget* SyncView::makeHeader() {
 QWidget* SyncView::makeStatusRow() {
     m_statusRow = new QWidget(this);
     m_statusRow->setObjectName(QStringLiteral("statusRow"));
-    auto* row = new QHBoxLayout(m_statusRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = flushRow(m_statusRow, 10);
     m_statusSymbol = new SymbolIcon(Symbol::checkmarkCircleFill, DesignColor::systemGreen,
                                     QSize(18, 18), m_statusRow);
     m_statusBusy = new BusyIndicator(BusyIndicatorSize::small, m_statusRow);
