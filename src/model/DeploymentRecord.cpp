@@ -1,5 +1,7 @@
 #include "model/DeploymentRecord.h"
 
+#include "core/ValueNames.h"
+
 #include <QJsonArray>
 
 #include <limits>
@@ -19,48 +21,28 @@ int fileCount(const JsonReader& reader, const QString& key) {
     return static_cast<int>(value);
 }
 
+constexpr auto deploymentOutcomeNames =
+    valueNames<Outcome>({u"successful", u"partial", u"stopped", u"failed"});
+
+constexpr auto fileResultStatusNames =
+    valueNames<Status>({u"successful", u"failed", u"notTransferred"});
+
 } // namespace
 
 QString rawValue(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::successful:
-        return QStringLiteral("successful");
-    case Outcome::partial:
-        return QStringLiteral("partial");
-    case Outcome::stopped:
-        return QStringLiteral("stopped");
-    case Outcome::failed:
-        return QStringLiteral("failed");
-    }
-    return {};
+    return deploymentOutcomeNames.nameOf(outcome);
 }
 
 std::optional<Outcome> deploymentOutcomeFromRawValue(const QString& raw) {
-    for (Outcome outcome : allDeploymentOutcomes) {
-        if (rawValue(outcome) == raw)
-            return outcome;
-    }
-    return std::nullopt;
+    return deploymentOutcomeNames.parse(raw);
 }
 
 QString rawValue(Status status) {
-    switch (status) {
-    case Status::successful:
-        return QStringLiteral("successful");
-    case Status::failed:
-        return QStringLiteral("failed");
-    case Status::notTransferred:
-        return QStringLiteral("notTransferred");
-    }
-    return {};
+    return fileResultStatusNames.nameOf(status);
 }
 
 std::optional<Status> fileResultStatusFromRawValue(const QString& raw) {
-    for (Status status : allFileResultStatuses) {
-        if (rawValue(status) == raw)
-            return status;
-    }
-    return std::nullopt;
+    return fileResultStatusNames.parse(raw);
 }
 
 QString DeploymentRecord::statusText(Outcome outcome) {

@@ -1,6 +1,7 @@
 #include "model/FileSnapshot.h"
 
 #include "core/Unicode.h"
+#include "core/ValueNames.h"
 
 #include <algorithm>
 
@@ -14,26 +15,17 @@ bool canonicallyEqual(const std::optional<DigestText>& a, const std::optional<Di
     return !a || vistrel::canonicallyEqual(*a, *b);
 }
 
+constexpr auto snapshotKindNames =
+    valueNames<SnapshotKind>({u"regularFile", u"symbolicLink", u"directory"});
+
 } // namespace
 
 QString rawValue(SnapshotKind kind) {
-    switch (kind) {
-    case SnapshotKind::regularFile:
-        return QStringLiteral("regularFile");
-    case SnapshotKind::symbolicLink:
-        return QStringLiteral("symbolicLink");
-    case SnapshotKind::directory:
-        return QStringLiteral("directory");
-    }
-    return {};
+    return snapshotKindNames.nameOf(kind);
 }
 
 std::optional<SnapshotKind> snapshotKindFromRawValue(const QString& raw) {
-    for (SnapshotKind kind : allSnapshotKinds) {
-        if (rawValue(kind) == raw)
-            return kind;
-    }
-    return std::nullopt;
+    return snapshotKindNames.parse(raw);
 }
 
 QJsonObject FileSnapshot::toJson(DateForm form) const {

@@ -2,6 +2,7 @@
 
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
+#include "core/ValueNames.h"
 #include "model/MessageFormat.h"
 
 #include <QStringTokenizer>
@@ -34,24 +35,17 @@ bool isProtected(const QString& path, const ProtectionPolicy& policy) {
     return false;
 }
 
+constexpr auto remoteConflictNames =
+    valueNames<RemoteConflict>({u"modifiedSinceLastTransfer", u"deletedSinceLastTransfer"});
+
 } // namespace
 
 QString rawValue(RemoteConflict conflict) {
-    switch (conflict) {
-    case RemoteConflict::modifiedSinceLastTransfer:
-        return QStringLiteral("modifiedSinceLastTransfer");
-    case RemoteConflict::deletedSinceLastTransfer:
-        return QStringLiteral("deletedSinceLastTransfer");
-    }
-    return {};
+    return remoteConflictNames.nameOf(conflict);
 }
 
 std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw) {
-    for (RemoteConflict conflict : allRemoteConflicts) {
-        if (rawValue(conflict) == raw)
-            return conflict;
-    }
-    return std::nullopt;
+    return remoteConflictNames.parse(raw);
 }
 
 std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguage language,

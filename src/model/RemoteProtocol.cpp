@@ -1,31 +1,22 @@
 #include "model/RemoteProtocol.h"
 
 #include "core/LocalizedText.h"
+#include "core/ValueNames.h"
 
 namespace vistrel {
 
+constexpr auto remoteProtocolNames =
+    valueNames<RemoteProtocol>({u"sftp", u"ftp", u"ftpsImplicit", u"ftpPlain", u"local"});
+
+constexpr auto autoRemoteConflictPolicyNames =
+    valueNames<AutoRemoteConflictPolicy>({u"local", u"remote", u"ask"});
+
 QString rawValue(RemoteProtocol protocol) {
-    switch (protocol) {
-    case RemoteProtocol::sftp:
-        return QStringLiteral("sftp");
-    case RemoteProtocol::ftp:
-        return QStringLiteral("ftp");
-    case RemoteProtocol::ftpsImplicit:
-        return QStringLiteral("ftpsImplicit");
-    case RemoteProtocol::ftpPlain:
-        return QStringLiteral("ftpPlain");
-    case RemoteProtocol::local:
-        return QStringLiteral("local");
-    }
-    return {};
+    return remoteProtocolNames.nameOf(protocol);
 }
 
 std::optional<RemoteProtocol> remoteProtocolFromRawValue(const QString& raw) {
-    for (RemoteProtocol protocol : allRemoteProtocols) {
-        if (rawValue(protocol) == raw)
-            return protocol;
-    }
-    return std::nullopt;
+    return remoteProtocolNames.parse(raw);
 }
 
 QString displayName(RemoteProtocol protocol) {
@@ -64,23 +55,11 @@ bool isEncrypted(RemoteProtocol protocol) {
 }
 
 QString rawValue(AutoRemoteConflictPolicy policy) {
-    switch (policy) {
-    case AutoRemoteConflictPolicy::local:
-        return QStringLiteral("local");
-    case AutoRemoteConflictPolicy::remote:
-        return QStringLiteral("remote");
-    case AutoRemoteConflictPolicy::ask:
-        return QStringLiteral("ask");
-    }
-    return {};
+    return autoRemoteConflictPolicyNames.nameOf(policy);
 }
 
 std::optional<AutoRemoteConflictPolicy> autoRemoteConflictPolicyFromRawValue(const QString& raw) {
-    for (AutoRemoteConflictPolicy policy : allAutoRemoteConflictPolicies) {
-        if (rawValue(policy) == raw)
-            return policy;
-    }
-    return std::nullopt;
+    return autoRemoteConflictPolicyNames.parse(raw);
 }
 
 } // namespace vistrel

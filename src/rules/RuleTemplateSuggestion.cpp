@@ -1,6 +1,7 @@
 #include "rules/RuleTemplateSuggestion.h"
 
 #include "core/Uuid.h"
+#include "core/ValueNames.h"
 
 #include <vector>
 
@@ -84,26 +85,17 @@ QString ruleIDPrefix(RuleTemplateSuggestion suggestion) {
     return QStringLiteral("suggestion.") + rawValue(suggestion) + u'.';
 }
 
+constexpr auto ruleTemplateSuggestionNames =
+    valueNames<RuleTemplateSuggestion>({u"wordpress", u"laravel", u"staticSite"});
+
 } // namespace
 
 QString rawValue(RuleTemplateSuggestion suggestion) {
-    switch (suggestion) {
-    case RuleTemplateSuggestion::wordpress:
-        return QStringLiteral("wordpress");
-    case RuleTemplateSuggestion::laravel:
-        return QStringLiteral("laravel");
-    case RuleTemplateSuggestion::staticSite:
-        return QStringLiteral("staticSite");
-    }
-    return {};
+    return ruleTemplateSuggestionNames.nameOf(suggestion);
 }
 
 std::optional<RuleTemplateSuggestion> ruleTemplateSuggestionFromRawValue(const QString& raw) {
-    for (RuleTemplateSuggestion suggestion : allRuleTemplateSuggestions) {
-        if (raw == rawValue(suggestion))
-            return suggestion;
-    }
-    return std::nullopt;
+    return ruleTemplateSuggestionNames.parse(raw);
 }
 
 QUuid suggestionTemplateID(RuleTemplateSuggestion suggestion) {
