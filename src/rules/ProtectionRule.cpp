@@ -3,6 +3,7 @@
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
 #include "core/ValueNames.h"
+#include "rules/ArchiveProtectionRule.h"
 #include "rules/PathMatching.h"
 
 #include <QSet>
@@ -178,13 +179,8 @@ QJsonObject ProtectionRule::toJson() const {
 }
 
 ProtectionRule ProtectionRule::fromJson(const JsonReader& reader) {
-    ProtectionRule rule;
-    rule.id = reader.string(QStringLiteral("id"));
-    rule.name = reader.string(QStringLiteral("name"));
-    rule.category = reader.enumeration(QStringLiteral("category"), &protectionCategoryFromRawValue);
-    rule.kind = reader.enumeration(QStringLiteral("kind"), &protectionRuleKindFromRawValue);
-    rule.pattern = reader.string(QStringLiteral("pattern"));
-    rule.isEnabled = reader.boolean(QStringLiteral("isEnabled"));
+    // The archive form's six keys, then the one only a profile's rule may carry.
+    ProtectionRule rule = ArchiveProtectionRule::fromJson(reader).protectionRule();
     rule.legacyArea =
         reader.optionalEnumeration(QStringLiteral("legacyArea"), &protectedAreaFromRawValue);
     return rule;
