@@ -2,11 +2,13 @@
 
 #include "model/DestinationTransportFactory.h"
 #include "model/ErrorMessages.h"
+#include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
 #include "model/UnavailableTransportError.h"
 #include "rules/RuleFixtures.h"
 #include "support/WaitFor.h"
+#include "transport/common/ParallelTransferRun.h"
 #include "transport/common/RecordingTransport.h"
 
 #include <QStringList>
@@ -240,6 +242,23 @@ TEST(TransferRequestValidationTest, KeepsOnlySelectedMutationsAndIgnoresTheOther
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].relativePath, QStringLiteral("b.txt"));
     EXPECT_EQ(kept[1].relativePath, QStringLiteral("a.txt"));
+}
+
+// The FTP and SFTP transports word a path their protections still refuse as the manual
+// transfer's protected path, naming it, before anything reaches the server.
+TEST(TransferRequestValidationTest, ServerTransportsRefuseAProtectedPathAsAProtectedPath) {
+    const std::vector<SyncChange> changes{
+        pendingChange(QStringLiteral("a.txt"), ChangeAction::add),
+        pendingChange(QStringLiteral("wp-config.php"), ChangeAction::modify),
+    };
+    try {
+        validateServerTransferRequest(changes, protecting(QStringLiteral("wp-config.php")));
+        FAIL() << "the protected path was let through";
+    } catch (const ManualTransferError& error) {
+        EXPECT_EQ(error.errorCase(), ManualTransferError::Case::protectedPath);
+        EXPECT_EQ(error.path(), QStringLiteral("wp-config.php"));
+    }
+    EXPECT_EQ(validateServerTransferRequest(changes, allowingEverything()).size(), 2u);
 }
 
 TEST(TransferRequestValidationTest, AnAcceptedRequestRunsInApplicationOrder) {
