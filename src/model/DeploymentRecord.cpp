@@ -1,7 +1,5 @@
 #include "model/DeploymentRecord.h"
 
-#include "core/ValueNames.h"
-
 #include <QJsonArray>
 
 #include <limits>
@@ -20,12 +18,6 @@ int fileCount(const JsonReader& reader, const QString& key) {
         reader.fail(key, QStringLiteral("integer out of range"));
     return static_cast<int>(value);
 }
-
-constexpr auto deploymentOutcomeNames =
-    valueNames<Outcome>({u"successful", u"partial", u"stopped", u"failed"});
-
-constexpr auto fileResultStatusNames =
-    valueNames<Status>({u"successful", u"failed", u"notTransferred"});
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "model/FileSnapshot.h"
 
 #include "core/Unicode.h"
-#include "core/ValueNames.h"
 
 #include <algorithm>
 
@@ -14,9 +13,6 @@ bool canonicallyEqual(const std::optional<DigestText>& a, const std::optional<Di
         return false;
     return !a || vistrel::canonicallyEqual(*a, *b);
 }
-
-constexpr auto snapshotKindNames =
-    valueNames<SnapshotKind>({u"regularFile", u"symbolicLink", u"directory"});
 
 } // namespace
 

@@ -15,8 +15,6 @@ bool canonicallyEqualLists(const QStringList& a, const QStringList& b) {
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), &unicode::canonicallyEqual);
 }
 
-constexpr auto manualPaneSideNames = valueNames<ManualPaneSide>({u"local", u"remote"});
-
 constexpr auto manualTransferOperationNames =
     valueNames<ManualTransferOperation>({u"transfer", u"delete"});
 

@@ -1,7 +1,6 @@
 #include "model/ManualTransferRow.h"
 
 #include "core/Unicode.h"
-#include "core/ValueNames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,9 +16,6 @@ using State = ManualTransferRow::State;
 qint64 atLeastZero(qint64 value) {
     return std::max<qint64>(value, 0);
 }
-
-constexpr auto manualTransferRowStateNames = valueNames<ManualTransferRow::State>(
-    {u"queued", u"transferring", u"succeeded", u"failed", u"cancelled", u"skipped"});
 
 } // namespace
 

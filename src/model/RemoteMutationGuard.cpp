@@ -2,7 +2,6 @@
 
 #include "core/RelativePath.h"
 #include "core/Unicode.h"
-#include "core/ValueNames.h"
 #include "model/MessageFormat.h"
 
 #include <QStringTokenizer>
@@ -34,9 +33,6 @@ bool isProtected(const QString& path, const ProtectionPolicy& policy) {
     }
     return false;
 }
-
-constexpr auto remoteConflictNames =
-    valueNames<RemoteConflict>({u"modifiedSinceLastTransfer", u"deletedSinceLastTransfer"});
 
 } // namespace
 

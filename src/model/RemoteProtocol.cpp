@@ -1,15 +1,8 @@
 #include "model/RemoteProtocol.h"
 
 #include "core/LocalizedText.h"
-#include "core/ValueNames.h"
 
 namespace vistrel {
-
-constexpr auto remoteProtocolNames =
-    valueNames<RemoteProtocol>({u"sftp", u"ftp", u"ftpsImplicit", u"ftpPlain", u"local"});
-
-constexpr auto autoRemoteConflictPolicyNames =
-    valueNames<AutoRemoteConflictPolicy>({u"local", u"remote", u"ask"});
 
 QString rawValue(RemoteProtocol protocol) {
     return remoteProtocolNames.nameOf(protocol);

@@ -1,7 +1,6 @@
 #include "rules/RuleTemplateSuggestion.h"
 
 #include "core/Uuid.h"
-#include "core/ValueNames.h"
 
 #include <vector>
 
@@ -84,9 +83,6 @@ QString frenchTemplateName(RuleTemplateSuggestion suggestion) {
 QString ruleIDPrefix(RuleTemplateSuggestion suggestion) {
     return QStringLiteral("suggestion.") + rawValue(suggestion) + u'.';
 }
-
-constexpr auto ruleTemplateSuggestionNames =
-    valueNames<RuleTemplateSuggestion>({u"wordpress", u"laravel", u"staticSite"});
 
 } // namespace
 
