@@ -2,6 +2,7 @@
 
 #include "model/DestinationTransportFactory.h"
 #include "model/ErrorMessages.h"
+#include "model/LoggedDestinationTransport.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
@@ -11,6 +12,7 @@
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/RecordingTransport.h"
 
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <functional>
@@ -324,6 +326,75 @@ TEST(DestinationTransportTest, ManualAccessPassesTheBodysErrorOnAfterClosing) {
     };
     EXPECT_THROW(testing::waitFor(transport.withManualAccess(profile(), {}, voidBody, {})),
                  BodyFailure);
+}
+
+Q_LOGGING_CATEGORY(loggedTransportTestLog, "vistrel.test.loggedTransport", QtDebugMsg)
+
+QStringList loggedTransportTestLines;
+
+void collectLoggedTransportLine(QtMsgType, const QMessageLogContext& context,
+                                const QString& message) {
+    if (QByteArrayView(context.category) == "vistrel.test.loggedTransport")
+        loggedTransportTestLines.append(message);
+}
+
+// Each operation goes to the inner transport once, after its start is logged under its own
+// name, and a failure is logged and passed on unchanged.
+TEST(LoggedDestinationTransportTest, EachOperationReachesTheInnerTransportUnderItsName) {
+    auto inner = std::make_unique<RecordingTransport>();
+    const RecordingTransport& recording = *inner;
+    LoggedDestinationTransport logged(std::move(inner), loggedTransportTestLog());
+    loggedTransportTestLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&collectLoggedTransportLine);
+
+    ConnectionTestRequest test;
+    test.profile = profile();
+    testing::waitFor(logged.testConnection(test));
+    ScanRequest scan;
+    scan.profile = profile();
+    testing::waitFor(logged.scanDestination(scan));
+    ListingRequest listing;
+    listing.profile = profile();
+    listing.relativePath = QStringLiteral("www");
+    testing::waitFor(logged.listDirectory(listing));
+    TransferRequest transfer;
+    transfer.profile = profile();
+    transfer.protection = allowingEverything();
+    testing::waitFor(logged.applyChanges(transfer));
+    HousekeepingRequest housekeeping;
+    housekeeping.profile = profile();
+    testing::waitFor(logged.normalizeNames(housekeeping));
+    testing::waitFor(logged.removeInterruptedUploads(housekeeping));
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> failing =
+        [](ManualRemoteAccess&) -> QCoro::Task<void> {
+        throw BodyFailure();
+        co_return;
+    };
+    EXPECT_THROW(testing::waitFor(logged.withManualAccess(profile(), {}, failing, {})),
+                 BodyFailure);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(
+        recording.operations,
+        (QStringList{QStringLiteral("connect"), QStringLiteral("scan"), QStringLiteral("list www"),
+                     QStringLiteral("connect"), QStringLiteral("close"),
+                     QStringLiteral("normalize"), QStringLiteral("remove uploads"),
+                     QStringLiteral("open"), QStringLiteral("close")}));
+    const QStringList starts{QStringLiteral("connection test on "),
+                             QStringLiteral("scan on "),
+                             QStringLiteral("folder listing on "),
+                             QStringLiteral("transfer on "),
+                             QStringLiteral("name normalisation on "),
+                             QStringLiteral("removal of interrupted uploads on "),
+                             QStringLiteral("manual access on ")};
+    ASSERT_EQ(loggedTransportTestLines.size(), starts.size() + 1)
+        << loggedTransportTestLines.join(u'\n').toStdString();
+    for (qsizetype index = 0; index < starts.size(); ++index)
+        EXPECT_TRUE(loggedTransportTestLines[index].startsWith(starts[index]))
+            << loggedTransportTestLines[index].toStdString();
+    EXPECT_TRUE(loggedTransportTestLines.last().startsWith(QStringLiteral("manual access on ")));
+    EXPECT_TRUE(loggedTransportTestLines.last().contains(QStringLiteral("failed: ")))
+        << loggedTransportTestLines.last().toStdString();
 }
 
 } // namespace
