@@ -61,11 +61,12 @@ AppModel::AppModel(AppServices services, QObject* parent)
             if (self)
                 self->reportSettingsFileProblem(problem);
         });
-    m_cloudSyncState = loadCloudSyncState(*m_services.preferences);
-    m_cloudSyncAccount = storedCloudSyncAccount(*m_services.preferences);
-    handCloudPositionBack();
+    m_cloudSync = std::make_unique<CloudSyncModel>(m_services, cloudSyncContext());
+    // The sync model holds the transport from here on: an account set up later replaces it.
+    m_services.cloudTransport.reset();
     // Queued: a phase change inside a sync's own apply must not start another one there.
-    connect(this, &AppModel::phaseChanged, this, &AppModel::resumeCloudSync, Qt::QueuedConnection);
+    connect(this, &AppModel::phaseChanged, m_cloudSync.get(), &CloudSyncModel::resumeCloudSync,
+            Qt::QueuedConnection);
     // An edited host or pinned key, or another profile, closes the session browsed before at
     // once: nothing more reaches the server it was open on.
     connect(this, &AppModel::profileChanged, this, &AppModel::closeStaleBrowsingSessions);
@@ -124,16 +125,10 @@ RulesFeatureModel::Context AppModel::rulesContext() {
 }
 
 // Only the periodic task stops with the model; the start-up task checks that the model still
-// exists each time it resumes.
-// The sync's waits would otherwise outlive the model: a released task handle neither stops nor
-// ends its work, and a pause no clock ends never resumes its coroutine.
+// exists each time it resumes. The sync's waits stop first, while everything they reach is
+// still there.
 AppModel::~AppModel() {
-    for (const std::shared_ptr<TaskHandle>& task :
-         {m_cloudSyncTask, m_cloudSyncLoopTask, m_cloudSyncDelayTask, m_cloudRestoreRetryTask,
-          m_profileHighlightTask}) {
-        if (task)
-            task->cancel();
-    }
+    m_cloudSync->cancelBackgroundTasks();
 }
 
 // What the badges weigh that lives in the other features.

@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/AppSettings.h"
 #include "app/ArchivesFeatureModel.h"
+#include "app/CloudSyncModel.h"
 #include "app/DeploymentErrorPresentation.h"
 #include "app/FileOpeningPreferences.h"
 #include "app/ManualDeploymentModel.h"
@@ -27,7 +28,6 @@
 #include "model/IndexedPlan.h"
 #include "model/ManualTransferRecords.h"
 #include "model/ProfileConfiguration.h"
-#include "model/ProfileHighlight.h"
 #include "model/RemoteFindingsProposal.h"
 #include "model/RuleApplication.h"
 #include "model/SyncChange.h"
@@ -37,9 +37,6 @@
 #include "rules/ExcludedItemsRecorder.h"
 #include "rules/ProtectionPolicy.h"
 #include "rules/RuleTemplate.h"
-#include "sync/CloudReconciliation.h"
-#include "sync/CloudSync.h"
-#include "sync/CloudSyncAccount.h"
 
 #include <QHash>
 #include <QObject>
@@ -63,8 +60,8 @@ class UpdatesModel;
 // The hub every screen's view model observes and every operation runs through. One per
 // process, made by the composition root, living on the main thread. It owns the models of the
 // features that live apart (feedback, the update check, the badges, this session's protections
-// and the rule templates, the archives and automatic versions), hands each out and wires what
-// they need of the rest.
+// and the rule templates, the archives and automatic versions, the configuration sync), hands
+// each out and wires what they need of the rest.
 //
 // Its state changes only through its operations (the commands below); the setters are
 // private. A published property's signal goes out after the value is stored and only when
@@ -172,17 +169,6 @@ public:
         return m_autoDeploymentReport;
     }
     const AnalysisProgress& analysisProgress() const { return m_analysisProgress; }
-    const CloudSyncState& cloudSyncState() const { return m_cloudSyncState; }
-    const CloudSyncActivity& cloudSyncActivity() const { return m_cloudSyncActivity; }
-    const std::optional<CloudSyncActivationRequest>& cloudSyncActivation() const {
-        return m_cloudSyncActivation;
-    }
-    const std::optional<CloudSyncNotice>& cloudSyncNotice() const { return m_cloudSyncNotice; }
-    const std::optional<CloudRestorePresentation>& cloudRestore() const { return m_cloudRestore; }
-    const std::optional<CloudSyncAccount>& cloudSyncAccount() const { return m_cloudSyncAccount; }
-    bool isSettingUpCloudAccount() const { return m_isSettingUpCloudAccount; }
-    const std::optional<QString>& cloudAccountError() const { return m_cloudAccountError; }
-    const std::optional<ProfileHighlight>& profileHighlight() const { return m_profileHighlight; }
 
     // Plain properties.
     const std::optional<Date>& transferStartedAt() const { return m_transferStartedAt; }
@@ -216,9 +202,6 @@ public:
         return m_didCheckStartupNotificationAuthorization;
     }
     bool vanishedLibraryChosen() const { return m_vanishedLibraryChosen; }
-    bool cloudLibraryLost() const { return m_cloudLibraryLost; }
-    bool userEmptiedProfiles() const { return m_userEmptiedProfiles; }
-    bool cloudRestoreWaitingDismissed() const { return m_cloudRestoreWaitingDismissed; }
     const std::optional<QString>& recoveryLibraryDirectory() const {
         return m_recoveryLibraryDirectory;
     }
@@ -279,9 +262,6 @@ public:
     }
     const std::shared_ptr<ConfigurationBackupService>& backupService() const {
         return m_services.backupService;
-    }
-    const std::shared_ptr<CloudSyncTransport>& cloudTransport() const {
-        return m_services.cloudTransport;
     }
     // The desktop's file dialogs the screens ask through their view models; none answers as a
     // cancelled dialog.
@@ -629,76 +609,12 @@ public:
     // (AppModelDeployment.cpp).
     QCoro::Task<void> waitForRunningOperations();
 
-    // Configuration sync (AppModelCloudSync*.cpp). Every operation does nothing without a
-    // transport; runs work on copies and change the model only when they end.
-    bool isCloudSyncEnabled() const;
-    // The saved side, each payload dated by the last change made to it here.
-    std::optional<CloudSyncLocal> makeCloudSyncLocal() const;
-    // After a save: dates, with the clock's time, each payload that the save changed and that
-    // no longer matches the cloud's, so a later change made elsewhere wins over it and an
-    // earlier one loses.
-    void noteCloudEdits(const std::optional<CloudSyncLocal>& before);
-    bool canRunCloudSync() const;
-    // Whether a finished run's result may change the live profiles now (see its definition).
-    bool canTakeCloudResult() const;
-    void setCloudSyncEnabled(bool enabled);
-    void activateCloudSync(std::optional<CloudSyncFirstChoice> choice);
+    // Configuration sync (`CloudSyncModel`, and AppModelCloudSync.cpp for what it reads and
+    // changes here).
+    CloudSyncModel& cloudSync() { return *m_cloudSync; }
+    const CloudSyncModel& cloudSync() const { return *m_cloudSync; }
     // True when a version of the saved configuration was written; never throws.
     QCoro::Task<bool> backupBeforeCloudChanges();
-    // Installs the transport of an account set up after start-up.
-    void setCloudTransport(std::shared_ptr<CloudSyncTransport> transport);
-    void syncCloudNow();
-    void startCloudSyncLoop();
-    void scheduleCloudSync(double delaySeconds);
-    void handleCloudChangeNotification();
-    void registerForCloudPushes();
-    void resumeCloudSync();
-    void attemptCloudRestore();
-    // The WebDAV account (AppModelCloudAccount.cpp). Whether this program may sync at all
-    // (the settings show the account page then, with or without a transport).
-    bool cloudSyncAvailable() const;
-    // Whether the account may be set up, changed or removed now: no sync task, no busy phase,
-    // no check running, not quitting or resetting.
-    bool canChangeCloudAccount() const;
-    // Checks the server and the passphrase, stores the secrets and the account, and installs
-    // its transport; a failure sets `cloudAccountError` and changes nothing else. Replacing
-    // an account turns sync off and forgets the old server's bases first. True on success.
-    QCoro::Task<bool> setUpCloudAccount(QString address, QString user, QString password,
-                                        QString passphrase);
-    // Sync off, the default state, no transport, the account and both secrets gone; the
-    // profiles here and the data on the server stay. True once removed.
-    QCoro::Task<bool> removeCloudAccount();
-    void clearCloudAccountError();
-    // The restore banner's "Réessayer" and close button, and the notice banner's "Voir" (the
-    // page the change concerns, in the profiles section) and close button.
-    void retryCloudRestore();
-    void dismissCloudRestore();
-    void showCloudSyncNoticeChange();
-    void dismissCloudSyncNotice();
-    // Profiles received from another computer (AppModelCloudProfiles.cpp).
-    bool profileNeedsFinishing(const SyncProfile& profile) const;
-    bool showsCloudProfileFinishBanner() const;
-    bool showsNoLocalFolderBanner() const;
-    void clearFinishedProfileMark();
-    void openProfileToFinish(const QUuid& id);
-    // True when it has just told the user to review the plan of a profile changed elsewhere.
-    bool consumeProfileReviewNotice();
-    // Applies a sync's result to the live model in one synchronous step. `passwords` holds the
-    // keyring passwords of re-identified profiles under their old ids, read beforehand.
-    void applyCloudIncoming(const CloudSyncIncoming& incoming, const CloudSyncLocal& start,
-                            bool regularRun, const QHash<QUuid, QString>& passwords = {},
-                            bool backupSaved = false);
-    void finishCloudApply();
-    // The wait standing in for the version made before cloud changes, for tests that need
-    // something to happen meanwhile.
-    std::function<QCoro::Task<bool>()> cloudBackupOverride;
-    const std::shared_ptr<TaskHandle>& cloudSyncTask() const { return m_cloudSyncTask; }
-    const std::shared_ptr<TaskHandle>& cloudSyncLoopTask() const { return m_cloudSyncLoopTask; }
-    const std::shared_ptr<TaskHandle>& cloudSyncDelayTask() const { return m_cloudSyncDelayTask; }
-    const std::shared_ptr<TaskHandle>& cloudRestoreRetryTask() const {
-        return m_cloudRestoreRetryTask;
-    }
-    void saveCloudSyncState();
 
     // The edited profile and its selection (AppModelProfileSelection.cpp).
     // Makes `id` the edited profile, keeping the draft of the one left in the list first,
@@ -868,15 +784,6 @@ Q_SIGNALS:
     // already shown as running change nothing.
     void autoDeploymentReportRowsChanged(const std::vector<qsizetype>& rows);
     void analysisProgressChanged();
-    void cloudSyncStateChanged();
-    void cloudSyncActivityChanged();
-    void cloudSyncActivationChanged();
-    void cloudSyncNoticeChanged();
-    void cloudRestoreChanged();
-    void cloudSyncAccountChanged();
-    void isSettingUpCloudAccountChanged();
-    void cloudAccountErrorChanged();
-    void profileHighlightChanged();
 
 private:
     // Tests set the state directly through AppModelTestAccess (tests/app/AppModelFixture.h).
@@ -963,19 +870,6 @@ private:
     void setRemoteHousekeeping(std::optional<RemoteHousekeepingKind> value);
     void setAutoDeploymentReport(std::optional<AutoDeploymentReport> value);
     void setAnalysisProgress(AnalysisProgress value);
-    void setCloudSyncState(CloudSyncState value);
-    void setCloudSyncActivity(CloudSyncActivity value);
-    void setCloudSyncActivation(std::optional<CloudSyncActivationRequest> value);
-    void setCloudSyncNotice(std::optional<CloudSyncNotice> value);
-    void setCloudRestore(std::optional<CloudRestorePresentation> value);
-    void setCloudSyncAccount(std::optional<CloudSyncAccount> value);
-    void setIsSettingUpCloudAccount(bool value);
-    void setCloudAccountError(std::optional<QString> value);
-    void setCloudAccountError(WordedText words);
-    // Sync off with the default state, its loop and retries stopped: what another account or
-    // none at all starts from.
-    void forgetCloudSyncState();
-    void setProfileHighlight(std::optional<ProfileHighlight> value);
     void setTransferStartedAt(std::optional<Date> value) { m_transferStartedAt = std::move(value); }
     void setTransferFileResults(std::vector<DeploymentRecord::FileResult> value);
     void setConfigurationRevision(int value) { m_configurationRevision = std::move(value); }
@@ -1010,11 +904,6 @@ private:
         m_didCheckStartupNotificationAuthorization = std::move(value);
     }
     void setVanishedLibraryChosen(bool value) { m_vanishedLibraryChosen = std::move(value); }
-    void setCloudLibraryLost(bool value) { m_cloudLibraryLost = std::move(value); }
-    void setUserEmptiedProfiles(bool value) { m_userEmptiedProfiles = std::move(value); }
-    void setCloudRestoreWaitingDismissed(bool value) {
-        m_cloudRestoreWaitingDismissed = std::move(value);
-    }
     void setRecoveryLibraryDirectory(std::optional<QString> value) {
         m_recoveryLibraryDirectory = std::move(value);
     }
@@ -1144,53 +1033,23 @@ private:
     // The running connection test, analysis or transfer.
     std::shared_ptr<TaskHandle> m_operationTask;
     std::shared_ptr<TaskHandle> m_configurationSaveTask;
-    std::shared_ptr<TaskHandle> m_cloudSyncTask;
-    std::shared_ptr<TaskHandle> m_cloudSyncLoopTask;
-    std::shared_ptr<TaskHandle> m_cloudSyncDelayTask;
-    std::shared_ptr<TaskHandle> m_cloudRestoreRetryTask;
-    std::shared_ptr<TaskHandle> m_profileHighlightTask;
-    QCoro::Task<void> runCloudActivation(std::shared_ptr<CloudSyncTransport> transport,
-                                         CloudSyncLocal local);
-    QCoro::Task<void> performFirstCloudSync(CloudSyncFirstChoice choice,
-                                            std::shared_ptr<CloudSyncTransport> transport,
-                                            CloudSyncLocal local);
-    QCoro::Task<void> runCloudSync(std::shared_ptr<CloudSyncTransport> transport,
-                                   CloudSyncLocal local, bool userEmptied);
-    QCoro::Task<void> runCloudRestore(std::shared_ptr<CloudSyncTransport> transport,
-                                      CloudSyncLocal local);
-    void cloudRestoreFailed(CloudSyncFailure failure);
-    QCoro::Task<std::optional<CloudRestorePresentation>>
-    makeCloudRestorePresentation(CloudSyncIncoming incoming);
-    // Keyring passwords of the profiles `renamedProfiles` gives new ids, by old id.
-    QCoro::Task<QHash<QUuid, QString>> renamedProfilePasswords(CloudSyncIncoming incoming);
-    // The steps of `applyCloudIncoming`, in its order.
-    void applyCloudRenames(const CloudSyncIncoming& incoming,
+    // What the sync reads of the profiles and settings and the steps its apply hands back.
+    CloudSyncModel::Context cloudSyncContext();
+    // The saved and the live settings as the sync carries them, undated.
+    SyncedSettings savedSyncedSettings() const;
+    SyncedSettings liveSyncedSettings() const;
+    void applySyncedSettings(const SyncedSettings& result);
+    void applyCloudRenames(const QHash<QUuid, QUuid>& renamed,
                            const QHash<QUuid, QString>& passwords);
-    // The notice the selected profile's fate calls for, if any.
-    std::optional<CloudSyncNotice> applyCloudProfiles(const CloudSyncIncoming& incoming,
-                                                      const CloudSyncLocal& start, bool regularRun,
-                                                      bool backupSaved, Date now);
-    void applyCloudSettings(const CloudSyncIncoming& incoming, const CloudSyncLocal& start,
-                            Date now);
     void reloadSelectionAfterCloudApply(const std::optional<CloudSyncNotice>& notice);
-    // A run's failure: shown, and for a deleted cloud the bookkeeping emptied and sync off.
-    void cloudSyncRunFailed(std::exception_ptr error);
-    // Gives the transport the position kept with the state (an empty one when none).
-    void handCloudPositionBack();
-    bool cloudTaskRunning() const;
-    // The local side of an activation, run or restore that may start now: none without a
-    // transport, while something keeps the sync from starting, or with unsaved changes.
-    std::optional<CloudSyncLocal> cloudSyncLocalToStart() const;
-    // Whether the account lets a run go on. Otherwise the reason is shown (as a failed
-    // restore when `restoring`) and the run's slot freed; false too when the model went.
-    QCoro::Task<bool> cloudAccountLetsRun(std::shared_ptr<CloudSyncTransport> transport,
-                                          bool restoring);
+    void finishCloudApply();
     std::unique_ptr<ManualDeploymentModel> m_manualDeployment;
     std::unique_ptr<RulesFeatureModel> m_rules;
     std::unique_ptr<ArchivesFeatureModel> m_archives;
     std::unique_ptr<FeedbackModel> m_feedback;
     std::unique_ptr<UpdatesModel> m_updates;
     std::unique_ptr<BadgesModel> m_badges;
+    std::unique_ptr<CloudSyncModel> m_cloudSync;
     FileOpeningPreferences m_fileOpeningPreferences{m_services.preferences, std::nullopt};
     const SyncPlanner m_planner{};
 
@@ -1259,7 +1118,6 @@ private:
         std::optional<WordedText> connectionErrorMessage;
         std::optional<WordedText> statusDetail;
         std::optional<WordedText> shortcutError;
-        std::optional<WordedText> cloudAccountError;
     };
     MessageWords m_messageWords;
     // Set while they are worded again: the feedback form's last error stays the same error.
@@ -1280,15 +1138,6 @@ private:
     std::vector<std::uint8_t> m_isChangedReportRow;
     bool m_reportRowsQueued{false};
     AnalysisProgress m_analysisProgress;
-    CloudSyncState m_cloudSyncState;
-    CloudSyncActivity m_cloudSyncActivity;
-    std::optional<CloudSyncActivationRequest> m_cloudSyncActivation;
-    std::optional<CloudSyncNotice> m_cloudSyncNotice;
-    std::optional<CloudRestorePresentation> m_cloudRestore;
-    std::optional<CloudSyncAccount> m_cloudSyncAccount;
-    bool m_isSettingUpCloudAccount{false};
-    std::optional<QString> m_cloudAccountError;
-    std::optional<ProfileHighlight> m_profileHighlight;
 
     std::optional<Date> m_transferStartedAt;
     std::vector<DeploymentRecord::FileResult> m_transferFileResults;
@@ -1319,9 +1168,6 @@ private:
     int m_notificationPermissionRevision{0};
     bool m_didCheckStartupNotificationAuthorization{false};
     bool m_vanishedLibraryChosen{false};
-    bool m_cloudLibraryLost{false};
-    bool m_userEmptiedProfiles{false};
-    bool m_cloudRestoreWaitingDismissed{false};
     std::optional<QString> m_recoveryLibraryDirectory;
 };
 

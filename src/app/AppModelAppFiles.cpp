@@ -143,7 +143,7 @@ QCoro::Task<void> AppModel::relocateAppFiles(QString chosen) {
     }
 
     if (adopted->rebuilt && isCloudSyncActive()) {
-        m_cloudLibraryLost = true;
+        m_cloudSync->noteLibraryLost();
         qCInfo(appLog) << "App folder vanished: recreated at the chosen place, rebuilding from the "
                           "WebDAV sync";
     }

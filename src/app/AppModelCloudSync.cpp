@@ -1,296 +1,199 @@
-// The sync's foundation: its kept state, when a sync may start, the local side, switching
-// sync on and off, the first sync and the version made before cloud changes.
+// The application model's side of the configuration sync: what the sync model reads of the
+// profiles and settings, the steps its apply hands back to them, and the version made before
+// cloud changes.
 #include "app/AppModel.h"
 #include "app/ApplicationFolder.h"
-#include "core/Cancellation.h"
+#include "app/CloudSyncModel.h"
 #include "local/LocalIO.h"
 #include "platform/FolderBookmarks.h"
 #include "rules/RuleTemplate.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace vistrel {
 
-bool AppModel::isCloudSyncEnabled() const {
-    return m_services.cloudTransport && m_cloudSyncState.isEnabled;
+namespace {
+
+// The settings as the sync carries them, undated.
+SyncedSettings syncedSettingsOfAppModel(AppLanguage language, AppAppearance appearance,
+                                        AppTextSize textSize, bool notifications,
+                                        const ManualTransferSettings& manualTransfers,
+                                        const std::vector<RuleTemplate>& templates) {
+    SyncedSettings settings;
+    settings.languageRawValue = rawValue(language);
+    settings.appearanceRawValue = rawValue(appearance);
+    settings.textSizeRawValue = rawValue(textSize);
+    settings.notificationsEnabled = notifications;
+    settings.manualTransferSettings = manualTransfers;
+    settings.ruleTemplates = syncableRuleTemplates(templates);
+    return settings;
+}
+
+} // namespace
+
+CloudSyncModel::Context AppModel::cloudSyncContext() {
+    CloudSyncModel::Context context;
+    context.configurationIsSettled = [this] {
+        return !m_phase.isBusy() && !(m_manualDeployment && m_manualDeployment->isBusy()) &&
+               !m_archives->archiveOperationInProgress() && !m_configurationLoadFailed &&
+               !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating;
+    };
+    context.isBusy = [this] { return m_phase.isBusy(); };
+    context.isTerminating = [this] { return m_isTerminating; };
+    context.isResettingConfiguration = [this] { return m_isResettingConfiguration; };
+    context.isLoadingConfiguration = [this] { return m_isLoadingConfiguration; };
+    context.configurationLoadFailed = [this] { return m_configurationLoadFailed; };
+    context.hasUnsavedChanges = [this] { return hasUnsavedChanges(); };
+    context.savedConfiguration = [this]() -> const std::optional<ProfileConfiguration>& {
+        return m_savedConfiguration;
+    };
+    context.savedSettings = [this] { return savedSyncedSettings(); };
+    context.liveSettings = [this] { return liveSyncedSettings(); };
+    context.applySettings = [this](const SyncedSettings& result) { applySyncedSettings(result); };
+    context.profiles = [this]() -> const std::vector<SyncProfile>& { return m_profiles; };
+    context.profile = [this]() -> const SyncProfile& { return m_profile; };
+    context.selectedProfileID = [this]() -> const std::optional<QUuid>& {
+        return m_selectedProfileID;
+    };
+    context.hasSelectedProfile = [this] { return hasSelectedProfile(); };
+    context.passwordCredentialState = [this] { return m_passwordCredentialState; };
+    context.commitProfileDraft = [this] { commitProfileDraft(); };
+    context.applyRenames = [this](const QHash<QUuid, QUuid>& renamed,
+                                  const QHash<QUuid, QString>& passwords) {
+        applyCloudRenames(renamed, passwords);
+    };
+    context.forgetProfilePassword = [this](const QUuid& id) {
+        m_pendingPasswordDeletes.insert(profilePasswordAccount(id));
+        m_credentialEpochs[id] = m_credentialEpochs.value(id) + 1;
+        m_passwordDrafts.remove(id);
+    };
+    context.dropDefaultProfile = [this](const QUuid& id) {
+        if (m_defaultProfileID != id)
+            return;
+        setDefaultProfileID(std::nullopt);
+        setAutomaticConnectionEnabledState(false);
+    };
+    context.replaceProfiles = [this](std::vector<SyncProfile> profiles) {
+        setProfiles(std::move(profiles));
+    };
+    context.reloadSelection = [this](const std::optional<CloudSyncNotice>& notice) {
+        reloadSelectionAfterCloudApply(notice);
+    };
+    context.finishApply = [this] { finishCloudApply(); };
+    context.backupBeforeChanges = [this] { return backupBeforeCloudChanges(); };
+    context.selectProfile = [this](QUuid id) { selectProfile(id); };
+    context.selectProfilePage = [this](ProfilePage page) { selectProfilePage(page); };
+    context.selectSection = [this](AppSection section) { selectSection(section); };
+    context.showStatusDetail = [this](WordedText words) { setStatusDetail(std::move(words)); };
+    context.language = [this] { return m_appLanguage; };
+    context.rememberShownError = [this](const std::optional<QString>& text) {
+        rememberShownError(text);
+    };
+    return context;
 }
 
 bool AppModel::isCloudSyncActive() const {
-    return isCloudSyncEnabled();
+    return m_cloudSync->isCloudSyncEnabled();
 }
 
-void AppModel::saveCloudSyncState() {
-    const QByteArray json = QJsonDocument(m_cloudSyncState.toJson()).toJson(QJsonDocument::Compact);
-    m_services.preferences->setValue(settingsKeys::cloudSyncState, json);
+SyncedSettings AppModel::savedSyncedSettings() const {
+    std::vector<RuleTemplate> templates;
+    if (m_savedConfiguration)
+        templates = m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{});
+    return syncedSettingsOfAppModel(m_savedLanguage, m_savedAppearance, m_savedTextSize,
+                                    m_savedTransferNotificationsEnabled,
+                                    m_savedManualTransferSettings, templates);
 }
 
-void AppModel::handCloudPositionBack() {
-    if (m_services.cloudTransport)
-        m_services.cloudTransport->setPosition(
-            m_cloudSyncState.transportPosition.value_or(QJsonObject{}));
+SyncedSettings AppModel::liveSyncedSettings() const {
+    return syncedSettingsOfAppModel(m_appLanguage, m_appAppearance, m_appTextSize,
+                                    m_transferNotificationsEnabled, m_manualTransferSettings,
+                                    m_rules->ruleTemplates());
 }
 
-void AppModel::setCloudTransport(std::shared_ptr<CloudSyncTransport> transport) {
-    m_services.cloudTransport = std::move(transport);
-    if (!m_services.cloudTransport)
-        return;
-    handCloudPositionBack();
-    resumeCloudSync();
-}
-
-bool AppModel::cloudTaskRunning() const {
-    // A run that ended before its handle was stored leaves a finished handle behind.
-    return m_cloudSyncTask && !m_cloudSyncTask->isFinished();
-}
-
-std::optional<CloudSyncLocal> AppModel::makeCloudSyncLocal() const {
-    if (!m_savedConfiguration)
-        return std::nullopt;
-    const auto changedAt = [this](const QString& recordName) {
-        return m_cloudSyncState.localModifiedAt.value(recordName, distantPast);
-    };
-    CloudSyncLocal local;
-    for (const SyncProfile& profile : m_savedConfiguration->profiles)
-        local.profiles.emplace_back(profile, changedAt(profileRecordName(profile.id)));
-    SyncedSettings& settings = local.settings;
-    settings.languageRawValue = rawValue(m_savedLanguage);
-    settings.appearanceRawValue = rawValue(m_savedAppearance);
-    settings.textSizeRawValue = rawValue(m_savedTextSize);
-    settings.notificationsEnabled = m_savedTransferNotificationsEnabled;
-    settings.manualTransferSettings = m_savedManualTransferSettings;
-    settings.ruleTemplates = syncableRuleTemplates(
-        m_savedConfiguration->ruleTemplates.value_or(std::vector<RuleTemplate>{}));
-    settings.modifiedAt = changedAt(settingsRecordName);
-    return local;
-}
-
-void AppModel::noteCloudEdits(const std::optional<CloudSyncLocal>& before) {
-    if (!m_cloudSyncState.isEnabled || !before)
-        return;
-    const std::optional<CloudSyncLocal> after = makeCloudSyncLocal();
-    if (!after)
-        return;
-    CloudSyncState state = m_cloudSyncState;
-    const Date now = m_services.clock->now();
-    for (const SyncedProfile& profile : after->profiles) {
-        const auto old = std::find_if(before->profiles.cbegin(), before->profiles.cend(),
-                                      [&](const SyncedProfile& p) { return p.id == profile.id; });
-        if (old != before->profiles.cend() && old->hasSameContent(profile))
+void AppModel::applyCloudRenames(const QHash<QUuid, QUuid>& renamed,
+                                 const QHash<QUuid, QString>& passwords) {
+    std::vector<SyncProfile> profiles = m_profiles;
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it) {
+        const QUuid& oldID = it.key();
+        const QUuid& newID = it.value();
+        auto found = std::find_if(profiles.begin(), profiles.end(),
+                                  [&](const SyncProfile& p) { return p.id == oldID; });
+        if (found == profiles.end())
             continue;
-        // A change received from the cloud, or one undone, is no edit of this computer's.
-        const auto base = state.profileBases.constFind(profile.id);
-        if (base != state.profileBases.cend() && base->hasSameContent(profile))
-            continue;
-        state.localModifiedAt.insert(profileRecordName(profile.id), now);
-    }
-    if (!after->settings.equalsApartFromDate(before->settings) &&
-        !(state.settingsBase && state.settingsBase->equalsApartFromDate(after->settings)))
-        state.localModifiedAt.insert(settingsRecordName, now);
-    if (state == m_cloudSyncState)
-        return;
-    setCloudSyncState(std::move(state));
-    saveCloudSyncState();
-}
-
-bool AppModel::canRunCloudSync() const {
-    return !cloudTaskRunning() && !m_isSettingUpCloudAccount && !m_phase.isBusy() &&
-           !(m_manualDeployment && m_manualDeployment->isBusy()) &&
-           !m_archives->archiveOperationInProgress() && !m_configurationLoadFailed &&
-           !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating &&
-           m_savedConfiguration.has_value();
-}
-
-// A result becomes the live profiles, and is saved with them, at once. While a deployment, a
-// manual operation, an archive operation or a save works on the profiles, or the application
-// quits, the configuration could not be saved with it, yet the sync state would be: a later run
-// would then take the profiles missing from the saved configuration for deletions made here and
-// remove them on every computer. Such a result is dropped, its position handed back, and the
-// next run fetches it again.
-bool AppModel::canTakeCloudResult() const {
-    return !m_phase.isBusy() && !(m_manualDeployment && m_manualDeployment->isBusy()) &&
-           !m_archives->archiveOperationInProgress() && !m_configurationLoadFailed &&
-           !m_isPreparingAppFiles && !m_isSavingChanges && !m_isTerminating;
-}
-
-std::optional<CloudSyncLocal> AppModel::cloudSyncLocalToStart() const {
-    if (!m_services.cloudTransport || !canRunCloudSync() || hasUnsavedChanges())
-        return std::nullopt;
-    return makeCloudSyncLocal();
-}
-
-QCoro::Task<bool> AppModel::cloudAccountLetsRun(std::shared_ptr<CloudSyncTransport> transport,
-                                                bool restoring) {
-    QPointer<AppModel> self(this);
-    const CloudAccountStatus status = co_await transport->accountStatus();
-    if (!self)
-        co_return false;
-    if (status == CloudAccountStatus::available)
-        co_return true;
-    if (restoring)
-        cloudRestoreFailed(cloudSyncFailure(status));
-    else
-        setCloudSyncActivity(CloudSyncActivity::failedWith(cloudSyncFailure(status)));
-    m_cloudSyncTask.reset();
-    co_return false;
-}
-
-void AppModel::setCloudSyncEnabled(bool enabled) {
-    const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
-    if (!transport)
-        return;
-    if (!enabled) {
-        if (m_cloudSyncLoopTask) {
-            m_cloudSyncLoopTask->cancel();
-            m_cloudSyncLoopTask.reset();
+        found->id = newID;
+        if (const auto password = passwords.constFind(oldID); password != passwords.cend())
+            m_passwordDrafts.insert(newID, *password);
+        m_pendingPasswordDeletes.insert(profilePasswordAccount(oldID));
+        if (m_defaultProfileID == oldID)
+            setDefaultProfileID(newID);
+        if (m_selectedProfileID == oldID) {
+            setSelectedProfileID(newID);
+            SyncProfile edited = m_profile;
+            edited.id = newID;
+            setProfile(std::move(edited));
         }
-        CloudSyncState state = m_cloudSyncState;
-        state.isEnabled = false;
-        setCloudSyncState(std::move(state));
-        saveCloudSyncState();
-        setCloudSyncActivity(CloudSyncActivity{});
-        setCloudSyncNotice(std::nullopt);
-        if (m_cloudRestoreRetryTask) {
-            m_cloudRestoreRetryTask->cancel();
-            m_cloudRestoreRetryTask.reset();
-        }
-        if (m_cloudRestore && m_cloudRestore->kind != CloudRestorePresentation::Kind::restored)
-            setCloudRestore(std::nullopt);
-        return;
     }
-    std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
-    if (!local)
-        return;
-    setCloudSyncActivity({CloudSyncActivity::Kind::syncing});
-    m_cloudSyncTask =
-        TaskHandle::start([this, transport, local = std::move(*local)](std::stop_token) mutable {
-            return runCloudActivation(transport, std::move(local));
-        });
+    setProfiles(std::move(profiles));
 }
 
-QCoro::Task<void> AppModel::runCloudActivation(std::shared_ptr<CloudSyncTransport> transport,
-                                               CloudSyncLocal local) {
-    QPointer<AppModel> self(this);
-    if (!co_await cloudAccountLetsRun(transport, false))
-        co_return;
-    std::optional<CloudFetchAllResult> all;
-    std::exception_ptr failure;
-    try {
-        all = co_await transport->fetchAllRecords();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    // The full read moved the transport; until a first sync keeps a state, the kept
-    // position is the one to fetch from.
-    handCloudPositionBack();
-    if (failure) {
-        setCloudSyncActivity(CloudSyncActivity::failedWith(cloudSyncFailure(failure)));
-        m_cloudSyncTask.reset();
-        co_return;
-    }
-    const auto cloudProfiles = std::count_if(all->records.cbegin(), all->records.cend(),
-                                             [](const CloudRecord& r) { return r.profile(); });
-    if (cloudProfiles > 0 && !local.profiles.empty()) {
-        setCloudSyncActivity(CloudSyncActivity{});
-        setCloudSyncActivation(CloudSyncActivationRequest{QUuid::createUuid(), int(cloudProfiles),
-                                                          int(local.profiles.size())});
-        m_cloudSyncTask.reset();
-        co_return;
-    }
-    co_await performFirstCloudSync(CloudSyncFirstChoice::combine, transport, std::move(local));
-    if (self)
-        m_cloudSyncTask.reset();
-}
-
-void AppModel::activateCloudSync(std::optional<CloudSyncFirstChoice> choice) {
-    setCloudSyncActivation(std::nullopt);
-    const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
-    if (!choice)
-        return;
-    std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
-    if (!local)
-        return;
-    setCloudSyncActivity({CloudSyncActivity::Kind::syncing});
-    m_cloudSyncTask =
-        TaskHandle::start([this, choice = *choice, transport, local = std::move(*local)](
-                              std::stop_token) mutable -> QCoro::Task<void> {
-            QPointer<AppModel> self(this);
-            co_await performFirstCloudSync(choice, transport, std::move(local));
-            if (self)
-                m_cloudSyncTask.reset();
-        });
-}
-
-QCoro::Task<void> AppModel::performFirstCloudSync(CloudSyncFirstChoice choice,
-                                                  std::shared_ptr<CloudSyncTransport> transport,
-                                                  CloudSyncLocal local) {
-    QPointer<AppModel> self(this);
-    if (!local.profiles.empty()) {
-        co_await backupBeforeCloudChanges();
-        if (!self)
-            co_return;
-    }
-    const CloudSyncState before = m_cloudSyncState;
-    CloudSyncState state = before;
-    std::optional<CloudSyncIncoming> incoming;
-    std::exception_ptr failure;
-    try {
-        incoming =
-            co_await reconcileWithCloud(*transport, local, choice, state, m_services.clock->now());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        setCloudSyncActivity(CloudSyncActivity::failedWith(cloudSyncFailure(failure)));
-        co_return;
-    }
-    const QHash<QUuid, QString> passwords = co_await renamedProfilePasswords(*incoming);
-    if (!self)
-        co_return;
-    // A reset meanwhile owns the state now; this result belongs to the state it replaced.
-    if (m_cloudSyncState != before || m_isResettingConfiguration) {
-        handCloudPositionBack();
-        co_return;
-    }
-    if (!canTakeCloudResult()) {
-        handCloudPositionBack();
-        setCloudSyncActivity(CloudSyncActivity::failedWith(CloudSyncFailure::unavailable));
-        co_return;
-    }
-    setCloudSyncState(std::move(state));
-    applyCloudIncoming(*incoming, local, false, passwords);
-    saveCloudSyncState();
-    setCloudSyncActivity(activityAfter(*incoming));
-    startCloudSyncLoop();
-}
-
-QCoro::Task<QHash<QUuid, QString>> AppModel::renamedProfilePasswords(CloudSyncIncoming incoming) {
-    QHash<QUuid, QString> passwords;
-    const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
-    if (!keychain)
-        co_return passwords;
-    for (auto it = incoming.renamedProfiles.cbegin(); it != incoming.renamedProfiles.cend(); ++it) {
+void AppModel::applySyncedSettings(const SyncedSettings& result) {
+    setAppLanguage(appLanguageFromStoredValue(result.languageRawValue));
+    refreshStatusHint();
+    setAppAppearance(
+        appAppearanceFromRawValue(result.appearanceRawValue).value_or(AppAppearance::system));
+    settingsDidChange();
+    // An older computer still sends its largest size under its former name.
+    setAppTextSize(
+        result.textSizeRawValue == u"extraLarge"
+            ? AppTextSize::large
+            : appTextSizeFromRawValue(result.textSizeRawValue).value_or(AppTextSize::standard));
+    settingsDidChange();
+    setTransferNotificationsEnabled(result.notificationsEnabled);
+    setManualTransferSettings(result.manualTransferSettings);
+    settingsDidChange();
+    if (result.ruleTemplates) {
         try {
-            const std::optional<QString> stored =
-                co_await keychain->password(profilePasswordAccount(it.key()), false);
-            if (stored && !stored->isEmpty())
-                passwords.insert(it.key(), *stored);
+            validateRuleTemplates(*result.ruleTemplates);
+            m_rules->replaceRuleTemplates(*result.ruleTemplates);
         } catch (const std::exception&) {
-            // Only the draft is lost: the old item is still deleted with the next save.
+            // Templates this computer refuses leave its own in place.
         }
     }
-    co_return passwords;
+}
+
+void AppModel::reloadSelectionAfterCloudApply(const std::optional<CloudSyncNotice>& notice) {
+    const bool selectionValid =
+        m_selectedProfileID &&
+        std::any_of(m_profiles.cbegin(), m_profiles.cend(),
+                    [&](const SyncProfile& p) { return p.id == *m_selectedProfileID; });
+    if (!selectionValid) {
+        loadSelectedProfile(m_profiles.empty() ? zeroProfileID : m_profiles.front().id);
+        resetForSelectedProfile();
+        return;
+    }
+    if (m_phase.isBusy())
+        return;
+    const ConnectionState connection = m_connectionState;
+    loadSelectedProfile(*m_selectedProfileID);
+    if (notice && notice->kind == CloudSyncNotice::Kind::changed) {
+        resetForSelectedProfile();
+        if (!notice->change.serverChanged && connection.kind() == ConnectionState::Kind::trusted)
+            setConnectionState(connection);
+    }
+}
+
+void AppModel::finishCloudApply() {
+    if (m_phase.isBusy() || m_configurationLoadFailed || m_isPreparingAppFiles)
+        return;
+    commitProfileDraft();
+    refreshNeedsSaving();
+    configurationDidChange();
 }
 
 QCoro::Task<bool> AppModel::backupBeforeCloudChanges() {
-    if (cloudBackupOverride)
-        co_return co_await cloudBackupOverride();
     QPointer<AppModel> self(this);
     std::optional<ConfigurationArchive> archive = savedConfigurationArchive();
     if (!archive)

@@ -149,11 +149,11 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
         co_await write;
         if (!self)
             co_return;
-        const std::optional<CloudSyncLocal> savedBefore = makeCloudSyncLocal();
+        const std::optional<CloudSyncLocal> savedBefore = m_cloudSync->makeCloudSyncLocal();
         m_savedConfiguration = snapshot.configuration;
         m_pendingPasswordDeletes.unite(snapshot.obsoleteAccounts);
         writeSettings(snapshot.settings);
-        noteCloudEdits(savedBefore);
+        m_cloudSync->noteCloudEdits(savedBefore);
 
         const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
         for (const QString& account : std::as_const(snapshot.pendingDeletes)) {
@@ -216,7 +216,7 @@ QCoro::Task<void> AppModel::runConfigurationSave(ConfigurationSaveSnapshot snaps
     const bool latest = snapshot.revision == m_configurationRevision;
     if (latest)
         m_archives->pendingBackupArchive();
-    scheduleCloudSync(2);
+    m_cloudSync->scheduleCloudSync(2);
     if (latest)
         setIsSavingChanges(false);
 }

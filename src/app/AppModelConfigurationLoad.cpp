@@ -157,9 +157,9 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
     loadBadges();
     commitProfileDraft();
     m_savedConfiguration = currentConfiguration();
-    if (m_profiles.empty() && m_cloudSyncState.isEnabled &&
-        !m_cloudSyncState.profileBases.isEmpty())
-        m_cloudLibraryLost = true;
+    if (m_profiles.empty() && m_cloudSync->cloudSyncState().isEnabled &&
+        !m_cloudSync->cloudSyncState().profileBases.isEmpty())
+        m_cloudSync->noteLibraryLost();
     m_archives->takeSavedConfigurationAsBaseline();
 
     if (!m_profiles.empty()) {
@@ -197,7 +197,7 @@ QCoro::Task<void> AppModel::loadConfiguration(bool allowKeychainInteraction) {
         (m_profile.connectionProtocol != RemoteProtocol::local || m_profile.hasSourceBookmark()))
         testConnection(false);
     setIsLoadingConfiguration(false);
-    resumeCloudSync();
+    m_cloudSync->resumeCloudSync();
 }
 
 void AppModel::handleLoadFailure(const std::exception_ptr& failure) {
@@ -303,7 +303,7 @@ QCoro::Task<ProfileConfiguration> AppModel::rebuildLibraryFromCloud(bool allowKe
     m_archives->showBackupEnabled(false);
     Q_EMIT fileOpeningPreferencesChanged();
     m_fileOpeningPreferences.notifyChanged();
-    m_cloudLibraryLost = true;
+    m_cloudSync->noteLibraryLost();
     qCInfo(appLog) << "App folder vanished: rebuilding from the WebDAV sync in the private library";
     auto load = store->loadConfiguration(allowKeychainInteraction);
     co_return co_await load;

@@ -52,12 +52,7 @@ QCoro::Task<bool> AppModel::resetConfiguration(bool confirmed, bool confirmedAga
     const bool backupWasEnabled = m_archives->backupEnabled();
     m_archives->showBackupEnabled(false);
 
-    setCloudSyncEnabled(false);
-    if (m_cloudSyncTask)
-        m_cloudSyncTask->cancel();
-    setCloudSyncState(CloudSyncState{});
-    saveCloudSyncState();
-    handCloudPositionBack();
+    m_cloudSync->forgetForReset();
 
     if (auto backup = m_archives->cancelScheduledBackup()) {
         co_await backup->wait();

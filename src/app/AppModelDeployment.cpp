@@ -47,7 +47,7 @@ void AppModel::analyzeOrTransfer() {
     if (!pending) {
         // Right after the notice that the profile changed elsewhere, the user sees the plan
         // before anything is sent.
-        const bool noticeShown = consumeProfileReviewNotice();
+        const bool noticeShown = m_cloudSync->consumeProfileReviewNotice();
         startAnalysis(!noticeShown);
         return;
     }

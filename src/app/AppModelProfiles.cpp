@@ -203,7 +203,7 @@ void AppModel::deleteSelectedProfile() {
     std::vector<SyncProfile> profiles = m_profiles;
     std::erase_if(profiles, [&](const SyncProfile& p) { return p.id == selected; });
     if (profiles.empty())
-        m_userEmptiedProfiles = true;
+        m_cloudSync->noteProfilesEmptiedByUser();
     const QUuid next = profiles.empty() ? zeroProfileID : profiles.front().id;
     setProfiles(std::move(profiles));
     if (m_defaultProfileID == selected) {

@@ -72,22 +72,6 @@ VISTREL_PUBLISHED_SETTER(remoteHousekeepingRequest, RemoteHousekeepingRequest,
 VISTREL_PUBLISHED_SETTER(remoteHousekeeping, RemoteHousekeeping,
                          std::optional<RemoteHousekeepingKind>)
 VISTREL_PUBLISHED_SETTER(analysisProgress, AnalysisProgress, AnalysisProgress)
-VISTREL_PUBLISHED_SETTER(cloudSyncState, CloudSyncState, CloudSyncState)
-VISTREL_PUBLISHED_SETTER(cloudSyncActivity, CloudSyncActivity, CloudSyncActivity)
-VISTREL_PUBLISHED_SETTER(cloudSyncActivation, CloudSyncActivation,
-                         std::optional<CloudSyncActivationRequest>)
-VISTREL_PUBLISHED_SETTER(cloudSyncNotice, CloudSyncNotice, std::optional<CloudSyncNotice>)
-VISTREL_PUBLISHED_SETTER(cloudRestore, CloudRestore, std::optional<CloudRestorePresentation>)
-VISTREL_PUBLISHED_SETTER(cloudSyncAccount, CloudSyncAccount, std::optional<CloudSyncAccount>)
-VISTREL_PUBLISHED_SETTER(isSettingUpCloudAccount, IsSettingUpCloudAccount, bool)
-
-void AppModel::setCloudAccountError(std::optional<QString> value) {
-    m_messageWords.cloudAccountError.reset();
-    if (store(m_cloudAccountError, std::move(value)))
-        Q_EMIT cloudAccountErrorChanged();
-    rememberShownError(m_cloudAccountError);
-}
-VISTREL_PUBLISHED_SETTER(profileHighlight, ProfileHighlight, std::optional<ProfileHighlight>)
 
 #undef VISTREL_PUBLISHED_SETTER
 
@@ -265,7 +249,6 @@ VISTREL_WORDED_SETTER(transferNotificationMessage, TransferNotificationMessage)
 VISTREL_WORDED_SETTER(historyClearError, HistoryClearError)
 VISTREL_WORDED_SETTER(connectionErrorMessage, ConnectionErrorMessage)
 VISTREL_WORDED_SETTER(shortcutError, ShortcutError)
-VISTREL_WORDED_SETTER(cloudAccountError, CloudAccountError)
 
 void AppModel::rewordMessages() {
     // The feedback form's last error is the same error in new words: it keeps its tick.
@@ -288,8 +271,10 @@ void AppModel::rewordMessages() {
         again(m_messageWords.connectionErrorMessage, m_connectionErrorMessage,
               Set(&AppModel::setConnectionErrorMessage));
         again(m_messageWords.shortcutError, m_shortcutError, Set(&AppModel::setShortcutError));
-        again(m_messageWords.cloudAccountError, m_cloudAccountError,
-              Set(&AppModel::setCloudAccountError));
+        // The sync model's account error, which it words itself.
+        const std::optional<QString> accountErrorShown = m_cloudSync->cloudAccountError();
+        if (m_cloudSync->rewordCloudAccountError() && lastShown && accountErrorShown == lastShown)
+            lastShown = m_cloudSync->cloudAccountError();
         m_archives->rewordMessages(lastShown);
         if (const std::optional<WordedText> status = m_messageWords.statusDetail)
             setStatusDetail(*status);

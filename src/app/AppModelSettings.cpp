@@ -106,9 +106,9 @@ void AppModel::settingsDidChange() {
     setSettingsNeedSaving(differ);
     if (!differ || !m_automaticSavingEnabled)
         return;
-    const std::optional<CloudSyncLocal> savedBefore = makeCloudSyncLocal();
+    const std::optional<CloudSyncLocal> savedBefore = m_cloudSync->makeCloudSyncLocal();
     writeSettings(currentSettings());
-    noteCloudEdits(savedBefore);
+    m_cloudSync->noteCloudEdits(savedBefore);
     setSettingsNeedSaving(false);
     if (m_isSavingChanges) {
         noteConfigurationChange();

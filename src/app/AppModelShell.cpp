@@ -63,13 +63,8 @@ QCoro::Task<void> AppModel::finishBeforeExit() {
         stopOperation();
     // The sync's waits and passes end at their next step; a pass that applied a change has
     // asked for its save by then.
-    const std::shared_ptr<TaskHandle> background[] = {m_cloudSyncLoopTask, m_cloudSyncDelayTask,
-                                                      m_cloudRestoreRetryTask,
-                                                      m_profileHighlightTask, m_cloudSyncTask};
-    for (const std::shared_ptr<TaskHandle>& task : background) {
-        if (task)
-            task->cancel();
-    }
+    const std::vector<std::shared_ptr<TaskHandle>> background =
+        m_cloudSync->cancelBackgroundTasks();
     // Kept by the task: the pool closes after the model may be gone.
     const std::shared_ptr<WorkerPool> workers = m_services.workers;
     // Closed first: a listing still running on one ends at once.

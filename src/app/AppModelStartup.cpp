@@ -26,7 +26,7 @@ QCoro::Task<void> AppModel::startUp() {
             testConnection(false);
     }
     m_updates->checkForUpdatesIfDue(m_services.clock->now());
-    resumeCloudSync();
+    m_cloudSync->resumeCloudSync();
 }
 
 void AppModel::runPeriodicChecks() {
@@ -37,7 +37,7 @@ void AppModel::runPeriodicChecks() {
 
 void AppModel::periodicWake() {
     m_updates->checkForUpdatesIfDue(m_services.clock->now());
-    resumeCloudSync();
+    m_cloudSync->resumeCloudSync();
     // Views showing relative times read the model again once a minute.
     Q_EMIT minutePassed();
     runPeriodicChecks();

@@ -41,6 +41,9 @@ void ManualListingCache::store(const QString& folder, const std::vector<FileSnap
                 m_keepsSpelling.insert(folder);
         m_unsure.erase(unsure);
     }
+    for (const QString& placing : std::as_const(m_placing))
+        if (parentOf(placing) == folder && !listing.exact.contains(placing))
+            listing.add({placing, SnapshotKind::regularFile});
     m_folders.insert(folder, std::move(listing));
 }
 
@@ -82,6 +85,24 @@ void ManualListingCache::recordPlaced(const QString& path, SnapshotKind kind) {
     if (!keepsSpelling)
         m_unsure[folder] << path;
     m_folders.erase(found);
+}
+
+void ManualListingCache::recordPlacing(const QString& path) {
+    m_placing.insert(path);
+    recordPlaced(path, SnapshotKind::regularFile);
+}
+
+void ManualListingCache::placingEnded(const QString& path) {
+    m_placing.remove(path);
+}
+
+bool ManualListingCache::waitsForPlacing() const {
+    for (const QString& placing : m_placing) {
+        const auto unsure = m_unsure.constFind(parentOf(placing));
+        if (unsure != m_unsure.constEnd() && unsure->contains(placing))
+            return true;
+    }
+    return false;
 }
 
 void ManualListingCache::clear() {

@@ -38,7 +38,16 @@ public:
     std::optional<Entry> find(const QString& folder, const QString& path) const;
     // The run has just placed a file at `path`, or made a folder there (known to be empty).
     void recordPlaced(const QString& path, SnapshotKind kind);
-    // The run no longer knows what the destination holds (an item failed).
+    // The run is placing a file at `path` while it goes on with the next items: recorded as
+    // placed now, in the items' order, and entered in a listing of its folder stored before the
+    // file lands (which may not show it yet), until `placingEnded`.
+    void recordPlacing(const QString& path);
+    void placingEnded(const QString& path);
+    // A listing was dropped for a name still being placed: listed before the name lands, the
+    // folder would not show how the destination spells it, so the run waits for it first.
+    bool waitsForPlacing() const;
+    // The run no longer knows what the destination holds (an item failed). Files being placed
+    // stay so.
     void clear();
 
 private:
@@ -59,6 +68,8 @@ private:
     // Such names placed in a folder whose listing was dropped for them, to look for when it is
     // listed again.
     QHash<QString, QStringList> m_unsure;
+    // Files being placed, by their path.
+    QSet<QString> m_placing;
 };
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #include "core/BoundedParallel.h"
 #include "core/Cancellation.h"
 #include "core/RelativePath.h"
+#include "core/ResumeContext.h"
 #include "core/Unicode.h"
 #include "core/WorkerPool.h"
 #include "local/LocalDirectory.h"
@@ -17,9 +18,13 @@
 #include <QStringTokenizer>
 
 #include <cerrno>
+#include <coroutine>
+#include <deque>
 #include <limits>
+#include <list>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vistrel {
 
@@ -73,8 +78,263 @@ std::size_t filesAtOnce(const ManualTransferArguments& arguments) {
     return std::size_t(asked > 1 ? std::max(asked, offered) : asked);
 }
 
+// The events of a run's items reach the caller in the items' order, each item's all before the
+// next one's, although several one-file items are under way at once: what an item reports while
+// one before it is still under way waits in its slot, and goes out once those before it ended.
+// Once the run is stopped, or an earlier item ended it, nothing that waits goes out. Slots are
+// numbered by the items' places in the selection, opened in that order.
+class TransferRunReports {
+public:
+    TransferRunReports(ManualTransferEventHandler report, std::stop_token stop)
+        : m_report(std::move(report))
+        , m_stop(std::move(stop)) {}
+
+    std::size_t open() {
+        m_slots.emplace_back();
+        return m_first + m_slots.size() - 1;
+    }
+    ManualTransferEventHandler handler(std::size_t slot) {
+        return [this, slot](ManualTransferEvent event) { return deliver(slot, std::move(event)); };
+    }
+    // The item has sent its last event; those after it that ended go out behind it.
+    QCoro::Task<void> close(std::size_t slot) {
+        m_slots[slot - m_first].ended = true;
+        if (m_flushing || slot != m_first)
+            co_return;
+        m_flushing = true;
+        while (!m_slots.empty()) {
+            // A deque keeps its elements in place as slots are added behind.
+            TransferRunSlot& head = m_slots.front();
+            while (!head.waiting.empty()) {
+                if (m_first >= m_dropFrom || m_stop.stop_requested()) {
+                    head.waiting.clear();
+                    break;
+                }
+                ManualTransferEvent event = std::move(head.waiting.front());
+                head.waiting.pop_front();
+                auto reporting = m_report(std::move(event));
+                co_await reporting;
+            }
+            if (!head.ended)
+                break;
+            m_slots.pop_front();
+            ++m_first;
+        }
+        m_flushing = false;
+    }
+    // The items from `slot` on report nothing more.
+    void dropFrom(std::size_t slot) { m_dropFrom = std::min(m_dropFrom, slot); }
+
+private:
+    struct TransferRunSlot {
+        std::deque<ManualTransferEvent> waiting;
+        bool ended = false;
+    };
+
+    QCoro::Task<void> deliver(std::size_t slot, ManualTransferEvent event) {
+        if (slot >= m_dropFrom)
+            co_return;
+        TransferRunSlot& place = m_slots[slot - m_first];
+        if (slot == m_first && !m_flushing && place.waiting.empty()) {
+            auto reporting = m_report(std::move(event));
+            co_await reporting;
+            co_return;
+        }
+        // Only the last count of bytes matters to a row that is not shown moving yet.
+        if (event.as<ManualTransferEvent::Progress>() && !place.waiting.empty() &&
+            place.waiting.back().as<ManualTransferEvent::Progress>())
+            place.waiting.back() = std::move(event);
+        else
+            place.waiting.push_back(std::move(event));
+    }
+
+    ManualTransferEventHandler m_report;
+    std::stop_token m_stop;
+    std::deque<TransferRunSlot> m_slots;
+    std::size_t m_first = 0;
+    std::size_t m_dropFrom = std::numeric_limits<std::size_t>::max();
+    bool m_flushing = false;
+};
+
+// Counts the one-file items whose files are under way and holds the run until fewer than a limit
+// are. The run is resumed through the event loop, never from inside the job that ended.
+class TransferRunWindow {
+public:
+    struct Below {
+        TransferRunWindow& window;
+        std::size_t limit;
+        bool await_ready() const noexcept { return window.m_running < limit; }
+        void await_suspend(std::coroutine_handle<> waiter) {
+            window.m_waiter = waiter;
+            window.m_limit = limit;
+        }
+        void await_resume() const noexcept {}
+    };
+
+    Below below(std::size_t limit) { return Below{*this, limit}; }
+    void started() { ++m_running; }
+    void ended() {
+        --m_running;
+        if (m_waiter && m_running < m_limit)
+            ResumeContext::currentThread().resume(std::exchange(m_waiter, {}));
+    }
+
+private:
+    std::size_t m_running = 0;
+    std::size_t m_limit = 0;
+    std::coroutine_handle<> m_waiter;
+};
+
+// Passes a stop of the run on to one item.
+struct TransferRunStop {
+    std::stop_source item;
+    void operator()() const {
+        std::stop_source source = item;
+        source.request_stop();
+    }
+};
+
+// An item being prepared or under way; a failure that ends the run stops those after it.
+struct TransferRunItem {
+    TransferRunItem(std::size_t at, QString destination, const std::stop_token& run)
+        : index(at)
+        , key(std::move(destination))
+        , link(run, TransferRunStop{stop}) {}
+
+    std::size_t index;
+    // The destination, composed and case-folded: a name another item may share on a server
+    // that folds case or Unicode forms.
+    QString key;
+    std::stop_source stop;
+    std::stop_callback<TransferRunStop> link;
+    std::optional<QCoro::Task<void>> job;
+};
+
+// What a run shares with the items under way.
+struct TransferRunState {
+    TransferRunState(const ManualTransferArguments& given, std::stop_token stop)
+        : arguments(given)
+        , reports(given.report, std::move(stop)) {}
+
+    const ManualTransferArguments& arguments;
+    // Kept from item to item, and dropped when one fails: the run no longer knows what that
+    // item left at the destination.
+    ManualListingCache listings;
+    // A download finds its selected items in their folder's listing, kept for the run the same
+    // way: n server files selected one by one in one folder cost one listing, not n. Each file
+    // is still checked against the server as it is when its download starts.
+    QHash<QString, std::vector<FileSnapshot>> selectedFolders;
+    TransferRunReports reports;
+    TransferRunWindow window;
+    std::list<TransferRunItem> items;
+    // The first item, in the selection's order, whose failure ends the run.
+    std::optional<std::pair<std::size_t, std::exception_ptr>> end;
+
+    void endAt(std::size_t index, std::exception_ptr failure) {
+        if (end && end->first <= index)
+            return;
+        end.emplace(index, std::move(failure));
+        reports.dropFrom(index + 1);
+        for (TransferRunItem& item : items)
+            if (item.index > index)
+                item.stop.request_stop();
+    }
+
+    // Whether an item going to `key` must wait for the items under way: it may land on one of
+    // their names, or inside or above one.
+    bool meetsItemUnderWay(const QString& key) const {
+        if (key.isEmpty())
+            return false;
+        for (const TransferRunItem& item : items) {
+            if (!item.job || item.job->isReady() || item.key.isEmpty())
+                continue;
+            if (item.key == key || key.startsWith(item.key + u'/') ||
+                item.key.startsWith(key + u'/'))
+                return true;
+        }
+        return false;
+    }
+};
+
+// The events a failed item ends with, as a run reports them; true when the failure ends the
+// run: a cancellation (no event), or a lost connection (after its `failed` event).
+QCoro::Task<bool> reportTransferItemFailure(TransferRunState& run, QString selected, bool announced,
+                                            std::exception_ptr failure,
+                                            ManualTransferEventHandler report,
+                                            std::stop_token stop) {
+    if (isCancellation(failure) || stop.stop_requested())
+        co_return true;
+    const ManualTransferArguments& arguments = run.arguments;
+    // A refusal before the announcement leaves the whole item untouched; after it, files may
+    // already be placed, so the row must not read as if nothing was sent.
+    if (isProtectionRefusal(failure) && !announced) {
+        qCDebug(manualLog).noquote() << "skipped" << selected << "(protected)";
+        auto reporting = report(transferEvent(ManualTransferEvent::Skipped{selected, 1, true}));
+        co_await reporting;
+        co_return false;
+    }
+    run.listings.clear();
+    run.selectedFolders.clear();
+    if (!announced) {
+        auto reporting =
+            report(transferEvent(ManualTransferEvent::Planned{selected, selected, false, 0}));
+        co_await reporting;
+    }
+    qCWarning(manualLog).noquote() << selected << "not transferred:" << errorChainText(failure);
+    const WordedText words = manualTransferFailureWords(failure, arguments.destinationProtocol,
+                                                        OperationContext::transfer);
+    auto reporting = report(ManualTransferEvent::failed(selected, words, arguments.language));
+    co_await reporting;
+    co_return bool(classifyTransportError(failure));
+}
+
+// The rest of a one-file item, under way while the run prepares the next items.
+QCoro::Task<void> finishTransferRunItem(TransferRunState& run, std::size_t index, QString selected,
+                                        QString placing,
+                                        std::function<QCoro::Task<void>(std::stop_token)> move,
+                                        std::stop_token stop) {
+    const ManualTransferEventHandler report = run.reports.handler(index);
+    std::exception_ptr failure;
+    try {
+        throwIfStopRequested(stop);
+        auto moving = move(stop);
+        co_await moving;
+        auto reporting = report(transferEvent(ManualTransferEvent::Succeeded{selected}));
+        co_await reporting;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!placing.isEmpty())
+        run.listings.placingEnded(placing);
+    if (failure) {
+        auto reporting = reportTransferItemFailure(run, selected, true, failure, report, stop);
+        if (co_await reporting)
+            run.endAt(index, failure);
+    }
+    auto closing = run.reports.close(index);
+    co_await closing;
+    run.window.ended();
+}
+
+// The destination key of `TransferRunItem`; empty for an item that is refused before it is
+// prepared, which has nothing to wait for.
+QString transferRunKey(const ManualTransferArguments& arguments, const QString& selected,
+                       const ProtectionPolicy& protection) {
+    try {
+        return unicode::nfc(ManualTransferItemPlan::destinationOf(arguments, selected, protection))
+            .toCaseFolded();
+    } catch (...) {
+        return QString();
+    }
+}
+
 } // namespace
 
+// Items of one file each (files selected one by one in a pane) keep up to the run's width of
+// files under way, as a deployment does: each is prepared in the selection's order (checks,
+// collection, target, folder, the start of its copy) while those before it move, and its events
+// reach the caller only once the items before it have ended, so the caller sees them as if the
+// items went one after the other. Any other item first waits for those under way to end.
 QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments arguments,
                                                   std::stop_token stop) {
     validateRelativePath(arguments.destinationDirectory, true);
@@ -87,54 +347,60 @@ QCoro::Task<void> ManualTransferService::transfer(ManualTransferArguments argume
             throw ManualTransferError::invalidPath(*name);
     }
     QSet<QString> usedDestinations;
-    // Kept from item to item, and dropped when one fails: the run no longer knows what that
-    // item left at the destination.
-    ManualListingCache listings;
-    // A download finds its selected items in their folder's listing, kept for the run the same
-    // way: n server files selected one by one in one folder cost one listing, not n. Each file
-    // is still checked against the server as it is when its download starts.
-    KeptListings selectedFolders;
-    for (const QString& selected : selection) {
+    const std::size_t width = filesAtOnce(arguments);
+    TransferRunState run(arguments, stop);
+    std::function<QCoro::Task<void>()> othersEnded = [&run]() -> QCoro::Task<void> {
+        co_await run.window.below(1);
+    };
+    for (qsizetype i = 0; i < selection.size(); ++i) {
+        const std::size_t index = std::size_t(i);
+        const QString& selected = selection[i];
+        std::erase_if(run.items,
+                      [](const TransferRunItem& item) { return item.job && item.job->isReady(); });
+        const QString key = width > 1 ? transferRunKey(arguments, selected, protection) : QString();
+        const bool waits = run.meetsItemUnderWay(key) || run.listings.waitsForPlacing();
+        co_await run.window.below(waits ? 1 : width);
+        if (run.end || stop.stop_requested())
+            break;
+        TransferRunItem& item = run.items.emplace_back(index, key, stop);
+        const std::stop_token itemStop = item.stop.get_token();
+        const ManualTransferEventHandler report = run.reports.handler(run.reports.open());
+        ItemOverlap overlap{othersEnded, {}, {}};
         bool announced = false;
         std::exception_ptr failure;
         try {
             auto handling = transferItem(arguments, selected, protection, usedDestinations,
-                                         listings, selectedFolders, announced, stop);
+                                         run.listings, run.selectedFolders, announced, report,
+                                         width > 1 ? &overlap : nullptr, itemStop);
             co_await handling;
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!failure)
+        if (!failure && overlap.deferred) {
+            run.window.started();
+            item.job.emplace(finishTransferRunItem(run, index, selected, overlap.placing,
+                                                   std::move(overlap.deferred), itemStop));
             continue;
-        if (isCancellation(failure))
-            std::rethrow_exception(failure);
-        if (stop.stop_requested())
-            throw CancellationError();
-        // A refusal before the announcement leaves the whole item untouched; after it, files
-        // may already be placed, so the row must not read as if nothing was sent.
-        if (isProtectionRefusal(failure) && !announced) {
-            qCDebug(manualLog).noquote() << "skipped" << selected << "(protected)";
+        }
+        if (failure) {
             auto reporting =
-                arguments.report(transferEvent(ManualTransferEvent::Skipped{selected, 1, true}));
-            co_await reporting;
-            continue;
+                reportTransferItemFailure(run, selected, announced, failure, report, itemStop);
+            if (co_await reporting)
+                run.endAt(index, failure);
         }
-        listings.clear();
-        selectedFolders.clear();
-        if (!announced) {
-            auto reporting = arguments.report(
-                transferEvent(ManualTransferEvent::Planned{selected, selected, false, 0}));
-            co_await reporting;
-        }
-        qCWarning(manualLog).noquote() << selected << "not transferred:" << errorChainText(failure);
-        const WordedText words = manualTransferFailureWords(failure, arguments.destinationProtocol,
-                                                            OperationContext::transfer);
-        auto reporting =
-            arguments.report(ManualTransferEvent::failed(selected, words, arguments.language));
-        co_await reporting;
-        if (classifyTransportError(failure))
-            std::rethrow_exception(failure);
+        auto closing = run.reports.close(index);
+        co_await closing;
+        run.items.pop_back();
     }
+    co_await run.window.below(1);
+    run.items.clear();
+    if (stop.stop_requested()) {
+        if (run.end && isCancellation(run.end->second))
+            std::rethrow_exception(run.end->second);
+        throw CancellationError();
+    }
+    if (run.end)
+        std::rethrow_exception(run.end->second);
 }
 
 QString ManualTransferItemPlan::destinationOf(const ManualTransferArguments& arguments,
@@ -182,7 +448,8 @@ ManualTransferItemPlan ManualTransferItemPlan::of(const TransferItemCollection& 
 QCoro::Task<void> ManualTransferService::transferItem(
     const ManualTransferArguments& arguments, QString selected, const ProtectionPolicy& protection,
     QSet<QString>& usedDestinations, ManualListingCache& listingsOfRun,
-    KeptListings& selectedFolders, bool& announced, std::stop_token stop) {
+    KeptListings& selectedFolders, bool& announced, const ManualTransferEventHandler& report,
+    ItemOverlap* overlap, std::stop_token stop) {
     throwIfStopRequested(stop);
     const bool uploads = arguments.from == ManualPaneSide::local;
     const QString destination =
@@ -202,14 +469,14 @@ QCoro::Task<void> ManualTransferService::transferItem(
     std::vector<KeptItem>& kept = plan.kept;
     const int skipped = plan.skipped;
     if (kept.empty()) {
-        auto reporting = arguments.report(
+        auto reporting = report(
             transferEvent(ManualTransferEvent::Skipped{selected, std::max(skipped, 1), true}));
         co_await reporting;
         co_return;
     }
     if (skipped > 0) {
         auto reporting =
-            arguments.report(transferEvent(ManualTransferEvent::Skipped{selected, skipped, false}));
+            report(transferEvent(ManualTransferEvent::Skipped{selected, skipped, false}));
         co_await reporting;
     }
 
@@ -255,7 +522,7 @@ QCoro::Task<void> ManualTransferService::transferItem(
     }
 
     {
-        auto reporting = arguments.report(transferEvent(
+        auto reporting = report(transferEvent(
             ManualTransferEvent::Planned{selected, selected, collection.isDirectory, total}));
         co_await reporting;
     }
@@ -291,7 +558,7 @@ QCoro::Task<void> ManualTransferService::transferItem(
         createdFolders.insert(unicode::nfc(entry.target));
     }
 
-    const auto progress = std::make_shared<ManualRowProgress>(selected, total, arguments.report);
+    const auto progress = std::make_shared<ManualRowProgress>(selected, total, report);
     // Checks and parent folders are done by the run, in kept order, before each child starts,
     // so no folder is ever made by two children at once.
     std::function<QCoro::Task<void>(std::size_t, std::stop_token)> prepare =
@@ -326,11 +593,45 @@ QCoro::Task<void> ManualTransferService::transferItem(
         return downloadOneFile(file.item, file.target, localFolders, arguments.remoteAccess,
                                progress, std::move(token));
     };
+    if (overlap && kept.size() == 1 && files.size() == 1) {
+        // One file: the run finishes it while it prepares the next items. What starts its copy
+        // is done here, in the items' order.
+        auto preparing = prepare(0, stop);
+        co_await preparing;
+        const KeptItem& file = *files[0];
+        ManualRemoteAccess* const access = arguments.remoteAccess;
+        if (uploads) {
+            auto examining = examineUploadSource(file.item, localFolders, stop);
+            const auto [source, digest] = co_await examining;
+            listingsOfRun.recordPlacing(file.target);
+            overlap->placing = file.target;
+            overlap->deferred = [this, item = file.item, target = file.target, source, digest,
+                                 access, progress](std::stop_token token) {
+                return sendUpload(item, target, source, digest, nullptr, access, progress,
+                                  std::move(token));
+            };
+        } else {
+            auto preparingCopy = [target = file.target, localFolders, stop] {
+                return HeldTemporaryFile::create(target, *localFolders, stop);
+            };
+            std::shared_ptr<HeldTemporaryFile> temporary =
+                co_await m_pool.run(std::move(preparingCopy));
+            overlap->deferred = [this, item = file.item, target = file.target, temporary, access,
+                                 progress](std::stop_token token) {
+                return receiveDownload(item, target, temporary, access, progress, std::move(token));
+            };
+        }
+        co_return;
+    }
+    if (overlap) {
+        auto waiting = overlap->othersEnded();
+        co_await waiting;
+    }
     auto moving = forEachBounded(filesAtOnce(arguments), files.size(), std::move(prepare),
                                  std::move(move), stop);
     co_await moving;
 
-    auto reporting = arguments.report(transferEvent(ManualTransferEvent::Succeeded{selected}));
+    auto reporting = report(transferEvent(ManualTransferEvent::Succeeded{selected}));
     co_await reporting;
 }
 
@@ -338,16 +639,31 @@ QCoro::Task<void> ManualTransferService::uploadOneFile(
     FileSnapshot item, QString target, std::shared_ptr<LocalFolderCache> localFolders,
     ManualListingCache* listings, ManualRemoteAccess* access,
     std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
+    auto examining = examineUploadSource(item, std::move(localFolders), stop);
+    const auto [source, digest] = co_await examining;
+    auto sending = sendUpload(std::move(item), std::move(target), source, digest, listings, access,
+                              std::move(progress), std::move(stop));
+    co_await sending;
+}
+
+QCoro::Task<std::pair<QString, QString>> ManualTransferService::examineUploadSource(
+    FileSnapshot item, std::shared_ptr<LocalFolderCache> localFolders, std::stop_token stop) {
     auto examining = [item, localFolders, stop] {
         const LocalSourceFile fresh =
             examineLocalSourceFile(item.relativePath, *localFolders, stop);
         ensureSnapshotUnchanged(item, fresh.snapshot);
         return std::pair(fresh.path, fresh.snapshot.sha256.value_or(QString()));
     };
-    const auto [source, digest] = co_await m_pool.run(std::move(examining));
+    co_return co_await m_pool.run(std::move(examining));
+}
+
+QCoro::Task<void> ManualTransferService::sendUpload(
+    FileSnapshot item, QString target, QString source, QString digest, ManualListingCache* listings,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     auto uploading = access->upload(source, target, digest, fileProgress(progress, item, stop));
     co_await uploading;
-    listings->recordPlaced(target, SnapshotKind::regularFile);
+    if (listings)
+        listings->recordPlaced(target, SnapshotKind::regularFile);
     qCDebug(manualLog).noquote() << "uploaded" << item.relativePath << "to" << target;
     auto completing = progress->complete(item.relativePath, item.size);
     co_await completing;
@@ -361,8 +677,15 @@ QCoro::Task<void> ManualTransferService::downloadOneFile(
     auto preparing = [target, localFolders, stop] {
         return HeldTemporaryFile::create(target, *localFolders, stop);
     };
-    const std::shared_ptr<HeldTemporaryFile> temporary = co_await m_pool.run(std::move(preparing));
+    std::shared_ptr<HeldTemporaryFile> temporary = co_await m_pool.run(std::move(preparing));
+    auto receiving = receiveDownload(std::move(item), std::move(target), std::move(temporary),
+                                     access, std::move(progress), std::move(stop));
+    co_await receiving;
+}
 
+QCoro::Task<void> ManualTransferService::receiveDownload(
+    FileSnapshot item, QString target, std::shared_ptr<HeldTemporaryFile> temporary,
+    ManualRemoteAccess* access, std::shared_ptr<ManualRowProgress> progress, std::stop_token stop) {
     std::exception_ptr failure;
     try {
         auto downloading = access->download(item.relativePath, temporary->path(), item,

@@ -7,6 +7,7 @@
 namespace vistrel {
 
 class DestinationTransportFactory;
+class HeldTemporaryFile;
 class LocalFolderCache;
 class WorkerPool;
 
@@ -120,12 +121,26 @@ private:
     // Server folder listings by relative path, each as `ManualRemoteAccess::list` gave it.
     using KeptListings = QHash<QString, std::vector<FileSnapshot>>;
 
+    // How an item takes part in a run that keeps several one-file items under way. An item of
+    // one file leaves the move of its file in `deferred` (its checks, its folder and the start
+    // of its copy's preparation done), for the run to finish while it prepares the next items;
+    // any other item awaits `othersEnded` before its files move, so they keep to the run's width.
+    struct ItemOverlap {
+        std::function<QCoro::Task<void>()> othersEnded;
+        std::function<QCoro::Task<void>(std::stop_token)> deferred;
+        // The upload's target, recorded in the run's listings as being placed; empty otherwise.
+        QString placing;
+    };
+
     // `selectedFolders` keeps, for a download, the listings its selected items were found in.
+    // Every event of the item goes to `report`. Without `overlap`, the item is done when this
+    // returns.
     QCoro::Task<void> transferItem(const ManualTransferArguments& arguments, QString selected,
                                    const ProtectionPolicy& protection,
                                    QSet<QString>& usedDestinations,
                                    ManualListingCache& listingsOfRun, KeptListings& selectedFolders,
-                                   bool& announced, std::stop_token stop);
+                                   bool& announced, const ManualTransferEventHandler& report,
+                                   ItemOverlap* overlap, std::stop_token stop);
     // `collectTransferItems`, the selected item found in `kept` when its folder's listing is
     // there, else listed and kept there (`kept` may be null: nothing kept).
     QCoro::Task<TransferItemCollection>
@@ -140,9 +155,23 @@ private:
                                     ManualListingCache* listings, ManualRemoteAccess* access,
                                     std::shared_ptr<ManualRowProgress> progress,
                                     std::stop_token stop);
+    // The local file an upload sends and its digest, once it is found as it was collected.
+    QCoro::Task<std::pair<QString, QString>>
+    examineUploadSource(FileSnapshot item, std::shared_ptr<LocalFolderCache> localFolders,
+                        std::stop_token stop);
+    // Sends the examined `source`; the file placed is recorded in `listings` when given.
+    QCoro::Task<void> sendUpload(FileSnapshot item, QString target, QString source, QString digest,
+                                 ManualListingCache* listings, ManualRemoteAccess* access,
+                                 std::shared_ptr<ManualRowProgress> progress, std::stop_token stop);
     // `localFolders` reaches the local side's folders for every file of the item.
     QCoro::Task<void> downloadOneFile(FileSnapshot item, QString target,
                                       std::shared_ptr<LocalFolderCache> localFolders,
+                                      ManualRemoteAccess* access,
+                                      std::shared_ptr<ManualRowProgress> progress,
+                                      std::stop_token stop);
+    // The download's part after its temporary file is made: the copy, the checks, the rename.
+    QCoro::Task<void> receiveDownload(FileSnapshot item, QString target,
+                                      std::shared_ptr<HeldTemporaryFile> temporary,
                                       ManualRemoteAccess* access,
                                       std::shared_ptr<ManualRowProgress> progress,
                                       std::stop_token stop);

@@ -42,18 +42,18 @@ struct AccountComputer : CloudComputer {
         return testing::waitFor(fakes.services.keychain->password(account, false));
     }
     bool setUp(const char* address) {
-        return testing::waitFor(
-            model->setUpCloudAccount(QString::fromUtf8(address), QStringLiteral("bob"),
-                                     QStringLiteral("new password"), QStringLiteral("new phrase")));
+        return testing::waitFor(model->cloudSync().setUpCloudAccount(
+            QString::fromUtf8(address), QStringLiteral("bob"), QStringLiteral("new password"),
+            QStringLiteral("new phrase")));
     }
 };
 
 TEST(AppModelCloudAccountTest, AFailedCheckSaysWhyAndChangesNothingElse) {
     AccountComputer computer;
     AppModel& model = *computer.model;
-    ASSERT_TRUE(model.cloudSyncState().isEnabled);
-    ASSERT_EQ(model.cloudSyncAccount(), earlierAccount);
-    const CloudSyncState stateBefore = model.cloudSyncState();
+    ASSERT_TRUE(model.cloudSync().cloudSyncState().isEnabled);
+    ASSERT_EQ(model.cloudSync().cloudSyncAccount(), earlierAccount);
+    const CloudSyncState stateBefore = model.cloudSync().cloudSyncState();
     const auto storedBefore = computer.fakes.settings->value(cloudSyncAccountSettingsKey);
     struct Case {
         const char* address;
@@ -66,28 +66,29 @@ TEST(AppModelCloudAccountTest, AFailedCheckSaysWhyAndChangesNothingElse) {
                                "Le serveur WebDAV ne répond pas ou son certificat n’est pas "
                                "fiable."}}) {
         EXPECT_FALSE(computer.setUp(c.address)) << c.address;
-        EXPECT_EQ(model.cloudAccountError(), QString::fromUtf8(c.error)) << c.address;
-        EXPECT_FALSE(model.isSettingUpCloudAccount());
-        EXPECT_EQ(model.cloudSyncAccount(), earlierAccount);
+        EXPECT_EQ(model.cloudSync().cloudAccountError(), QString::fromUtf8(c.error)) << c.address;
+        EXPECT_FALSE(model.cloudSync().isSettingUpCloudAccount());
+        EXPECT_EQ(model.cloudSync().cloudSyncAccount(), earlierAccount);
         EXPECT_EQ(computer.fakes.settings->value(cloudSyncAccountSettingsKey), storedBefore);
-        EXPECT_EQ(model.cloudSyncState(), stateBefore);
+        EXPECT_EQ(model.cloudSync().cloudSyncState(), stateBefore);
         EXPECT_EQ(computer.secret(cloudSyncPasswordAccount), QStringLiteral("earlier password"));
         EXPECT_EQ(computer.secret(cloudSyncKeyAccount), QStringLiteral("earlier key"));
-        EXPECT_TRUE(model.cloudTransport());
+        EXPECT_TRUE(model.cloudSync().cloudTransport());
     }
     // Before, the reason stayed in the language it was first said in.
     const QString lastError = QStringLiteral("Le serveur WebDAV ne répond pas ou son certificat "
                                              "n’est pas fiable.");
     ASSERT_NE(localizedText(lastError, AppLanguage::english), lastError);
     model.chooseLanguage(AppLanguage::english);
-    EXPECT_EQ(model.cloudAccountError(), localizedText(lastError, AppLanguage::english));
+    EXPECT_EQ(model.cloudSync().cloudAccountError(),
+              localizedText(lastError, AppLanguage::english));
     model.chooseLanguage(AppLanguage::french);
-    EXPECT_EQ(model.cloudAccountError(), lastError);
+    EXPECT_EQ(model.cloudSync().cloudAccountError(), lastError);
     // The earlier account still syncs.
     computer.syncNow();
-    EXPECT_EQ(model.cloudSyncActivity(), CloudSyncActivity{});
-    model.clearCloudAccountError();
-    EXPECT_EQ(model.cloudAccountError(), std::nullopt);
+    EXPECT_EQ(model.cloudSync().cloudSyncActivity(), CloudSyncActivity{});
+    model.cloudSync().clearCloudAccountError();
+    EXPECT_EQ(model.cloudSync().cloudAccountError(), std::nullopt);
 }
 
 TEST(AppModelCloudAccountTest, NoSetUpOrRemovalWhileAnotherOperationHoldsTheModel) {
@@ -111,48 +112,51 @@ TEST(AppModelCloudAccountTest, NoSetUpOrRemovalWhileAnotherOperationHoldsTheMode
     };
     for (const Case& c : cases) {
         c.hold(true);
-        EXPECT_FALSE(model.canChangeCloudAccount()) << c.what;
+        EXPECT_FALSE(model.cloudSync().canChangeCloudAccount()) << c.what;
         EXPECT_FALSE(computer.setUp("http://dav.example.org/")) << c.what;
-        EXPECT_EQ(model.cloudAccountError(), std::nullopt) << c.what << ": refused, not checked";
-        EXPECT_FALSE(testing::waitFor(model.removeCloudAccount())) << c.what;
-        EXPECT_EQ(model.cloudSyncAccount(), earlierAccount) << c.what;
+        EXPECT_EQ(model.cloudSync().cloudAccountError(), std::nullopt)
+            << c.what << ": refused, not checked";
+        EXPECT_FALSE(testing::waitFor(model.cloudSync().removeCloudAccount())) << c.what;
+        EXPECT_EQ(model.cloudSync().cloudSyncAccount(), earlierAccount) << c.what;
         c.hold(false);
     }
-    EXPECT_TRUE(model.canChangeCloudAccount());
+    EXPECT_TRUE(model.cloudSync().canChangeCloudAccount());
     // No run starts while an account is being checked: its secrets may be changing.
     access.setIsSettingUpCloudAccount(true);
-    EXPECT_FALSE(model.canRunCloudSync());
+    EXPECT_FALSE(model.cloudSync().canRunCloudSync());
     access.setIsSettingUpCloudAccount(false);
-    EXPECT_TRUE(model.canRunCloudSync());
+    EXPECT_TRUE(model.cloudSync().canRunCloudSync());
 }
 
 TEST(AppModelCloudAccountTest, ATestProgramMaySetUpNoAccountAtAll) {
     CloudComputer computer(nullptr, {named("Vitrine")});
-    EXPECT_FALSE(computer.model->cloudSyncAvailable());
-    EXPECT_FALSE(testing::waitFor(computer.model->setUpCloudAccount(
+    EXPECT_FALSE(computer.model->cloudSync().cloudSyncAvailable());
+    EXPECT_FALSE(testing::waitFor(computer.model->cloudSync().setUpCloudAccount(
         QStringLiteral("https://127.0.0.1:1/"), QStringLiteral("a"), QStringLiteral("b"),
         QStringLiteral("c"))));
-    EXPECT_EQ(computer.model->cloudAccountError(), std::nullopt);
+    EXPECT_EQ(computer.model->cloudSync().cloudAccountError(), std::nullopt);
 }
 
 TEST(AppModelCloudAccountTest, RemovingTheAccountEndsSyncAndKeepsTheProfiles) {
     AccountComputer computer;
     AppModel& model = *computer.model;
     const std::vector<SyncProfile> profiles = model.profiles();
-    ASSERT_TRUE(model.cloudSyncState().lastSuccessAt);
-    ASSERT_TRUE(testing::waitFor(model.removeCloudAccount()));
+    ASSERT_TRUE(model.cloudSync().cloudSyncState().lastSuccessAt);
+    ASSERT_TRUE(testing::waitFor(model.cloudSync().removeCloudAccount()));
     computer.settle();
-    EXPECT_EQ(model.cloudSyncState(), CloudSyncState{});
+    EXPECT_EQ(model.cloudSync().cloudSyncState(), CloudSyncState{});
     EXPECT_EQ(loadCloudSyncState(*computer.fakes.settings), CloudSyncState{});
-    EXPECT_FALSE(model.cloudTransport());
-    EXPECT_FALSE(model.cloudSyncLoopTask() && !model.cloudSyncLoopTask()->isCancelled() &&
-                 !model.cloudSyncLoopTask()->isFinished());
-    EXPECT_EQ(model.cloudSyncAccount(), std::nullopt);
+    EXPECT_FALSE(model.cloudSync().cloudTransport());
+    EXPECT_FALSE(model.cloudSync().cloudSyncLoopTask() &&
+                 !model.cloudSync().cloudSyncLoopTask()->isCancelled() &&
+                 !model.cloudSync().cloudSyncLoopTask()->isFinished());
+    EXPECT_EQ(model.cloudSync().cloudSyncAccount(), std::nullopt);
     EXPECT_FALSE(computer.fakes.settings->value(cloudSyncAccountSettingsKey));
     EXPECT_EQ(computer.secret(cloudSyncPasswordAccount), std::nullopt);
     EXPECT_EQ(computer.secret(cloudSyncKeyAccount), std::nullopt);
     EXPECT_EQ(model.profiles(), profiles);
-    EXPECT_FALSE(testing::waitFor(model.removeCloudAccount())) << "nothing left to remove";
+    EXPECT_FALSE(testing::waitFor(model.cloudSync().removeCloudAccount()))
+        << "nothing left to remove";
 }
 
 TEST(AppModelCloudAccountTest, SeeingANoticeOpensThePageTheChangeConcerns) {
@@ -185,20 +189,20 @@ TEST(AppModelCloudAccountTest, SeeingANoticeOpensThePageTheChangeConcerns) {
         if (c.protections)
             notice.change.weakenedProtections = {QStringLiteral(".env")};
         access.setCloudSyncNotice(notice);
-        model.showCloudSyncNoticeChange();
+        model.cloudSync().showCloudSyncNoticeChange();
         EXPECT_EQ(model.selectedProfilePage(), c.page) << int(c.page);
         EXPECT_EQ(model.selectedSection(), AppSection::profiles);
-        EXPECT_EQ(model.cloudSyncNotice(), std::nullopt);
+        EXPECT_EQ(model.cloudSync().cloudSyncNotice(), std::nullopt);
     }
     // A removal has nowhere to lead.
     CloudSyncNotice removed;
     removed.kind = CloudSyncNotice::Kind::removed;
     model.selectSection(AppSection::deployment);
     access.setCloudSyncNotice(removed);
-    model.showCloudSyncNoticeChange();
+    model.cloudSync().showCloudSyncNoticeChange();
     EXPECT_EQ(model.selectedSection(), AppSection::deployment);
-    model.dismissCloudSyncNotice();
-    EXPECT_EQ(model.cloudSyncNotice(), std::nullopt);
+    model.cloudSync().dismissCloudSyncNotice();
+    EXPECT_EQ(model.cloudSync().cloudSyncNotice(), std::nullopt);
 }
 
 TEST(AppModelCloudAccountTest, ClosingAWaitingRestoreStopsFurtherWaitsAndARestoredOneDoesNot) {
@@ -208,13 +212,13 @@ TEST(AppModelCloudAccountTest, ClosingAWaitingRestoreStopsFurtherWaitsAndARestor
     CloudRestorePresentation restored;
     restored.kind = CloudRestorePresentation::Kind::restored;
     access.setCloudRestore(restored);
-    model.dismissCloudRestore();
-    EXPECT_EQ(model.cloudRestore(), std::nullopt);
-    EXPECT_FALSE(model.cloudRestoreWaitingDismissed());
+    model.cloudSync().dismissCloudRestore();
+    EXPECT_EQ(model.cloudSync().cloudRestore(), std::nullopt);
+    EXPECT_FALSE(model.cloudSync().cloudRestoreWaitingDismissed());
     access.setCloudRestore(CloudRestorePresentation{CloudRestorePresentation::Kind::waiting});
-    model.dismissCloudRestore();
-    EXPECT_EQ(model.cloudRestore(), std::nullopt);
-    EXPECT_TRUE(model.cloudRestoreWaitingDismissed());
+    model.cloudSync().dismissCloudRestore();
+    EXPECT_EQ(model.cloudSync().cloudRestore(), std::nullopt);
+    EXPECT_TRUE(model.cloudSync().cloudRestoreWaitingDismissed());
 }
 
 } // namespace

@@ -59,13 +59,13 @@ TEST(AppModelCloudProfilesTest, AReceivedProfileNeedsWhatThisComputerLacks) {
         SyncProfile l = local;
         c.change(n, l);
         AppModelTestAccess(*model).setPasswordCredentialState(c.password);
-        EXPECT_EQ(model->profileNeedsFinishing(n), c.networkNeeds) << c.what;
-        EXPECT_EQ(model->profileNeedsFinishing(l), c.localNeeds) << c.what;
+        EXPECT_EQ(model->cloudSync().profileNeedsFinishing(n), c.networkNeeds) << c.what;
+        EXPECT_EQ(model->cloudSync().profileNeedsFinishing(l), c.localNeeds) << c.what;
     }
     // Without the mark nothing is to be finished, whatever is missing.
     SyncProfile bare = named("Sans marque");
     bare.sourceBookmark.reset();
-    EXPECT_FALSE(model->profileNeedsFinishing(bare));
+    EXPECT_FALSE(model->cloudSync().profileNeedsFinishing(bare));
 }
 
 TEST(AppModelCloudProfilesTest, ARestoredProfileIsFinishedThroughItsBannersAndAReviewIsAskedOnce) {
@@ -78,54 +78,54 @@ TEST(AppModelCloudProfilesTest, ARestoredProfileIsFinishedThroughItsBannersAndAR
     ASSERT_EQ(model.profiles().size(), 1u);
     const QUuid id = model.profiles().front().id;
     model.selectProfile(id);
-    ASSERT_TRUE(model.cloudSyncState().profilesToFinish.contains(id));
+    ASSERT_TRUE(model.cloudSync().cloudSyncState().profilesToFinish.contains(id));
 
     // The restore banner's row stands for it; once that banner is closed, its own shows.
-    ASSERT_TRUE(model.cloudRestore());
-    EXPECT_TRUE(model.cloudRestore()->restoredProfileIDs.contains(id));
-    EXPECT_FALSE(model.showsCloudProfileFinishBanner());
-    EXPECT_FALSE(model.showsNoLocalFolderBanner()) << "never both banners";
+    ASSERT_TRUE(model.cloudSync().cloudRestore());
+    EXPECT_TRUE(model.cloudSync().cloudRestore()->restoredProfileIDs.contains(id));
+    EXPECT_FALSE(model.cloudSync().showsCloudProfileFinishBanner());
+    EXPECT_FALSE(model.cloudSync().showsNoLocalFolderBanner()) << "never both banners";
     AppModelTestAccess(model).setCloudRestore(std::nullopt);
-    EXPECT_TRUE(model.showsCloudProfileFinishBanner());
+    EXPECT_TRUE(model.cloudSync().showsCloudProfileFinishBanner());
 
-    model.openProfileToFinish(id);
+    model.cloudSync().openProfileToFinish(id);
     EXPECT_EQ(model.selectedSection(), AppModel::Section::profiles);
     EXPECT_EQ(model.selectedProfilePage(), AppModel::ProfilePage::location);
-    ASSERT_TRUE(model.profileHighlight());
-    EXPECT_EQ(model.profileHighlight()->target, ProfileHighlight::Target::localFolder);
+    ASSERT_TRUE(model.cloudSync().profileHighlight());
+    EXPECT_EQ(model.cloudSync().profileHighlight()->target, ProfileHighlight::Target::localFolder);
     // A second request within the 4 seconds outlives the first one's end.
     b.passTime(3);
-    model.openProfileToFinish(id);
-    const std::optional<ProfileHighlight> second = model.profileHighlight();
+    model.cloudSync().openProfileToFinish(id);
+    const std::optional<ProfileHighlight> second = model.cloudSync().profileHighlight();
     b.passTime(2);
-    EXPECT_EQ(model.profileHighlight(), second);
+    EXPECT_EQ(model.cloudSync().profileHighlight(), second);
     b.passTime(2);
-    EXPECT_FALSE(model.profileHighlight());
-    model.openProfileToFinish(QUuid::createUuid());
-    EXPECT_FALSE(model.profileHighlight()) << "an unknown id opens nothing";
+    EXPECT_FALSE(model.cloudSync().profileHighlight());
+    model.cloudSync().openProfileToFinish(QUuid::createUuid());
+    EXPECT_FALSE(model.cloudSync().profileHighlight()) << "an unknown id opens nothing";
 
     // The folder chosen here, the password asked each time: the next run drops the mark.
     b.edit(QStringLiteral("Vitrine"), [](SyncProfile& p) {
         p.sourceBookmark = QByteArray("bookmark");
         p.rememberPassword = false;
     });
-    EXPECT_FALSE(model.showsCloudProfileFinishBanner());
+    EXPECT_FALSE(model.cloudSync().showsCloudProfileFinishBanner());
     b.syncNow();
-    EXPECT_FALSE(model.cloudSyncState().profilesToFinish.contains(id));
+    EXPECT_FALSE(model.cloudSync().cloudSyncState().profilesToFinish.contains(id));
     EXPECT_FALSE(storedState(b.fakes).profilesToFinish.contains(id));
 
     // A change made on the other computer asks for one review of the plan here.
     a.edit(QStringLiteral("Vitrine"), [](SyncProfile& p) { p.host = QStringLiteral("ailleurs"); });
     a.syncNow();
     b.syncNow();
-    ASSERT_TRUE(model.cloudSyncState().profilesToReview.contains(id));
+    ASSERT_TRUE(model.cloudSync().cloudSyncState().profilesToReview.contains(id));
     model.selectProfile(id);
-    EXPECT_TRUE(model.consumeProfileReviewNotice());
+    EXPECT_TRUE(model.cloudSync().consumeProfileReviewNotice());
     EXPECT_EQ(model.statusDetail(),
               QStringLiteral("Profil modifié sur un autre ordinateur : vérifiez l’analyse avant "
                              "de transférer."));
     EXPECT_FALSE(storedState(b.fakes).profilesToReview.contains(id));
-    EXPECT_FALSE(model.consumeProfileReviewNotice());
+    EXPECT_FALSE(model.cloudSync().consumeProfileReviewNotice());
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST(AppModelCloudRebuildTest, AVanishedFolderIsRebuiltFromTheCloudOnlyWithSyncO
             EXPECT_FALSE(here.model->configurationLoadFailed());
             ASSERT_EQ(here.model->profiles().size(), 1u);
             EXPECT_EQ(here.model->profiles().front().name, QStringLiteral("Du cloud"));
-            EXPECT_FALSE(here.model->cloudLibraryLost());
+            EXPECT_FALSE(here.model->cloudSync().cloudLibraryLost());
             EXPECT_TRUE(here.model->appFilesRecovered());
             EXPECT_FALSE(here.model->appFilesAuthorized());
             EXPECT_TRUE(preferences.boolean(settingsKeys::appFilesRecoveryLibrary));

@@ -64,17 +64,17 @@ protected:
 TEST_F(AppModelCloudSyncLiveTest, ARenameReachesTheOtherComputerOnItsNextRun) {
     auto a = computer({named("Vitrine"), named("Blog")});
     a->enable();
-    ASSERT_TRUE(a->model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(a->model->cloudSync().cloudSyncState().isEnabled);
     auto b = computer({});
     ASSERT_EQ(b->model->profiles().size(), 2u);
-    ASSERT_TRUE(b->model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(b->model->cloudSync().cloudSyncState().isEnabled);
 
     a->edit(QStringLiteral("Vitrine"),
             [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
     a->syncNow();
-    EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity{});
+    EXPECT_EQ(a->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
     b->syncNow();
-    EXPECT_EQ(b->model->cloudSyncActivity(), CloudSyncActivity{});
+    EXPECT_EQ(b->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
     EXPECT_TRUE(b->find(QStringLiteral("Vitrine 2")));
     EXPECT_FALSE(b->find(QStringLiteral("Vitrine")));
     EXPECT_EQ(b->model->profiles().size(), 2u);
@@ -95,10 +95,10 @@ TEST_F(AppModelCloudSyncLiveTest, ARemovalOfTheSelectedProfileLeavesANoticeAndAV
     a->syncNow();
     b->syncNow();
 
-    ASSERT_TRUE(b->model->cloudSyncNotice());
-    EXPECT_EQ(b->model->cloudSyncNotice()->kind, CloudSyncNotice::Kind::removed);
-    EXPECT_EQ(b->model->cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
-    EXPECT_TRUE(b->model->cloudSyncNotice()->backupSaved);
+    ASSERT_TRUE(b->model->cloudSync().cloudSyncNotice());
+    EXPECT_EQ(b->model->cloudSync().cloudSyncNotice()->kind, CloudSyncNotice::Kind::removed);
+    EXPECT_EQ(b->model->cloudSync().cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
+    EXPECT_TRUE(b->model->cloudSync().cloudSyncNotice()->backupSaved);
     EXPECT_FALSE(b->find(QStringLiteral("Vitrine")));
     EXPECT_EQ(b->model->selectedProfileID(), b->find(QStringLiteral("Blog"))->id);
     EXPECT_EQ(QDir(versions).entryList({QStringLiteral("settings_*")}, QDir::Files).size(),
@@ -166,7 +166,7 @@ TEST_F(AppModelCloudSyncLiveTest, EditsOfOneProfileOnTwoComputersMergeByTheirTim
         const QString name = c.sameField ? QStringLiteral("Vitrine") : QStringLiteral("Vitrine B");
         for (CloudComputer* computer : {a.get(), b.get()}) {
             SCOPED_TRACE(computer == a.get() ? "A" : "B");
-            EXPECT_EQ(computer->model->cloudSyncActivity(), CloudSyncActivity{});
+            EXPECT_EQ(computer->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
             const SyncProfile* merged = computer->find(name);
             ASSERT_TRUE(merged);
             EXPECT_EQ(merged->remoteRoot,
@@ -174,11 +174,13 @@ TEST_F(AppModelCloudSyncLiveTest, EditsOfOneProfileOnTwoComputersMergeByTheirTim
         }
         if (c.sameField) {
             // A's edit gave way: A is told, B whose edit stands is not.
-            ASSERT_TRUE(a->model->cloudSyncNotice());
-            EXPECT_EQ(a->model->cloudSyncNotice()->kind, CloudSyncNotice::Kind::changed);
-            EXPECT_EQ(a->model->cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
-            EXPECT_TRUE(a->model->cloudSyncNotice()->change.remoteRootChanged);
-            EXPECT_FALSE(b->model->cloudSyncNotice());
+            ASSERT_TRUE(a->model->cloudSync().cloudSyncNotice());
+            EXPECT_EQ(a->model->cloudSync().cloudSyncNotice()->kind,
+                      CloudSyncNotice::Kind::changed);
+            EXPECT_EQ(a->model->cloudSync().cloudSyncNotice()->profileName,
+                      QStringLiteral("Vitrine"));
+            EXPECT_TRUE(a->model->cloudSync().cloudSyncNotice()->change.remoteRootChanged);
+            EXPECT_FALSE(b->model->cloudSync().cloudSyncNotice());
         }
     }
 }
@@ -198,14 +200,14 @@ TEST_F(AppModelCloudSyncLiveTest, AnUnreadableRecordIsToldAndStopsNothing) {
                 [](SyncProfile& p) { p.remoteRoot = QStringLiteral("/neuf"); });
         b->edit(QStringLiteral("Blog"), [](SyncProfile& p) { p.name = QStringLiteral("Blog 2"); });
         const auto toldUnreadable = [](CloudComputer& computer, const QString& name) {
-            const auto& notice = computer.model->cloudSyncNotice();
+            const auto& notice = computer.model->cloudSync().cloudSyncNotice();
             ASSERT_TRUE(notice);
             EXPECT_EQ(notice->kind, CloudSyncNotice::Kind::unreadable);
             EXPECT_EQ(notice->profileName, name);
         };
 
         a->syncNow();
-        EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity{});
+        EXPECT_EQ(a->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
         toldUnreadable(*a, QStringLiteral("Vitrine"));
         const LocalizableText told = unreadableProfileNoticeText(QStringLiteral("Vitrine"));
         EXPECT_EQ(told.in(AppLanguage::french),
@@ -215,19 +217,19 @@ TEST_F(AppModelCloudSyncLiveTest, AnUnreadableRecordIsToldAndStopsNothing) {
 
         // A new computer meanwhile gets the rest and is told what it lacks.
         auto c = computer({});
-        ASSERT_TRUE(c->model->cloudSyncState().isEnabled);
+        ASSERT_TRUE(c->model->cloudSync().cloudSyncState().isEnabled);
         EXPECT_TRUE(c->find(QStringLiteral("Blog")));
         EXPECT_FALSE(c->find(QStringLiteral("Vitrine")));
         toldUnreadable(*c, uuidText(a->find(QStringLiteral("Vitrine"))->id));
 
         b->syncNow();
-        EXPECT_EQ(b->model->cloudSyncActivity(), CloudSyncActivity{});
+        EXPECT_EQ(b->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
         toldUnreadable(*b, QStringLiteral("Vitrine"));
         a->syncNow();
         c->syncNow();
         for (CloudComputer* computer : {a.get(), b.get(), c.get()}) {
             SCOPED_TRACE(computer == a.get() ? "A" : computer == b.get() ? "B" : "C");
-            EXPECT_EQ(computer->model->cloudSyncActivity(), CloudSyncActivity{});
+            EXPECT_EQ(computer->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
             const SyncProfile* repaired = computer->find(QStringLiteral("Vitrine"));
             ASSERT_TRUE(repaired);
             EXPECT_EQ(repaired->remoteRoot, QStringLiteral("/neuf"));
@@ -240,7 +242,7 @@ TEST_F(AppModelCloudSyncLiveTest, ADeletedCollectionEndsSyncAndKeepsEveryProfile
     auto a = computer({named("Vitrine"), named("Blog")});
     a->enable();
     auto b = computer({});
-    ASSERT_TRUE(b->model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(b->model->cloudSync().cloudSyncState().isEnabled);
 
     // Removed the way another client of the server would.
     WebDavClient client(LiveWebDav::user(), LiveWebDav::caFile(), std::chrono::seconds(30));
@@ -250,11 +252,11 @@ TEST_F(AppModelCloudSyncLiveTest, ADeletedCollectionEndsSyncAndKeepsEveryProfile
     ASSERT_TRUE(removed.is(204) || removed.is(200)) << removed.status.value_or(-1);
 
     b->syncNow();
-    EXPECT_EQ(b->model->cloudSyncActivity(),
+    EXPECT_EQ(b->model->cloudSync().cloudSyncActivity(),
               CloudSyncActivity::failedWith(CloudSyncFailure::deletedByUser));
-    EXPECT_FALSE(b->model->cloudSyncState().isEnabled);
-    EXPECT_EQ(b->model->cloudSyncState(), CloudSyncState{});
-    EXPECT_FALSE(b->model->cloudSyncLoopTask());
+    EXPECT_FALSE(b->model->cloudSync().cloudSyncState().isEnabled);
+    EXPECT_EQ(b->model->cloudSync().cloudSyncState(), CloudSyncState{});
+    EXPECT_FALSE(b->model->cloudSync().cloudSyncLoopTask());
     EXPECT_EQ(b->model->profiles().size(), 2u);
     EXPECT_TRUE(b->find(QStringLiteral("Vitrine")) && b->find(QStringLiteral("Blog")));
 }
@@ -268,9 +270,9 @@ TEST_F(AppModelCloudSyncLiveTest, ARunWhoseEditTheServerKeepsRefusingFailsAndKee
         address = LiveWebDav::through(mode, LiveWebDav::freshAddress());
         auto a = computer({named("Vitrine"), named("Blog")});
         a->enable();
-        ASSERT_TRUE(a->model->cloudSyncState().isEnabled);
-        ASSERT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity{});
-        const std::optional<Date> lastSync = a->model->cloudSyncState().lastSuccessAt;
+        ASSERT_TRUE(a->model->cloudSync().cloudSyncState().isEnabled);
+        ASSERT_EQ(a->model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
+        const std::optional<Date> lastSync = a->model->cloudSync().cloudSyncState().lastSuccessAt;
         ASSERT_TRUE(lastSync);
 
         a->passTime(60);
@@ -279,15 +281,17 @@ TEST_F(AppModelCloudSyncLiveTest, ARunWhoseEditTheServerKeepsRefusingFailsAndKee
         const QUuid id = a->find(QStringLiteral("Vitrine 2"))->id;
         a->syncNow();
         const CloudSyncFailure failure = CloudSyncFailure::changesNotSaved;
-        EXPECT_EQ(a->model->cloudSyncActivity(), CloudSyncActivity::failedWith(failure));
+        EXPECT_EQ(a->model->cloudSync().cloudSyncActivity(),
+                  CloudSyncActivity::failedWith(failure));
         EXPECT_FALSE(
             LiveWebDav::faults(mode == u"weak-etags" ? u"weakened" : u"if-match-refused", address)
                 .isEmpty());
         EXPECT_EQ(cloudSyncFailureMessage(failure),
                   QStringLiteral("Les modifications de cet ordinateur n’ont pas pu être "
                                  "enregistrées sur le serveur WebDAV. Nouvel essai automatique."));
-        EXPECT_EQ(a->model->cloudSyncState().lastSuccessAt, lastSync);
-        EXPECT_TRUE(a->model->cloudSyncState().localModifiedAt.contains(profileRecordName(id)));
+        EXPECT_EQ(a->model->cloudSync().cloudSyncState().lastSuccessAt, lastSync);
+        EXPECT_TRUE(
+            a->model->cloudSync().cloudSyncState().localModifiedAt.contains(profileRecordName(id)));
         EXPECT_TRUE(a->find(QStringLiteral("Vitrine 2")));
     }
     LiveWebDav::expectNoProxyErrors();

@@ -36,30 +36,30 @@ TEST(AppModelCloudSyncTest, SwitchingOnAsksWhenBothSidesHoldProfilesAndElseSyncs
     auto server = cloudWith({named("Du cloud"), named("Autre du cloud")});
     Computer here(server, {named("Ici")});
     here.enable();
-    ASSERT_TRUE(here.model->cloudSyncActivation());
-    EXPECT_EQ(here.model->cloudSyncActivation()->cloudProfiles, 2);
-    EXPECT_EQ(here.model->cloudSyncActivation()->localProfiles, 1);
-    EXPECT_FALSE(here.model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(here.model->cloudSync().cloudSyncActivation());
+    EXPECT_EQ(here.model->cloudSync().cloudSyncActivation()->cloudProfiles, 2);
+    EXPECT_EQ(here.model->cloudSync().cloudSyncActivation()->localProfiles, 1);
+    EXPECT_FALSE(here.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_EQ(server->records().size(), 2); // nothing merged before the answer
 
-    here.model->activateCloudSync(std::nullopt);
-    EXPECT_FALSE(here.model->cloudSyncActivation());
-    EXPECT_FALSE(here.model->cloudSyncState().isEnabled);
+    here.model->cloudSync().activateCloudSync(std::nullopt);
+    EXPECT_FALSE(here.model->cloudSync().cloudSyncActivation());
+    EXPECT_FALSE(here.model->cloudSync().cloudSyncState().isEnabled);
 
     here.enable();
-    here.model->activateCloudSync(CloudSyncFirstChoice::combine);
+    here.model->cloudSync().activateCloudSync(CloudSyncFirstChoice::combine);
     here.settle();
-    EXPECT_TRUE(here.model->cloudSyncState().isEnabled);
+    EXPECT_TRUE(here.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_EQ(here.model->profiles().size(), 3u);
     EXPECT_EQ(server->records().size(), 4); // the local profile and the settings went up
-    EXPECT_TRUE(here.model->cloudSyncLoopTask());
+    EXPECT_TRUE(here.model->cloudSync().cloudSyncLoopTask());
 
     // An empty cloud needs no question.
     auto empty = std::make_shared<MemoryCloudServer>();
     Computer fresh(empty, {named("Seul")});
     fresh.enable();
-    EXPECT_FALSE(fresh.model->cloudSyncActivation());
-    EXPECT_TRUE(fresh.model->cloudSyncState().isEnabled);
+    EXPECT_FALSE(fresh.model->cloudSync().cloudSyncActivation());
+    EXPECT_TRUE(fresh.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_EQ(empty->records().size(), 2);
 }
 
@@ -71,9 +71,9 @@ TEST(AppModelCloudSyncTest, RunsFollowSavesTheLoopAndDropTriggersDuringARun) {
     here.passTime(5); // the first sync's own save asked for a run
     const int afterStart = here.transport->fetches;
 
-    here.model->scheduleCloudSync(2);
+    here.model->cloudSync().scheduleCloudSync(2);
     here.passTime(0.5);
-    here.model->scheduleCloudSync(2);
+    here.model->cloudSync().scheduleCloudSync(2);
     here.passTime(1.9);
     EXPECT_EQ(here.transport->fetches, afterStart);
     here.passTime(0.1);
@@ -82,11 +82,11 @@ TEST(AppModelCloudSyncTest, RunsFollowSavesTheLoopAndDropTriggersDuringARun) {
     // A run already under way drops a further trigger.
     const std::shared_ptr<Clock> clock = here.fakes.clock;
     here.transport->beforeFetch = [clock]() -> QCoro::Task<void> { co_await clock->sleep(1, {}); };
-    here.model->syncCloudNow();
+    here.model->cloudSync().syncCloudNow();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(here.model->cloudSyncTask()->isFinished());
+    ASSERT_FALSE(here.model->cloudSync().cloudSyncTask()->isFinished());
     const int held = here.transport->fetches;
-    here.model->syncCloudNow();
+    here.model->cloudSync().syncCloudNow();
     EXPECT_EQ(here.transport->fetches, held);
     here.fakes.clock->advance(1);
     here.settle();
@@ -108,17 +108,17 @@ TEST(AppModelCloudSyncTest, EditsOfOneProfileOnTwoComputersMeet) {
     // A new computer without profiles rebuilds them from the cloud and turns sync on.
     Computer b(server, {});
     ASSERT_EQ(b.model->profiles().size(), 2u);
-    EXPECT_TRUE(b.model->cloudSyncState().isEnabled);
-    ASSERT_TRUE(b.model->cloudRestore());
-    EXPECT_EQ(b.model->cloudRestore()->kind, CloudRestorePresentation::Kind::restored);
+    EXPECT_TRUE(b.model->cloudSync().cloudSyncState().isEnabled);
+    ASSERT_TRUE(b.model->cloudSync().cloudRestore());
+    EXPECT_EQ(b.model->cloudSync().cloudRestore()->kind, CloudRestorePresentation::Kind::restored);
 
     a.edit(QStringLiteral("Vitrine"), [](SyncProfile& p) { p.name = QStringLiteral("Vitrine 2"); });
     b.edit(QStringLiteral("Vitrine"),
            [](SyncProfile& p) { p.host = QStringLiteral("new.example.org"); });
     for (int round = 0; round < 2; ++round) {
-        a.model->syncCloudNow();
+        a.model->cloudSync().syncCloudNow();
         a.settle();
-        b.model->syncCloudNow();
+        b.model->cloudSync().syncCloudNow();
         b.settle();
     }
     for (Computer* c : {&a, &b}) {
@@ -197,15 +197,15 @@ TEST(AppModelCloudSyncTest, AnEditHereOutlivesADeletionElsewhere) {
             // B's run pushes its edit while A's run has fetched but not yet deleted.
             Computer* editor = &b;
             a.transport->beforePush = [editor, &editPushedMeanwhile]() -> QCoro::Task<void> {
-                editor->model->syncCloudNow();
-                co_await waitFor(editor->model->cloudSyncTask());
+                editor->model->cloudSync().syncCloudNow();
+                co_await waitFor(editor->model->cloudSync().cloudSyncTask());
                 editPushedMeanwhile = !editor->transport->pushedSaves.isEmpty();
             };
         }
         for (int round = 0; round < 2; ++round) {
             for (Computer* c :
                  order == Order::editorFirst ? std::vector{&b, &a} : std::vector{&a, &b}) {
-                c->model->syncCloudNow();
+                c->model->cloudSync().syncCloudNow();
                 c->settle();
             }
             a.transport->beforePush = nullptr;
@@ -275,15 +275,15 @@ TEST(AppModelCloudSyncTest, ARemovedSelectedProfileGetsANoticeAndAVersionOnlyWit
         a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
         a.model->deleteSelectedProfile();
         a.settle();
-        a.model->syncCloudNow();
+        a.model->cloudSync().syncCloudNow();
         a.settle();
-        b.model->syncCloudNow();
+        b.model->cloudSync().syncCloudNow();
         b.settle();
 
-        ASSERT_TRUE(b.model->cloudSyncNotice()) << withPassword;
-        EXPECT_EQ(b.model->cloudSyncNotice()->kind, CloudSyncNotice::Kind::removed);
-        EXPECT_EQ(b.model->cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
-        EXPECT_EQ(b.model->cloudSyncNotice()->backupSaved, withPassword);
+        ASSERT_TRUE(b.model->cloudSync().cloudSyncNotice()) << withPassword;
+        EXPECT_EQ(b.model->cloudSync().cloudSyncNotice()->kind, CloudSyncNotice::Kind::removed);
+        EXPECT_EQ(b.model->cloudSync().cloudSyncNotice()->profileName, QStringLiteral("Vitrine"));
+        EXPECT_EQ(b.model->cloudSync().cloudSyncNotice()->backupSaved, withPassword);
         EXPECT_FALSE(b.find(QStringLiteral("Vitrine")));
         EXPECT_EQ(b.model->selectedProfileID(), b.find(QStringLiteral("Blog"))->id);
         const qsizetype after =
@@ -302,29 +302,30 @@ TEST(AppModelCloudSyncTest, AResetDuringTheVersionBeforeChangesDropsTheRun) {
     a.model->selectProfile(a.find(QStringLiteral("Vitrine"))->id);
     a.model->deleteSelectedProfile();
     a.settle();
-    a.model->syncCloudNow();
+    a.model->cloudSync().syncCloudNow();
     a.settle();
 
     bool backupStarted = false;
     const std::shared_ptr<Clock> clock = b.fakes.clock;
-    b.model->cloudBackupOverride = [&backupStarted, clock]() -> QCoro::Task<bool> {
-        backupStarted = true;
-        co_await clock->sleep(10, {});
-        co_return true;
-    };
-    b.model->syncCloudNow();
+    AppModelTestAccess(*b.model).setCloudBackupOverride(
+        [&backupStarted, clock]() -> QCoro::Task<bool> {
+            backupStarted = true;
+            co_await clock->sleep(10, {});
+            co_return true;
+        });
+    b.model->cloudSync().syncCloudNow();
     QCoreApplication::processEvents();
     ASSERT_TRUE(backupStarted);
     // What the configuration reset does to the sync.
-    b.model->setCloudSyncEnabled(false);
+    b.model->cloudSync().setCloudSyncEnabled(false);
     AppModelTestAccess(*b.model).setCloudSyncState(CloudSyncState{});
-    b.model->saveCloudSyncState();
+    b.model->cloudSync().saveCloudSyncState();
     b.passTime(10);
 
-    EXPECT_FALSE(b.model->cloudSyncState().isEnabled);
-    EXPECT_EQ(b.model->cloudSyncState(), CloudSyncState{});
+    EXPECT_FALSE(b.model->cloudSync().cloudSyncState().isEnabled);
+    EXPECT_EQ(b.model->cloudSync().cloudSyncState(), CloudSyncState{});
     EXPECT_EQ(b.model->profiles().size(), 2u);
-    EXPECT_FALSE(b.model->cloudSyncNotice());
+    EXPECT_FALSE(b.model->cloudSync().cloudSyncNotice());
 }
 
 TEST(AppModelCloudSyncTest, ADeletedCloudEndsSyncButKeepsEveryProfile) {
@@ -349,14 +350,14 @@ TEST(AppModelCloudSyncTest, ADeletedCloudEndsSyncButKeepsEveryProfile) {
         QJsonObject position() const override { return {}; }
         void setPosition(const QJsonObject&) override {}
     };
-    here.model->setCloudTransport(std::make_shared<Deleted>());
-    here.model->syncCloudNow();
+    here.model->cloudSync().setCloudTransport(std::make_shared<Deleted>());
+    here.model->cloudSync().syncCloudNow();
     here.settle();
-    EXPECT_EQ(here.model->cloudSyncActivity(),
+    EXPECT_EQ(here.model->cloudSync().cloudSyncActivity(),
               CloudSyncActivity::failedWith(CloudSyncFailure::deletedByUser));
-    EXPECT_EQ(here.model->cloudSyncState(), CloudSyncState{});
+    EXPECT_EQ(here.model->cloudSync().cloudSyncState(), CloudSyncState{});
     EXPECT_EQ(here.model->profiles().size(), 1u);
-    EXPECT_FALSE(here.model->cloudSyncLoopTask());
+    EXPECT_FALSE(here.model->cloudSync().cloudSyncLoopTask());
 }
 
 TEST(AppModelCloudSyncTest, ACorruptStateIsSyncOffAndALostLibraryWithSyncOffStaysLost) {
@@ -368,7 +369,8 @@ TEST(AppModelCloudSyncTest, ACorruptStateIsSyncOffAndALostLibraryWithSyncOffStay
         Computer here(server, {named("Ici")}, [&](testing::ModelServices& fakes) {
             fakes.settings->setValue(settingsKeys::cloudSyncState, stored);
         });
-        EXPECT_EQ(here.model->cloudSyncState(), CloudSyncState{}) << stored.toStdString();
+        EXPECT_EQ(here.model->cloudSync().cloudSyncState(), CloudSyncState{})
+            << stored.toStdString();
         EXPECT_EQ(here.model->profiles().size(), 1u);
     }
 
@@ -381,10 +383,10 @@ TEST(AppModelCloudSyncTest, ACorruptStateIsSyncOffAndALostLibraryWithSyncOffStay
                                  QJsonDocument(off.toJson()).toJson(QJsonDocument::Compact));
     });
     AppModelTestAccess(*here.model).setCloudLibraryLost(true);
-    here.model->attemptCloudRestore();
+    here.model->cloudSync().attemptCloudRestore();
     here.settle();
     EXPECT_TRUE(here.model->profiles().empty());
-    EXPECT_FALSE(here.model->cloudRestore());
+    EXPECT_FALSE(here.model->cloudSync().cloudRestore());
 }
 
 TEST(AppModelCloudSyncTest, ARestoreWithoutAnAccountWaitsRetriesAndStaysDismissed) {
@@ -392,21 +394,22 @@ TEST(AppModelCloudSyncTest, ARestoreWithoutAnAccountWaitsRetriesAndStaysDismisse
     auto server = cloudWith({named("Du cloud")});
     server->setStatus(CloudAccountStatus::noAccount);
     Computer here(server, {});
-    ASSERT_TRUE(here.model->cloudRestore());
-    EXPECT_EQ(here.model->cloudRestore()->kind, CloudRestorePresentation::Kind::waiting);
-    EXPECT_EQ(here.model->cloudSyncActivity(),
+    ASSERT_TRUE(here.model->cloudSync().cloudRestore());
+    EXPECT_EQ(here.model->cloudSync().cloudRestore()->kind,
+              CloudRestorePresentation::Kind::waiting);
+    EXPECT_EQ(here.model->cloudSync().cloudSyncActivity(),
               CloudSyncActivity::failedWith(CloudSyncFailure::noAccount));
 
     AppModelTestAccess(*here.model).setCloudRestoreWaitingDismissed(true);
     AppModelTestAccess(*here.model).setCloudRestore(std::nullopt);
     here.passTime(300);
-    EXPECT_FALSE(here.model->cloudRestore()) << "a dismissed banner stays closed";
-    EXPECT_TRUE(here.model->cloudRestoreRetryTask());
+    EXPECT_FALSE(here.model->cloudSync().cloudRestore()) << "a dismissed banner stays closed";
+    EXPECT_TRUE(here.model->cloudSync().cloudRestoreRetryTask());
 
     server->setStatus(CloudAccountStatus::available);
     here.passTime(300);
     EXPECT_EQ(here.model->profiles().size(), 1u);
-    EXPECT_TRUE(here.model->cloudSyncState().isEnabled);
+    EXPECT_TRUE(here.model->cloudSync().cloudSyncState().isEnabled);
 }
 
 } // namespace

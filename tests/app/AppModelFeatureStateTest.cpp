@@ -39,10 +39,11 @@ TEST(AppModelFeatureStateTest, FirstValuesAreEmpty) {
                 model->badges().badgesShownInSheet().isEmpty());
     EXPECT_FALSE(model->badges().badgesLoaded());
 
-    EXPECT_FALSE(model->cloudSyncState().isEnabled);
-    EXPECT_EQ(model->cloudSyncActivity().kind, CloudSyncActivity::Kind::idle);
-    EXPECT_FALSE(model->cloudSyncActivation() || model->cloudSyncNotice() || model->cloudRestore());
-    EXPECT_FALSE(model->profileHighlight());
+    EXPECT_FALSE(model->cloudSync().cloudSyncState().isEnabled);
+    EXPECT_EQ(model->cloudSync().cloudSyncActivity().kind, CloudSyncActivity::Kind::idle);
+    EXPECT_FALSE(model->cloudSync().cloudSyncActivation() || model->cloudSync().cloudSyncNotice() ||
+                 model->cloudSync().cloudRestore());
+    EXPECT_FALSE(model->cloudSync().profileHighlight());
 
     EXPECT_EQ(model->fileOpeningPreferences().defaults(), model->preferences());
     EXPECT_FALSE(model->fileOpeningPreferences().defaultDirectory());

@@ -80,6 +80,8 @@ Source& signalSource(AppModel& model) {
         return model.rules();
     else if constexpr (std::is_same_v<Source, ArchivesFeatureModel>)
         return model.archives();
+    else if constexpr (std::is_same_v<Source, CloudSyncModel>)
+        return model.cloudSync();
     else
         return model;
 }

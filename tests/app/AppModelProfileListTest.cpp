@@ -294,7 +294,7 @@ TEST(ProfileListTest, DeletingTheDefaultProfileEndsTheAutomaticConnection) {
         EXPECT_EQ(list.model->defaultProfileID(),
                   deleteDefault ? std::nullopt : std::optional(blog.id));
         EXPECT_EQ(list.model->automaticConnectionEnabled(), !deleteDefault);
-        EXPECT_FALSE(list.model->userEmptiedProfiles());
+        EXPECT_FALSE(list.model->cloudSync().userEmptiedProfiles());
     }
 }
 
@@ -304,7 +304,7 @@ TEST(ProfileListTest, DeletingTheLastProfileLeavesThePlaceholder) {
     EXPECT_TRUE(list.model->profiles().empty());
     EXPECT_EQ(list.model->profile().id, zeroProfileID);
     EXPECT_EQ(list.model->selectedProfileID(), std::nullopt);
-    EXPECT_TRUE(list.model->userEmptiedProfiles());
+    EXPECT_TRUE(list.model->cloudSync().userEmptiedProfiles());
     EXPECT_EQ(list.model->statusDetail(), QStringLiteral("Créez un profil pour commencer."));
 }
 

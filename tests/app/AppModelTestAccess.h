@@ -81,15 +81,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(AutomaticConnectionEnabledState)
     VISTREL_TEST_SETTER(AutomaticSavingEnabled)
     VISTREL_TEST_SETTER(Changes)
-    VISTREL_TEST_WORDED_SETTER(CloudAccountError)
-    VISTREL_TEST_SETTER(CloudLibraryLost)
-    VISTREL_TEST_SETTER(CloudRestore)
-    VISTREL_TEST_SETTER(CloudRestoreWaitingDismissed)
-    VISTREL_TEST_SETTER(CloudSyncActivation)
-    VISTREL_TEST_SETTER(CloudSyncAccount)
-    VISTREL_TEST_SETTER(CloudSyncActivity)
-    VISTREL_TEST_SETTER(CloudSyncNotice)
-    VISTREL_TEST_SETTER(CloudSyncState)
     VISTREL_TEST_SETTER(CombinedTransferEnabled)
     VISTREL_TEST_SETTER(ConfigurationLoadFailed)
     VISTREL_TEST_SETTER(ConfigurationNeedsSaving)
@@ -113,7 +104,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(IsPreparingAppFiles)
     VISTREL_TEST_SETTER(IsResettingConfiguration)
     VISTREL_TEST_SETTER(IsSavingChanges)
-    VISTREL_TEST_SETTER(IsSettingUpCloudAccount)
     VISTREL_TEST_SETTER(IsTerminating)
     VISTREL_TEST_SETTER(KeepRunningWhenWindowClosed)
     VISTREL_TEST_SETTER(LastStoredPassword)
@@ -126,7 +116,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(PendingPasswordDeletes)
     VISTREL_TEST_SETTER(Phase)
     VISTREL_TEST_SETTER(Profile)
-    VISTREL_TEST_SETTER(ProfileHighlight)
     VISTREL_TEST_SETTER(ProfileNameDraft)
     VISTREL_TEST_SETTER(ProfileStorageNeedsAuthorization)
     VISTREL_TEST_SETTER(Profiles)
@@ -172,7 +161,6 @@ struct AppModelTestAccess {
     VISTREL_TEST_SETTER(TransferNotificationsEnabled)
     VISTREL_TEST_SETTER(TransferStartedAt)
     VISTREL_RULES_TEST_SETTER(UnseenRulePages)
-    VISTREL_TEST_SETTER(UserEmptiedProfiles)
     VISTREL_TEST_SETTER(VanishedLibraryChosen)
     VISTREL_TEST_SETTER(VanishedLibraryPrompt)
 
@@ -184,6 +172,25 @@ struct AppModelTestAccess {
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, PlayBadgeSound)
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, ShowsBadges)
     VISTREL_TEST_FEATURE_SETTER(badges, BadgesModel, UnseenBadges)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudBackupOverride)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudLibraryLost)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudRestore)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudRestoreWaitingDismissed)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudSyncAccount)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudSyncActivation)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudSyncActivity)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudSyncNotice)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, CloudSyncState)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, IsSettingUpCloudAccount)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, ProfileHighlight)
+    VISTREL_TEST_FEATURE_SETTER(cloudSync, CloudSyncModel, UserEmptiedProfiles)
+    // The account's error as it stands, or its words, worded in the model's language.
+    void setCloudAccountError(std::optional<QString> value) {
+        m_model.cloudSync().setCloudAccountError(std::move(value));
+    }
+    void setCloudAccountError(WordedText words) {
+        m_model.cloudSync().setCloudAccountError(std::move(words));
+    }
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, ErrorShownWhileSending)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackDraft)
     VISTREL_TEST_FEATURE_SETTER(feedback, FeedbackModel, FeedbackImageMessage)

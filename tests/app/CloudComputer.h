@@ -40,7 +40,7 @@ struct CloudComputer {
     void settle() {
         for (int round = 0; round < 4; ++round) {
             QCoreApplication::processEvents();
-            testing::waitFor(vistrel::waitFor(model->cloudSyncTask()));
+            testing::waitFor(vistrel::waitFor(model->cloudSync().cloudSyncTask()));
             testing::waitFor(model->waitForConfigurationSaves());
         }
     }
@@ -49,11 +49,11 @@ struct CloudComputer {
         settle();
     }
     void enable() {
-        model->setCloudSyncEnabled(true);
+        model->cloudSync().setCloudSyncEnabled(true);
         settle();
     }
     void syncNow() {
-        model->syncCloudNow();
+        model->cloudSync().syncCloudNow();
         settle();
     }
     const SyncProfile* find(const QString& name) const {

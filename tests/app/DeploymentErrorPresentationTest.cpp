@@ -185,7 +185,7 @@ TEST_F(DeploymentErrorsTest, EachBannerTakesTheFirstRemedyThatFits) {
          Remedy::connectionTest, QStringLiteral("Tester la connexion")},
         {"anything else", QStringLiteral("Refusé."), false, false, false, Remedy::none, QString()},
     };
-    CloudSyncState sync = model->cloudSyncState();
+    CloudSyncState sync = model->cloudSync().cloudSyncState();
     sync.isEnabled = true;
     access.setCloudSyncState(sync);
     for (const auto& c : cases) {
@@ -226,7 +226,7 @@ TEST(DeploymentErrorsCloudTest, TheSyncRecoveryNeedsAFailedLoadATransportAndTheS
         AppModelTestAccess access(*model);
         access.setAppLanguage(AppLanguage::italian);
         access.setConfigurationLoadFailed(c.loadFailed);
-        CloudSyncState sync = model->cloudSyncState();
+        CloudSyncState sync = model->cloudSync().cloudSyncState();
         sync.isEnabled = c.syncOn;
         access.setCloudSyncState(sync);
         EXPECT_EQ(DeploymentErrorsViewModel::remedyFor(*model, Message{folderText, S::appFiles}),

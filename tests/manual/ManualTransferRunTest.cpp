@@ -5,6 +5,7 @@
 #include "support/FakeManualAccess.h"
 #include "support/Gate.h"
 #include "support/UnreadableName.h"
+#include "support/UploadsInTurn.h"
 #include "support/WaitFor.h"
 
 #include <QProcess>
@@ -317,6 +318,132 @@ TEST_F(ManualTransferFakeTest, ALostConnectionEndsTheRunAndLeavesLaterItemsUntou
             << event.id().toStdString();
     EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
     EXPECT_EQ(fake.calls(Operation::upload), 2);
+}
+
+// Files selected one by one move several at once, as a deployment's do, yet the caller hears
+// each item's events together and in the selection's order: the first three uploads are held
+// until all three are under way, then end in the opposite order.
+TEST_F(ManualTransferFakeTest, OneFileItemsOverlapAndReportInTheirOrder) {
+    QStringList selection;
+    for (int i = 0; i < 7; ++i) {
+        selection << QStringLiteral("f%1.txt").arg(i);
+        write(at(selection.back()), QByteArray(100 + i, char('a' + i)));
+    }
+    UploadsInTurn turns(
+        {QStringLiteral("f2.txt"), QStringLiteral("f1.txt"), QStringLiteral("f0.txt")});
+    ManualRemoteAccess held = turns.wrap(access);
+    EXPECT_EQ(run(upload(selection, held)), nullptr);
+
+    EXPECT_EQ(turns.mostAtOnce, 3);
+    EXPECT_LT(turns.ended.indexOf(QStringLiteral("f2.txt")),
+              turns.ended.indexOf(QStringLiteral("f1.txt")));
+    EXPECT_LT(turns.ended.indexOf(QStringLiteral("f1.txt")),
+              turns.ended.indexOf(QStringLiteral("f0.txt")));
+    EXPECT_EQ(itemsReportedTogether(log.events), selection);
+    for (const QString& item : selection) {
+        std::vector<ManualTransferEvent> own;
+        for (const ManualTransferEvent& event : log.events)
+            if (event.id() == item)
+                own.push_back(event);
+        ASSERT_GE(own.size(), 2u) << item.toStdString();
+        EXPECT_TRUE(own.front().as<ManualTransferEvent::Planned>()) << item.toStdString();
+        EXPECT_TRUE(own.back().as<ManualTransferEvent::Succeeded>()) << item.toStdString();
+        const auto* last = own[own.size() - 2].as<ManualTransferEvent::Progress>();
+        ASSERT_TRUE(last) << item.toStdString();
+        EXPECT_EQ(last->completedBytes, last->totalBytes);
+        EXPECT_EQ(fake.fileContent(item), read(at(item)));
+    }
+    // A run that moves one file at a time (an export, a local copy) keeps to one item at a time.
+    FakeManualAccess alone;
+    ManualRemoteAccess one = alone.access();
+    log.events.clear();
+    EXPECT_EQ(run(upload(selection, one, 1)), nullptr);
+    EXPECT_EQ(alone.peakTransfers(), 1);
+    EXPECT_EQ(itemsReportedTogether(log.events), selection);
+}
+
+// A lost connection ends the run at the first item, in the selection's order, that met it:
+// the item before it, still under way, ends and is reported; the one after it, already under
+// way, is stopped before its file is placed and reported as never reached; none starts after.
+TEST_F(ManualTransferFakeTest, ALostConnectionAmongItemsUnderWayEndsTheRunAtItsItem) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        write(at(QString::fromLatin1(name)), QByteArray(4096, name[0]));
+    fake.failAt(Operation::upload, 2, FakeManualAccess::Failure::connectionLost);
+    Gate firstTwo;
+    firstTwo.close();
+    Gate cAfterBFailed;
+    cAfterBFailed.close();
+    fake.beforeCall = [&](Operation operation, QString path) -> QCoro::Task<void> {
+        if (operation != Operation::upload)
+            co_return;
+        if (path == QStringLiteral("c.txt")) {
+            // Three under way: a and b may go on, c waits until b's failure is heard.
+            firstTwo.open();
+            auto waiting = cAfterBFailed.pass();
+            co_await waiting;
+        } else {
+            auto waiting = firstTwo.pass();
+            co_await waiting;
+        }
+    };
+    auto report = log.handler();
+    ManualTransferArguments arguments = upload({QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                                QStringLiteral("c.txt"), QStringLiteral("d.txt")},
+                                               access);
+    arguments.report = [&, report](ManualTransferEvent event) -> QCoro::Task<void> {
+        if (event.as<ManualTransferEvent::Failed>())
+            cAfterBFailed.open();
+        auto reporting = report(std::move(event));
+        co_await reporting;
+    };
+    const auto error = run(arguments);
+
+    ASSERT_NE(error, nullptr);
+    const auto* lost = findInChain<SystemError>(error);
+    ASSERT_TRUE(lost) << errorChainText(error).toStdString();
+    EXPECT_EQ(lost->errorNumber(), ECONNRESET);
+    EXPECT_TRUE(classifyTransportError(error));
+    EXPECT_EQ(itemsReportedTogether(log.events),
+              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    EXPECT_TRUE(log.events.back().as<ManualTransferEvent::Failed>());
+    EXPECT_EQ(log.all<ManualTransferEvent::Succeeded>().size(), 1u);
+    EXPECT_EQ(fake.calls(Operation::upload), 3);
+    EXPECT_EQ(fake.fileContent(QStringLiteral("a.txt")), read(at(QStringLiteral("a.txt"))));
+    for (const char* name : {"b.txt", "c.txt", "d.txt"})
+        EXPECT_EQ(fake.fileContent(QString::fromLatin1(name)), std::nullopt) << name;
+}
+
+// A stop while several items are under way ends every one of them before its file is placed,
+// reports none of them, and starts nothing more.
+TEST_F(ManualTransferFakeTest, AStopWithItemsUnderWayPlacesAndReportsNoneOfThem) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        write(at(QString::fromLatin1(name)), QByteArray(4096, name[0]));
+    std::stop_source stop;
+    // a and b wait until c is under way too, then all three meet the stop.
+    Gate threeUnderWay;
+    threeUnderWay.close();
+    fake.beforeCall = [&](Operation operation, QString path) -> QCoro::Task<void> {
+        if (operation != Operation::upload)
+            co_return;
+        if (path == QStringLiteral("c.txt")) {
+            stop.request_stop();
+            threeUnderWay.open();
+        }
+        auto waiting = threeUnderWay.pass();
+        co_await waiting;
+    };
+    const auto error = run(upload({QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                   QStringLiteral("c.txt"), QStringLiteral("d.txt")},
+                                  access),
+                           stop.get_token());
+    EXPECT_TRUE(findInChain<CancellationError>(error)) << errorChainText(error).toStdString();
+    EXPECT_TRUE(log.all<ManualTransferEvent::Succeeded>().empty());
+    EXPECT_TRUE(log.all<ManualTransferEvent::Failed>().empty());
+    for (const ManualTransferEvent& event : log.events)
+        EXPECT_EQ(event.id(), QStringLiteral("a.txt")) << event.id().toStdString();
+    EXPECT_EQ(fake.calls(Operation::upload), 3);
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        EXPECT_EQ(fake.fileContent(QString::fromLatin1(name)), std::nullopt) << name;
 }
 
 // A file's failure ends the copies of its siblings still under way at their next progress

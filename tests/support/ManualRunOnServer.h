@@ -34,13 +34,16 @@ struct ManualRunRows {
 };
 
 // Runs `arguments` through `manual` inside one lending of the server `service`'s manual access,
-// as the manual screen does, and waits for its end.
+// as the manual screen does, and waits for its end. `adapt`, when given, makes the access the
+// run gets from the lent one (a test holding some calls at a gate).
 template <class Service>
 void runManualTransferOn(Service& service, ManualTransferService& manual,
                          const SyncProfile& profile, const QString& password,
-                         ManualTransferArguments& arguments) {
+                         ManualTransferArguments& arguments,
+                         std::function<ManualRemoteAccess(const ManualRemoteAccess&)> adapt = {}) {
     std::function<QCoro::Task<void>(ManualRemoteAccess&)> body =
-        [&](ManualRemoteAccess& access) -> QCoro::Task<void> {
+        [&](ManualRemoteAccess& lent) -> QCoro::Task<void> {
+        ManualRemoteAccess access = adapt ? adapt(lent) : lent;
         arguments.remoteAccess = &access;
         co_await manual.submitTransfer(access, arguments, profile, {});
     };

@@ -39,9 +39,10 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
         &AppModel::vanishedLibraryPromptChanged, &AppModel::isLoadingConfigurationChanged);
     // What the reset sheet counts, and what makes a change unsaved.
     m_binding.watch(&model.rules(), &RulesFeatureModel::ruleTemplatesChanged);
+    m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudSyncStateChanged);
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::historyChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
+                    &AppModel::profileChanged, &AppModel::selectedProfileIDChanged,
+                    &AppModel::configurationNeedsSavingChanged,
                     &AppModel::settingsNeedSavingChanged, &AppModel::passwordInputChanged,
                     &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
     m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
@@ -99,7 +100,7 @@ ArchivesViewModel::State ArchivesViewModel::project(const AppModel& model) {
     state.profileCount = int(profiles.size());
     state.recordCount = int(model.history().size());
     state.templateCount = int(model.rules().ruleTemplates().size());
-    state.cloudSyncEnabled = model.isCloudSyncEnabled();
+    state.cloudSyncEnabled = model.cloudSync().isCloudSyncEnabled();
     state.unlockedBadgeCount = model.badges().badgeProgress().unlockedCount();
     state.canResetConfiguration = model.canResetConfiguration();
 

@@ -10,11 +10,13 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
     , m_model(model)
     , m_guard(&model)
     , m_binding(*this, [&model] { return project(model); }) {
+    m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudRestoreChanged,
+                    &CloudSyncModel::cloudSyncNoticeChanged,
+                    &CloudSyncModel::cloudSyncStateChanged);
     m_binding.watch(&model, &AppModel::appFilesRecoveredChanged, &AppModel::appFilesRootPathChanged,
-                    &AppModel::cloudRestoreChanged, &AppModel::cloudSyncNoticeChanged,
-                    &AppModel::cloudSyncStateChanged, &AppModel::profileChanged,
-                    &AppModel::profilesChanged, &AppModel::selectedProfileIDChanged,
-                    &AppModel::passwordCredentialStateChanged, &AppModel::phaseChanged);
+                    &AppModel::profileChanged, &AppModel::profilesChanged,
+                    &AppModel::selectedProfileIDChanged, &AppModel::passwordCredentialStateChanged,
+                    &AppModel::phaseChanged);
     // What may keep the application folder where it is.
     m_binding.watch(&model, &AppModel::isPreparingAppFilesChanged,
                     &AppModel::isSavingChangesChanged, &AppModel::isTerminatingChanged,
@@ -29,7 +31,8 @@ CloudBannersViewModel::CloudBannersViewModel(AppModel& model, QObject* parent)
 
 CloudBannersViewModel::State CloudBannersViewModel::project(const AppModel& model) {
     State state;
-    const std::optional<CloudRestorePresentation>& restore = model.cloudRestore();
+    const CloudSyncModel& sync = model.cloudSync();
+    const std::optional<CloudRestorePresentation>& restore = sync.cloudRestore();
     const bool restored = restore && restore->kind == CloudRestorePresentation::Kind::restored;
     state.showsAppFolderRecovered = model.appFilesRecovered() && (!restore || restored);
     state.recoveredFolderName = syncScreen::recoveredFolderName(model.appFilesRootPath());
@@ -43,19 +46,19 @@ CloudBannersViewModel::State CloudBannersViewModel::project(const AppModel& mode
     }
 
     const SyncProfile& edited = model.profile();
-    state.showsFinish = model.showsCloudProfileFinishBanner();
-    state.editedNeedsFinishing = model.hasSelectedProfile() && model.profileNeedsFinishing(edited);
+    state.showsFinish = sync.showsCloudProfileFinishBanner();
+    state.editedNeedsFinishing = model.hasSelectedProfile() && sync.profileNeedsFinishing(edited);
     state.editedIsLocal = edited.connectionProtocol == RemoteProtocol::local;
     state.editedID = edited.id;
-    state.showsNoLocalFolder = model.showsNoLocalFolderBanner();
+    state.showsNoLocalFolder = sync.showsNoLocalFolderBanner();
     state.canChooseSourceFolder = !model.phase().isBusy();
-    state.notice = model.cloudSyncNotice();
+    state.notice = sync.cloudSyncNotice();
     return state;
 }
 
 void CloudBannersViewModel::finishProfile(const QUuid& id) {
     if (m_guard)
-        m_model.openProfileToFinish(id);
+        m_model.cloudSync().openProfileToFinish(id);
 }
 
 std::shared_ptr<TaskHandle> CloudBannersViewModel::chooseSourceFolder() {
@@ -72,22 +75,22 @@ std::shared_ptr<TaskHandle> CloudBannersViewModel::chooseAppFilesFolder() {
 
 void CloudBannersViewModel::retryRestore() {
     if (m_guard)
-        m_model.retryCloudRestore();
+        m_model.cloudSync().retryCloudRestore();
 }
 
 void CloudBannersViewModel::dismissRestore() {
     if (m_guard)
-        m_model.dismissCloudRestore();
+        m_model.cloudSync().dismissCloudRestore();
 }
 
 void CloudBannersViewModel::showNoticeChange() {
     if (m_guard)
-        m_model.showCloudSyncNoticeChange();
+        m_model.cloudSync().showCloudSyncNoticeChange();
 }
 
 void CloudBannersViewModel::dismissNotice() {
     if (m_guard)
-        m_model.dismissCloudSyncNotice();
+        m_model.cloudSync().dismissCloudSyncNotice();
 }
 
 } // namespace vistrel

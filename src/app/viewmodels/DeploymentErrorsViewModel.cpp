@@ -34,8 +34,9 @@ DeploymentErrorsViewModel::DeploymentErrorsViewModel(AppModel& model, ErrorSourc
     m_binding.watch(
         &model, &AppModel::errorMessageChanged, &AppModel::connectionErrorMessageChanged,
         &AppModel::connectionStateChanged, &AppModel::appFilesErrorChanged,
-        &AppModel::profileStorageNeedsAuthorizationChanged, &AppModel::cloudSyncStateChanged,
-        &AppModel::appLanguageChanged, &AppModel::profileChanged, &AppModel::phaseChanged);
+        &AppModel::profileStorageNeedsAuthorizationChanged, &AppModel::appLanguageChanged,
+        &AppModel::profileChanged, &AppModel::phaseChanged);
+    m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudSyncStateChanged);
     m_binding.watch(&model.archives(), &ArchivesFeatureModel::backupErrorChanged);
     if (m_manual)
         m_binding.watch(m_manual, &ManualDeploymentModel::errorMessageChanged,
@@ -80,8 +81,9 @@ DeploymentErrorsViewModel::remedyFor(const AppModel& model,
                 language)))
         return Remedy::profileStorageAccess;
     if (isAppFolderMessage(message.text, language)) {
-        const bool recoverable = model.configurationLoadFailed() && model.cloudTransport() &&
-                                 model.cloudSyncState().isEnabled;
+        const bool recoverable = model.configurationLoadFailed() &&
+                                 model.cloudSync().cloudTransport() &&
+                                 model.cloudSync().cloudSyncState().isEnabled;
         return recoverable ? Remedy::configurationRecovery : Remedy::appFilesFolder;
     }
     if (message.sources.testFlag(ErrorSource::connection))

@@ -11,7 +11,7 @@ namespace vistrel {
 namespace {
 
 std::optional<QUuid> highlightOf(const AppModel& model, ProfileHighlight::Target target) {
-    const std::optional<ProfileHighlight>& highlight = model.profileHighlight();
+    const std::optional<ProfileHighlight>& highlight = model.cloudSync().profileHighlight();
     if (!highlight || highlight->target != target)
         return std::nullopt;
     return highlight->id;
@@ -32,22 +32,22 @@ ProfileEditorViewModel::ProfileEditorViewModel(AppModel& model, QObject* parent)
     : ViewModel(parent)
     , m_model(model)
     , m_binding(*this, [&model] { return project(model); }) {
-    m_binding.watch(&model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
-                    &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
-                    &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
-                    &AppModel::passwordCredentialStateChanged,
-                    &AppModel::hasStoredPasswordMetadataChanged, &AppModel::rememberPasswordChanged,
-                    &AppModel::passwordInputChanged, &AppModel::lastStoredPasswordChanged,
-                    &AppModel::isEditingPasswordChanged, &AppModel::automaticSavingEnabledChanged,
-                    &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::settingsNeedSavingChanged,
-                    &AppModel::pendingHostKeyFingerprintChanged, &AppModel::connectionStateChanged,
-                    &AppModel::connectionErrorMessageChanged, &AppModel::phaseChanged,
-                    &AppModel::isSavingChangesChanged, &AppModel::isPreparingAppFilesChanged,
-                    &AppModel::isTerminatingChanged, &AppModel::folderCheckChanged,
-                    &AppModel::profileHighlightChanged, &AppModel::combinedTransferEnabledChanged);
+    m_binding.watch(
+        &model, &AppModel::appLanguageChanged, &AppModel::profilesChanged,
+        &AppModel::selectedProfileIDChanged, &AppModel::selectedProfilePageChanged,
+        &AppModel::profileChanged, &AppModel::profileNameDraftChanged,
+        &AppModel::passwordCredentialStateChanged, &AppModel::hasStoredPasswordMetadataChanged,
+        &AppModel::rememberPasswordChanged, &AppModel::passwordInputChanged,
+        &AppModel::lastStoredPasswordChanged, &AppModel::isEditingPasswordChanged,
+        &AppModel::automaticSavingEnabledChanged, &AppModel::configurationNeedsSavingChanged,
+        &AppModel::settingsNeedSavingChanged, &AppModel::pendingHostKeyFingerprintChanged,
+        &AppModel::connectionStateChanged, &AppModel::connectionErrorMessageChanged,
+        &AppModel::phaseChanged, &AppModel::isSavingChangesChanged,
+        &AppModel::isPreparingAppFilesChanged, &AppModel::isTerminatingChanged,
+        &AppModel::folderCheckChanged, &AppModel::combinedTransferEnabledChanged);
     m_binding.watch(&model.archives(), &ArchivesFeatureModel::archiveOperationInProgressChanged,
                     &ArchivesFeatureModel::archiveEncryptionEnabledChanged);
+    m_binding.watch(&model.cloudSync(), &CloudSyncModel::profileHighlightChanged);
     m_binding.watch(&model.rules(), &RulesFeatureModel::unseenRulePagesChanged,
                     &RulesFeatureModel::sessionManualUploadConfirmationChanged,
                     &RulesFeatureModel::sessionManualDownloadConfirmationChanged);

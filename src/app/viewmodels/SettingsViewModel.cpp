@@ -107,7 +107,7 @@ std::vector<QString> SettingsViewModel::keyCaps(const ShortcutConfiguration& sho
 }
 
 bool SettingsViewModel::showsSyncSection(const AppModel& model) {
-    return model.cloudSyncAvailable();
+    return model.cloudSync().cloudSyncAvailable();
 }
 
 SettingsViewModel::State SettingsViewModel::project(const AppModel& model,

@@ -45,7 +45,7 @@ ShellViewModel::State ShellViewModel::project(const AppModel& model) {
         model.isTerminating() || model.isResettingConfiguration() || model.isPreparingAppFiles();
     state.newerAvailableUpdate = model.updates().newerAvailableUpdate();
     state.keepRunningWhenWindowClosed = model.keepRunningWhenWindowClosed();
-    state.hasCloudSync = model.cloudTransport() != nullptr;
+    state.hasCloudSync = model.cloudSync().cloudTransport() != nullptr;
     state.isCheckingForUpdates = model.updates().isCheckingForUpdates();
     state.isBusy = model.phase().isBusy();
     state.canAnalyze = model.canAnalyze();

@@ -7,6 +7,7 @@
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/TargetFolderIcon.h"
+#include "ui/design/WidgetLook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -229,12 +230,7 @@ protected:
         QWidget::changeEvent(event);
     }
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(rect()), 7, 7);
-        painter.fillPath(plate,
-                         withOpacity(designColor(DesignColor::quaternaryLabel, palette()), 0.35));
+        paintTintedSurface(*this, DesignColor::quaternaryLabel, 0.35, 7);
     }
 
 private:

@@ -10,10 +10,10 @@
 #include "ui/design/DeploymentStateBadge.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DigitLabel.h"
-#include "ui/design/ElidedOnPurpose.h"
 #include "ui/design/GlyphPainting.h"
 #include "ui/design/HoverNativeButtonStyle.h"
-#include "ui/design/PlainToolTip.h"
+#include "ui/design/MiddleElidedText.h"
+#include "ui/design/SelfArrangingWidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -64,38 +64,9 @@ public:
     }
 };
 
-// One line, cut in its middle to the room it is given; the whole text is its tooltip.
-class ElidingLabel final : public QLabel {
-public:
-    ElidingLabel() {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        markElidedOnPurpose(this);
-    }
-    void setFullText(const QString& text) {
-        m_full = text;
-        setToolTip(plainToolTip(text));
-        setAccessibleName(text);
-        elide();
-    }
-    QString fullText() const { return m_full; }
-    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        elide();
-    }
-
-private:
-    void elide() { setText(fontMetrics().elidedText(m_full, Qt::ElideMiddle, width())); }
-
-    QString m_full;
-};
-
 // The four tiles, in one row from 710 points, else two rows of two; every tile as high as the
 // others.
-class MetricGrid final : public QWidget {
+class MetricGrid final : public SelfArrangingWidget {
 public:
     static constexpr int spacing = 10;
 
@@ -126,16 +97,6 @@ public:
         return QSize(width, heightForWidth(std::max(width, 710)));
     }
 
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            arrange();
-        }
-        return QWidget::event(event);
-    }
-    void resizeEvent(QResizeEvent*) override { arrange(); }
-
 private:
     int tileHeight() const {
         int height = 0;
@@ -143,7 +104,7 @@ private:
             height = std::max(height, tile->sizeHint().height());
         return height;
     }
-    void arrange() {
+    void arrange() override {
         const int count = columns();
         const int height = tileHeight();
         const int available = width() - (count - 1) * spacing;
@@ -174,7 +135,7 @@ DeploymentProgressCard::DeploymentProgressCard(DeploymentViewModel& viewModel, Q
     , m_tiles{new DeploymentMetricTile, new DeploymentMetricTile, new DeploymentMetricTile,
               new DeploymentMetricTile}
     , m_finishedRow(new QWidget)
-    , m_lastItem(new ElidingLabel)
+    , m_lastItem(new MiddleElidedText)
     , m_speed(new DigitLabel)
     , m_remaining(new DigitLabel) {
     setObjectName(QStringLiteral("progressCard"));

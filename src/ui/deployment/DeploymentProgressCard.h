@@ -19,7 +19,7 @@ class DeploymentMetricTile;
 class DeploymentStateBadge;
 class DeploymentViewModel;
 class DigitLabel;
-class ElidingLabel;
+class MiddleElidedText;
 class FittingRow;
 class MetricGrid;
 
@@ -64,7 +64,7 @@ private:
     MetricGrid* m_grid;
     std::array<DeploymentMetricTile*, 4> m_tiles;
     QWidget* m_finishedRow;
-    ElidingLabel* m_lastItem;
+    MiddleElidedText* m_lastItem;
     DigitLabel* m_speed;
     DigitLabel* m_remaining;
 };

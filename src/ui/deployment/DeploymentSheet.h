@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/design/Sheet.h"
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -8,25 +8,15 @@ class QListView;
 
 namespace vistrel {
 
-// A sheet of the deployment screen: window-modal over its window, opened with open(), in
-// the window's language and look, of a fixed width and as tall as the parts it shows need at
-// that width (a text that wraps onto another line, a part shown or hidden, another text size).
-// "Annuler", Escape and the window's close button close it first, so whoever presents it
-// hears it close, and then tell the model through `cancelled`.
-class DeploymentSheet : public QDialog {
+// A sheet of the deployment screen, in the window's language and look: it follows the window
+// it opens over. Whoever presents it hears it close, and the model through `cancelled`.
+class DeploymentSheet : public Sheet {
     Q_OBJECT
 public:
     DeploymentSheet(const QString& name, int width, QWidget* parent);
 
-    void reject() override;
-
 protected:
-    virtual void cancelled() = 0;
-    void fitHeight();
-    bool event(QEvent* event) override;
-
-private:
-    int m_width;
+    void cancelled() override = 0;
 };
 
 // Makes `list` a list of a sheet's rows, `model`'s painted by `delegate`, on the sheet's

@@ -22,7 +22,7 @@ int heightOf(const QWidget* column, int width) {
 
 PathColumnsBox::PathColumnsBox(QWidget* source, std::vector<QWidget*> right,
                                PathColumnsArrangement arrangement, QWidget* parent)
-    : QWidget(parent)
+    : SelfArrangingWidget(parent)
     , m_source(source)
     , m_right(std::move(right))
     , m_arrangement(arrangement)
@@ -91,24 +91,12 @@ QSize PathColumnsBox::minimumSizeHint() const {
     return QSize(width, heightForWidth(std::max(width, m_arrangement.rowFrom)));
 }
 
-bool PathColumnsBox::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest) {
-        updateGeometry();
-        arrange();
-    }
-    return QWidget::event(event);
-}
-
 bool PathColumnsBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         updateGeometry();
         arrange();
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void PathColumnsBox::resizeEvent(QResizeEvent*) {
-    arrange();
+    return SelfArrangingWidget::eventFilter(watched, event);
 }
 
 void PathColumnsBox::arrange() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/design/SelfArrangingWidget.h"
 
 #include <vector>
 
@@ -25,7 +25,7 @@ struct PathColumnsArrangement {
 // stacked, each column takes the whole width. The height follows the width, so a parent that
 // lays it out never flips between the two. The second column is the first of `right` that is
 // not hidden, so a page may offer two and show the one its profile needs.
-class PathColumnsBox final : public QWidget {
+class PathColumnsBox final : public SelfArrangingWidget {
 public:
     static constexpr int rowSpacing = 24;
 
@@ -41,15 +41,13 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void arrange() override;
 
 private:
     QWidget* shownRight() const;
     bool sideBySideAt(int width) const { return width > 0 && width >= m_arrangement.rowFrom; }
     int columnWidth(int width) const;
-    void arrange();
 
     QWidget* m_source;
     std::vector<QWidget*> m_right;

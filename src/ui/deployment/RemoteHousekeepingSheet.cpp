@@ -4,7 +4,6 @@
 #include "app/viewmodels/RemoteHousekeepingViewModel.h"
 #include "ui/deployment/FindingRowDelegate.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/LocaleFormatting.h"
 #include "ui/design/ValueFormatters.h"
 #include "ui/design/WidgetLook.h"
@@ -51,12 +50,13 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     , m_explanation(makePlainLabel(QStringLiteral("explanation"), this, true))
     , m_list(new QListView(this))
     , m_note(makePlainLabel(QStringLiteral("note"), this, true))
-    , m_cancel(new QPushButton(this))
-    , m_action(new QPushButton(this)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(sectionSpacing);
-    setAppFont(m_title, AppFont::title2().weighted(QFont::Bold));
+    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler")))
+    // A deletion has no keyboard equivalent: Return presses nothing in its sheet.
+    , m_action(makeButton(QStringLiteral("action"), kind == RemoteHousekeepingKind::names
+                                                        ? SheetButton::confirm
+                                                        : SheetButton::destructive)) {
+    QVBoxLayout* column = makeColumn(padding, sectionSpacing);
+    setAppFont(m_title, titleFont());
     column->addWidget(m_title);
     column->addWidget(m_explanation);
 
@@ -67,24 +67,8 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     m_note->setVisible(kind == RemoteHousekeepingKind::names);
     column->addWidget(m_note);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setAutoDefault(false);
-    m_action->setObjectName(QStringLiteral("action"));
-    m_action->setAutoDefault(false);
-    setNativeButtonVariant(m_action, NativeButtonVariant::prominent);
-    if (kind == RemoteHousekeepingKind::names) {
-        m_action->setDefault(true);
-    } else {
-        // A deletion has no keyboard equivalent: Return presses nothing in this sheet.
-        setProminentFill(m_action, DesignColor::destructiveFill);
-    }
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_action);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow({m_cancel, m_action}));
 
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_action, &QPushButton::clicked, this, [this] { m_viewModel.start(*m_findings); });
     connect(&viewModel, &ViewModel::changed, this, &RemoteHousekeepingSheet::refresh);
     connect(m_findings, &RemoteFindingsModel::selectionChanged, this,
@@ -92,7 +76,9 @@ RemoteHousekeepingSheet::RemoteHousekeepingSheet(RemoteHousekeepingViewModel& vi
     connect(m_findings, &QAbstractItemModel::rowsInserted, this, &RemoteHousekeepingSheet::refresh);
     connect(m_findings, &QAbstractItemModel::rowsRemoved, this, &RemoteHousekeepingSheet::refresh);
     connect(m_findings, &QAbstractItemModel::modelReset, this, &RemoteHousekeepingSheet::refresh);
-    recolour();
+    // Both follow the look from now on.
+    setTextColour(m_explanation, DesignColor::secondaryLabel);
+    setTextColour(m_note, DesignColor::secondaryLabel);
     retranslate();
 }
 
@@ -119,23 +105,13 @@ void RemoteHousekeepingSheet::retranslate() {
     m_title->setText(texts.title);
     m_explanation->setText(texts.explanation);
     m_note->setText(texts.note);
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
     refresh();
-}
-
-void RemoteHousekeepingSheet::recolour() {
-    const DesignColor secondary = DesignColor::secondaryLabel;
-    setTextColour(m_explanation, secondary);
-    setTextColour(m_note, secondary);
 }
 
 void RemoteHousekeepingSheet::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::LocaleChange:
         retranslate();
-        break;
-    case QEvent::PaletteChange:
-        recolour();
         break;
     case QEvent::FontChange:
         // Rows grow with the text size.

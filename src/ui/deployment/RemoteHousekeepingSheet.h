@@ -48,7 +48,6 @@ protected:
 private:
     void refresh();
     void retranslate();
-    void recolour();
 
     RemoteHousekeepingViewModel& m_viewModel;
     RemoteHousekeepingKind m_kind;

@@ -4,7 +4,6 @@
 #include "ui/design/Card.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DigitLabel.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/design/ValueFormatters.h"
 #include "ui/design/WidgetLook.h"
@@ -47,18 +46,17 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     , m_rulesTitle(makePlainLabel(QStringLiteral("switchedOffTitle"), m_rulesSection))
     , m_rules(new WrappedPlainText(m_rulesSection))
     , m_deletionNotice(makePlainLabel(QStringLiteral("deletionNotice"), this, true))
-    , m_cancel(new QPushButton(this))
-    , m_start(new QPushButton(this)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(sectionSpacing);
+    , m_cancel(makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler")))
+    , m_start(makeButton(QStringLiteral("start"), SheetButton::confirm,
+                         Fr::text("Lancer le transfert"))) {
+    QVBoxLayout* column = makeColumn(padding, sectionSpacing);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(headerSpacing);
     header->addWidget(m_symbol, 0, Qt::AlignTop);
     auto* headings = new QVBoxLayout;
     headings->setSpacing(5);
-    setAppFont(m_title, AppFont::title2().weighted(QFont::Bold));
+    setAppFont(m_title, titleFont());
     headings->addWidget(m_title);
     headings->addWidget(m_subtitle);
     header->addLayout(headings, 1);
@@ -102,18 +100,8 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     setAppFont(m_deletionNotice, AppFont::callout());
     column->addWidget(m_deletionNotice);
 
-    auto* buttons = new QHBoxLayout;
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setAutoDefault(false);
-    m_start->setObjectName(QStringLiteral("start"));
-    setNativeButtonVariant(m_start, NativeButtonVariant::prominent);
-    m_start->setDefault(true);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    buttons->addWidget(m_start);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow({m_cancel, m_start}, SheetButtonsAlignment::apart));
 
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_start, &QPushButton::clicked, this, [this] {
         QPointer<TransferConfirmationView> self(this);
         m_viewModel.startTransfer();
@@ -123,7 +111,14 @@ TransferConfirmationView::TransferConfirmationView(TransferConfirmationViewModel
     });
     connect(&viewModel, &ViewModel::changed, this, &TransferConfirmationView::refresh);
 
-    recolour();
+    // Each text follows the look from now on.
+    const DesignColor secondary = DesignColor::secondaryLabel;
+    for (QWidget* widget : {static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_rules),
+                            static_cast<QWidget*>(m_deletionNotice)})
+        setTextColour(widget, secondary);
+    for (QLabel* label : m_figureLabels)
+        setTextColour(label, secondary);
+    setTextColour(m_rulesTitle, DesignColor::warningText);
     retranslate();
     scaleSymbols();
 }
@@ -163,19 +158,7 @@ void TransferConfirmationView::retranslate() {
     m_figureLabels[2]->setText(environmentText(this, Fr::text("Suppressions")));
     m_figureLabels[3]->setText(environmentText(this, Fr::text("Volume")));
     m_rulesTitle->setText(environmentText(this, Fr::text("Protections désactivées")));
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_start->setText(environmentText(this, Fr::text("Lancer le transfert")));
     refresh();
-}
-
-void TransferConfirmationView::recolour() {
-    const DesignColor secondary = DesignColor::secondaryLabel;
-    for (QWidget* widget : {static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_rules),
-                            static_cast<QWidget*>(m_deletionNotice)})
-        setTextColour(widget, secondary);
-    for (QLabel* label : m_figureLabels)
-        setTextColour(label, secondary);
-    setTextColour(m_rulesTitle, DesignColor::warningText);
 }
 
 void TransferConfirmationView::scaleSymbols() {
@@ -191,8 +174,6 @@ void TransferConfirmationView::changeEvent(QEvent* event) {
         retranslate();
     else if (event->type() == QEvent::FontChange)
         scaleSymbols();
-    else if (event->type() == QEvent::PaletteChange)
-        recolour();
     DeploymentSheet::changeEvent(event);
 }
 

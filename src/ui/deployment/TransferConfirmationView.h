@@ -40,7 +40,6 @@ protected:
 private:
     void refresh();
     void retranslate();
-    void recolour();
     void scaleSymbols();
 
     TransferConfirmationViewModel& m_viewModel;

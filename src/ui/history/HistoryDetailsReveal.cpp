@@ -8,7 +8,7 @@
 namespace vistrel {
 
 HistoryDetailsReveal::HistoryDetailsReveal(QWidget* content, QWidget* parent)
-    : QWidget(parent)
+    : SelfArrangingWidget(parent)
     , m_content(content) {
     content->setParent(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -46,21 +46,7 @@ QSize HistoryDetailsReveal::minimumSizeHint() const {
     return QSize(m_content->minimumSizeHint().width(), 0);
 }
 
-bool HistoryDetailsReveal::event(QEvent* event) {
-    // The content's height follows its texts and its width: ask the layout again.
-    if (event->type() == QEvent::LayoutRequest) {
-        updateGeometry();
-        placeContent();
-    }
-    return QWidget::event(event);
-}
-
-void HistoryDetailsReveal::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeContent();
-}
-
-void HistoryDetailsReveal::placeContent() {
+void HistoryDetailsReveal::arrange() {
     m_content->setGeometry(0, 0, width(), naturalHeight(width()));
 }
 

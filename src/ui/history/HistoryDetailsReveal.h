@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/design/SelfArrangingWidget.h"
 
 namespace vistrel {
 
@@ -8,7 +8,7 @@ namespace vistrel {
 // given) as the progress says: 0 nothing, 1 all of it. The content keeps its natural height
 // and is cut off below, so it slides open rather than being squeezed. Closed, it is hidden:
 // screen readers and the pointer pass it by.
-class HistoryDetailsReveal final : public QWidget {
+class HistoryDetailsReveal final : public SelfArrangingWidget {
     Q_OBJECT
 public:
     explicit HistoryDetailsReveal(QWidget* content, QWidget* parent = nullptr);
@@ -26,12 +26,10 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The content's height follows its texts and its width.
+    void arrange() override;
 
 private:
-    void placeContent();
-
     QWidget* m_content;
     double m_progress = 0;
 };

@@ -1,7 +1,6 @@
 #include "ui/history/RoundedPanel.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include "ui/design/WidgetLook.h"
 
 namespace vistrel {
 
@@ -11,12 +10,7 @@ RoundedPanel::RoundedPanel(double opacity, qreal radius, QWidget* parent)
     , m_radius(radius) {}
 
 void RoundedPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
-    painter.fillPath(shape,
-                     withOpacity(designColor(DesignColor::quaternaryLabel, palette()), m_opacity));
+    paintTintedSurface(*this, DesignColor::quaternaryLabel, m_opacity, m_radius);
 }
 
 } // namespace vistrel

@@ -30,10 +30,6 @@ namespace {
 
 using Key = ManualDeletionPromptKey;
 
-AppFont titleFont() {
-    return AppFont::title2().weighted(QFont::Bold);
-}
-
 // A tinted rounded surface behind the transfer's list.
 class TintedArea final : public QScrollArea {
 public:
@@ -140,8 +136,8 @@ public:
                       ManualDeletionMode::includeProtected, Key::deleteProtectedToo);
         }
         // Besides the corner's round button, a way out in words.
-        QPushButton* cancel = keyButton(QStringLiteral("cancel"), Fr::text("Annuler"));
-        connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+        QPushButton* cancel =
+            makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
         buttons->addWidget(cancel, 0, Qt::AlignHCenter);
         column()->addLayout(buttons);
         connect(&viewModel, &ViewModel::changed, this, [this] { follow(); });
@@ -282,7 +278,8 @@ public:
         column()->addWidget(list);
 
         // In words, the way of the transfer beside "Transférer".
-        QPushButton* confirm = keyButton(QStringLiteral("confirm"), Fr::text("Transférer"), true);
+        QPushButton* confirm =
+            makeButton(QStringLiteral("confirm"), SheetButton::prominent, Fr::text("Transférer"));
         confirm->setIcon(glyphIcon(m_request.from == ManualPaneSide::remote ? ManualGlyph::download
                                                                             : ManualGlyph::upload,
                                    designColor(DesignColor::bubbleText, false)));

@@ -3,6 +3,7 @@
 #include "app/viewmodels/ManualSheetsViewModel.h"
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
+#include "ui/design/CautionAlert.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/WidgetLook.h"
 #include "ui/design/WrappedPlainText.h"
@@ -22,10 +23,6 @@
 namespace vistrel::manualSheets {
 
 namespace {
-
-AppFont itemSheetTitleFont() {
-    return AppFont::title2().weighted(QFont::Bold);
-}
 
 // Wrapped inside a name too long for a line, as folder names on servers can be.
 QWidget* pathLine(ManualSheet& sheet, const QString& path) {
@@ -53,10 +50,11 @@ public:
         , m_side(side)
         , m_name(new QLineEdit)
         , m_message(messageLine(*this))
-        , m_create(keyButton(QStringLiteral("confirm"), Fr::text("Créer"), true)) {
+        , m_create(
+              makeButton(QStringLiteral("confirm"), SheetButton::prominent, Fr::text("Créer"))) {
         const ManualSheetsViewModel::State& state = viewModel.state();
         column()->addWidget(
-            keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), itemSheetTitleFont()));
+            keyLabel(QStringLiteral("title"), Fr::text("Créer un dossier"), titleFont()));
         column()->addWidget(pathLine(*this, viewModel.fullPath(side == ManualPaneSide::local
                                                                    ? state.localDirectory
                                                                    : state.remoteDirectory,
@@ -113,9 +111,10 @@ public:
         , m_name(new RenameNameField(lastComponent(m_target.path), Fr::text("Nouveau nom"),
                                      [this] { submit(); }))
         , m_message(messageLine(*this))
-        , m_rename(keyButton(QStringLiteral("confirm"), Fr::text("Renommer"), true)) {
+        , m_rename(
+              makeButton(QStringLiteral("confirm"), SheetButton::prominent, Fr::text("Renommer"))) {
         m_title->setObjectName(QStringLiteral("title"));
-        setAppFont(m_title, itemSheetTitleFont());
+        setAppFont(m_title, titleFont());
         reword([this] {
             m_title->setText(formatMessage(environmentText(this, Fr::text("Renommer « %@ »")),
                                            lastComponent(m_target.path)));
@@ -169,18 +168,12 @@ private:
 
 QDialog* executableAlert(ManualSheetsViewModel& viewModel, QWidget* window) {
     const std::optional<ExecutableOpeningRequest>& request = viewModel.state().executableOpening;
-    auto* box = new QMessageBox(window);
-    box->setObjectName(QStringLiteral("manualExecutableOpening"));
+    auto* box =
+        new CautionAlert(QStringLiteral("manualExecutableOpening"), QStringLiteral("open"), window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::Warning);
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* cancel = box->addButton(QString(), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* open = box->addButton(QString(), QMessageBox::DestructiveRole);
-    open->setObjectName(QStringLiteral("open"));
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
+    QPushButton* cancel = box->cancelButton();
+    QPushButton* open = box->destructiveButton();
     const QString name = request ? lastComponent(request->path) : QString();
     // Worded in the application's language, again whenever it changes.
     const auto words = [box, cancel, open, name, &viewModel] {

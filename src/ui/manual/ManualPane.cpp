@@ -15,6 +15,7 @@
 #include "ui/design/ManualIcon.h"
 #include "ui/design/MotionPreference.h"
 #include "ui/design/PlainToolTip.h"
+#include "ui/design/SelfArrangingWidget.h"
 #include "ui/design/Veil.h"
 #include "ui/manual/ManualFileTable.h"
 
@@ -75,7 +76,7 @@ QFrame* paneDivider() {
 }
 
 // The toolbar: the titled row while it fits, else the row of glyphs.
-class PaneToolbar final : public QWidget {
+class PaneToolbar final : public SelfArrangingWidget {
 public:
     PaneToolbar(QWidget* titled, QWidget* glyphs)
         : m_titled(titled)
@@ -95,21 +96,11 @@ public:
                      std::max(row.height(), m_titled->sizeHint().height()) + 2 * toolbarPadding);
     }
 
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            arrange();
-        }
-        return QWidget::event(event);
-    }
-    void resizeEvent(QResizeEvent*) override { arrange(); }
-
 private:
     bool fits(int width) const {
         return m_titled->sizeHint().width() + 2 * toolbarPadding <= width;
     }
-    void arrange() {
+    void arrange() override {
         const bool titles = fits(width());
         QWidget* shown = titles ? m_titled : m_glyphs;
         (titles ? m_glyphs : m_titled)->hide();

@@ -4,11 +4,7 @@
 #include "model/DisplaySettings.h"
 #include "ui/design/AppFont.h"
 #include "ui/design/DesignColor.h"
-
-#include <QDialog>
-
-#include <functional>
-#include <vector>
+#include "ui/design/Sheet.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -19,10 +15,10 @@ namespace vistrel {
 
 class ManualSheetsViewModel;
 
-// A sheet of the manual screen: window-modal over the main window, its own root of the
-// interface language and text size, of a fixed width and as high as its column. Escape
-// cancels through `cancelled`; Return answers nothing unless a field takes it.
-class ManualSheet : public QDialog {
+// A sheet of the manual screen: its own root of the interface language and text size, since
+// the main window speaks the system's. Escape cancels through `cancelled`; Return answers
+// nothing unless a field takes it.
+class ManualSheet : public Sheet {
     Q_OBJECT
 public:
     // Speaks the application's language at its text size, and follows both.
@@ -34,28 +30,12 @@ public:
     // language; plain text, never markup.
     QLabel* keyLabel(const QString& name, const QString& key, const AppFont& font,
                      DesignColor colour = DesignColor::primaryLabel, bool wraps = true);
-    // A button worded from `key`, again at each change of language; prominent for the
-    // action the sheet asks for. Return presses none of them.
-    QPushButton* keyButton(const QString& name, const QString& key, bool prominent = false);
     // The closing row, at the trailing end: "Annuler", which cancels the sheet, then
     // `confirm`. A confirmation names its actions in words.
     QHBoxLayout* choiceRow(QPushButton* confirm);
-    // Words a widget again at each change of language.
-    void reword(std::function<void()> words);
-
-    void reject() override;
-
-protected:
-    virtual void cancelled() {}
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void fitHeight();
 
 private:
-    int m_width;
     QVBoxLayout* m_column;
-    std::vector<std::function<void()>> m_words;
 };
 
 } // namespace vistrel

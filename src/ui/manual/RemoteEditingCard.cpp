@@ -7,6 +7,7 @@
 #include "ui/design/BrandLinkButtonStyle.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
+#include "ui/design/CautionAlert.h"
 #include "ui/design/DesignColor.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/DividerLine.h"
@@ -363,26 +364,18 @@ void RemoteEditingCard::confirm(const QString& name, const QString& title, const
                                 const QString& other, std::function<void()> onOther) {
     if (m_confirmation)
         return;
-    auto* box = new QMessageBox(window());
-    box->setObjectName(name);
+    auto* box = new CautionAlert(name, QStringLiteral("destructive"), window());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->setTextFormat(Qt::PlainText);
     box->setText(environmentText(this, title));
     box->setInformativeText(environmentText(this, message));
-    QPushButton* cancel =
-        box->addButton(environmentText(this, Fr::text("Annuler")), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    QPushButton* act =
-        box->addButton(environmentText(this, destructive), QMessageBox::DestructiveRole);
-    act->setObjectName(QStringLiteral("destructive"));
+    box->cancelButton()->setText(environmentText(this, Fr::text("Annuler")));
+    QPushButton* act = box->destructiveButton();
+    act->setText(environmentText(this, destructive));
     QPushButton* second = nullptr;
     if (onOther) {
         second = box->addButton(environmentText(this, other), QMessageBox::AcceptRole);
         second->setObjectName(QStringLiteral("other"));
     }
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
     connect(box, &QMessageBox::buttonClicked, this,
             [act, second, onDestructive = std::move(onDestructive),
              onOther = std::move(onOther)](QAbstractButton* clicked) {

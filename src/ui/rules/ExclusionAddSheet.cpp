@@ -5,6 +5,7 @@
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/RulePageParts.h"
+#include "ui/rules/RuleSheetParts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,21 +27,9 @@ constexpr int sectionSpacing = 18;
 ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* parent)
     : DeploymentSheet(QStringLiteral("exclusionAddSheet"), sheetWidth, parent)
     , m_viewModel(viewModel) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(sectionSpacing);
+    QVBoxLayout* column = makeColumn(padding, sectionSpacing);
 
-    auto* title = new QWidget(this);
-    auto* titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->setSpacing(8);
-    titleRow->addWidget(new SymbolIcon(Symbol::nosign, DesignColor::primaryLabel, QSize(22, 22)), 0,
-                        Qt::AlignVCenter);
-    auto* titleText = new KeyLabel(Fr::text("Ajouter une exclusion"),
-                                   AppFont::title2().weighted(QFont::Bold), std::nullopt, true);
-    titleText->setObjectName(QStringLiteral("title"));
-    titleRow->addWidget(titleText, 1);
-    column->addWidget(title);
+    addSymbolTitle(column, Symbol::nosign, Fr::text("Ajouter une exclusion"));
 
     m_hint = new KeyLabel(QString(), AppFont::callout(), DesignColor::secondaryLabel, true);
     m_hint->setObjectName(QStringLiteral("hint"));
@@ -69,7 +58,10 @@ ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* pa
     m_message->setObjectName(QStringLiteral("message"));
     column->addWidget(m_message);
 
-    column->addLayout(sheetButtonRow(this, m_cancel, m_add, QStringLiteral("add")));
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_add =
+        makeButton(QStringLiteral("add"), SheetButton::confirm, Fr::text("Ajouter l’exclusion"));
+    column->addLayout(makeButtonRow({m_cancel, m_add}, SheetButtonsAlignment::apart));
 
     connect(m_pattern, &QLineEdit::textChanged, this, [this] {
         m_addError.reset();
@@ -80,7 +72,6 @@ ExclusionAddSheet::ExclusionAddSheet(ExclusionsViewModel& viewModel, QWidget* pa
         m_pattern->setPlaceholderText(ruleKindPlaceholder(kind()));
         refresh();
     });
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_add, &QPushButton::clicked, this, &ExclusionAddSheet::add);
     connect(&m_viewModel, &ViewModel::changed, this, &ExclusionAddSheet::refresh);
     setTabOrder(m_kind, m_pattern);
@@ -122,8 +113,6 @@ void ExclusionAddSheet::refresh() {
 }
 
 void ExclusionAddSheet::retranslate() {
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_add->setText(environmentText(this, Fr::text("Ajouter l’exclusion")));
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemText(
             i,

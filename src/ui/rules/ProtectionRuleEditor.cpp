@@ -7,6 +7,7 @@
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/ProtectionCategoryLabel.h"
 #include "ui/rules/RulePageParts.h"
+#include "ui/rules/RuleSheetParts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace vistrel {
 
@@ -33,21 +35,10 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
     : DeploymentSheet(QStringLiteral("protectionRuleEditor"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_rule(std::move(rule)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(editorPadding, editorPadding, editorPadding, editorPadding);
-    column->setSpacing(editorSectionSpacing);
+    QVBoxLayout* column = makeColumn(editorPadding, editorSectionSpacing);
 
-    auto* title = new QWidget(this);
-    auto* titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->setSpacing(8);
-    m_titleIcon = new SymbolIcon(Symbol::folder, DesignColor::primaryLabel, QSize(22, 22), title);
-    m_title = new KeyLabel(Fr::text("Configurer une protection"),
-                           AppFont::title2().weighted(QFont::Bold), std::nullopt, true, title);
-    m_title->setObjectName(QStringLiteral("title"));
-    titleRow->addWidget(m_titleIcon, 0, Qt::AlignVCenter);
-    titleRow->addWidget(m_title, 1);
-    column->addWidget(title);
+    std::tie(m_titleIcon, m_title) =
+        addSymbolTitle(column, Symbol::folder, Fr::text("Configurer une protection"));
 
     m_explanation = new KeyLabel(QString(), AppFont::callout(), DesignColor::secondaryLabel, true);
     m_explanation->setObjectName(QStringLiteral("explanation"));
@@ -116,7 +107,10 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
         AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
 
-    column->addLayout(sheetButtonRow(this, m_cancel, m_apply, QStringLiteral("apply")));
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_apply = makeButton(QStringLiteral("apply"), SheetButton::confirm,
+                         Fr::text("Appliquer la protection"));
+    column->addLayout(makeButtonRow({m_cancel, m_apply}, SheetButtonsAlignment::apart));
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_rule.name = text;
@@ -132,7 +126,6 @@ ProtectionRuleEditor::ProtectionRuleEditor(RulesViewModel& viewModel, Protection
         refresh();
     });
     connect(m_choose, &QPushButton::clicked, this, &ProtectionRuleEditor::choose);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_apply, &QPushButton::clicked, this, [this] {
         // The button waits while the rule or the model would refuse it; a click that still
         // came (a key repeat) hands nothing.
@@ -222,8 +215,6 @@ void ProtectionRuleEditor::refresh() {
 
 void ProtectionRuleEditor::retranslate() {
     m_choose->setText(environmentText(this, Fr::text("Choisir…")));
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_apply->setText(environmentText(this, Fr::text("Appliquer la protection")));
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemText(
             i,

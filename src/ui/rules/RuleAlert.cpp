@@ -10,21 +10,16 @@ namespace vistrel {
 RuleAlert::RuleAlert(QWidget* page, const QString& objectName, const QString& title,
                      const QString& message, const QString& confirmLabel,
                      std::function<void()> confirm, std::function<void()> closed)
-    : QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton, page->window()) {
-    setObjectName(objectName);
-    setTextFormat(Qt::PlainText);
-    setWindowModality(Qt::WindowModal);
+    : CautionAlert(objectName, QStringLiteral("confirm"), page->window()) {
+    setIcon(QMessageBox::Warning);
+    setWindowTitle(title);
+    setText(message);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_cancel = addButton(environmentText(page, Fr::text("Annuler")), QMessageBox::RejectRole);
-    m_confirm = addButton(confirmLabel, QMessageBox::DestructiveRole);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_confirm->setObjectName(QStringLiteral("confirm"));
-    setDefaultButton(m_cancel);
-    setEscapeButton(m_cancel);
+    cancelButton()->setText(environmentText(page, Fr::text("Annuler")));
+    confirmButton()->setText(confirmLabel);
     connect(this, &QMessageBox::finished, this,
             [this, confirm = std::move(confirm), closed = std::move(closed)] {
-                const bool confirmed = clickedButton() == m_confirm && m_confirm->isEnabled();
-                if (confirmed && confirm)
+                if (confirmed() && confirmButton()->isEnabled() && confirm)
                     confirm();
                 if (closed)
                     closed();
@@ -32,7 +27,7 @@ RuleAlert::RuleAlert(QWidget* page, const QString& objectName, const QString& ti
 }
 
 void RuleAlert::setConfirmEnabled(bool enabled) {
-    m_confirm->setEnabled(enabled);
+    confirmButton()->setEnabled(enabled);
 }
 
 } // namespace vistrel

@@ -4,9 +4,6 @@
 #include "core/LocalizedText.h"
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/ElidedOnPurpose.h"
-#include "ui/design/HoverNativeButtonStyle.h"
-#include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolIcon.h"
 
 #include <QEvent>
@@ -74,41 +71,6 @@ void KeyLabel::changeEvent(QEvent* event) {
         recolour();
 }
 
-MiddleElidedText::MiddleElidedText(QWidget* parent)
-    : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    markElidedOnPurpose(this);
-}
-
-void MiddleElidedText::setFullText(const QString& text) {
-    if (text == m_fullText && !this->text().isEmpty())
-        return;
-    m_fullText = text;
-    setToolTip(plainToolTip(text));
-    setAccessibleName(text);
-    cut();
-}
-
-QSize MiddleElidedText::minimumSizeHint() const {
-    return QSize(0, QLabel::minimumSizeHint().height());
-}
-
-void MiddleElidedText::cut() {
-    setText(fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, std::max(0, width())));
-}
-
-void MiddleElidedText::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    cut();
-}
-
-void MiddleElidedText::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        cut();
-}
-
 CardTitle::CardTitle(Symbol symbol, const QString& key, QWidget* parent)
     : QWidget(parent)
     , m_icon(new SymbolIcon(symbol, DesignColor::primaryLabel, QSize(20, 20), this))
@@ -130,23 +92,6 @@ QFrame* rowDivider(QWidget* parent) {
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
     return line;
-}
-
-QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& confirm,
-                            const QString& confirmName) {
-    auto* buttons = new QHBoxLayout;
-    cancel = new QPushButton(sheet);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    confirm = new QPushButton(sheet);
-    confirm->setObjectName(confirmName);
-    confirm->setAutoDefault(false);
-    confirm->setDefault(true);
-    setNativeButtonVariant(confirm, NativeButtonVariant::prominent);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(confirm);
-    return buttons;
 }
 
 QString ruleKindLabel(ProtectionRuleKind kind) {

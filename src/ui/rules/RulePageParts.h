@@ -49,25 +49,6 @@ private:
     std::optional<DesignColor> m_color;
 };
 
-// One line of plain text cut in the middle when it is wider than its room, whole in its
-// tooltip: a folder's path, whose two ends say the most.
-class MiddleElidedText final : public QLabel {
-    Q_OBJECT
-public:
-    explicit MiddleElidedText(QWidget* parent = nullptr);
-    void setFullText(const QString& text);
-    const QString& fullText() const { return m_fullText; }
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void cut();
-    QString m_fullText;
-};
-
 // The title of a card: a symbol and a key text in the 15-point semibold section font.
 class CardTitle final : public QWidget {
     Q_OBJECT
@@ -84,12 +65,6 @@ private:
 // The section font of the rule pages' cards: 15 points, semibold.
 AppFont sectionFont();
 QFrame* rowDivider(QWidget* parent = nullptr);
-
-// A sheet's last row: `cancel` at the leading edge, `confirm` at the trailing one, prominent and
-// the one button Return presses (neither takes the default on focus). Their texts are the
-// sheet's to set.
-QHBoxLayout* sheetButtonRow(QWidget* sheet, QPushButton*& cancel, QPushButton*& confirm,
-                            const QString& confirmName);
 
 // What a rule's or an exclusion's kind is called, a French key.
 QString ruleKindLabel(ProtectionRuleKind kind);

@@ -5,7 +5,6 @@
 #include "core/TaskHandle.h"
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/rules/RulePageParts.h"
 
 #include <QCheckBox>
@@ -20,7 +19,7 @@ namespace vistrel {
 RuleRemovalSheet::RuleRemovalSheet(RuleTemplatesViewModel& viewModel, QWidget* parent)
     : DeploymentSheet(QStringLiteral("ruleRemovalSheet"), sheetWidth, parent)
     , m_viewModel(viewModel) {
-    QVBoxLayout* column = sheetColumn(this);
+    QVBoxLayout* column = makeColumn(templateSheetPadding, templateSheetSpacing);
     m_title = addSheetTitle(column);
     m_protections = addCountedToggle(column, Fr::text("Protections personnalisées"),
                                      QStringLiteral("protections"));
@@ -41,24 +40,16 @@ RuleRemovalSheet::RuleRemovalSheet(RuleTemplatesViewModel& viewModel, QWidget* p
     auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
     m_buttons = buttons;
     buttons->addStretch(1);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_export = new QPushButton(this);
-    m_export->setObjectName(QStringLiteral("exportThenRemove"));
-    m_remove = new QPushButton(this);
-    m_remove->setObjectName(QStringLiteral("remove"));
-    for (QPushButton* button : {m_cancel, m_export, m_remove}) {
-        // The removal has no key: Return presses nothing here.
-        button->setAutoDefault(false);
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel);
+    m_export = makeButton(QStringLiteral("exportThenRemove"), SheetButton::plain);
+    // The removal has no key: Return presses nothing here.
+    m_remove = makeButton(QStringLiteral("remove"), SheetButton::destructive);
+    for (QPushButton* button : {m_cancel, m_export, m_remove})
         buttons->addWidget(button, 0, Qt::AlignRight);
-    }
-    setNativeButtonVariant(m_remove, NativeButtonVariant::prominent);
-    setProminentFill(m_remove, DesignColor::destructiveFill);
     column->addLayout(buttons);
 
     for (const CountedToggle* toggle : {&m_protections, &m_exclusions})
         connect(toggle->box, &QCheckBox::toggled, this, &RuleRemovalSheet::refresh);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_export, &QPushButton::clicked, this, &RuleRemovalSheet::exportThenRemove);
     connect(m_remove, &QPushButton::clicked, this, &RuleRemovalSheet::remove);
     connect(&m_viewModel, &ViewModel::changed, this, &RuleRemovalSheet::refresh);

@@ -2,6 +2,8 @@
 
 #include "ui/design/AppFont.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/Sheet.h"
+#include "ui/design/SymbolIcon.h"
 #include "ui/rules/RulePageParts.h"
 
 #include <QCheckBox>
@@ -11,10 +13,25 @@
 namespace vistrel {
 
 KeyLabel* addSheetTitle(QVBoxLayout* column, const QString& key) {
-    auto* title = new KeyLabel(key, AppFont::title2().weighted(QFont::Bold), std::nullopt, true);
+    auto* title = new KeyLabel(key, Sheet::titleFont(), std::nullopt, true);
     title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     return title;
+}
+
+std::pair<SymbolIcon*, KeyLabel*> addSymbolTitle(QVBoxLayout* column, Symbol symbol,
+                                                 const QString& key) {
+    auto* title = new QWidget;
+    auto* row = new QHBoxLayout(title);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* icon = new SymbolIcon(symbol, DesignColor::primaryLabel, QSize(22, 22), title);
+    auto* label = new KeyLabel(key, Sheet::titleFont(), std::nullopt, true, title);
+    label->setObjectName(QStringLiteral("title"));
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+    row->addWidget(label, 1);
+    column->addWidget(title);
+    return {icon, label};
 }
 
 void CountedToggle::setCount(int value) const {
@@ -41,13 +58,6 @@ CountedToggle addCountedToggle(QVBoxLayout* column, const QString& key, const QS
     row->addWidget(toggle.count, 0);
     column->addLayout(row);
     return toggle;
-}
-
-QVBoxLayout* sheetColumn(QWidget* sheet) {
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
-    return column;
 }
 
 } // namespace vistrel

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/design/Symbol.h"
+
 #include <QString>
+
+#include <utility>
 
 class QCheckBox;
 class QHBoxLayout;
@@ -11,10 +15,14 @@ class QWidget;
 namespace vistrel {
 
 class KeyLabel;
+class SymbolIcon;
 
 // The parts the rule templates' sheets share: the bold title that wraps, and a box ticking
 // one family of rules with its count at the trailing edge.
 KeyLabel* addSheetTitle(QVBoxLayout* column, const QString& key = {});
+// The title of a rule's or an exclusion's sheet, led by the 22-point symbol of its kind.
+std::pair<SymbolIcon*, KeyLabel*> addSymbolTitle(QVBoxLayout* column, Symbol symbol,
+                                                 const QString& key);
 
 struct CountedToggle {
     QCheckBox* box = nullptr;
@@ -26,7 +34,8 @@ struct CountedToggle {
 };
 CountedToggle addCountedToggle(QVBoxLayout* column, const QString& key, const QString& name);
 
-// The 24-point frame of a sheet and its column, 12 points between items.
-QVBoxLayout* sheetColumn(QWidget* sheet);
+// The frame of the rule templates' sheets and the room between their items.
+constexpr int templateSheetPadding = 24;
+constexpr int templateSheetSpacing = 12;
 
 } // namespace vistrel

@@ -171,7 +171,7 @@ RuleTemplateApplySheet::RuleTemplateApplySheet(RuleTemplatesViewModel& viewModel
     : DeploymentSheet(QStringLiteral("ruleTemplateApplySheet"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_lines(viewModel.makeApplication(ruleTemplate, replacing, this)) {
-    QVBoxLayout* column = sheetColumn(this);
+    QVBoxLayout* column = makeColumn(templateSheetPadding, templateSheetSpacing);
     m_title = addSheetTitle(column);
 
     auto* modes = new QHBoxLayout;
@@ -197,7 +197,9 @@ RuleTemplateApplySheet::RuleTemplateApplySheet(RuleTemplatesViewModel& viewModel
     m_list->setScrollingHeight(40);
     column->addWidget(m_list);
 
-    column->addLayout(sheetButtonRow(this, m_cancel, m_confirm, QStringLiteral("confirm")));
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_confirm = makeButton(QStringLiteral("confirm"), SheetButton::confirm);
+    column->addLayout(makeButtonRow({m_cancel, m_confirm}, SheetButtonsAlignment::apart));
 
     const auto toggle = [this](const QModelIndex& index) {
         if (!(index.flags() & Qt::ItemIsUserCheckable))
@@ -213,7 +215,6 @@ RuleTemplateApplySheet::RuleTemplateApplySheet(RuleTemplatesViewModel& viewModel
     connect(m_list, &RowList::toggleRequested, this, toggle);
     connect(m_addMode, &QPushButton::clicked, this, [this] { setReplacing(false); });
     connect(m_replaceMode, &QPushButton::clicked, this, [this] { setReplacing(true); });
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_confirm, &QPushButton::clicked, this, &RuleTemplateApplySheet::confirm);
     connect(m_lines, &RuleApplicationModel::selectionChanged, this,
             &RuleTemplateApplySheet::refresh);
@@ -266,7 +267,6 @@ void RuleTemplateApplySheet::refresh() {
                              "n’est retirée ni modifiée. Une nouvelle analyse sera nécessaire."));
     const RuleTemplatesViewModel::ApplySelection selection =
         RuleTemplatesViewModel::applySelection(m_lines->items(), m_lines->skipped());
-    m_cancel->setText(word(Fr::text("Annuler")));
     m_confirm->setText(RuleTemplatesViewModel::applyTitle(replacing, selection.addCount,
                                                           selection.removeCount, word));
     setProminentFill(m_confirm, selection.removeCount == 0 ? DesignColor::accentFill

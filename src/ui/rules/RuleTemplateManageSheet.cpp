@@ -6,7 +6,6 @@
 #include "core/TaskHandle.h"
 #include "model/MessageFormat.h"
 #include "ui/design/DesignEnvironment.h"
-#include "ui/design/HoverNativeButtonStyle.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RuleAlert.h"
 #include "ui/rules/RulePageParts.h"
@@ -35,7 +34,7 @@ RuleTemplateManageSheet::RuleTemplateManageSheet(RuleTemplatesViewModel& viewMod
     : DeploymentSheet(QStringLiteral("ruleTemplateManageSheet"), sheetWidth, parent)
     , m_viewModel(viewModel)
     , m_templates(new RuleTemplateListModel(viewModel, this)) {
-    QVBoxLayout* column = sheetColumn(this);
+    QVBoxLayout* column = makeColumn(templateSheetPadding, templateSheetSpacing);
     m_title = addSheetTitle(column, Fr::text("Modèles de règles"));
     m_list = new RowList(QStringLiteral("templates"));
     m_delegate = new RuleTemplateRowDelegate(m_list);
@@ -48,15 +47,8 @@ RuleTemplateManageSheet::RuleTemplateManageSheet(RuleTemplatesViewModel& viewMod
                                    "ordinateur ou chez un collègue."),
                           AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    m_done = new QPushButton(this);
-    m_done->setObjectName(QStringLiteral("done"));
-    m_done->setAutoDefault(false);
-    m_done->setDefault(true);
-    setNativeButtonVariant(m_done, NativeButtonVariant::prominent);
-    buttons->addWidget(m_done);
-    column->addLayout(buttons);
+    m_done = makeButton(QStringLiteral("done"), SheetButton::confirm, Fr::text("Terminé"));
+    column->addLayout(makeButtonRow({m_done}));
 
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_delegate, &RowDelegate::partClicked, this,
@@ -104,7 +96,6 @@ std::optional<QUuid> RuleTemplateManageSheet::renaming() const {
 }
 
 void RuleTemplateManageSheet::follow() {
-    m_done->setText(environmentText(this, Fr::text("Terminé")));
     fitList();
 }
 

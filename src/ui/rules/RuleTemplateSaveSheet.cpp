@@ -17,7 +17,7 @@ namespace vistrel {
 RuleTemplateSaveSheet::RuleTemplateSaveSheet(RuleTemplatesViewModel& viewModel, QWidget* parent)
     : DeploymentSheet(QStringLiteral("ruleTemplateSaveSheet"), sheetWidth, parent)
     , m_viewModel(viewModel) {
-    QVBoxLayout* column = sheetColumn(this);
+    QVBoxLayout* column = makeColumn(templateSheetPadding, templateSheetSpacing);
     m_title = addSheetTitle(column, Fr::text("Enregistrer comme modèle"));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("name"));
@@ -34,16 +34,14 @@ RuleTemplateSaveSheet::RuleTemplateSaveSheet(RuleTemplatesViewModel& viewModel, 
                                    "la synchronisation WebDAV et dans les exports."),
                           AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_note);
-    QHBoxLayout* buttons = sheetButtonRow(this, m_cancel, m_save, QStringLiteral("save"));
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_save = makeButton(QStringLiteral("save"), SheetButton::confirm, Fr::text("Enregistrer"));
     // "Annuler" stands beside "Enregistrer" at the trailing edge.
-    buttons->removeWidget(m_cancel);
-    buttons->insertWidget(1, m_cancel);
-    column->addLayout(buttons);
+    column->addLayout(makeButtonRow({m_cancel, m_save}));
 
     connect(m_name, &QLineEdit::textChanged, this, &RuleTemplateSaveSheet::refresh);
     for (const CountedToggle* toggle : {&m_protections, &m_exclusions})
         connect(toggle->box, &QCheckBox::toggled, this, &RuleTemplateSaveSheet::refresh);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &RuleTemplateSaveSheet::save);
     connect(&m_viewModel, &ViewModel::changed, this, &RuleTemplateSaveSheet::refresh);
     m_name->setFocus();
@@ -63,8 +61,6 @@ void RuleTemplateSaveSheet::refresh() {
     m_exclusions.retranslate(this);
     m_protections.setCount(state.customProtectionCount);
     m_exclusions.setCount(state.customExclusionCount);
-    m_cancel->setText(word(Fr::text("Annuler")));
-    m_save->setText(word(Fr::text("Enregistrer")));
     const bool validName = isValidRuleTemplateName(m_name->text());
     m_message->setVisible(!validName);
     const int total = (m_protections.box->isChecked() ? state.customProtectionCount : 0) +

@@ -5,9 +5,11 @@
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/DesignEnvironment.h"
 #include "ui/design/GlyphPainting.h"
+#include "ui/design/MiddleElidedText.h"
 #include "ui/design/SymbolIcon.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
+#include "ui/rules/RuleSheetParts.h"
 #include "ui/rules/SessionRowDelegates.h"
 
 #include <QEvent>
@@ -31,13 +33,9 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     : DeploymentSheet(QStringLiteral("sessionRemoteBrowser"), sheetWidth, parent)
     , m_browser(browser) {
     m_browser->setParent(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(browserPadding, browserPadding, browserPadding, browserPadding);
-    column->setSpacing(sectionSpacing);
+    QVBoxLayout* column = makeColumn(browserPadding, sectionSpacing);
 
-    m_title = new KeyLabel(QString(), AppFont::title2().weighted(QFont::Bold), std::nullopt, true);
-    m_title->setObjectName(QStringLiteral("title"));
-    column->addWidget(m_title);
+    m_title = addSheetTitle(column);
     m_notice = new KeyLabel(Fr::text("Navigation en lecture seule • aucun fichier n’est transféré"),
                             AppFont::caption(), DesignColor::secondaryLabel, true);
     column->addWidget(m_notice);
@@ -91,11 +89,13 @@ SessionRemoteBrowser::SessionRemoteBrowser(SessionBrowserViewModel* browser, QWi
     m_refusal->setObjectName(QStringLiteral("refusal"));
     column->addWidget(m_refusal);
 
-    column->addLayout(sheetButtonRow(this, m_cancel, m_protect, QStringLiteral("protect")));
+    m_cancel = makeButton(QStringLiteral("cancel"), SheetButton::cancel, Fr::text("Annuler"));
+    m_protect = makeButton(QStringLiteral("protect"), SheetButton::confirm,
+                           Fr::text("Protéger pour cette session"));
+    column->addLayout(makeButtonRow({m_cancel, m_protect}, SheetButtonsAlignment::apart));
 
     connect(m_parent, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::goUp);
     connect(m_refresh, &QPushButton::clicked, m_browser, &SessionBrowserViewModel::refresh);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_protect, &QPushButton::clicked, this, &SessionRemoteBrowser::protect);
     connect(m_list, &RowList::openRequested, this,
             [this](const QModelIndex& index) { openRow(index.row()); });
@@ -177,8 +177,6 @@ void SessionRemoteBrowser::showLocation() {
 void SessionRemoteBrowser::retranslate() {
     m_parent->setText(environmentText(this, Fr::text("Dossier parent")));
     m_refresh->setText(environmentText(this, Fr::text("Actualiser")));
-    m_cancel->setText(environmentText(this, Fr::text("Annuler")));
-    m_protect->setText(environmentText(this, Fr::text("Protéger pour cette session")));
     const QColor ink = designColor(DesignColor::primaryLabel, palette());
     m_parent->setIcon(symbolIcon(Symbol::arrowUp, ink));
     m_refresh->setIcon(symbolIcon(Symbol::arrowClockwise, ink));

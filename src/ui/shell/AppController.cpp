@@ -44,9 +44,10 @@ AppController::AppController(AppModel& model, WindowRegistry& windows, QuitFlow&
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive)
                     return;
-                m_model.syncCloudNow();
-                m_model.attemptCloudRestore();
-                QTimer::singleShot(0, &m_model, &AppModel::resumeCloudSync);
+                CloudSyncModel& sync = m_model.cloudSync();
+                sync.syncCloudNow();
+                sync.attemptCloudRestore();
+                QTimer::singleShot(0, &sync, &CloudSyncModel::resumeCloudSync);
             });
 }
 

@@ -102,7 +102,7 @@ TEST_F(SettingsViewModelTest, EachBannerOffersTheActionOfItsRow) {
     for (const auto& c : cases) {
         syncedAccess.setConfigurationLoadFailed(c.loadFailed);
         syncedAccess.setProfileStorageNeedsAuthorization(c.needsAuthorization);
-        CloudSyncState sync = synced->cloudSyncState();
+        CloudSyncState sync = synced->cloudSync().cloudSyncState();
         sync.isEnabled = c.syncActive;
         syncedAccess.setCloudSyncState(sync);
         syncedAccess.setAppFilesError(c.text);

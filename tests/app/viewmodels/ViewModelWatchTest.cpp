@@ -832,23 +832,23 @@ const std::vector<ModelCommand>& modelCommands() {
          [](WatchedModel& w) { w.model.rules().resetSessionState(); }},
 
         // The configuration sync's banners and account.
-        {"dismissCloudRestore", watchedSignal(&AppModel::cloudRestoreChanged),
+        {"dismissCloudRestore", watchedSignal(&CloudSyncModel::cloudRestoreChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setCloudRestore(CloudRestorePresentation{});
          },
-         [](WatchedModel& w) { w.model.dismissCloudRestore(); }},
-        {"dismissCloudSyncNotice", watchedSignal(&AppModel::cloudSyncNoticeChanged),
+         [](WatchedModel& w) { w.model.cloudSync().dismissCloudRestore(); }},
+        {"dismissCloudSyncNotice", watchedSignal(&CloudSyncModel::cloudSyncNoticeChanged),
          [](WatchedModel& w) {
              CloudSyncNotice notice;
              notice.profileName = QStringLiteral("Site local");
              AppModelTestAccess(w.model).setCloudSyncNotice(notice);
          },
-         [](WatchedModel& w) { w.model.dismissCloudSyncNotice(); }},
-        {"clearCloudAccountError", watchedSignal(&AppModel::cloudAccountErrorChanged),
+         [](WatchedModel& w) { w.model.cloudSync().dismissCloudSyncNotice(); }},
+        {"clearCloudAccountError", watchedSignal(&CloudSyncModel::cloudAccountErrorChanged),
          [](WatchedModel& w) {
              AppModelTestAccess(w.model).setCloudAccountError(QStringLiteral("Refusé."));
          },
-         [](WatchedModel& w) { w.model.clearCloudAccountError(); }},
+         [](WatchedModel& w) { w.model.cloudSync().clearCloudAccountError(); }},
     };
     return commands;
 }

@@ -16,6 +16,7 @@
 #include "support/FakeClock.h"
 #include "support/ManualRunOnServer.h"
 #include "support/TemporaryUploads.h"
+#include "support/UploadsInTurn.h"
 #include "support/WaitFor.h"
 #include "transport/common/RemoteNameError.h"
 #include "transport/common/TemporaryUploadName.h"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -429,6 +431,149 @@ TEST_F(FTPTransferFaultTest,
     EXPECT_EQ(commands(server, QStringLiteral("MLSD")).filter(QStringLiteral("/dest/sub")).size(),
               1 + 14);
     EXPECT_EQ(commands(server, QStringLiteral("MLST")).size(), 2 * 14);
+}
+
+// Files selected one by one go up several at once: the first three are held until all three
+// are under way, then placed in the opposite order (the server's renames show it), while the
+// rows hear each item's events together and in the selection's order; each file is still read
+// back and checked by its folder's listing before its rename.
+TEST_F(FTPTransferFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInTheirOrder) {
+    FaultFTPServer server(m_servers, {});
+    const SyncProfile profile = server.profile();
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("dest")));
+    QTemporaryDir local;
+    QStringList selection;
+    for (int i = 0; i < 6; ++i) {
+        selection << QStringLiteral("f%1.txt").arg(i);
+        writeFile(local.filePath(selection.back()), testing::randomBytes(50'000 + i));
+    }
+    FTPService service{{{}, m_servers.trustingTheTestCA(), nullptr}};
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    std::vector<ManualTransferEvent> events;
+    ManualTransferArguments arguments;
+    arguments.paths = selection;
+    arguments.destinationDirectory = QStringLiteral("dest");
+    arguments.localRoot = local.path();
+    arguments.protection = ProtectionPolicy(std::vector<ProtectionRule>{});
+    arguments.destinationProtocol = profile.connectionProtocol;
+    arguments.fileConcurrency = 3;
+    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
+        events.push_back(std::move(event));
+        co_return;
+    };
+    testing::UploadsInTurn turns({QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"),
+                                  QStringLiteral("dest/f0.txt")});
+    testing::runManualTransferOn(service, manual, profile, m_servers.password, arguments,
+                                 [&](const ManualRemoteAccess& lent) { return turns.wrap(lent); });
+
+    EXPECT_EQ(testing::itemsReportedTogether(events), selection);
+    int succeeded = 0;
+    for (const ManualTransferEvent& event : events) {
+        EXPECT_FALSE(event.as<ManualTransferEvent::Failed>()) << event.id().toStdString();
+        succeeded += event.as<ManualTransferEvent::Succeeded>() ? 1 : 0;
+    }
+    EXPECT_EQ(succeeded, 6);
+    const QStringList renamed = commands(server, QStringLiteral("RNFR"));
+    const auto renameOf = [&](const char* name) {
+        const QString temporary =
+            FaultFTPServer::remotePath(QStringLiteral("dest/") + QString::fromLatin1(name)) +
+            QStringLiteral(".vistrel-temp-");
+        for (qsizetype i = 0; i < renamed.size(); ++i)
+            if (renamed[i].startsWith(temporary))
+                return i;
+        return qsizetype(-1);
+    };
+    EXPECT_GE(renameOf("f2.txt"), 0) << renamed.join(u' ').toStdString();
+    EXPECT_LT(renameOf("f2.txt"), renameOf("f1.txt")) << renamed.join(u' ').toStdString();
+    EXPECT_LT(renameOf("f1.txt"), renameOf("f0.txt")) << renamed.join(u' ').toStdString();
+    for (const QString& name : selection)
+        EXPECT_EQ(readFile(server.root() + QStringLiteral("/dest/") + name),
+                  readFile(local.filePath(name)))
+            << name.toStdString();
+    EXPECT_EQ(expectEachRenameListedAfterItsReadBack(server, QStringLiteral("/dest")), 6);
+    EXPECT_TRUE(testing::temporaryUploadsBelow(server.root()).isEmpty());
+}
+
+// A server lost while several files selected one by one are under way ends the run at the
+// first item, in the selection's order, that met the loss: the items before it read as placed,
+// it reads as the loss, and none after it is reported or started. (It, or one after it, may
+// have been placed whole just before the loss; its row then reads as the loss, as it would if
+// only the rename's reply was lost.)
+TEST_F(FTPTransferFaultTest, ALostServerEndsAManualRunAtTheFirstItemThatMetIt) {
+    FaultFTPServer server(m_servers,
+                          {QStringLiteral("--drop-all-after-upload"), QStringLiteral("2")});
+    const SyncProfile profile = server.profile();
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("dest")));
+    QTemporaryDir local;
+    QStringList selection;
+    for (int i = 0; i < 8; ++i) {
+        selection << QStringLiteral("f%1.txt").arg(i);
+        writeFile(local.filePath(selection.back()), testing::randomBytes(200'000));
+    }
+    FTPService service{{{}, m_servers.trustingTheTestCA(), nullptr}};
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    std::vector<ManualTransferEvent> events;
+    ManualTransferArguments arguments;
+    arguments.paths = selection;
+    arguments.destinationDirectory = QStringLiteral("dest");
+    arguments.localRoot = local.path();
+    arguments.protection = ProtectionPolicy(std::vector<ProtectionRule>{});
+    arguments.destinationProtocol = profile.connectionProtocol;
+    arguments.fileConcurrency = 3;
+    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
+        events.push_back(std::move(event));
+        co_return;
+    };
+    std::exception_ptr failure;
+    try {
+        testing::runManualTransferOn(service, manual, profile, m_servers.password, arguments);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    EXPECT_EQ(server.waitForFault(QStringLiteral("dropped-all")),
+              QStringList{QStringLiteral("after upload 2")});
+    ASSERT_NE(failure, nullptr);
+    const auto* lost = findInChain<FTPConnectionError>(failure);
+    ASSERT_NE(lost, nullptr) << errorChainText(failure).toStdString();
+    EXPECT_EQ(lost->errorCase(), FTPConnectionError::Case::commandFailed);
+    EXPECT_TRUE(std::ranges::find(ftpServerGone, lost->code()) != std::end(ftpServerGone))
+        << lost->code();
+    EXPECT_TRUE(classifyTransportError(failure));
+
+    const QStringList reported = testing::itemsReportedTogether(events);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported, selection.mid(0, reported.size()));
+    QStringList succeeded;
+    QStringList failed;
+    for (const ManualTransferEvent& event : events) {
+        if (event.as<ManualTransferEvent::Succeeded>())
+            succeeded << event.id();
+        if (const auto* refused = event.as<ManualTransferEvent::Failed>()) {
+            failed << event.id();
+            EXPECT_EQ(refused->message, manualTransferFailureMessage(failure, AppLanguage::french,
+                                                                     profile.connectionProtocol,
+                                                                     OperationContext::transfer));
+        }
+    }
+    EXPECT_EQ(failed, QStringList{reported.back()});
+    EXPECT_EQ(succeeded, reported.mid(0, reported.size() - 1));
+    for (const QString& name : selection) {
+        const QString placed = server.root() + QStringLiteral("/dest/") + name;
+        if (succeeded.contains(name)) {
+            EXPECT_EQ(readFile(placed), readFile(local.filePath(name))) << name.toStdString();
+        } else if (QFile::exists(placed)) {
+            EXPECT_TRUE(selection.indexOf(name) >= selection.indexOf(failed.value(0)) &&
+                        readFile(placed) == readFile(local.filePath(name)))
+                << name.toStdString();
+        }
+    }
+    // Three under way, and one more may start when the first ends before the second is stored.
+    EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
 }
 
 TEST_F(FTPTransferFaultTest, ALostServerStopsTheRunAndSharesOneMessage) {

@@ -13,6 +13,8 @@
 #include "support/FailureOf.h"
 #include "support/FakeClock.h"
 #include "support/ManualRunOnServer.h"
+#include "support/TemporaryUploads.h"
+#include "support/UploadsInTurn.h"
 #include "support/WaitFor.h"
 #include "transport/common/ParallelTransferRun.h"
 #include "transport/common/RemoteListingError.h"
@@ -666,6 +668,138 @@ TEST_F(SFTPServiceFaultTest,
     EXPECT_EQ(server.events(QStringLiteral("rename ")).size(), 13);
     // The run's one listing of the folder, then the one before each of the 14 renames.
     EXPECT_EQ(server.events(QStringLiteral("list /dest/sub")).size(), 1 + 14);
+}
+
+// Files selected one by one go up several at once: the first three are held until all three
+// are under way, then placed in the opposite order (the server's renames show it), while the
+// rows hear each item's events together and in the selection's order.
+TEST_F(SFTPServiceFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInTheirOrder) {
+    FaultServer server({});
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("dest")));
+    SFTPService sftp = service();
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    QStringList selection;
+    for (int i = 0; i < 6; ++i) {
+        selection << QStringLiteral("f%1.txt").arg(i);
+        testing::writeFile(m_source.path(), selection.back(),
+                           QByteArray(50'000 + i, char('a' + i)));
+    }
+    std::vector<ManualTransferEvent> events;
+    ManualTransferArguments arguments;
+    arguments.paths = selection;
+    arguments.destinationDirectory = QStringLiteral("dest");
+    arguments.localRoot = m_source.path();
+    arguments.protection = allowAll();
+    arguments.destinationProtocol = RemoteProtocol::sftp;
+    arguments.fileConcurrency = 3;
+    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
+        events.push_back(std::move(event));
+        co_return;
+    };
+    testing::UploadsInTurn turns({QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"),
+                                  QStringLiteral("dest/f0.txt")});
+    testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments,
+                                 [&](const ManualRemoteAccess& lent) { return turns.wrap(lent); });
+
+    EXPECT_EQ(testing::itemsReportedTogether(events), selection);
+    int succeeded = 0;
+    for (const ManualTransferEvent& event : events) {
+        EXPECT_FALSE(event.as<ManualTransferEvent::Failed>()) << event.id().toStdString();
+        succeeded += event.as<ManualTransferEvent::Succeeded>() ? 1 : 0;
+    }
+    EXPECT_EQ(succeeded, 6);
+    const QStringList renamed = server.events(QStringLiteral("rename "));
+    const auto renameOf = [&](const char* name) {
+        return renamed.indexOf(QStringLiteral("/dest/") + QString::fromLatin1(name));
+    };
+    EXPECT_GE(renameOf("f2.txt"), 0) << renamed.join(u", ").toStdString();
+    EXPECT_LT(renameOf("f2.txt"), renameOf("f1.txt")) << renamed.join(u", ").toStdString();
+    EXPECT_LT(renameOf("f1.txt"), renameOf("f0.txt")) << renamed.join(u", ").toStdString();
+    for (const QString& name : selection)
+        EXPECT_EQ(readFile(server.root() + QStringLiteral("/dest/") + name),
+                  readFile(m_source.path() + u'/' + name))
+            << name.toStdString();
+    // Each upload was read back before its rename.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(server.events(QStringLiteral("open /dest/f%1.txt.vistrel-temp-").arg(i)).size(),
+                  2)
+            << i;
+    EXPECT_TRUE(testing::temporaryUploadsBelow(server.root()).isEmpty());
+}
+
+// A connection cut while several files selected one by one are under way ends the run at the
+// first item, in the selection's order, that met the cut: the items before it read as placed,
+// it reads as the lost connection, and none after it is reported or started. (It, or one after
+// it, may have been renamed into place just before the cut; its row then reads as the loss.)
+TEST_F(SFTPServiceFaultTest, ACutConnectionEndsAManualRunAtTheFirstItemThatMetIt) {
+    FaultServer server({QStringLiteral("--cut-after-renames"), QStringLiteral("2")});
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("dest")));
+    SFTPService sftp = service();
+    WorkerPool pool(2);
+    const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
+    ManualTransferService manual(pool, transports);
+    QStringList selection;
+    for (int i = 0; i < 8; ++i) {
+        selection << QStringLiteral("f%1.txt").arg(i);
+        testing::writeFile(m_source.path(), selection.back(), QByteArray(40000, char('a' + i)));
+    }
+    std::vector<ManualTransferEvent> events;
+    ManualTransferArguments arguments;
+    arguments.paths = selection;
+    arguments.destinationDirectory = QStringLiteral("dest");
+    arguments.localRoot = m_source.path();
+    arguments.protection = allowAll();
+    arguments.destinationProtocol = RemoteProtocol::sftp;
+    arguments.fileConcurrency = 3;
+    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
+        events.push_back(std::move(event));
+        co_return;
+    };
+    std::exception_ptr failure;
+    try {
+        testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    EXPECT_EQ(server.waitForFault(QStringLiteral("cut")).size(), 1);
+    ASSERT_NE(failure, nullptr);
+    const auto* lost = findInChain<SFTPError>(failure);
+    ASSERT_NE(lost, nullptr) << errorChainText(failure).toStdString();
+    EXPECT_EQ(lost->errorCase(), SFTPError::Case::connectionLost);
+    EXPECT_TRUE(classifyTransportError(failure));
+
+    const QStringList reported = testing::itemsReportedTogether(events);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported, selection.mid(0, reported.size()));
+    QStringList succeeded;
+    QStringList failed;
+    for (const ManualTransferEvent& event : events) {
+        if (event.as<ManualTransferEvent::Succeeded>())
+            succeeded << event.id();
+        if (const auto* refused = event.as<ManualTransferEvent::Failed>()) {
+            failed << event.id();
+            EXPECT_EQ(refused->message, manualTransferFailureMessage(failure, AppLanguage::french,
+                                                                     RemoteProtocol::sftp,
+                                                                     OperationContext::transfer));
+        }
+    }
+    EXPECT_EQ(failed, QStringList{reported.back()});
+    EXPECT_EQ(succeeded, reported.mid(0, reported.size() - 1));
+    for (const QString& name : selection) {
+        const QString placed = server.root() + QStringLiteral("/dest/") + name;
+        if (succeeded.contains(name)) {
+            EXPECT_EQ(readFile(placed), readFile(m_source.path() + u'/' + name))
+                << name.toStdString();
+        } else if (QFile::exists(placed)) {
+            EXPECT_TRUE(selection.indexOf(name) >= selection.indexOf(failed.value(0)) &&
+                        readFile(placed) == readFile(m_source.path() + u'/' + name))
+                << name.toStdString();
+        }
+    }
+    EXPECT_LE(server.events(QStringLiteral("rename ")).size(), 3);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "transport/contract/ManualAccessDestinations.h"
 #include "transport/sftp/SFTPService.h"
 #include "ui/design/DesignEnvironment.h"
+#include "ui/design/MiddleElidedText.h"
 #include "ui/rules/RowList.h"
 #include "ui/rules/RulePageParts.h"
 #include "ui/rules/SessionProtectionsView.h"

@@ -7,6 +7,7 @@
 #include "support/WaitUntil.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/Card.h"
+#include "ui/design/MiddleElidedText.h"
 #include "ui/design/Switch.h"
 #include "ui/rules/RuleAlert.h"
 #include "ui/rules/RulePageParts.h"

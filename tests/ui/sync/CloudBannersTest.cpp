@@ -65,7 +65,7 @@ struct BannerScreen {
     }
     AppModelTestAccess access() { return AppModelTestAccess(*model); }
     void markToFinish(const QUuid& id) {
-        CloudSyncState state = model->cloudSyncState();
+        CloudSyncState state = model->cloudSync().cloudSyncState();
         state.profilesToFinish.insert(id);
         access().setCloudSyncState(state);
     }
@@ -205,8 +205,8 @@ TEST(CloudBannersTest, TheRestoreBannerFollowsTheRestore) {
     testing::pictureStandardVariants(screen.window, QStringLiteral("restore-waiting"));
     QTest::mouseClick(banner.waitingCloseButton(), Qt::LeftButton);
     screen.settle();
-    EXPECT_EQ(screen.model->cloudRestore(), std::nullopt);
-    EXPECT_TRUE(screen.model->cloudRestoreWaitingDismissed());
+    EXPECT_EQ(screen.model->cloudSync().cloudRestore(), std::nullopt);
+    EXPECT_TRUE(screen.model->cloudSync().cloudRestoreWaitingDismissed());
     EXPECT_FALSE(shown(&banner));
 
     // Restored: a row per profile still lacking something, in the restore's order.
@@ -234,7 +234,7 @@ TEST(CloudBannersTest, TheRestoreBannerFollowsTheRestore) {
     EXPECT_EQ(screen.model->selectedProfilePage(), AppModel::ProfilePage::location);
     QTest::mouseClick(banner.restoredCloseButton(), Qt::LeftButton);
     screen.settle();
-    EXPECT_EQ(screen.model->cloudRestore(), std::nullopt);
+    EXPECT_EQ(screen.model->cloudSync().cloudRestore(), std::nullopt);
 }
 
 TEST(CloudBannersTest, TheWarningBannersNameWhatTheProfileLacks) {
@@ -310,7 +310,7 @@ TEST(CloudBannersTest, TheNoticeLeadsToThePageOrGoes) {
     testing::pictureStandardVariants(screen.window, QStringLiteral("notice-long-name"));
     QTest::mouseClick(banner.closeButton(), Qt::LeftButton);
     screen.settle();
-    EXPECT_EQ(screen.model->cloudSyncNotice(), std::nullopt);
+    EXPECT_EQ(screen.model->cloudSync().cloudSyncNotice(), std::nullopt);
 }
 
 TEST(CloudBannersTest, TheRecoveredFolderBannerOffersANewFolder) {

@@ -96,7 +96,7 @@ struct LiveComputer {
     void settle() {
         for (int round = 0; round < 4; ++round) {
             QCoreApplication::processEvents();
-            testing::waitFor(vistrel::waitFor(model->cloudSyncTask()));
+            testing::waitFor(vistrel::waitFor(model->cloudSync().cloudSyncTask()));
             testing::waitFor(model->waitForConfigurationSaves());
         }
     }
@@ -155,7 +155,7 @@ TEST_F(SyncPageLiveTest, TwoComputersMeetThroughTheCheckedAccountAndPartWithIt) 
     LiveComputer first("Vitrine");
     first.type(address, LiveWebDav::user(), LiveWebDav::password(), passphrase);
     first.check();
-    ASSERT_EQ(first.model->cloudAccountError(), std::nullopt);
+    ASSERT_EQ(first.model->cloudSync().cloudAccountError(), std::nullopt);
     EXPECT_FALSE(first.account().isFormShown());
     EXPECT_EQ(first.account().accountLine()->text(),
               QStringLiteral("Compte : %1 · %2").arg(LiveWebDav::user(), address.toString()));
@@ -174,7 +174,7 @@ TEST_F(SyncPageLiveTest, TwoComputersMeetThroughTheCheckedAccountAndPartWithIt) 
     QCoreApplication::processEvents();
     EXPECT_EQ(first.page->statusText()->text(), QStringLiteral("Synchronisation…"));
     first.settle();
-    EXPECT_TRUE(first.model->cloudSyncState().isEnabled);
+    EXPECT_TRUE(first.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_TRUE(first.page->statusText()->text().startsWith(
         QStringLiteral("À jour · 1 profil(s) · aujourd’hui")))
         << first.page->statusText()->text().toStdString();
@@ -183,7 +183,7 @@ TEST_F(SyncPageLiveTest, TwoComputersMeetThroughTheCheckedAccountAndPartWithIt) 
     LiveComputer second("Blog");
     second.type(address, LiveWebDav::user(), LiveWebDav::password(), passphrase);
     second.check();
-    ASSERT_EQ(second.model->cloudAccountError(), std::nullopt);
+    ASSERT_EQ(second.model->cloudSync().cloudAccountError(), std::nullopt);
     QTest::mouseClick(second.page->syncSwitch(), Qt::LeftButton);
     second.settle();
     auto* sheet = second.page->sheet();
@@ -195,12 +195,12 @@ TEST_F(SyncPageLiveTest, TwoComputersMeetThroughTheCheckedAccountAndPartWithIt) 
     testing::pictureStandardVariants(*sheet, QStringLiteral("live-sheet"));
     QTest::mouseClick(sheet->activateButton(), Qt::LeftButton);
     second.settle();
-    first.model->syncCloudNow();
+    first.model->cloudSync().syncCloudNow();
     first.settle();
     EXPECT_EQ(second.model->profiles().size(), 2u);
     EXPECT_EQ(first.model->profiles().size(), 2u);
-    EXPECT_EQ(first.model->cloudSyncActivity(), CloudSyncActivity{});
-    EXPECT_EQ(second.model->cloudSyncActivity(), CloudSyncActivity{});
+    EXPECT_EQ(first.model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
+    EXPECT_EQ(second.model->cloudSync().cloudSyncActivity(), CloudSyncActivity{});
 
     // "Retirer le compte…": sync off, the secrets gone, the profiles kept.
     QTest::mouseClick(first.account().removeButton(), Qt::LeftButton);
@@ -210,7 +210,7 @@ TEST_F(SyncPageLiveTest, TwoComputersMeetThroughTheCheckedAccountAndPartWithIt) 
     alert->findChild<QPushButton*>(QStringLiteral("remove"))->click();
     testing::waitFor(vistrel::waitFor(first.account().work()));
     first.settle();
-    EXPECT_FALSE(first.model->cloudSyncState().isEnabled);
+    EXPECT_FALSE(first.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_EQ(first.secret(cloudSyncPasswordAccount), std::nullopt);
     EXPECT_EQ(first.secret(cloudSyncKeyAccount), std::nullopt);
     EXPECT_FALSE(first.fakes.settings->value(cloudSyncAccountSettingsKey));
@@ -221,10 +221,10 @@ TEST_F(SyncPageLiveTest, EveryBadAccountLeavesTheFirstOneSyncing) {
     LiveComputer first("Vitrine");
     first.type(address, LiveWebDav::user(), LiveWebDav::password(), passphrase);
     first.check();
-    ASSERT_EQ(first.model->cloudAccountError(), std::nullopt);
-    first.model->setCloudSyncEnabled(true);
+    ASSERT_EQ(first.model->cloudSync().cloudAccountError(), std::nullopt);
+    first.model->cloudSync().setCloudSyncEnabled(true);
     first.settle();
-    ASSERT_TRUE(first.model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(first.model->cloudSync().cloudSyncState().isEnabled);
     const std::optional<QString> key = first.secret(cloudSyncKeyAccount);
 
     QUrl localhost = address;
@@ -265,13 +265,13 @@ TEST_F(SyncPageLiveTest, EveryBadAccountLeavesTheFirstOneSyncing) {
         first.check();
         EXPECT_EQ(first.account().errorLabel()->text(), c.error) << c.what;
         EXPECT_EQ(first.account().passphraseField()->text(), c.phrase) << c.what << ": kept";
-        EXPECT_EQ(first.model->cloudSyncAccount()->address, address) << c.what;
+        EXPECT_EQ(first.model->cloudSync().cloudSyncAccount()->address, address) << c.what;
         EXPECT_EQ(first.secret(cloudSyncPasswordAccount), LiveWebDav::password()) << c.what;
         EXPECT_EQ(first.secret(cloudSyncKeyAccount), key) << c.what;
-        EXPECT_TRUE(first.model->cloudSyncState().isEnabled) << c.what;
-        first.model->syncCloudNow();
+        EXPECT_TRUE(first.model->cloudSync().cloudSyncState().isEnabled) << c.what;
+        first.model->cloudSync().syncCloudNow();
         first.settle();
-        EXPECT_EQ(first.model->cloudSyncActivity(), CloudSyncActivity{}) << c.what;
+        EXPECT_EQ(first.model->cloudSync().cloudSyncActivity(), CloudSyncActivity{}) << c.what;
         QTest::mouseClick(first.account().cancelButton(), Qt::LeftButton);
         first.settle();
     }

@@ -69,7 +69,7 @@ QWidget* SyncScreen::sheet() {
 
 void SyncScreen::show(bool enabled, CloudSyncActivity activity) {
     AppModelTestAccess access(*model);
-    CloudSyncState state = model->cloudSyncState();
+    CloudSyncState state = model->cloudSync().cloudSyncState();
     state.isEnabled = enabled;
     access.setCloudSyncState(state);
     access.setCloudSyncActivity(activity);

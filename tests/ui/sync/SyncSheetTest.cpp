@@ -51,10 +51,11 @@ TEST(SyncSheetTest, TheSheetOpensOnTheRecommendedChoiceAndReturnActivatesIt) {
 
     QTest::keyClick(sheet, Qt::Key_Return);
     screen.settle();
-    EXPECT_EQ(screen.model->cloudSyncActivation(), std::nullopt);
-    testing::waitFor(vistrel::waitFor(screen.model->cloudSyncTask()));
+    EXPECT_EQ(screen.model->cloudSync().cloudSyncActivation(), std::nullopt);
+    testing::waitFor(vistrel::waitFor(screen.model->cloudSync().cloudSyncTask()));
     screen.settle();
-    EXPECT_TRUE(screen.model->cloudSyncState().isEnabled) << "the first sync ran, combining";
+    EXPECT_TRUE(screen.model->cloudSync().cloudSyncState().isEnabled)
+        << "the first sync ran, combining";
     EXPECT_FALSE(screen.page->sheet());
 }
 
@@ -68,8 +69,8 @@ TEST(SyncSheetTest, TheOtherChoiceIsSentAndEscapeSendsNone) {
     sheet->option(CloudSyncFirstChoice::useCloud)->click();
     QTest::keyClick(sheet, Qt::Key_Escape);
     screen.settle();
-    EXPECT_EQ(screen.model->cloudSyncActivation(), std::nullopt);
-    EXPECT_FALSE(screen.model->cloudSyncState().isEnabled);
+    EXPECT_EQ(screen.model->cloudSync().cloudSyncActivation(), std::nullopt);
+    EXPECT_FALSE(screen.model->cloudSync().cloudSyncState().isEnabled);
 
     // A new request is a new sheet, on the recommended choice again; back and forth only moves
     // the choice.
@@ -85,13 +86,13 @@ TEST(SyncSheetTest, TheOtherChoiceIsSentAndEscapeSendsNone) {
     sheet->option(CloudSyncFirstChoice::combine)->click();
     sheet->option(CloudSyncFirstChoice::useCloud)->click();
     EXPECT_EQ(sheet->choice(), CloudSyncFirstChoice::useCloud);
-    EXPECT_TRUE(screen.model->cloudSyncActivation().has_value());
+    EXPECT_TRUE(screen.model->cloudSync().cloudSyncActivation().has_value());
     testing::pictureStandardVariants(*sheet, QStringLiteral("sheet-use-server"));
     QTest::mouseClick(sheet->activateButton(), Qt::LeftButton);
     screen.settle();
-    testing::waitFor(vistrel::waitFor(screen.model->cloudSyncTask()));
+    testing::waitFor(vistrel::waitFor(screen.model->cloudSync().cloudSyncTask()));
     screen.settle();
-    EXPECT_TRUE(screen.model->cloudSyncState().isEnabled);
+    EXPECT_TRUE(screen.model->cloudSync().cloudSyncState().isEnabled);
     ASSERT_EQ(screen.model->profiles().size(), 1u) << "the server's profiles replace these";
     EXPECT_EQ(screen.model->profiles().front().name, QStringLiteral("Serveur"));
 }
@@ -105,9 +106,9 @@ TEST(SyncSheetTest, AnOperationStartedMeanwhileOnlyClosesTheSheet) {
     access.setConfigurationNeedsSaving(true);
     QTest::keyClick(sheet, Qt::Key_Return);
     screen.settle();
-    EXPECT_EQ(screen.model->cloudSyncActivation(), std::nullopt);
-    EXPECT_FALSE(screen.model->cloudSyncTask());
-    EXPECT_FALSE(screen.model->cloudSyncState().isEnabled);
+    EXPECT_EQ(screen.model->cloudSync().cloudSyncActivation(), std::nullopt);
+    EXPECT_FALSE(screen.model->cloudSync().cloudSyncTask());
+    EXPECT_FALSE(screen.model->cloudSync().cloudSyncState().isEnabled);
     access.setConfigurationNeedsSaving(false);
 
     // Whoever clears the request closes its sheet.

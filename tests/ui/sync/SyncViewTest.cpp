@@ -37,7 +37,7 @@ TEST(SyncViewTest, TheStatusRowSwitchAndSyncButtonFollowEachState) {
     SyncScreen screen;
     SyncView& page = *screen.page;
     AppModelTestAccess access(*screen.model);
-    CloudSyncState state = screen.model->cloudSyncState();
+    CloudSyncState state = screen.model->cloudSync().cloudSyncState();
     state.lastSuccessAt = screen.fakes.clock->now();
     access.setCloudSyncState(state);
     struct Case {
@@ -161,12 +161,12 @@ TEST(SyncViewTest, NothingMaySwitchWhileAnOperationRunsOrChangesWaitToBeSaved) {
     EXPECT_FALSE(page.syncNowButton()->isEnabled()) << "unsaved changes";
     // A refused command changes nothing, whatever reaches it.
     page.viewModel().setSyncEnabled(false);
-    EXPECT_TRUE(screen.model->cloudSyncState().isEnabled);
+    EXPECT_TRUE(screen.model->cloudSync().cloudSyncState().isEnabled);
     access.setConfigurationNeedsSaving(false);
     screen.settle();
     QTest::mouseClick(page.syncSwitch(), Qt::LeftButton);
     screen.settle();
-    EXPECT_FALSE(screen.model->cloudSyncState().isEnabled);
+    EXPECT_FALSE(screen.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_FALSE(page.syncSwitch()->isChecked());
 }
 
@@ -188,7 +188,7 @@ TEST(SyncViewTest, ABadAddressIsSaidAtOnceAndNothingIsSent) {
         QTest::keyClick(account.addressField(), Qt::Key_Return);
         screen.settle();
         EXPECT_FALSE(account.work()) << address << ": Return sends nothing";
-        EXPECT_EQ(screen.model->cloudAccountError(), std::nullopt);
+        EXPECT_EQ(screen.model->cloudSync().cloudAccountError(), std::nullopt);
     }
     account.addressField()->setText(QStringLiteral("https://127.0.0.1:1/"));
     screen.settle();
@@ -260,16 +260,16 @@ TEST(SyncViewTest, ChangingTheAccountCanBeCalledOffAndTheSecretsGoWithIt) {
     EXPECT_FALSE(account.isFormShown());
     EXPECT_TRUE(account.passwordField()->text().isEmpty());
     EXPECT_TRUE(account.passphraseField()->text().isEmpty());
-    EXPECT_EQ(screen.model->cloudSyncAccount(), testing::sampleAccount);
+    EXPECT_EQ(screen.model->cloudSync().cloudSyncAccount(), testing::sampleAccount);
 }
 
 TEST(SyncViewTest, RemovingTheAccountAsksFirstWithCancelAsTheDefault) {
     SyncScreen screen;
     SyncAccountSection& account = *screen.page->accountSection();
-    screen.model->setCloudSyncEnabled(true);
-    testing::waitFor(vistrel::waitFor(screen.model->cloudSyncTask()));
+    screen.model->cloudSync().setCloudSyncEnabled(true);
+    testing::waitFor(vistrel::waitFor(screen.model->cloudSync().cloudSyncTask()));
     screen.settle();
-    ASSERT_TRUE(screen.model->cloudSyncState().isEnabled);
+    ASSERT_TRUE(screen.model->cloudSync().cloudSyncState().isEnabled);
     for (const bool confirm : {false, true}) {
         QTest::mouseClick(account.removeButton(), Qt::LeftButton);
         screen.settle();
@@ -288,9 +288,9 @@ TEST(SyncViewTest, RemovingTheAccountAsksFirstWithCancelAsTheDefault) {
         }
         testing::waitFor(vistrel::waitFor(account.work()));
         screen.settle();
-        EXPECT_EQ(screen.model->cloudSyncAccount().has_value(), !confirm);
+        EXPECT_EQ(screen.model->cloudSync().cloudSyncAccount().has_value(), !confirm);
     }
-    EXPECT_FALSE(screen.model->cloudSyncState().isEnabled);
+    EXPECT_FALSE(screen.model->cloudSync().cloudSyncState().isEnabled);
     EXPECT_TRUE(account.isFormShown());
     EXPECT_EQ(screen.model->profiles().size(), 1u);
 }

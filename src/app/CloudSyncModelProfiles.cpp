@@ -1,7 +1,7 @@
 // Profiles received from another computer: what this computer still has to give them before
 // they work here (their folders, their password), and the review asked for before the next
 // transfer of a profile changed elsewhere.
-#include "app/AppModel.h"
+#include "app/CloudSyncModel.h"
 #include "core/Cancellation.h"
 #include "core/LocalizedText.h"
 
@@ -15,14 +15,14 @@ constexpr double profileHighlightSeconds = 4;
 
 } // namespace
 
-bool AppModel::profileNeedsFinishing(const SyncProfile& profile) const {
+bool CloudSyncModel::profileNeedsFinishing(const SyncProfile& profile) const {
     if (!m_cloudSyncState.profilesToFinish.contains(profile.id))
         return false;
     if (!profile.hasSourceBookmark())
         return true;
     if (profile.connectionProtocol == RemoteProtocol::local)
         return !profile.hasTargetBookmark();
-    switch (m_passwordCredentialState) {
+    switch (m_context.passwordCredentialState()) {
     case PasswordCredentialState::storedUnverified:
     case PasswordCredentialState::valid:
     case PasswordCredentialState::invalid:
@@ -36,38 +36,40 @@ bool AppModel::profileNeedsFinishing(const SyncProfile& profile) const {
     return profile.rememberPassword;
 }
 
-bool AppModel::showsCloudProfileFinishBanner() const {
-    if (!hasSelectedProfile() || !profileNeedsFinishing(m_profile))
+bool CloudSyncModel::showsCloudProfileFinishBanner() const {
+    if (!m_context.hasSelectedProfile() || !profileNeedsFinishing(m_context.profile()))
         return false;
     // The restore banner's row for this profile already leads to what is missing.
     return !(m_cloudRestore && m_cloudRestore->kind == CloudRestorePresentation::Kind::restored &&
-             m_cloudRestore->restoredProfileIDs.contains(m_profile.id));
+             m_cloudRestore->restoredProfileIDs.contains(m_context.profile().id));
 }
 
-bool AppModel::showsNoLocalFolderBanner() const {
-    return hasSelectedProfile() && !m_profile.hasSourceBookmark() &&
-           !profileNeedsFinishing(m_profile);
+bool CloudSyncModel::showsNoLocalFolderBanner() const {
+    return m_context.hasSelectedProfile() && !m_context.profile().hasSourceBookmark() &&
+           !profileNeedsFinishing(m_context.profile());
 }
 
-void AppModel::clearFinishedProfileMark() {
-    if (!hasSelectedProfile() || !m_cloudSyncState.profilesToFinish.contains(m_profile.id) ||
-        profileNeedsFinishing(m_profile))
+void CloudSyncModel::clearFinishedProfileMark() {
+    if (!m_context.hasSelectedProfile() ||
+        !m_cloudSyncState.profilesToFinish.contains(m_context.profile().id) ||
+        profileNeedsFinishing(m_context.profile()))
         return;
     CloudSyncState state = m_cloudSyncState;
-    state.profilesToFinish.remove(m_profile.id);
+    state.profilesToFinish.remove(m_context.profile().id);
     setCloudSyncState(std::move(state));
     saveCloudSyncState();
 }
 
-void AppModel::openProfileToFinish(const QUuid& id) {
-    const auto found = std::find_if(m_profiles.cbegin(), m_profiles.cend(),
+void CloudSyncModel::openProfileToFinish(const QUuid& id) {
+    const std::vector<SyncProfile>& profiles = m_context.profiles();
+    const auto found = std::find_if(profiles.cbegin(), profiles.cend(),
                                     [&](const SyncProfile& p) { return p.id == id; });
-    if (found == m_profiles.cend())
+    if (found == profiles.cend())
         return;
     // Selecting may replace the profiles; what decides the page is read first.
     const bool hasSource = found->hasSourceBookmark();
     const bool local = found->connectionProtocol == RemoteProtocol::local;
-    selectProfile(QUuid(id));
+    m_context.selectProfile(QUuid(id));
     ProfileHighlight highlight;
     highlight.id = QUuid::createUuid();
     ProfilePage page = ProfilePage::location;
@@ -79,16 +81,16 @@ void AppModel::openProfileToFinish(const QUuid& id) {
         highlight.target = ProfileHighlight::Target::password;
         page = ProfilePage::connection;
     }
-    selectProfilePage(page);
-    selectSection(Section::profiles);
+    m_context.selectProfilePage(page);
+    m_context.selectSection(AppSection::profiles);
     setProfileHighlight(highlight);
 
     if (m_profileHighlightTask)
         m_profileHighlightTask->cancel();
-    const std::shared_ptr<Clock> clock = m_services.clock;
+    const std::shared_ptr<Clock> clock = m_clock;
     m_profileHighlightTask =
         TaskHandle::start([this, clock, highlight](std::stop_token stop) -> QCoro::Task<void> {
-            QPointer<AppModel> self(this);
+            QPointer<CloudSyncModel> self(this);
             try {
                 co_await clock->sleep(profileHighlightSeconds, stop);
             } catch (const CancellationError&) {
@@ -100,15 +102,17 @@ void AppModel::openProfileToFinish(const QUuid& id) {
         });
 }
 
-bool AppModel::consumeProfileReviewNotice() {
-    if (!hasSelectedProfile() || !m_cloudSyncState.profilesToReview.contains(m_profile.id))
+bool CloudSyncModel::consumeProfileReviewNotice() {
+    if (!m_context.hasSelectedProfile() ||
+        !m_cloudSyncState.profilesToReview.contains(m_context.profile().id))
         return false;
     CloudSyncState state = m_cloudSyncState;
-    state.profilesToReview.remove(m_profile.id);
+    state.profilesToReview.remove(m_context.profile().id);
     setCloudSyncState(std::move(state));
     saveCloudSyncState();
-    setStatusDetail(WordedText::key(Fr::text("Profil modifié sur un autre ordinateur : vérifiez "
-                                             "l’analyse avant de transférer.")));
+    m_context.showStatusDetail(
+        WordedText::key(Fr::text("Profil modifié sur un autre ordinateur : vérifiez "
+                                 "l’analyse avant de transférer.")));
     return true;
 }
 

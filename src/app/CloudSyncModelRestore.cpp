@@ -1,6 +1,7 @@
 // Rebuilding the configuration from the cloud: on a new computer, and when the library was
 // lost while sync was on.
-#include "app/AppModel.h"
+#include "app/AppSettings.h"
+#include "app/CloudSyncModel.h"
 #include "core/Cancellation.h"
 
 #include <QPointer>
@@ -13,13 +14,13 @@ constexpr double cloudRestoreRetrySeconds = 300;
 
 } // namespace
 
-void AppModel::attemptCloudRestore() {
-    const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
+void CloudSyncModel::attemptCloudRestore() {
+    const std::shared_ptr<CloudSyncTransport> transport = m_transport;
     std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
     if (!local)
         return;
     const bool newComputer =
-        !m_services.preferences->value(settingsKeys::cloudSyncState) && local->profiles.empty();
+        !m_preferences->value(settingsKeys::cloudSyncState) && local->profiles.empty();
     const bool lostLibrary = m_cloudLibraryLost && m_cloudSyncState.isEnabled;
     if (!newComputer && !lostLibrary)
         return;
@@ -27,7 +28,7 @@ void AppModel::attemptCloudRestore() {
         m_cloudRestoreRetryTask->cancel();
         m_cloudRestoreRetryTask.reset();
     }
-    if (m_profiles.empty() && !m_cloudRestoreWaitingDismissed)
+    if (m_context.profiles().empty() && !m_cloudRestoreWaitingDismissed)
         setCloudRestore(CloudRestorePresentation{CloudRestorePresentation::Kind::restoring});
     setCloudSyncActivity({CloudSyncActivity::Kind::syncing});
     m_cloudSyncTask =
@@ -36,9 +37,9 @@ void AppModel::attemptCloudRestore() {
         });
 }
 
-QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> transport,
-                                            CloudSyncLocal local) {
-    QPointer<AppModel> self(this);
+QCoro::Task<void> CloudSyncModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> transport,
+                                                  CloudSyncLocal local) {
+    QPointer<CloudSyncModel> self(this);
     if (!co_await cloudAccountLetsRun(transport, true))
         co_return;
     if (!local.profiles.empty()) {
@@ -52,7 +53,7 @@ QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> 
     std::exception_ptr failure;
     try {
         incoming = co_await reconcileWithCloud(*transport, local, CloudSyncFirstChoice::combine,
-                                               state, m_services.clock->now());
+                                               state, m_clock->now());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -66,7 +67,7 @@ QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> 
     const QHash<QUuid, QString> passwords = co_await renamedProfilePasswords(*incoming);
     if (!self)
         co_return;
-    if (m_cloudSyncState != before || m_isResettingConfiguration) {
+    if (m_cloudSyncState != before || m_context.isResettingConfiguration()) {
         handCloudPositionBack();
         m_cloudSyncTask.reset();
         co_return;
@@ -77,7 +78,7 @@ QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> 
         m_cloudSyncTask.reset();
         co_return;
     }
-    state.restoredAt = m_services.clock->now();
+    state.restoredAt = m_clock->now();
     setCloudSyncState(std::move(state));
     m_cloudLibraryLost = false;
     applyCloudIncoming(*incoming, local, false, passwords);
@@ -92,18 +93,18 @@ QCoro::Task<void> AppModel::runCloudRestore(std::shared_ptr<CloudSyncTransport> 
     startCloudSyncLoop();
 }
 
-void AppModel::cloudRestoreFailed(CloudSyncFailure failure) {
+void CloudSyncModel::cloudRestoreFailed(CloudSyncFailure failure) {
     setCloudSyncActivity(CloudSyncActivity::failedWith(failure));
-    if (!m_profiles.empty() || m_cloudRestoreWaitingDismissed)
+    if (!m_context.profiles().empty() || m_cloudRestoreWaitingDismissed)
         setCloudRestore(std::nullopt);
     else
         setCloudRestore(CloudRestorePresentation{CloudRestorePresentation::Kind::waiting, failure});
     if (m_cloudRestoreRetryTask)
         m_cloudRestoreRetryTask->cancel();
-    const std::shared_ptr<Clock> clock = m_services.clock;
+    const std::shared_ptr<Clock> clock = m_clock;
     m_cloudRestoreRetryTask =
         TaskHandle::start([this, clock](std::stop_token stop) -> QCoro::Task<void> {
-            QPointer<AppModel> self(this);
+            QPointer<CloudSyncModel> self(this);
             try {
                 co_await clock->sleep(cloudRestoreRetrySeconds, stop);
             } catch (const CancellationError&) {
@@ -115,11 +116,12 @@ void AppModel::cloudRestoreFailed(CloudSyncFailure failure) {
 }
 
 QCoro::Task<std::optional<CloudRestorePresentation>>
-AppModel::makeCloudRestorePresentation(CloudSyncIncoming incoming) {
+CloudSyncModel::makeCloudRestorePresentation(CloudSyncIncoming incoming) {
     CloudRestorePresentation restored{CloudRestorePresentation::Kind::restored};
     restored.settingsChanged = incoming.settingsChanged;
     for (const QUuid& id : incoming.addedProfiles) {
-        if (std::any_of(m_profiles.cbegin(), m_profiles.cend(),
+        const std::vector<SyncProfile>& profiles = m_context.profiles();
+        if (std::any_of(profiles.cbegin(), profiles.cend(),
                         [&](const SyncProfile& p) { return p.id == id; }))
             restored.restoredProfileIDs.append(id);
     }
@@ -128,7 +130,7 @@ AppModel::makeCloudRestorePresentation(CloudSyncIncoming incoming) {
             co_return std::nullopt;
         co_return restored;
     }
-    const std::shared_ptr<CredentialStore> keychain = m_services.keychain;
+    const std::shared_ptr<CredentialStore> keychain = m_keychain;
     for (const QUuid& id : restored.restoredProfileIDs) {
         if (!keychain)
             break;

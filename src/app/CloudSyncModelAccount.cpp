@@ -1,8 +1,8 @@
 // The WebDAV account the configuration syncs through: set up after a check of the server and
 // the passphrase, replaced, removed; and the commands of the restore and notice banners.
 #include "app/AppLog.h"
-#include "app/AppModel.h"
 #include "app/AppSettings.h"
+#include "app/CloudSyncModel.h"
 #include "core/LocalizedText.h"
 #include "core/TaskHandle.h"
 
@@ -13,7 +13,7 @@ namespace vistrel {
 
 namespace {
 
-void cancelTask(std::shared_ptr<TaskHandle>& task) {
+void cancelCloudTask(std::shared_ptr<TaskHandle>& task) {
     if (!task)
         return;
     task->cancel();
@@ -22,23 +22,24 @@ void cancelTask(std::shared_ptr<TaskHandle>& task) {
 
 } // namespace
 
-bool AppModel::cloudSyncAvailable() const {
-    return m_services.cloudSyncAllowed;
+bool CloudSyncModel::cloudSyncAvailable() const {
+    return m_cloudSyncAllowed;
 }
 
-bool AppModel::canChangeCloudAccount() const {
+bool CloudSyncModel::canChangeCloudAccount() const {
     return cloudSyncAvailable() && !cloudTaskRunning() && !m_isSettingUpCloudAccount &&
-           !m_phase.isBusy() && !m_isTerminating && !m_isResettingConfiguration;
+           !m_context.isBusy() && !m_context.isTerminating() &&
+           !m_context.isResettingConfiguration();
 }
 
-void AppModel::clearCloudAccountError() {
+void CloudSyncModel::clearCloudAccountError() {
     setCloudAccountError(std::nullopt);
 }
 
-void AppModel::forgetCloudSyncState() {
-    cancelTask(m_cloudSyncLoopTask);
-    cancelTask(m_cloudSyncDelayTask);
-    cancelTask(m_cloudRestoreRetryTask);
+void CloudSyncModel::forgetCloudSyncState() {
+    cancelCloudTask(m_cloudSyncLoopTask);
+    cancelCloudTask(m_cloudSyncDelayTask);
+    cancelCloudTask(m_cloudRestoreRetryTask);
     setCloudSyncState(CloudSyncState{});
     saveCloudSyncState();
     setCloudSyncActivity(CloudSyncActivity{});
@@ -48,16 +49,16 @@ void AppModel::forgetCloudSyncState() {
         setCloudRestore(std::nullopt);
 }
 
-QCoro::Task<bool> AppModel::setUpCloudAccount(QString address, QString user, QString password,
-                                              QString passphrase) {
+QCoro::Task<bool> CloudSyncModel::setUpCloudAccount(QString address, QString user, QString password,
+                                                    QString passphrase) {
     if (!canChangeCloudAccount())
         co_return false;
-    QPointer<AppModel> self(this);
-    CloudSyncSetupEnvironment environment = m_services.cloudSetup;
+    QPointer<CloudSyncModel> self(this);
+    CloudSyncSetupEnvironment environment = m_cloudSetup;
     if (!environment.secrets)
-        environment.secrets = m_services.keychain;
+        environment.secrets = m_keychain;
     if (!environment.workers)
-        environment.workers = m_services.workers;
+        environment.workers = m_workers;
     const std::optional<CloudSyncAccount> previous = m_cloudSyncAccount;
     setCloudAccountError(std::nullopt);
     // From here until the check ends no run starts (`canRunCloudSync`), so none works with
@@ -121,32 +122,30 @@ QCoro::Task<bool> AppModel::setUpCloudAccount(QString address, QString user, QSt
     // with sync off until the user turns it on again.
     if (previous)
         forgetCloudSyncState();
-    m_services.preferences->setValue(
-        cloudSyncAccountSettingsKey,
-        QJsonDocument(account->toJson()).toJson(QJsonDocument::Compact));
+    m_preferences->setValue(cloudSyncAccountSettingsKey,
+                            QJsonDocument(account->toJson()).toJson(QJsonDocument::Compact));
     setCloudSyncAccount(account);
     setIsSettingUpCloudAccount(false);
     std::shared_ptr<CloudSyncTransport> transport =
-        m_services.makeCloudTransport
-            ? m_services.makeCloudTransport(*account)
-            : makeCloudSyncTransport(m_services.cloudSyncAllowed, account, environment.secrets,
-                                     environment.extraCAFile);
+        m_makeCloudTransport ? m_makeCloudTransport(*account)
+                             : makeCloudSyncTransport(m_cloudSyncAllowed, account,
+                                                      environment.secrets, environment.extraCAFile);
     setCloudTransport(std::move(transport));
     co_return true;
 }
 
-QCoro::Task<bool> AppModel::removeCloudAccount() {
+QCoro::Task<bool> CloudSyncModel::removeCloudAccount() {
     if (!canChangeCloudAccount() || !m_cloudSyncAccount)
         co_return false;
-    QPointer<AppModel> self(this);
+    QPointer<CloudSyncModel> self(this);
     setCloudAccountError(std::nullopt);
     forgetCloudSyncState();
-    m_services.cloudTransport.reset();
-    m_services.preferences->remove(cloudSyncAccountSettingsKey);
+    m_transport.reset();
+    m_preferences->remove(cloudSyncAccountSettingsKey);
     setCloudSyncAccount(std::nullopt);
 
     std::shared_ptr<CredentialStore> secrets =
-        m_services.cloudSetup.secrets ? m_services.cloudSetup.secrets : m_services.keychain;
+        m_cloudSetup.secrets ? m_cloudSetup.secrets : m_keychain;
     if (!secrets)
         co_return true;
     setIsSettingUpCloudAccount(true);
@@ -168,18 +167,18 @@ QCoro::Task<bool> AppModel::removeCloudAccount() {
     co_return deleted;
 }
 
-void AppModel::retryCloudRestore() {
-    cancelTask(m_cloudRestoreRetryTask);
+void CloudSyncModel::retryCloudRestore() {
+    cancelCloudTask(m_cloudRestoreRetryTask);
     attemptCloudRestore();
 }
 
-void AppModel::dismissCloudRestore() {
+void CloudSyncModel::dismissCloudRestore() {
     if (m_cloudRestore && m_cloudRestore->kind == CloudRestorePresentation::Kind::waiting)
         setCloudRestoreWaitingDismissed(true);
     setCloudRestore(std::nullopt);
 }
 
-void AppModel::showCloudSyncNoticeChange() {
+void CloudSyncModel::showCloudSyncNoticeChange() {
     if (!m_cloudSyncNotice || m_cloudSyncNotice->kind != CloudSyncNotice::Kind::changed)
         return;
     const CloudProfileChange& change = m_cloudSyncNotice->change;
@@ -188,12 +187,12 @@ void AppModel::showCloudSyncNoticeChange() {
         page = ProfilePage::location;
     else if (change.serverChanged)
         page = ProfilePage::connection;
-    selectProfilePage(page);
-    selectSection(Section::profiles);
+    m_context.selectProfilePage(page);
+    m_context.selectSection(AppSection::profiles);
     setCloudSyncNotice(std::nullopt);
 }
 
-void AppModel::dismissCloudSyncNotice() {
+void CloudSyncModel::dismissCloudSyncNotice() {
     setCloudSyncNotice(std::nullopt);
 }
 

@@ -1,9 +1,9 @@
 // What the sync shows when it stops, and the one failure that ends sync by itself.
-#include "app/AppModel.h"
+#include "app/CloudSyncModel.h"
 
 namespace vistrel {
 
-void AppModel::cloudSyncRunFailed(std::exception_ptr error) {
+void CloudSyncModel::cloudSyncRunFailed(std::exception_ptr error) {
     const CloudSyncFailure failure = cloudSyncFailure(error);
     if (failure == CloudSyncFailure::deletedByUser) {
         // The user removed this application's cloud data: sync ends with its bookkeeping,

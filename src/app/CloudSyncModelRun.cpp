@@ -1,6 +1,6 @@
 // The recurring sync: one run, the five-minute loop, the delayed run after a save and the
 // resumption at the model's fixed points.
-#include "app/AppModel.h"
+#include "app/CloudSyncModel.h"
 #include "core/Cancellation.h"
 
 #include <QPointer>
@@ -13,8 +13,8 @@ constexpr double cloudSyncLoopSeconds = 300;
 
 } // namespace
 
-void AppModel::syncCloudNow() {
-    const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
+void CloudSyncModel::syncCloudNow() {
+    const std::shared_ptr<CloudSyncTransport> transport = m_transport;
     if (!m_cloudSyncState.isEnabled)
         return;
     std::optional<CloudSyncLocal> local = cloudSyncLocalToStart();
@@ -39,9 +39,9 @@ void AppModel::syncCloudNow() {
     });
 }
 
-QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> transport,
-                                         CloudSyncLocal local, bool userEmptied) {
-    QPointer<AppModel> self(this);
+QCoro::Task<void> CloudSyncModel::runCloudSync(std::shared_ptr<CloudSyncTransport> transport,
+                                               CloudSyncLocal local, bool userEmptied) {
+    QPointer<CloudSyncModel> self(this);
     if (!co_await cloudAccountLetsRun(transport, false))
         co_return;
     const CloudSyncState before = m_cloudSyncState;
@@ -49,8 +49,7 @@ QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> tra
     std::optional<CloudSyncIncoming> incoming;
     std::exception_ptr failure;
     try {
-        incoming = co_await runCloudSyncPass(*transport, local, state, m_services.clock->now(),
-                                             userEmptied);
+        incoming = co_await runCloudSyncPass(*transport, local, state, m_clock->now(), userEmptied);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -89,17 +88,17 @@ QCoro::Task<void> AppModel::runCloudSync(std::shared_ptr<CloudSyncTransport> tra
     m_cloudSyncTask.reset();
 }
 
-void AppModel::startCloudSyncLoop() {
+void CloudSyncModel::startCloudSyncLoop() {
     if (m_cloudSyncLoopTask)
         m_cloudSyncLoopTask->cancel();
     if (!isCloudSyncEnabled())
         return;
     syncCloudNow();
     registerForCloudPushes();
-    const std::shared_ptr<Clock> clock = m_services.clock;
+    const std::shared_ptr<Clock> clock = m_clock;
     m_cloudSyncLoopTask =
         TaskHandle::start([this, clock](std::stop_token stop) -> QCoro::Task<void> {
-            QPointer<AppModel> self(this);
+            QPointer<CloudSyncModel> self(this);
             while (!stop.stop_requested()) {
                 try {
                     co_await clock->sleep(cloudSyncLoopSeconds, stop);
@@ -113,15 +112,15 @@ void AppModel::startCloudSyncLoop() {
         });
 }
 
-void AppModel::scheduleCloudSync(double delaySeconds) {
+void CloudSyncModel::scheduleCloudSync(double delaySeconds) {
     if (!isCloudSyncEnabled())
         return;
     if (m_cloudSyncDelayTask)
         m_cloudSyncDelayTask->cancel();
-    const std::shared_ptr<Clock> clock = m_services.clock;
+    const std::shared_ptr<Clock> clock = m_clock;
     m_cloudSyncDelayTask =
         TaskHandle::start([this, clock, delaySeconds](std::stop_token stop) -> QCoro::Task<void> {
-            QPointer<AppModel> self(this);
+            QPointer<CloudSyncModel> self(this);
             try {
                 co_await clock->sleep(delaySeconds, stop);
             } catch (const CancellationError&) {
@@ -132,13 +131,13 @@ void AppModel::scheduleCloudSync(double delaySeconds) {
         });
 }
 
-void AppModel::handleCloudChangeNotification() {
+void CloudSyncModel::handleCloudChangeNotification() {
     scheduleCloudSync(1);
 }
 
-void AppModel::registerForCloudPushes() {
+void CloudSyncModel::registerForCloudPushes() {
     // No transport of this build is told of changes: the loop and the triggers find them.
-    const std::shared_ptr<CloudSyncTransport> transport = m_services.cloudTransport;
+    const std::shared_ptr<CloudSyncTransport> transport = m_transport;
     if (!transport || !transport->supportsPushNotifications())
         return;
     TaskHandle::start([transport](std::stop_token) -> QCoro::Task<void> {
@@ -149,14 +148,14 @@ void AppModel::registerForCloudPushes() {
     });
 }
 
-void AppModel::resumeCloudSync() {
-    if (m_isLoadingConfiguration || m_isResettingConfiguration)
+void CloudSyncModel::resumeCloudSync() {
+    if (m_context.isLoadingConfiguration() || m_context.isResettingConfiguration())
         return;
     attemptCloudRestore();
     if (m_cloudSyncState.isEnabled &&
         (!m_cloudSyncLoopTask || m_cloudSyncLoopTask->isFinished() ||
          m_cloudSyncLoopTask->isCancelled()) &&
-        !m_configurationLoadFailed)
+        !m_context.configurationLoadFailed())
         startCloudSyncLoop();
 }
 
