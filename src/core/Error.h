@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppLanguage.h"
+#include "core/ValueNames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -114,49 +115,14 @@ QString localizedErrorText(const QString& french, AppLanguage language,
 QString errorFamilyDebugText(const char* family, std::string_view caseName,
                              const std::optional<QString>& payload);
 
-namespace errorCaseDetail {
-
-// The most cases a family may have.
-inline constexpr std::size_t maximumCount = 64;
-
-// The enumerator's name as the compiler spells the value in this function's signature
-// ("… [with auto value = vistrel::KeychainErrorCase::status; …]"), or nothing for a value
-// that names no enumerator ("(vistrel::KeychainErrorCase)2").
-template <auto value>
-constexpr std::string_view enumeratorName() {
-    constexpr std::string_view signature = __PRETTY_FUNCTION__;
-    constexpr std::size_t start = signature.find("value = ") + 8;
-    constexpr std::string_view spelled =
-        signature.substr(start, signature.find_first_of(";]", start) - start);
-    if constexpr (spelled.empty() || spelled.front() == '(')
-        return {};
-    else
-        return spelled.substr(spelled.rfind(':') + 1);
-}
-
-template <class CaseType, std::size_t... value>
-constexpr std::array<std::string_view, sizeof...(value)>
-enumeratorNames(std::index_sequence<value...>) {
-    return {enumeratorName<static_cast<CaseType>(value)>()...};
-}
-
-} // namespace errorCaseDetail
-
 // The names of a family's cases, by value from 0: the enumerators' own, so that the log and
 // stored records can never spell a case otherwise than the code does.
 template <class CaseType>
-inline constexpr std::array<std::string_view, errorCaseDetail::maximumCount>
-    errorCaseNames = errorCaseDetail::enumeratorNames<CaseType>(
-        std::make_index_sequence<errorCaseDetail::maximumCount>{});
+inline constexpr const auto& errorCaseNames = enumeratorNames<CaseType>;
 
 // How many cases a family has: its enumerators, numbered from 0 without a gap.
 template <class CaseType>
-inline constexpr std::size_t errorCaseCount = [] {
-    std::size_t count = 0;
-    while (count < errorCaseNames<CaseType>.size() && !errorCaseNames<CaseType>[count].empty())
-        ++count;
-    return count;
-}();
+inline constexpr std::size_t errorCaseCount = enumeratorCount<CaseType>;
 
 // The fixed French text of one case, marked `QT_TRANSLATE_NOOP("Fr", …)` so that it is a key
 // of the translation tables like any `Fr::text`.

@@ -2,6 +2,7 @@
 
 #include "core/LocalizedText.h"
 #include "core/RelativePath.h"
+#include "core/ValueNames.h"
 #include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 
@@ -103,22 +104,11 @@ bool RemoteEditingSession::hasUnsentChanges() const {
     return !localSnapshot.sha256 || *localSnapshot.sha256 != baselineDigest;
 }
 
+constexpr auto remoteEditingStateNames = valueNames<RemoteEditingSession::State>(
+    {u"editing", u"modified", u"sending", u"sent", u"conflict", u"paused"});
+
 QString rawValue(RemoteEditingSession::State state) {
-    switch (state) {
-    case RemoteEditingSession::State::editing:
-        return QStringLiteral("editing");
-    case RemoteEditingSession::State::modified:
-        return QStringLiteral("modified");
-    case RemoteEditingSession::State::sending:
-        return QStringLiteral("sending");
-    case RemoteEditingSession::State::sent:
-        return QStringLiteral("sent");
-    case RemoteEditingSession::State::conflict:
-        return QStringLiteral("conflict");
-    case RemoteEditingSession::State::paused:
-        return QStringLiteral("paused");
-    }
-    return {};
+    return remoteEditingStateNames.nameOf(state);
 }
 
 std::vector<RemoteEditingCopyRecord>

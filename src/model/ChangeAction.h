@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ValueNames.h"
+
 #include <QString>
 
 #include <array>
@@ -10,11 +12,10 @@ namespace vistrel {
 // What a plan does with one path.
 enum class ChangeAction { add, modify, delete_, identical, protected_, unmanagedRemote };
 
-inline constexpr std::array<ChangeAction, 6> allChangeActions{
-    ChangeAction::add,       ChangeAction::modify,     ChangeAction::delete_,
-    ChangeAction::identical, ChangeAction::protected_, ChangeAction::unmanagedRemote};
+inline constexpr auto changeActionNames = valueNames<ChangeAction>(
+    {u"add", u"modify", u"delete", u"identical", u"protected", u"unmanagedRemote"});
+inline constexpr auto allChangeActions = changeActionNames.values();
 
-// "add", "modify", "delete", "identical", "protected", "unmanagedRemote".
 QString rawValue(ChangeAction action);
 std::optional<ChangeAction> changeActionFromRawValue(const QString& raw);
 // The only actions a transfer carries out and the user can select or deselect.

@@ -22,45 +22,19 @@ int fileCount(const JsonReader& reader, const QString& key) {
 } // namespace
 
 QString rawValue(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::successful:
-        return QStringLiteral("successful");
-    case Outcome::partial:
-        return QStringLiteral("partial");
-    case Outcome::stopped:
-        return QStringLiteral("stopped");
-    case Outcome::failed:
-        return QStringLiteral("failed");
-    }
-    return {};
+    return deploymentOutcomeNames.nameOf(outcome);
 }
 
 std::optional<Outcome> deploymentOutcomeFromRawValue(const QString& raw) {
-    for (Outcome outcome : allDeploymentOutcomes) {
-        if (rawValue(outcome) == raw)
-            return outcome;
-    }
-    return std::nullopt;
+    return deploymentOutcomeNames.parse(raw);
 }
 
 QString rawValue(Status status) {
-    switch (status) {
-    case Status::successful:
-        return QStringLiteral("successful");
-    case Status::failed:
-        return QStringLiteral("failed");
-    case Status::notTransferred:
-        return QStringLiteral("notTransferred");
-    }
-    return {};
+    return fileResultStatusNames.nameOf(status);
 }
 
 std::optional<Status> fileResultStatusFromRawValue(const QString& raw) {
-    for (Status status : allFileResultStatuses) {
-        if (rawValue(status) == raw)
-            return status;
-    }
-    return std::nullopt;
+    return fileResultStatusNames.parse(raw);
 }
 
 QString DeploymentRecord::statusText(Outcome outcome) {

@@ -2,6 +2,7 @@
 
 #include "core/Date.h"
 #include "core/Json.h"
+#include "core/ValueNames.h"
 #include "model/ChangeAction.h"
 
 #include <QJsonObject>
@@ -66,13 +67,13 @@ struct DeploymentRecord {
     friend bool operator==(const DeploymentRecord&, const DeploymentRecord&) = default;
 };
 
-inline constexpr std::array<DeploymentRecord::Outcome, 4> allDeploymentOutcomes{
-    DeploymentRecord::Outcome::successful, DeploymentRecord::Outcome::partial,
-    DeploymentRecord::Outcome::stopped, DeploymentRecord::Outcome::failed};
+inline constexpr auto deploymentOutcomeNames =
+    valueNames<DeploymentRecord::Outcome>({u"successful", u"partial", u"stopped", u"failed"});
+inline constexpr auto allDeploymentOutcomes = deploymentOutcomeNames.values();
 
-inline constexpr std::array<DeploymentRecord::FileResult::Status, 3> allFileResultStatuses{
-    DeploymentRecord::FileResult::Status::successful, DeploymentRecord::FileResult::Status::failed,
-    DeploymentRecord::FileResult::Status::notTransferred};
+inline constexpr auto fileResultStatusNames =
+    valueNames<DeploymentRecord::FileResult::Status>({u"successful", u"failed", u"notTransferred"});
+inline constexpr auto allFileResultStatuses = fileResultStatusNames.values();
 
 QString rawValue(DeploymentRecord::Outcome outcome);
 std::optional<DeploymentRecord::Outcome> deploymentOutcomeFromRawValue(const QString& raw);

@@ -1,5 +1,7 @@
 #include "model/DisplaySettings.h"
 
+#include "core/ValueNames.h"
+
 namespace vistrel {
 
 double textSizeScale(AppTextSize size) {
@@ -14,23 +16,16 @@ double textSizeScale(AppTextSize size) {
     return 1.15;
 }
 
+constexpr auto appTextSizeNames = valueNames<AppTextSize>({u"small", u"standard", u"large"});
+
+constexpr auto appAppearanceNames = valueNames<AppAppearance>({u"light", u"dark", u"system"});
+
 QString rawValue(AppTextSize size) {
-    switch (size) {
-    case AppTextSize::small:
-        return QStringLiteral("small");
-    case AppTextSize::standard:
-        return QStringLiteral("standard");
-    case AppTextSize::large:
-        return QStringLiteral("large");
-    }
-    return {};
+    return appTextSizeNames.nameOf(size);
 }
 
 std::optional<AppTextSize> appTextSizeFromRawValue(const QString& raw) {
-    for (auto size : {AppTextSize::small, AppTextSize::standard, AppTextSize::large})
-        if (rawValue(size) == raw)
-            return size;
-    return std::nullopt;
+    return appTextSizeNames.parse(raw);
 }
 
 AppTextSize appTextSizeFromStoredValue(const std::optional<QString>& stored) {
@@ -42,22 +37,11 @@ AppTextSize appTextSizeFromStoredValue(const std::optional<QString>& stored) {
 }
 
 QString rawValue(AppAppearance appearance) {
-    switch (appearance) {
-    case AppAppearance::light:
-        return QStringLiteral("light");
-    case AppAppearance::dark:
-        return QStringLiteral("dark");
-    case AppAppearance::system:
-        return QStringLiteral("system");
-    }
-    return {};
+    return appAppearanceNames.nameOf(appearance);
 }
 
 std::optional<AppAppearance> appAppearanceFromRawValue(const QString& raw) {
-    for (auto appearance : {AppAppearance::light, AppAppearance::dark, AppAppearance::system})
-        if (rawValue(appearance) == raw)
-            return appearance;
-    return std::nullopt;
+    return appAppearanceNames.parse(raw);
 }
 
 AppAppearance appAppearanceFromStoredValue(const std::optional<QString>& stored) {

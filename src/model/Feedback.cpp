@@ -1,6 +1,7 @@
 #include "model/Feedback.h"
 
 #include "core/Unicode.h"
+#include "core/ValueNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,25 +40,16 @@ bool readText(const QJsonObject& object, const char* name, QString& out) {
     return true;
 }
 
+constexpr auto feedbackKindNames = valueNames<FeedbackKind>({u"bug", u"idea", u"question"});
+
 } // namespace
 
 QString rawValue(FeedbackKind kind) {
-    switch (kind) {
-    case FeedbackKind::bug:
-        return QStringLiteral("bug");
-    case FeedbackKind::idea:
-        return QStringLiteral("idea");
-    case FeedbackKind::question:
-        return QStringLiteral("question");
-    }
-    return QStringLiteral("bug");
+    return feedbackKindNames.nameOf(kind);
 }
 
 std::optional<FeedbackKind> feedbackKindFromRawValue(const QString& raw) {
-    for (FeedbackKind kind : {FeedbackKind::bug, FeedbackKind::idea, FeedbackKind::question})
-        if (rawValue(kind) == raw)
-            return kind;
-    return std::nullopt;
+    return feedbackKindNames.parse(raw);
 }
 
 bool FeedbackDraft::isMessageValid() const {

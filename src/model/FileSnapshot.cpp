@@ -17,23 +17,11 @@ bool canonicallyEqual(const std::optional<DigestText>& a, const std::optional<Di
 } // namespace
 
 QString rawValue(SnapshotKind kind) {
-    switch (kind) {
-    case SnapshotKind::regularFile:
-        return QStringLiteral("regularFile");
-    case SnapshotKind::symbolicLink:
-        return QStringLiteral("symbolicLink");
-    case SnapshotKind::directory:
-        return QStringLiteral("directory");
-    }
-    return {};
+    return snapshotKindNames.nameOf(kind);
 }
 
 std::optional<SnapshotKind> snapshotKindFromRawValue(const QString& raw) {
-    for (SnapshotKind kind : allSnapshotKinds) {
-        if (rawValue(kind) == raw)
-            return kind;
-    }
-    return std::nullopt;
+    return snapshotKindNames.parse(raw);
 }
 
 QJsonObject FileSnapshot::toJson(DateForm form) const {

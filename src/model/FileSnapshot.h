@@ -3,6 +3,7 @@
 #include "core/Date.h"
 #include "core/DigestText.h"
 #include "core/Json.h"
+#include "core/ValueNames.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -17,8 +18,9 @@ namespace vistrel {
 
 enum class SnapshotKind { regularFile, symbolicLink, directory };
 
-inline constexpr std::array<SnapshotKind, 3> allSnapshotKinds{
-    SnapshotKind::regularFile, SnapshotKind::symbolicLink, SnapshotKind::directory};
+inline constexpr auto snapshotKindNames =
+    valueNames<SnapshotKind>({u"regularFile", u"symbolicLink", u"directory"});
+inline constexpr auto allSnapshotKinds = snapshotKindNames.values();
 
 QString rawValue(SnapshotKind kind);
 std::optional<SnapshotKind> snapshotKindFromRawValue(const QString& raw);

@@ -18,17 +18,19 @@ QString LoggedDestinationTransport::started(const char* name, const SyncProfile&
     return operation;
 }
 
+template <auto operation, class Request>
+auto LoggedDestinationTransport::logged(const char* name, Request request) const {
+    QString what = started(name, request.profile);
+    return withFailureLogged(m_log, std::move(what), (*m_inner.*operation)(std::move(request)));
+}
+
 QCoro::Task<ConnectionTestResult>
 LoggedDestinationTransport::testConnection(ConnectionTestRequest request) {
-    QString operation = started("connection test", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->testConnection(std::move(request)));
+    return logged<&DestinationTransport::testConnection>("connection test", std::move(request));
 }
 
 QCoro::Task<SnapshotsByPath> LoggedDestinationTransport::scanDestination(ScanRequest request) {
-    QString operation = started("scan", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->scanDestination(std::move(request)));
+    return logged<&DestinationTransport::scanDestination>("scan", std::move(request));
 }
 
 std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(ReadAheadRequest request) {
@@ -37,35 +39,26 @@ std::shared_ptr<TaskHandle> LoggedDestinationTransport::readAhead(ReadAheadReque
 }
 
 QCoro::Task<FolderListing> LoggedDestinationTransport::listDirectory(ListingRequest request) {
-    QString operation = started("folder listing", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->listDirectory(std::move(request)));
+    return logged<&DestinationTransport::listDirectory>("folder listing", std::move(request));
 }
 
 QCoro::Task<TransferOutcome> LoggedDestinationTransport::applyChanges(TransferRequest request) {
-    QString operation = started("transfer", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->applyChanges(std::move(request)));
+    return logged<&DestinationTransport::applyChanges>("transfer", std::move(request));
 }
 
 QCoro::Task<HousekeepingOutcome>
 LoggedDestinationTransport::normalizeNames(HousekeepingRequest request) {
-    QString operation = started("name normalisation", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->normalizeNames(std::move(request)));
+    return logged<&DestinationTransport::normalizeNames>("name normalisation", std::move(request));
 }
 
 QCoro::Task<HousekeepingOutcome>
 LoggedDestinationTransport::removeInterruptedUploads(HousekeepingRequest request) {
-    QString operation = started("removal of interrupted uploads", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->removeInterruptedUploads(std::move(request)));
+    return logged<&DestinationTransport::removeInterruptedUploads>("removal of interrupted uploads",
+                                                                   std::move(request));
 }
 
 QCoro::Task<void> LoggedDestinationTransport::runWithManualAccess(ManualAccessRequest request) {
-    QString operation = started("manual access", request.profile);
-    return withFailureLogged(m_log, std::move(operation),
-                             m_inner->runWithManualAccess(std::move(request)));
+    return logged<&DestinationTransport::runWithManualAccess>("manual access", std::move(request));
 }
 
 namespace {

@@ -26,6 +26,9 @@ public:
 private:
     // Logs the start of the operation `name` at debug level; returns "<name> on <destination>".
     QString started(const char* name, const SyncProfile& profile) const;
+    // The inner transport's `operation`, its start and any failure logged as `name`'s.
+    template <auto operation, class Request>
+    auto logged(const char* name, Request request) const;
 
     std::unique_ptr<DestinationTransport> m_inner;
     const QLoggingCategory& m_log;

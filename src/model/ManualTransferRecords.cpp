@@ -1,6 +1,7 @@
 #include "model/ManualTransferRecords.h"
 
 #include "core/Unicode.h"
+#include "core/ValueNames.h"
 
 #include <QFileInfo>
 
@@ -14,34 +15,21 @@ bool canonicallyEqualLists(const QStringList& a, const QStringList& b) {
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), &unicode::canonicallyEqual);
 }
 
+constexpr auto manualTransferOperationNames =
+    valueNames<ManualTransferOperation>({u"transfer", u"delete"});
+
 } // namespace
 
 QString rawValue(ManualPaneSide side) {
-    switch (side) {
-    case ManualPaneSide::local:
-        return QStringLiteral("local");
-    case ManualPaneSide::remote:
-        return QStringLiteral("remote");
-    }
-    return {};
+    return manualPaneSideNames.nameOf(side);
 }
 
 std::optional<ManualPaneSide> manualPaneSideFromRawValue(const QString& raw) {
-    for (ManualPaneSide side : allManualPaneSides) {
-        if (rawValue(side) == raw)
-            return side;
-    }
-    return std::nullopt;
+    return manualPaneSideNames.parse(raw);
 }
 
 QString rawValue(ManualTransferOperation operation) {
-    switch (operation) {
-    case ManualTransferOperation::transfer:
-        return QStringLiteral("transfer");
-    case ManualTransferOperation::delete_:
-        return QStringLiteral("delete");
-    }
-    return {};
+    return manualTransferOperationNames.nameOf(operation);
 }
 
 ManualTransferEndpoints ManualTransferRequest::endpoints() const {

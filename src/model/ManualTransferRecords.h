@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ValueNames.h"
 #include "model/FileSnapshot.h"
 #include "model/SyncProfile.h"
 #include "model/WordedText.h"
@@ -20,10 +21,10 @@ namespace vistrel {
 // The pane of the local source folder, or that of the destination (server or local target).
 enum class ManualPaneSide { local, remote };
 
-inline constexpr std::array<ManualPaneSide, 2> allManualPaneSides{ManualPaneSide::local,
-                                                                  ManualPaneSide::remote};
+inline constexpr auto manualPaneSideNames = valueNames<ManualPaneSide>({u"local", u"remote"});
+inline constexpr auto allManualPaneSides = manualPaneSideNames.values();
 
-// "local", "remote": the form drag payloads and stored choices carry.
+// The form drag payloads and stored choices carry.
 QString rawValue(ManualPaneSide side);
 std::optional<ManualPaneSide> manualPaneSideFromRawValue(const QString& raw);
 

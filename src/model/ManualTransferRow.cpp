@@ -20,29 +20,11 @@ qint64 atLeastZero(qint64 value) {
 } // namespace
 
 QString rawValue(ManualTransferRow::State state) {
-    switch (state) {
-    case State::queued:
-        return QStringLiteral("queued");
-    case State::transferring:
-        return QStringLiteral("transferring");
-    case State::succeeded:
-        return QStringLiteral("succeeded");
-    case State::failed:
-        return QStringLiteral("failed");
-    case State::cancelled:
-        return QStringLiteral("cancelled");
-    case State::skipped:
-        return QStringLiteral("skipped");
-    }
-    return {};
+    return manualTransferRowStateNames.nameOf(state);
 }
 
 std::optional<ManualTransferRow::State> manualTransferRowStateFromRawValue(const QString& raw) {
-    for (State state : allManualTransferRowStates) {
-        if (rawValue(state) == raw)
-            return state;
-    }
-    return std::nullopt;
+    return manualTransferRowStateNames.parse(raw);
 }
 
 ManualTransferRow ManualTransferRow::queuedTransfer(QString id, QString path, SnapshotKind kind,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.h"
+#include "core/ValueNames.h"
 #include "model/ManualTransferRecords.h"
 #include "model/WordedText.h"
 
@@ -70,10 +71,9 @@ struct ManualTransferRow {
 // forward while they run.
 double manualQueueTime();
 
-inline constexpr std::array<ManualTransferRow::State, 6> allManualTransferRowStates{
-    ManualTransferRow::State::queued,    ManualTransferRow::State::transferring,
-    ManualTransferRow::State::succeeded, ManualTransferRow::State::failed,
-    ManualTransferRow::State::cancelled, ManualTransferRow::State::skipped};
+inline constexpr auto manualTransferRowStateNames = valueNames<ManualTransferRow::State>(
+    {u"queued", u"transferring", u"succeeded", u"failed", u"cancelled", u"skipped"});
+inline constexpr auto allManualTransferRowStates = manualTransferRowStateNames.values();
 
 QString rawValue(ManualTransferRow::State state);
 std::optional<ManualTransferRow::State> manualTransferRowStateFromRawValue(const QString& raw);

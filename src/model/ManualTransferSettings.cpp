@@ -1,22 +1,18 @@
 #include "model/ManualTransferSettings.h"
 
+#include "core/ValueNames.h"
+
 namespace vistrel {
 
+constexpr auto manualFolderColorNames =
+    valueNames<ManualFolderColor>({u"macOSBlue", u"windowsYellow"});
+
 QString rawValue(ManualFolderColor color) {
-    switch (color) {
-    case ManualFolderColor::macOSBlue:
-        return QStringLiteral("macOSBlue");
-    case ManualFolderColor::windowsYellow:
-        return QStringLiteral("windowsYellow");
-    }
-    return {};
+    return manualFolderColorNames.nameOf(color);
 }
 
 std::optional<ManualFolderColor> manualFolderColorFromRawValue(const QString& raw) {
-    for (auto color : {ManualFolderColor::macOSBlue, ManualFolderColor::windowsYellow})
-        if (rawValue(color) == raw)
-            return color;
-    return std::nullopt;
+    return manualFolderColorNames.parse(raw);
 }
 
 QJsonObject ManualTransferSettings::toJson() const {

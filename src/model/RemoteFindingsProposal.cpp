@@ -1,23 +1,18 @@
 #include "model/RemoteFindingsProposal.h"
 
+#include "core/ValueNames.h"
+
 namespace vistrel {
 
+constexpr auto remoteHousekeepingKindNames =
+    valueNames<RemoteHousekeepingKind>({u"names", u"interruptedUploads"});
+
 QString rawValue(RemoteHousekeepingKind kind) {
-    switch (kind) {
-    case RemoteHousekeepingKind::names:
-        return QStringLiteral("names");
-    case RemoteHousekeepingKind::interruptedUploads:
-        return QStringLiteral("interruptedUploads");
-    }
-    Q_UNREACHABLE();
+    return remoteHousekeepingKindNames.nameOf(kind);
 }
 
 std::optional<RemoteHousekeepingKind> remoteHousekeepingKindFromRawValue(const QString& raw) {
-    for (const auto kind :
-         {RemoteHousekeepingKind::names, RemoteHousekeepingKind::interruptedUploads})
-        if (rawValue(kind) == raw)
-            return kind;
-    return std::nullopt;
+    return remoteHousekeepingKindNames.parse(raw);
 }
 
 } // namespace vistrel

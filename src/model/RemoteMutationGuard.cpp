@@ -37,21 +37,11 @@ bool isProtected(const QString& path, const ProtectionPolicy& policy) {
 } // namespace
 
 QString rawValue(RemoteConflict conflict) {
-    switch (conflict) {
-    case RemoteConflict::modifiedSinceLastTransfer:
-        return QStringLiteral("modifiedSinceLastTransfer");
-    case RemoteConflict::deletedSinceLastTransfer:
-        return QStringLiteral("deletedSinceLastTransfer");
-    }
-    return {};
+    return remoteConflictNames.nameOf(conflict);
 }
 
 std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw) {
-    for (RemoteConflict conflict : allRemoteConflicts) {
-        if (rawValue(conflict) == raw)
-            return conflict;
-    }
-    return std::nullopt;
+    return remoteConflictNames.parse(raw);
 }
 
 std::optional<QString> RemoteMutationError::userMessage(bool isLocal, AppLanguage language,

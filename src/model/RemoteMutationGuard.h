@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ValueNames.h"
 #include "model/DestinationItemError.h"
 #include "model/FileSnapshot.h"
 #include "model/ManifestEntry.h"
@@ -19,8 +20,9 @@ namespace vistrel {
 // the last verified transfer.
 enum class RemoteConflict { modifiedSinceLastTransfer, deletedSinceLastTransfer };
 
-inline constexpr std::array<RemoteConflict, 2> allRemoteConflicts{
-    RemoteConflict::modifiedSinceLastTransfer, RemoteConflict::deletedSinceLastTransfer};
+inline constexpr auto remoteConflictNames =
+    valueNames<RemoteConflict>({u"modifiedSinceLastTransfer", u"deletedSinceLastTransfer"});
+inline constexpr auto allRemoteConflicts = remoteConflictNames.values();
 
 QString rawValue(RemoteConflict conflict);
 std::optional<RemoteConflict> remoteConflictFromRawValue(const QString& raw);

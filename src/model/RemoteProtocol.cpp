@@ -5,27 +5,11 @@
 namespace vistrel {
 
 QString rawValue(RemoteProtocol protocol) {
-    switch (protocol) {
-    case RemoteProtocol::sftp:
-        return QStringLiteral("sftp");
-    case RemoteProtocol::ftp:
-        return QStringLiteral("ftp");
-    case RemoteProtocol::ftpsImplicit:
-        return QStringLiteral("ftpsImplicit");
-    case RemoteProtocol::ftpPlain:
-        return QStringLiteral("ftpPlain");
-    case RemoteProtocol::local:
-        return QStringLiteral("local");
-    }
-    return {};
+    return remoteProtocolNames.nameOf(protocol);
 }
 
 std::optional<RemoteProtocol> remoteProtocolFromRawValue(const QString& raw) {
-    for (RemoteProtocol protocol : allRemoteProtocols) {
-        if (rawValue(protocol) == raw)
-            return protocol;
-    }
-    return std::nullopt;
+    return remoteProtocolNames.parse(raw);
 }
 
 QString displayName(RemoteProtocol protocol) {
@@ -64,23 +48,11 @@ bool isEncrypted(RemoteProtocol protocol) {
 }
 
 QString rawValue(AutoRemoteConflictPolicy policy) {
-    switch (policy) {
-    case AutoRemoteConflictPolicy::local:
-        return QStringLiteral("local");
-    case AutoRemoteConflictPolicy::remote:
-        return QStringLiteral("remote");
-    case AutoRemoteConflictPolicy::ask:
-        return QStringLiteral("ask");
-    }
-    return {};
+    return autoRemoteConflictPolicyNames.nameOf(policy);
 }
 
 std::optional<AutoRemoteConflictPolicy> autoRemoteConflictPolicyFromRawValue(const QString& raw) {
-    for (AutoRemoteConflictPolicy policy : allAutoRemoteConflictPolicies) {
-        if (rawValue(policy) == raw)
-            return policy;
-    }
-    return std::nullopt;
+    return autoRemoteConflictPolicyNames.parse(raw);
 }
 
 } // namespace vistrel

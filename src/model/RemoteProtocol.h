@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ValueNames.h"
+
 #include <QString>
 
 #include <array>
@@ -10,9 +12,9 @@ namespace vistrel {
 // The kind of destination a profile publishes to.
 enum class RemoteProtocol { sftp, ftp, ftpsImplicit, ftpPlain, local };
 
-inline constexpr std::array<RemoteProtocol, 5> allRemoteProtocols{
-    RemoteProtocol::sftp, RemoteProtocol::ftp, RemoteProtocol::ftpsImplicit,
-    RemoteProtocol::ftpPlain, RemoteProtocol::local};
+inline constexpr auto remoteProtocolNames =
+    valueNames<RemoteProtocol>({u"sftp", u"ftp", u"ftpsImplicit", u"ftpPlain", u"local"});
+inline constexpr auto allRemoteProtocols = remoteProtocolNames.values();
 
 QString rawValue(RemoteProtocol protocol);
 std::optional<RemoteProtocol> remoteProtocolFromRawValue(const QString& raw);
@@ -27,9 +29,9 @@ bool isEncrypted(RemoteProtocol protocol);
 // last verified transfer.
 enum class AutoRemoteConflictPolicy { local, remote, ask };
 
-inline constexpr std::array<AutoRemoteConflictPolicy, 3> allAutoRemoteConflictPolicies{
-    AutoRemoteConflictPolicy::local, AutoRemoteConflictPolicy::remote,
-    AutoRemoteConflictPolicy::ask};
+inline constexpr auto autoRemoteConflictPolicyNames =
+    valueNames<AutoRemoteConflictPolicy>({u"local", u"remote", u"ask"});
+inline constexpr auto allAutoRemoteConflictPolicies = autoRemoteConflictPolicyNames.values();
 
 QString rawValue(AutoRemoteConflictPolicy policy);
 std::optional<AutoRemoteConflictPolicy> autoRemoteConflictPolicyFromRawValue(const QString& raw);

@@ -1,29 +1,22 @@
 #include "model/TransferNotificationContent.h"
 
 #include "core/LocalizedText.h"
+#include "core/ValueNames.h"
 
 #include <algorithm>
 
 namespace vistrel {
 
+constexpr auto operationNotificationDestinationNames =
+    valueNames<OperationNotificationDestination>({u"deployment", u"history"});
+
 QString rawValue(OperationNotificationDestination destination) {
-    switch (destination) {
-    case OperationNotificationDestination::deployment:
-        return QStringLiteral("deployment");
-    case OperationNotificationDestination::history:
-        return QStringLiteral("history");
-    }
-    return {};
+    return operationNotificationDestinationNames.nameOf(destination);
 }
 
 std::optional<OperationNotificationDestination>
 operationNotificationDestinationFromRawValue(const QString& raw) {
-    for (const auto destination : {OperationNotificationDestination::deployment,
-                                   OperationNotificationDestination::history}) {
-        if (rawValue(destination) == raw)
-            return destination;
-    }
-    return std::nullopt;
+    return operationNotificationDestinationNames.parse(raw);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "core/ValueNames.h"
 
 #include <QHash>
 #include <QSet>
@@ -72,18 +73,11 @@ bool operator==(const ExclusionRule& a, const ExclusionRule& b) {
            unicode::canonicallyEqual(a.pattern, b.pattern) && a.isEnabled == b.isEnabled;
 }
 
+constexpr auto exclusionSuggestionNames = valueNames<ExclusionSuggestion>(
+    {u"versionControl", u"codingAssistants", u"assistantNotes", u"editors"});
+
 QString rawValue(ExclusionSuggestion group) {
-    switch (group) {
-    case ExclusionSuggestion::versionControl:
-        return QStringLiteral("versionControl");
-    case ExclusionSuggestion::codingAssistants:
-        return QStringLiteral("codingAssistants");
-    case ExclusionSuggestion::assistantNotes:
-        return QStringLiteral("assistantNotes");
-    case ExclusionSuggestion::editors:
-        return QStringLiteral("editors");
-    }
-    return {};
+    return exclusionSuggestionNames.nameOf(group);
 }
 
 QString ruleIDPrefix(ExclusionSuggestion group) {

@@ -2,6 +2,8 @@
 
 #include "core/LocalizedText.h"
 #include "core/Unicode.h"
+#include "core/ValueNames.h"
+#include "rules/ArchiveProtectionRule.h"
 #include "rules/PathMatching.h"
 
 #include <QSet>
@@ -11,19 +13,11 @@ namespace vistrel {
 
 namespace {
 
-template <class E, std::size_t N>
-std::optional<E> fromRaw(const QString& raw, const std::array<const char16_t*, N>& names) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (raw == QStringView(names[i]))
-            return static_cast<E>(i);
-    }
-    return std::nullopt;
-}
+constexpr auto protectionRuleKindNames = valueNames<ProtectionRuleKind>(
+    {u"exactFile", u"directoryPath", u"directoryName", u"fileName", u"fileExtension"});
 
-constexpr std::array<const char16_t*, 5> kindNames{u"exactFile", u"directoryPath", u"directoryName",
-                                                   u"fileName", u"fileExtension"};
-constexpr std::array<const char16_t*, 5> categoryNames{u"security", u"siteData", u"clientData",
-                                                       u"activity", u"archives"};
+constexpr auto protectionCategoryNames = valueNames<ProtectionCategory>(
+    {u"security", u"siteData", u"clientData", u"activity", u"archives"});
 
 bool hasRefusedCharacter(const QString& text) {
     return unicode::containsLineBreak(text) || text.contains(QChar(u'\0'));
@@ -32,19 +26,19 @@ bool hasRefusedCharacter(const QString& text) {
 } // namespace
 
 QString rawValue(ProtectionRuleKind kind) {
-    return QString::fromUtf16(kindNames[static_cast<std::size_t>(kind)]);
+    return protectionRuleKindNames.nameOf(kind);
 }
 
 std::optional<ProtectionRuleKind> protectionRuleKindFromRawValue(const QString& raw) {
-    return fromRaw<ProtectionRuleKind>(raw, kindNames);
+    return protectionRuleKindNames.parse(raw);
 }
 
 QString rawValue(ProtectionCategory category) {
-    return QString::fromUtf16(categoryNames[static_cast<std::size_t>(category)]);
+    return protectionCategoryNames.nameOf(category);
 }
 
 std::optional<ProtectionCategory> protectionCategoryFromRawValue(const QString& raw) {
-    return fromRaw<ProtectionCategory>(raw, categoryNames);
+    return protectionCategoryNames.parse(raw);
 }
 
 QString categoryTitle(ProtectionCategory category) {
@@ -185,13 +179,8 @@ QJsonObject ProtectionRule::toJson() const {
 }
 
 ProtectionRule ProtectionRule::fromJson(const JsonReader& reader) {
-    ProtectionRule rule;
-    rule.id = reader.string(QStringLiteral("id"));
-    rule.name = reader.string(QStringLiteral("name"));
-    rule.category = reader.enumeration(QStringLiteral("category"), &protectionCategoryFromRawValue);
-    rule.kind = reader.enumeration(QStringLiteral("kind"), &protectionRuleKindFromRawValue);
-    rule.pattern = reader.string(QStringLiteral("pattern"));
-    rule.isEnabled = reader.boolean(QStringLiteral("isEnabled"));
+    // The archive form's six keys, then the one only a profile's rule may carry.
+    ProtectionRule rule = ArchiveProtectionRule::fromJson(reader).protectionRule();
     rule.legacyArea =
         reader.optionalEnumeration(QStringLiteral("legacyArea"), &protectedAreaFromRawValue);
     return rule;

@@ -87,23 +87,11 @@ QString ruleIDPrefix(RuleTemplateSuggestion suggestion) {
 } // namespace
 
 QString rawValue(RuleTemplateSuggestion suggestion) {
-    switch (suggestion) {
-    case RuleTemplateSuggestion::wordpress:
-        return QStringLiteral("wordpress");
-    case RuleTemplateSuggestion::laravel:
-        return QStringLiteral("laravel");
-    case RuleTemplateSuggestion::staticSite:
-        return QStringLiteral("staticSite");
-    }
-    return {};
+    return ruleTemplateSuggestionNames.nameOf(suggestion);
 }
 
 std::optional<RuleTemplateSuggestion> ruleTemplateSuggestionFromRawValue(const QString& raw) {
-    for (RuleTemplateSuggestion suggestion : allRuleTemplateSuggestions) {
-        if (raw == rawValue(suggestion))
-            return suggestion;
-    }
-    return std::nullopt;
+    return ruleTemplateSuggestionNames.parse(raw);
 }
 
 QUuid suggestionTemplateID(RuleTemplateSuggestion suggestion) {

@@ -3,6 +3,7 @@
 #include "core/AppLanguage.h"
 #include "core/Date.h"
 #include "core/LocalizedText.h"
+#include "core/ValueNames.h"
 #include "rules/ExclusionRule.h"
 #include "rules/ProtectionRule.h"
 #include "rules/RuleTemplate.h"
@@ -19,9 +20,9 @@ namespace vistrel {
 // language and never stored.
 enum class RuleTemplateSuggestion { wordpress, laravel, staticSite };
 
-inline constexpr std::array<RuleTemplateSuggestion, 3> allRuleTemplateSuggestions{
-    RuleTemplateSuggestion::wordpress, RuleTemplateSuggestion::laravel,
-    RuleTemplateSuggestion::staticSite};
+inline constexpr auto ruleTemplateSuggestionNames =
+    valueNames<RuleTemplateSuggestion>({u"wordpress", u"laravel", u"staticSite"});
+inline constexpr auto allRuleTemplateSuggestions = ruleTemplateSuggestionNames.values();
 
 QString rawValue(RuleTemplateSuggestion suggestion);
 std::optional<RuleTemplateSuggestion> ruleTemplateSuggestionFromRawValue(const QString& raw);

@@ -122,6 +122,12 @@ SyncedProfile SyncedProfile::merged(const std::optional<SyncedProfile>& base,
             return std::nullopt;
         return (*base).*member;
     };
+    // The member merged three ways over the base; `same`, where given, says when two values
+    // are the same (texts by their canonical form).
+    const auto mergeField = [&]<class T, class Owner>(T Owner::*member, const auto&... same) {
+        result.*member =
+            threeWay(field(member), local.*member, remote.*member, localIsNewer, same...);
+    };
 
     // The destination moves as one: protocol, host, port and user come from one side.
     const auto identity = [](const SyncedProfile& p) { return p.serverIdentity(); };
@@ -138,34 +144,18 @@ SyncedProfile SyncedProfile::merged(const std::optional<SyncedProfile>& base,
     result.port = destination.port;
     result.username = destination.username;
 
-    result.remoteRoot = threeWay(field(&SyncedProfile::remoteRoot), local.remoteRoot,
-                                 remote.remoteRoot, localIsNewer, sameText);
-    result.name =
-        threeWay(field(&SyncedProfile::name), local.name, remote.name, localIsNewer, sameText);
-    result.requireLocalAuthentication =
-        threeWay(field(&SyncedProfile::requireLocalAuthentication),
-                 local.requireLocalAuthentication, remote.requireLocalAuthentication, localIsNewer);
-    result.autoRemoteConflictPolicy =
-        threeWay(field(&SyncedProfile::autoRemoteConflictPolicy), local.autoRemoteConflictPolicy,
-                 remote.autoRemoteConflictPolicy, localIsNewer);
-    result.showsExcludedItems =
-        threeWay(field(&SyncedProfile::showsExcludedItems), local.showsExcludedItems,
-                 remote.showsExcludedItems, localIsNewer);
-    result.persistProtectionChoices =
-        threeWay(field(&SyncedProfile::persistProtectionChoices), local.persistProtectionChoices,
-                 remote.persistProtectionChoices, localIsNewer);
-    result.combinedTransferEnabled =
-        threeWay(field(&SyncedProfile::combinedTransferEnabled), local.combinedTransferEnabled,
-                 remote.combinedTransferEnabled, localIsNewer);
+    mergeField(&SyncedProfile::remoteRoot, sameText);
+    mergeField(&SyncedProfile::name, sameText);
+    mergeField(&SyncedProfile::requireLocalAuthentication);
+    mergeField(&SyncedProfile::autoRemoteConflictPolicy);
+    mergeField(&SyncedProfile::showsExcludedItems);
+    mergeField(&SyncedProfile::persistProtectionChoices);
+    mergeField(&SyncedProfile::combinedTransferEnabled);
 
     // A confirmation either side still asks for is kept when nothing was agreed before.
     if (base) {
-        result.confirmManualUpload =
-            threeWay(field(&SyncedProfile::confirmManualUpload), local.confirmManualUpload,
-                     remote.confirmManualUpload, localIsNewer);
-        result.confirmManualDownload =
-            threeWay(field(&SyncedProfile::confirmManualDownload), local.confirmManualDownload,
-                     remote.confirmManualDownload, localIsNewer);
+        mergeField(&SyncedProfile::confirmManualUpload);
+        mergeField(&SyncedProfile::confirmManualDownload);
     } else {
         result.confirmManualUpload = local.confirmManualUpload || remote.confirmManualUpload;
         result.confirmManualDownload = local.confirmManualDownload || remote.confirmManualDownload;

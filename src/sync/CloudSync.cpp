@@ -2,6 +2,7 @@
 
 #include "core/LocalizedText.h"
 #include "core/Uuid.h"
+#include "core/ValueNames.h"
 #include "sync/CloudSyncTransport.h"
 
 #include <QJsonArray>
@@ -29,6 +30,9 @@ QSet<QUuid> uuidSet(const JsonReader& reader, const QString& key) {
     }
     return result;
 }
+
+constexpr auto cloudSyncFirstChoiceNames =
+    valueNames<CloudSyncFirstChoice>({u"combine", u"useCloud"});
 
 } // namespace
 
@@ -130,16 +134,11 @@ std::optional<QString> cloudSyncFailureMessage(CloudSyncFailure failure) {
 }
 
 QString rawValue(CloudSyncFirstChoice choice) {
-    return choice == CloudSyncFirstChoice::combine ? QStringLiteral("combine")
-                                                   : QStringLiteral("useCloud");
+    return cloudSyncFirstChoiceNames.nameOf(choice);
 }
 
 std::optional<CloudSyncFirstChoice> cloudSyncFirstChoiceFromRawValue(const QString& raw) {
-    if (raw == u"combine")
-        return CloudSyncFirstChoice::combine;
-    if (raw == u"useCloud")
-        return CloudSyncFirstChoice::useCloud;
-    return std::nullopt;
+    return cloudSyncFirstChoiceNames.parse(raw);
 }
 
 } // namespace vistrel

@@ -7,6 +7,8 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalDestinationError.h"
+#include "model/ManualTransferError.h"
+#include "model/TransferRequestValidation.h"
 
 #include <algorithm>
 #include <memory>
@@ -248,6 +250,13 @@ QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
     auto finishing = finishTransferRun(std::move(run), settings.protocol, settings.language,
                                        std::move(settings.report));
     co_return co_await finishing;
+}
+
+ChangeSelection validateServerTransferRequest(ChangeSelection changes,
+                                              const ProtectionPolicy& protection) {
+    return validateTransferRequest(std::move(changes), protection, [](const QString& path) {
+        return std::make_exception_ptr(ManualTransferError::protectedPath(path));
+    });
 }
 
 QString skippedServerDeletionMessage(AppLanguage language) {

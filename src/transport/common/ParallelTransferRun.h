@@ -6,6 +6,7 @@
 #include "model/RemoteProtocol.h"
 #include "model/SyncChange.h"
 #include "model/TransferOutcome.h"
+#include "rules/ProtectionPolicy.h"
 
 #include <QLoggingCategory>
 #include <QSet>
@@ -190,6 +191,11 @@ struct ParallelTransferSettings {
 QCoro::Task<TransferOutcome> runParallelTransfer(ChangeSelection pending,
                                                  ParallelTransferSettings settings,
                                                  TransferChangeWork work, std::stop_token stop);
+
+// `validateTransferRequest` as the server transports run it: a path the protections still
+// refuse is a `ManualTransferError::protectedPath`.
+ChangeSelection validateServerTransferRequest(ChangeSelection changes,
+                                              const ProtectionPolicy& protection);
 
 // The failure of each deletion a server transport withholds after a failed upload.
 QString skippedServerDeletionMessage(AppLanguage language);

@@ -4,9 +4,7 @@
 #include "core/Unicode.h"
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
-#include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
-#include "model/TransferRequestValidation.h"
 #include "transport/common/AttemptPause.h"
 #include "transport/common/KindReplacements.h"
 #include "transport/common/ParallelTransferRun.h"
@@ -483,11 +481,8 @@ QCoro::Task<TransferOutcome> FTPService::applyChanges(TransferRequest request) {
     const AppLanguage language = request.language;
     const TransferEventHandler& report = request.report;
     const std::stop_token stop = request.stop;
-    const StillProtectedError stillProtected = [](const QString& path) {
-        return std::make_exception_ptr(ManualTransferError::protectedPath(path));
-    };
     ChangeSelection pending =
-        validateTransferRequest(std::move(request.changes), request.protection, stillProtected);
+        validateServerTransferRequest(std::move(request.changes), request.protection);
     auto reading = passwordOf(request.credentials);
     const QString password = co_await reading;
 

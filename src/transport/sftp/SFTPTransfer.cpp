@@ -3,10 +3,8 @@
 #include "model/ErrorChain.h"
 #include "model/ErrorMessages.h"
 #include "model/LocalFileReading.h"
-#include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferIntegrityError.h"
-#include "model/TransferRequestValidation.h"
 #include "transport/common/AttemptPause.h"
 #include "transport/common/DestinationPath.h"
 #include "transport/common/ParallelTransferRun.h"
@@ -370,11 +368,8 @@ QCoro::Task<TransferOutcome> SFTPService::applyChanges(TransferRequest request) 
     const AppLanguage language = request.language;
     const TransferEventHandler& report = request.report;
     const std::stop_token stop = request.stop;
-    const StillProtectedError stillProtected = [](const QString& path) {
-        return std::make_exception_ptr(ManualTransferError::protectedPath(path));
-    };
     ChangeSelection pending =
-        validateTransferRequest(std::move(request.changes), request.protection, stillProtected);
+        validateServerTransferRequest(std::move(request.changes), request.protection);
 
     auto context = std::make_shared<SFTPRunContext>();
     context->service = this;

@@ -2,13 +2,17 @@
 
 #include "model/DestinationTransportFactory.h"
 #include "model/ErrorMessages.h"
+#include "model/LoggedDestinationTransport.h"
+#include "model/ManualTransferError.h"
 #include "model/RemoteMutationGuard.h"
 #include "model/TransferRequestValidation.h"
 #include "model/UnavailableTransportError.h"
 #include "rules/RuleFixtures.h"
 #include "support/WaitFor.h"
+#include "transport/common/ParallelTransferRun.h"
 #include "transport/common/RecordingTransport.h"
 
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <functional>
@@ -242,6 +246,23 @@ TEST(TransferRequestValidationTest, KeepsOnlySelectedMutationsAndIgnoresTheOther
     EXPECT_EQ(kept[1].relativePath, QStringLiteral("a.txt"));
 }
 
+// The FTP and SFTP transports word a path their protections still refuse as the manual
+// transfer's protected path, naming it, before anything reaches the server.
+TEST(TransferRequestValidationTest, ServerTransportsRefuseAProtectedPathAsAProtectedPath) {
+    const std::vector<SyncChange> changes{
+        pendingChange(QStringLiteral("a.txt"), ChangeAction::add),
+        pendingChange(QStringLiteral("wp-config.php"), ChangeAction::modify),
+    };
+    try {
+        validateServerTransferRequest(changes, protecting(QStringLiteral("wp-config.php")));
+        FAIL() << "the protected path was let through";
+    } catch (const ManualTransferError& error) {
+        EXPECT_EQ(error.errorCase(), ManualTransferError::Case::protectedPath);
+        EXPECT_EQ(error.path(), QStringLiteral("wp-config.php"));
+    }
+    EXPECT_EQ(validateServerTransferRequest(changes, allowingEverything()).size(), 2u);
+}
+
 TEST(TransferRequestValidationTest, AnAcceptedRequestRunsInApplicationOrder) {
     RecordingTransport transport;
     const std::vector<SyncChange> changes{
@@ -305,6 +326,75 @@ TEST(DestinationTransportTest, ManualAccessPassesTheBodysErrorOnAfterClosing) {
     };
     EXPECT_THROW(testing::waitFor(transport.withManualAccess(profile(), {}, voidBody, {})),
                  BodyFailure);
+}
+
+Q_LOGGING_CATEGORY(loggedTransportTestLog, "vistrel.test.loggedTransport", QtDebugMsg)
+
+QStringList loggedTransportTestLines;
+
+void collectLoggedTransportLine(QtMsgType, const QMessageLogContext& context,
+                                const QString& message) {
+    if (QByteArrayView(context.category) == "vistrel.test.loggedTransport")
+        loggedTransportTestLines.append(message);
+}
+
+// Each operation goes to the inner transport once, after its start is logged under its own
+// name, and a failure is logged and passed on unchanged.
+TEST(LoggedDestinationTransportTest, EachOperationReachesTheInnerTransportUnderItsName) {
+    auto inner = std::make_unique<RecordingTransport>();
+    const RecordingTransport& recording = *inner;
+    LoggedDestinationTransport logged(std::move(inner), loggedTransportTestLog());
+    loggedTransportTestLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&collectLoggedTransportLine);
+
+    ConnectionTestRequest test;
+    test.profile = profile();
+    testing::waitFor(logged.testConnection(test));
+    ScanRequest scan;
+    scan.profile = profile();
+    testing::waitFor(logged.scanDestination(scan));
+    ListingRequest listing;
+    listing.profile = profile();
+    listing.relativePath = QStringLiteral("www");
+    testing::waitFor(logged.listDirectory(listing));
+    TransferRequest transfer;
+    transfer.profile = profile();
+    transfer.protection = allowingEverything();
+    testing::waitFor(logged.applyChanges(transfer));
+    HousekeepingRequest housekeeping;
+    housekeeping.profile = profile();
+    testing::waitFor(logged.normalizeNames(housekeeping));
+    testing::waitFor(logged.removeInterruptedUploads(housekeeping));
+    std::function<QCoro::Task<void>(ManualRemoteAccess&)> failing =
+        [](ManualRemoteAccess&) -> QCoro::Task<void> {
+        throw BodyFailure();
+        co_return;
+    };
+    EXPECT_THROW(testing::waitFor(logged.withManualAccess(profile(), {}, failing, {})),
+                 BodyFailure);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(
+        recording.operations,
+        (QStringList{QStringLiteral("connect"), QStringLiteral("scan"), QStringLiteral("list www"),
+                     QStringLiteral("connect"), QStringLiteral("close"),
+                     QStringLiteral("normalize"), QStringLiteral("remove uploads"),
+                     QStringLiteral("open"), QStringLiteral("close")}));
+    const QStringList starts{QStringLiteral("connection test on "),
+                             QStringLiteral("scan on "),
+                             QStringLiteral("folder listing on "),
+                             QStringLiteral("transfer on "),
+                             QStringLiteral("name normalisation on "),
+                             QStringLiteral("removal of interrupted uploads on "),
+                             QStringLiteral("manual access on ")};
+    ASSERT_EQ(loggedTransportTestLines.size(), starts.size() + 1)
+        << loggedTransportTestLines.join(u'\n').toStdString();
+    for (qsizetype index = 0; index < starts.size(); ++index)
+        EXPECT_TRUE(loggedTransportTestLines[index].startsWith(starts[index]))
+            << loggedTransportTestLines[index].toStdString();
+    EXPECT_TRUE(loggedTransportTestLines.last().startsWith(QStringLiteral("manual access on ")));
+    EXPECT_TRUE(loggedTransportTestLines.last().contains(QStringLiteral("failed: ")))
+        << loggedTransportTestLines.last().toStdString();
 }
 
 } // namespace
