@@ -271,7 +271,8 @@ QCoro::Task<void> AppModel::runAnalysisStages(DeploymentRun run, ProtectionPolic
                                     .now = m_services.clock->now(),
                                     .isLocalTarget = run.isLocalTarget(),
                                     .transferAfter = transferAfter,
-                                    .notificationsEnabled = m_settings->transferNotificationsEnabled()};
+                                    .notificationsEnabled =
+                                        m_settings->transferNotificationsEnabled()};
     AnalysisEnd end = analysisEnd(figures);
     setAnalysisProgress(std::move(end.progress));
     setProgress(std::move(end.totals));
@@ -319,8 +320,8 @@ QCoro::Task<SnapshotsByPath> AppModel::scanSource(QString sourceFolder, Exclusio
 void AppModel::failAnalysis(const std::exception_ptr& error, const DeploymentRun& run) {
     AnalysisProgress finished = m_analysisProgress;
     finished.finishedAt = m_services.clock->now();
-    const AnalysisFailure failure =
-        analysisFailure(error, run.profile.connectionProtocol, m_settings->transferNotificationsEnabled());
+    const AnalysisFailure failure = analysisFailure(error, run.profile.connectionProtocol,
+                                                    m_settings->transferNotificationsEnabled());
     if (failure.cancelled) {
         setAnalysisProgress(std::move(finished));
         setPhase(AppPhase::Kind::cancelled);

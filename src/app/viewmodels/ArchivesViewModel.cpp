@@ -46,8 +46,8 @@ ArchivesViewModel::ArchivesViewModel(AppModel& model, QObject* parent)
     m_binding.watch(&model.cloudSync(), &CloudSyncModel::cloudSyncStateChanged);
     m_binding.watch(&model, &AppModel::profilesChanged, &AppModel::profileChanged,
                     &AppModel::selectedProfileIDChanged, &AppModel::configurationNeedsSavingChanged,
-                    &AppModel::passwordInputChanged,
-                    &AppModel::rememberPasswordChanged, &AppModel::lastStoredPasswordChanged);
+                    &AppModel::passwordInputChanged, &AppModel::rememberPasswordChanged,
+                    &AppModel::lastStoredPasswordChanged);
     m_binding.watch(&model.settings(), &SettingsFeatureModel::settingsNeedSavingChanged);
     m_binding.watch(&model.badges(), &BadgesModel::badgeProgressChanged);
 }
