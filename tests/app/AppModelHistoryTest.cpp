@@ -188,7 +188,7 @@ TEST(DeploymentRecordingTest, TheRecordHoldsWhatTheEventsSettledForEachFile) {
 
     recording.run(2, 2, 5);
     recording.record(Outcome::partial, profileFor(RemoteProtocol::sftp));
-    ASSERT_EQ(model.history().size(), 1u);
+    ASSERT_EQ(model.deploymentHistory().history().size(), 1u);
     const std::vector<DeploymentRecord::FileResult> expected{
         {cafe, ChangeAction::add, Status::successful, std::nullopt},
         {QStringLiteral("b.html"), ChangeAction::add, Status::failed,
@@ -197,7 +197,7 @@ TEST(DeploymentRecordingTest, TheRecordHoldsWhatTheEventsSettledForEachFile) {
         {QStringLiteral("d.html"), ChangeAction::modify, Status::successful, std::nullopt},
         {QStringLiteral("e.html"), ChangeAction::delete_, Status::failed, QStringLiteral("Occupé")},
     };
-    EXPECT_EQ(model.history().front().fileResults, expected);
+    EXPECT_EQ(model.deploymentHistory().history().front().fileResults, expected);
     EXPECT_EQ(model.errorMessage(), QStringLiteral("Disque plein"));
 }
 

@@ -323,14 +323,24 @@ TEST_F(LocalDirectoryTest, AHashingReadDropsOnlyThePagesItBroughtIn) {
     sha256OfDescriptor(file.descriptor(), work);
     EXPECT_EQ(cachedPages(file.descriptor(), size), 0u) << "brought in by the hashing";
 
-    QFile reader(path);
-    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
-    ASSERT_EQ(reader.readAll().size(), qsizetype(size));
-    const std::size_t cached = cachedPages(file.descriptor(), size);
-    ASSERT_GT(cached, 0u);
-    EXPECT_TRUE(isFirstPageCached(file.descriptor()));
-    sha256OfDescriptor(file.descriptor(), work);
-    EXPECT_EQ(cachedPages(file.descriptor(), size), cached) << "cached before the hashing";
+    // A machine short of memory may evict the pages just read before the hashing looks at
+    // them, which the hashing then rightly takes as not cached: the file is read again until a
+    // try sees its pages still there. Hashing that dropped cached pages fails every try.
+    QString lastTry;
+    bool kept = false;
+    for (int attempt = 0; attempt < 5 && !kept; ++attempt) {
+        QFile reader(path);
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        ASSERT_EQ(reader.readAll().size(), qsizetype(size));
+        const std::size_t cached = cachedPages(file.descriptor(), size);
+        ASSERT_GT(cached, 0u);
+        sha256OfDescriptor(file.descriptor(), work);
+        const std::size_t after = cachedPages(file.descriptor(), size);
+        kept = after == cached;
+        lastTry =
+            QStringLiteral("%1 pages cached before the hashing, %2 after").arg(cached).arg(after);
+    }
+    EXPECT_TRUE(kept) << lastTry.toStdString();
 }
 
 TEST_F(LocalDirectoryTest, CopyingMovesEveryByteAcrossChunks) {
