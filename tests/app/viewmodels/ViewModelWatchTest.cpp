@@ -11,6 +11,7 @@
 #include "local/files/LocalIO.h"
 #include "model/RuleApplication.h"
 #include "support/EventLoopTurn.h"
+#include "support/WaitUntil.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -431,8 +432,15 @@ const std::vector<ModelCommand>& modelCommands() {
              w.analysis.fakes.notifications->answerDelay = 1;
          },
          [](WatchedModel& w) {
+             const int asked = w.analysis.fakes.notifications->requests;
              QCoro::Task<void> loading = w.model.loadConfiguration(false);
-             w.settle();
+             // The load reaches the question after the library, the history, the keyring and
+             // the earlier configurations, on threads of their own: the clock moves once it
+             // is asked, or the answer would wait for a second that never comes.
+             ASSERT_TRUE(testing::waitUntil([&] {
+                 w.settle();
+                 return w.analysis.fakes.notifications->requests > asked;
+             }));
              w.analysis.fakes.clock->advance(1);
              testing::waitFor(std::move(loading));
          }},
