@@ -452,17 +452,8 @@ TEST_F(FTPTransferFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
     const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
     ManualTransferService manual(pool, transports);
     std::vector<ManualTransferEvent> events;
-    ManualTransferArguments arguments;
-    arguments.paths = selection;
-    arguments.destinationDirectory = QStringLiteral("dest");
-    arguments.localRoot = local.path();
-    arguments.protection = ProtectionPolicy(std::vector<ProtectionRule>{});
-    arguments.destinationProtocol = profile.connectionProtocol;
-    arguments.fileConcurrency = 3;
-    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
-        events.push_back(std::move(event));
-        co_return;
-    };
+    ManualTransferArguments arguments =
+        testing::oneFileItems(selection, local.path(), profile.connectionProtocol, events);
     testing::UploadsInTurn turns({QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"),
                                   QStringLiteral("dest/f0.txt")});
     testing::runManualTransferOn(service, manual, profile, m_servers.password, arguments,
@@ -517,17 +508,8 @@ TEST_F(FTPTransferFaultTest, ALostServerEndsAManualRunAtTheFirstItemThatMetIt) {
     const DestinationTransportFactory transports{nullptr, nullptr, nullptr};
     ManualTransferService manual(pool, transports);
     std::vector<ManualTransferEvent> events;
-    ManualTransferArguments arguments;
-    arguments.paths = selection;
-    arguments.destinationDirectory = QStringLiteral("dest");
-    arguments.localRoot = local.path();
-    arguments.protection = ProtectionPolicy(std::vector<ProtectionRule>{});
-    arguments.destinationProtocol = profile.connectionProtocol;
-    arguments.fileConcurrency = 3;
-    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
-        events.push_back(std::move(event));
-        co_return;
-    };
+    ManualTransferArguments arguments =
+        testing::oneFileItems(selection, local.path(), profile.connectionProtocol, events);
     std::exception_ptr failure;
     try {
         testing::runManualTransferOn(service, manual, profile, m_servers.password, arguments);
@@ -545,33 +527,8 @@ TEST_F(FTPTransferFaultTest, ALostServerEndsAManualRunAtTheFirstItemThatMetIt) {
         << lost->code();
     EXPECT_TRUE(classifyTransportError(failure));
 
-    const QStringList reported = testing::itemsReportedTogether(events);
-    ASSERT_FALSE(reported.isEmpty());
-    EXPECT_EQ(reported, selection.mid(0, reported.size()));
-    QStringList succeeded;
-    QStringList failed;
-    for (const ManualTransferEvent& event : events) {
-        if (event.as<ManualTransferEvent::Succeeded>())
-            succeeded << event.id();
-        if (const auto* refused = event.as<ManualTransferEvent::Failed>()) {
-            failed << event.id();
-            EXPECT_EQ(refused->message, manualTransferFailureMessage(failure, AppLanguage::french,
-                                                                     profile.connectionProtocol,
-                                                                     OperationContext::transfer));
-        }
-    }
-    EXPECT_EQ(failed, QStringList{reported.back()});
-    EXPECT_EQ(succeeded, reported.mid(0, reported.size() - 1));
-    for (const QString& name : selection) {
-        const QString placed = server.root() + QStringLiteral("/dest/") + name;
-        if (succeeded.contains(name)) {
-            EXPECT_EQ(readFile(placed), readFile(local.filePath(name))) << name.toStdString();
-        } else if (QFile::exists(placed)) {
-            EXPECT_TRUE(selection.indexOf(name) >= selection.indexOf(failed.value(0)) &&
-                        readFile(placed) == readFile(local.filePath(name)))
-                << name.toStdString();
-        }
-    }
+    testing::expectEndedAtTheItemThatMetIt(events, selection, failure, profile.connectionProtocol,
+                                           local.path(), server.root());
     // Three under way, and one more may start when the first ends before the second is stored.
     EXPECT_LE(server.count(QStringLiteral("STOR")), 4);
 }

@@ -687,17 +687,8 @@ TEST_F(SFTPServiceFaultTest, FilesSelectedOneByOneGoSeveralAtOnceAndReportInThei
                            QByteArray(50'000 + i, char('a' + i)));
     }
     std::vector<ManualTransferEvent> events;
-    ManualTransferArguments arguments;
-    arguments.paths = selection;
-    arguments.destinationDirectory = QStringLiteral("dest");
-    arguments.localRoot = m_source.path();
-    arguments.protection = allowAll();
-    arguments.destinationProtocol = RemoteProtocol::sftp;
-    arguments.fileConcurrency = 3;
-    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
-        events.push_back(std::move(event));
-        co_return;
-    };
+    ManualTransferArguments arguments =
+        testing::oneFileItems(selection, m_source.path(), RemoteProtocol::sftp, events);
     testing::UploadsInTurn turns({QStringLiteral("dest/f2.txt"), QStringLiteral("dest/f1.txt"),
                                   QStringLiteral("dest/f0.txt")});
     testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments,
@@ -746,17 +737,8 @@ TEST_F(SFTPServiceFaultTest, ACutConnectionEndsAManualRunAtTheFirstItemThatMetIt
         testing::writeFile(m_source.path(), selection.back(), QByteArray(40000, char('a' + i)));
     }
     std::vector<ManualTransferEvent> events;
-    ManualTransferArguments arguments;
-    arguments.paths = selection;
-    arguments.destinationDirectory = QStringLiteral("dest");
-    arguments.localRoot = m_source.path();
-    arguments.protection = allowAll();
-    arguments.destinationProtocol = RemoteProtocol::sftp;
-    arguments.fileConcurrency = 3;
-    arguments.report = [&events](ManualTransferEvent event) -> QCoro::Task<void> {
-        events.push_back(std::move(event));
-        co_return;
-    };
+    ManualTransferArguments arguments =
+        testing::oneFileItems(selection, m_source.path(), RemoteProtocol::sftp, events);
     std::exception_ptr failure;
     try {
         testing::runManualTransferOn(sftp, manual, server.profile(true), password, arguments);
@@ -771,34 +753,8 @@ TEST_F(SFTPServiceFaultTest, ACutConnectionEndsAManualRunAtTheFirstItemThatMetIt
     EXPECT_EQ(lost->errorCase(), SFTPError::Case::connectionLost);
     EXPECT_TRUE(classifyTransportError(failure));
 
-    const QStringList reported = testing::itemsReportedTogether(events);
-    ASSERT_FALSE(reported.isEmpty());
-    EXPECT_EQ(reported, selection.mid(0, reported.size()));
-    QStringList succeeded;
-    QStringList failed;
-    for (const ManualTransferEvent& event : events) {
-        if (event.as<ManualTransferEvent::Succeeded>())
-            succeeded << event.id();
-        if (const auto* refused = event.as<ManualTransferEvent::Failed>()) {
-            failed << event.id();
-            EXPECT_EQ(refused->message, manualTransferFailureMessage(failure, AppLanguage::french,
-                                                                     RemoteProtocol::sftp,
-                                                                     OperationContext::transfer));
-        }
-    }
-    EXPECT_EQ(failed, QStringList{reported.back()});
-    EXPECT_EQ(succeeded, reported.mid(0, reported.size() - 1));
-    for (const QString& name : selection) {
-        const QString placed = server.root() + QStringLiteral("/dest/") + name;
-        if (succeeded.contains(name)) {
-            EXPECT_EQ(readFile(placed), readFile(m_source.path() + u'/' + name))
-                << name.toStdString();
-        } else if (QFile::exists(placed)) {
-            EXPECT_TRUE(selection.indexOf(name) >= selection.indexOf(failed.value(0)) &&
-                        readFile(placed) == readFile(m_source.path() + u'/' + name))
-                << name.toStdString();
-        }
-    }
+    testing::expectEndedAtTheItemThatMetIt(events, selection, failure, RemoteProtocol::sftp,
+                                           m_source.path(), server.root());
     EXPECT_LE(server.events(QStringLiteral("rename ")).size(), 3);
 }
 
