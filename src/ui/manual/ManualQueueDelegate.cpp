@@ -56,6 +56,28 @@ QString keyText(const QWidget* widget, const QString& key) {
     return widget ? environmentText(widget, key) : key;
 }
 
+// A message's own line breaks as the text layout takes them, as QPainter's text does.
+QString queueMessageText(QString message) {
+    message.replace(u'\n', QChar::LineSeparator);
+    return message;
+}
+
+// A row's message laid out at `width`, each line as tall as the font's line spacing.
+void layOutQueueMessage(QTextLayout& layout, int width) {
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+}
+
 } // namespace
 
 ManualQueueDelegate::ManualQueueDelegate(const ManualQueueModel& rows, QObject* parent)
@@ -82,15 +104,26 @@ void ManualQueueDelegate::resolveFonts() {
     m_floor = int(std::ceil(manualQueue::rowFloor(textSizeScale(m_textSize))));
 }
 
+QStringList queueMessageLines(const QString& message, const QFont& font, int width) {
+    QTextLayout layout(queueMessageText(message), font);
+    layOutQueueMessage(layout, width);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << message.mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
 const ManualQueueDelegate::Fonts& ManualQueueDelegate::fonts() const {
     return m_fonts;
 }
 
 int ManualQueueDelegate::messageHeight(const QString& message, int width) const {
-    const QFontMetrics metrics(fonts().caption);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(width, 40), 100000),
-                                              Qt::TextWrapAnywhere | Qt::AlignLeft, message);
-    return std::max(bounds.height(), metrics.lineSpacing());
+    QTextLayout layout(queueMessageText(message), fonts().caption);
+    layOutQueueMessage(layout, std::max(width, 40));
+    return std::max(int(std::ceil(layout.boundingRect().height())),
+                    QFontMetrics(fonts().caption).lineSpacing());
 }
 
 QSize ManualQueueDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -214,7 +247,13 @@ void ManualQueueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     // One detail line.
     if (const std::optional<QString> message = m_rows.message(index.row())) {
         painter->setPen(toneText);
-        painter->drawText(messageRect(rect, index), Qt::TextWrapAnywhere | Qt::AlignLeft, *message);
+        const QRect box = messageRect(rect, index);
+        QTextLayout layout(queueMessageText(*message), fonts().caption);
+        layOutQueueMessage(layout, box.width());
+        painter->save();
+        painter->setClipRect(box, Qt::IntersectClip);
+        layout.draw(painter, box.topLeft());
+        painter->restore();
     } else if (deletion) {
         painter->setPen(secondary);
         const QRect line(left, y, right - left, captionLine);

@@ -9,6 +9,11 @@ namespace vistrel {
 
 class ManualQueueModel;
 
+// Where a queue row's message breaks at `width` in `font`: at its own line breaks, between
+// words, and inside a word only where it cannot fit a line (a long path), as the editor that
+// opens on it wraps. Each line's text, the spaces or the line break that end it included.
+QStringList queueMessageLines(const QString& message, const QFont& font, int width);
+
 // One queue row: the kind's icon, then the path with the status and the percentage, the
 // progress bar, the skipped items, and one detail line (the message, the deletion's counts or
 // the transfer's route and bytes). A row is at least 64 points high at the text scale; a

@@ -5,6 +5,7 @@
 #include "app/viewmodels/ManualQueueModel.h"
 #include "app/viewmodels/ManualQueueViewModel.h"
 #include "core/Error.h"
+#include "ui/manual/ManualQueueDelegate.h"
 #include "ui/manual/ManualQueuePanel.h"
 #include "ui/manual/ManualScreenFixture.h"
 
@@ -95,6 +96,44 @@ protected:
         Q_EMIT manual->rowChanged(index);
     }
 };
+
+// A message breaks at its own line breaks and between its words, as the editor that opens on
+// it does; only a word wider than the row (a path) is cut, and every line fits the row.
+TEST(ManualQueueMessageTest, AMessageBreaksBetweenWordsAndCutsOnlyAWordWiderThanTheRow) {
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QString sentence =
+        QStringLiteral("Le serveur a refusé l’envoi. Permission non accordée.");
+    const QString path = QStringLiteral("assets/") + QString(60, u'x') + QStringLiteral(".png");
+    const int width = metrics.horizontalAdvance(QStringLiteral("Le serveur a ref"));
+    const struct {
+        const char* label;
+        QString message;
+        bool cutsAWord;
+    } cases[] = {
+        {"words", sentence, false},
+        {"a path wider than the row", path, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QStringList lines = queueMessageLines(c.message, font, width);
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(QString()), c.message);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), width) << line.toStdString();
+        if (!c.cutsAWord) {
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                EXPECT_TRUE(lines[i].endsWith(u' ')) << lines[i].toStdString();
+        }
+    }
+    // The message's own line break stays one, however wide the row.
+    EXPECT_EQ(queueMessageLines(QStringLiteral("Le serveur a refusé l’envoi.\nPermission non "
+                                               "accordée."),
+                                font, 100000),
+              (QStringList{QStringLiteral("Le serveur a refusé l’envoi.\n"),
+                           QStringLiteral("Permission non accordée.")}));
+}
 
 TEST_F(ManualQueueTest, TheListFollowsTheQueueByRangesInDisplayOrder) {
     open(serverProfile());
