@@ -102,7 +102,9 @@ TEST(ApplicationFolderLookTest, AFolderThatStopsAnsweringFailsTheAutomaticVersio
     AppModel& model = *looked.model;
     looked.bookmarks->hold();
     model.archives().backUpNow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return looked.bookmarks->entered() > 0; }, 30000));
+    // A look the set-up queued may still pass through before the version's: the stall is
+    // raised once a look is stuck at the folder, not once one has begun.
+    ASSERT_TRUE(testing::waitUntil([&] { return looked.bookmarks->isHolding(); }));
     clock.advance(localStallTimeout + LocalIO::watchdogPeriod(localStallTimeout));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.archives().backupInProgress(); }, 20000));
     EXPECT_EQ(model.archives().backupError(),
